@@ -1,0 +1,65 @@
+#include "common/INI.h"
+
+#include "common/AppFolders.h"
+#include "common/IniFile.h"
+
+namespace {
+
+QString unaLinea(QString valor) {
+    valor.replace(u'\r', u' ');
+    valor.replace(u'\n', u' ');
+    return valor;
+}
+
+} // namespace
+
+QString LeerINI(const QString& seccion, const QString& clave, const QString& archivo) {
+    IniFile f(archivo);
+    f.cargar();
+    return f.valor(seccion, clave, kVacio);
+}
+
+bool EscribirINI(const QString& seccion, const QString& clave, const QString& valor, QString& archivo) {
+    if (archivo.isEmpty()) {
+        archivo = RutaConfig();
+    }
+    IniFile f(archivo);
+    f.cargar();
+    f.setValor(seccion, clave, unaLinea(valor));
+    return f.guardar();
+}
+
+bool EscribirINI(const QString& seccion, const QString& clave, const QString& valor, const QString& archivo) {
+    QString ruta = archivo;
+    return EscribirINI(seccion, clave, valor, ruta);
+}
+
+QStringList LeerSeccionesINI(QString& archivo) {
+    if (archivo.isEmpty()) {
+        archivo = RutaDatos(QStringLiteral("config.inf"));
+    }
+    IniFile f(archivo);
+    f.cargar();
+    return f.secciones();
+}
+
+QStringList LeerSeccionesINI(const QString& archivo) {
+    QString ruta = archivo;
+    return LeerSeccionesINI(ruta);
+}
+
+bool BorrarSeccionINI(const QString& seccion, QString& archivo) {
+    if (archivo.isEmpty()) {
+        archivo = RutaConfig();
+    }
+    IniFile f(archivo);
+    if (!f.cargar() || !f.borrarSeccion(seccion)) {
+        return true; // nothing to delete
+    }
+    return f.guardar();
+}
+
+bool BorrarSeccionINI(const QString& seccion, const QString& archivo) {
+    QString ruta = archivo;
+    return BorrarSeccionINI(seccion, ruta);
+}

@@ -1,0 +1,141 @@
+#include "common/Numeros.h"
+
+#include "common/ErrorEjecucion.h"
+
+#include <cfenv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::optional<QLocale>& localeFijado() {
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+double redondeoPar(double valor) {
+    // nearbyint follows the current rounding mode, which is to-nearest-even unless someone changed it.
+    const int modo = std::fegetround();
+    if (modo != FE_TONEAREST) {
+        std::fesetround(FE_TONEAREST);
+    }
+    const double r = std::nearbyint(valor);
+    if (modo != FE_TONEAREST) {
+        std::fesetround(modo);
+    }
+    return r;
+}
+
+template <typename T> T convertirEntero(double valor) {
+    if (std::isnan(valor)) {
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+    }
+    const double r = redondeoPar(valor);
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max())) {
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+    }
+    return static_cast<T>(r);
+}
+
+std::optional<double> leerNumero(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        return std::nullopt;
+    }
+    const QLocale loc = localeNumeros();
+    bool ok = false;
+    double v = loc.toDouble(t, &ok);
+    if (ok) {
+        return v;
+    }
+    // Grouping separators anywhere are accepted, as the classic conversion does.
+    QString sinGrupos = t;
+    sinGrupos.remove(loc.groupSeparator());
+    if (sinGrupos.isEmpty()) {
+        return std::nullopt;
+    }
+    QLocale sinSeparar = loc;
+    sinSeparar.setNumberOptions(QLocale::OmitGroupSeparator);
+    v = sinSeparar.toDouble(sinGrupos, &ok);
+    if (ok) {
+        return v;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QLocale localeNumeros() { return localeFijado().value_or(QLocale::system()); }
+
+void setLocaleNumeros(const QLocale& locale) { localeFijado() = locale; }
+
+void restaurarLocaleNumeros() { localeFijado().reset(); }
+
+QString separadorDecimal() { return localeNumeros().decimalPoint(); }
+
+int16_t CInt(double valor) { return convertirEntero<int16_t>(valor); }
+
+int32_t CLng(double valor) { return convertirEntero<int32_t>(valor); }
+
+bool EsNumerico(const QString& texto) { return leerNumero(texto).has_value(); }
+
+double CDbl(const QString& texto) {
+    const auto v = leerNumero(texto);
+    if (!v) {
+        throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
+    }
+    return *v;
+}
+
+int16_t CInt(const QString& texto) { return CInt(CDbl(texto)); }
+
+int32_t CLng(const QString& texto) { return CLng(CDbl(texto)); }
+
+double Val(const QString& texto) {
+    QString limpio;
+    for (const QChar c : texto) {
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') {
+            limpio.append(c);
+        }
+    }
+    qsizetype i = 0;
+    const qsizetype n = limpio.size();
+    if (i < n && (limpio[i] == u'+' || limpio[i] == u'-')) {
+        ++i;
+    }
+    bool digitos = false;
+    while (i < n && limpio[i].isDigit() && limpio[i].unicode() < 128) {
+        ++i;
+        digitos = true;
+    }
+    if (i < n && limpio[i] == u'.') {
+        ++i;
+        while (i < n && limpio[i].isDigit() && limpio[i].unicode() < 128) {
+            ++i;
+            digitos = true;
+        }
+    }
+    if (!digitos) {
+        return 0;
+    }
+    qsizetype fin = i;
+    if (i < n && (limpio[i] == u'e' || limpio[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (limpio[j] == u'+' || limpio[j] == u'-')) {
+            ++j;
+        }
+        if (j < n && limpio[j].isDigit()) {
+            while (j < n && limpio[j].isDigit()) {
+                ++j;
+            }
+            fin = j;
+        }
+    }
+    return limpio.left(fin).toDouble();
+}
+
+QString TextoNumero(double valor) {
+    QString t = QString::number(valor, 'g', 15);
+    return t.replace(u'.', separadorDecimal());
+}

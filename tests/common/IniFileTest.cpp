@@ -1,0 +1,76 @@
+#include "common/IniFile.h"
+#include "support/CarpetaTemporal.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+const QString kConf = QStringLiteral("Configuraci\u00F3n");
+}
+
+TEST(IniFile, ReadsAWindows1252FileByItsRules) {
+    IniFile f(rutaDatosPrueba(QStringLiteral("ini/config_1252.ini")));
+    ASSERT_TRUE(f.cargar());
+    // names match without regard to case, accented letters too
+    EXPECT_EQ(f.valor(QStringLiteral("CONFIGURACI\u00D3N"), QStringLiteral("lenguaje")), QStringLiteral("vqzIng.ini"));
+    EXPECT_EQ(f.valor(kConf, QStringLiteral("Unicode")), QStringLiteral("1"));
+    EXPECT_EQ(f.valor(kConf, QStringLiteral("Vacia")), QString());
+    EXPECT_EQ(f.valor(kConf, QStringLiteral("Comillas")), QStringLiteral(" con blancos "));
+    EXPECT_EQ(f.valor(QStringLiteral("0"), QStringLiteral("macro opci\u00D3n")), QStringLiteral("Antes"));
+    EXPECT_FALSE(f.valor(kConf, QStringLiteral("Falta")).has_value());
+    EXPECT_FALSE(f.valor(QStringLiteral("Falta"), QStringLiteral("x")).has_value());
+    EXPECT_EQ(f.secciones(), QStringList({kConf, QStringLiteral("0")}));
+    EXPECT_EQ(f.claves(kConf).size(), 4); // the duplicate is not listed twice
+}
+
+TEST(IniFile, EditingKeepsUntouchedLinesByteForByte) {
+    CarpetaTemporal dir;
+    const QByteArray original = leerArchivo(rutaDatosPrueba(QStringLiteral("ini/config_1252.ini")));
+    const QString ruta = dir.escribir(QStringLiteral("c.ini"), original);
+    IniFile f(ruta);
+    ASSERT_TRUE(f.cargar());
+    ASSERT_TRUE(f.guardar());
+    EXPECT_EQ(leerArchivo(ruta), original);
+
+    f.setValor(QStringLiteral("0"), QStringLiteral("MACRO OPCI\u00D3N"), QStringLiteral("Despu\u00E9s"));
+    f.setValor(kConf, QStringLiteral("Nueva"), QStringLiteral("x"));
+    f.setValor(QStringLiteral("Otra"), QStringLiteral("k"), QStringLiteral("v"));
+    ASSERT_TRUE(f.guardar());
+    EXPECT_EQ(leerArchivo(ruta), QByteArray("; ajustes\r\n[Configuraci\xF3n]\r\nLenguaje=vqzIng.ini\r\n  Unicode =  1  \r\n"
+                                            "Vacia=\r\nComillas=\" con blancos \"\r\nLenguaje=segundo\r\nNueva=x\r\n\r\n"
+                                            "[0]\r\nMacro Opci\xF3n=Despu\xE9s\r\nNombre=Campo|1\r\n[Otra]\r\nk=v\r\n"));
+}
+
+TEST(IniFile, DeletesSectionsAndKeys) {
+    IniFile f;
+    f.cargarTexto(QStringLiteral("[A]\na=1\nb=2\n[B]\nc=3\n[a]\nd=4\n"));
+    EXPECT_EQ(f.valor(QStringLiteral("A"), QStringLiteral("d")), std::nullopt); // the first section of a name is read
+    EXPECT_TRUE(f.borrarClave(QStringLiteral("a"), QStringLiteral("A")));
+    EXPECT_FALSE(f.valor(QStringLiteral("A"), QStringLiteral("a")).has_value());
+    EXPECT_EQ(f.valor(QStringLiteral("A"), QStringLiteral("b")), QStringLiteral("2"));
+    EXPECT_TRUE(f.borrarSeccion(QStringLiteral("a")));
+    EXPECT_EQ(f.secciones(), QStringList({QStringLiteral("B")}));
+    EXPECT_FALSE(f.borrarSeccion(QStringLiteral("Z")));
+}
+
+TEST(IniFile, MissingFileIsEmptyAndAFailedSaveKeepsTheOldFile) {
+    CarpetaTemporal dir;
+    IniFile falta(dir.ruta(QStringLiteral("no.ini")));
+    EXPECT_FALSE(falta.cargar());
+    EXPECT_TRUE(falta.secciones().isEmpty());
+
+    IniFile sinCarpeta(dir.ruta(QStringLiteral("no/existe/x.ini")));
+    sinCarpeta.setValor(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_FALSE(sinCarpeta.guardar());
+    EXPECT_FALSE(sinCarpeta.error().isEmpty());
+}
+
+TEST(IniFile, UnquotesOnePairOfSingleOrDoubleQuotes) {
+    IniFile f;
+    f.cargarTexto(QStringLiteral("[S]\na=\"x\"\nb='y'\nc=\"z'\nd=\"\"\ne=\"\nf=a=b\n"));
+    const std::pair<const char*, const char*> casos[] = {
+        {"a", "x"}, {"b", "y"}, {"c", "\"z'"}, {"d", ""}, {"e", "\""}, {"f", "a=b"}};
+    for (auto [k, v] : casos) {
+        EXPECT_EQ(f.valor(QStringLiteral("S"), QString::fromLatin1(k)), QString::fromLatin1(v)) << k;
+    }
+}

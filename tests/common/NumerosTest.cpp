@@ -1,0 +1,74 @@
+#include "common/ErrorEjecucion.h"
+#include "common/Numeros.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int numeroError(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ErrorEjecucion& e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+struct LocaleFijo {
+    explicit LocaleFijo(const QLocale& l) { setLocaleNumeros(l); }
+    ~LocaleFijo() { restaurarLocaleNumeros(); }
+};
+
+} // namespace
+
+TEST(Numeros, HalvesRoundToEven) {
+    const std::pair<double, int> casos[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {-0.5, 0},
+                                            {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}};
+    for (auto [v, e] : casos) {
+        EXPECT_EQ(CInt(v), e) << v;
+        EXPECT_EQ(CLng(v), e) << v;
+    }
+}
+
+TEST(Numeros, OutOfRangeIsOverflow) {
+    EXPECT_EQ(numeroError([] { CInt(32767.5); }), 6); // rounds to 32768
+    EXPECT_EQ(numeroError([] { CInt(-32768.6); }), 6);
+    EXPECT_EQ(CInt(-32768.4), -32768);
+    EXPECT_EQ(numeroError([] { CLng(2147483647.5); }), 6);
+    EXPECT_EQ(CLng(2147483646.5), 2147483646);
+    EXPECT_EQ(numeroError([] { CLng(std::nan("")); }), 6);
+}
+
+TEST(Numeros, TextFollowsTheLocale) {
+    {
+        LocaleFijo l(QLocale(QLocale::Spanish, QLocale::Spain));
+        EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("12,5")), 12.5);
+        EXPECT_DOUBLE_EQ(CDbl(QStringLiteral(" 1.234,5 ")), 1234.5);
+        EXPECT_EQ(separadorDecimal(), QStringLiteral(","));
+        EXPECT_EQ(TextoNumero(2.5), QStringLiteral("2,5"));
+    }
+    {
+        LocaleFijo l(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("12.5")), 12.5);
+        EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("12,5")), 125); // the comma groups
+        EXPECT_EQ(CInt(QStringLiteral("2.5")), 2);
+    }
+}
+
+TEST(Numeros, WhatReadsAsANumber) {
+    LocaleFijo l(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::pair<const char*, bool> casos[] = {{"12", true}, {" -3 ", true}, {"1e3", true}, {"", false},
+                                                  {"  ", false}, {"abc", false}, {"12a", false}, {"Vacio", false}};
+    for (auto [t, e] : casos) {
+        EXPECT_EQ(EsNumerico(QString::fromLatin1(t)), e) << t;
+    }
+    EXPECT_EQ(numeroError([] { CLng(QStringLiteral("x")); }), 13);
+    EXPECT_EQ(numeroError([] { CInt(QStringLiteral("40000")); }), 6);
+}
+
+TEST(Numeros, ValReadsTheLeadingNumberWithAFullStop) {
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral(" 12.5abc")), 12.5);
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("abc")), 0);
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("1 2 3")), 123);
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("-7,5")), -7);
+}

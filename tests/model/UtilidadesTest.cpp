@@ -1,0 +1,83 @@
+#include "common/Numeros.h"
+#include "model/CRaton.h"
+#include "model/Utilidades.h"
+#include "platform/Puntero.h"
+#include "support/CarpetaTemporal.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct LocaleComa {
+    LocaleComa() { setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    ~LocaleComa() { restaurarLocaleNumeros(); }
+};
+} // namespace
+
+TEST(ProjectValues, CodingAndCleaning) {
+    LocaleComa l;
+    struct Caso {
+        const char16_t* entrada;
+        const char16_t* codificado;
+    };
+    const Caso casos[] = {
+        {u"N\u00BA 12-A", u"N\u00BA|12-A"}, {u"a\u00F1o", u"a\u00F1o"}, {u"N\u00FAmero", u"Nmero"},
+        {u"CAJA\\1", u"CAJA1"},             {u"a|b", u"ab"},              {u"UVU", u"UVU"},
+        {u"1,5", u"1,5"},                   {u"\u00FC", u""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(CodificarValor(QString::fromUtf16(c.entrada), false), QString::fromUtf16(c.codificado))
+            << QString::fromUtf16(c.entrada).toStdString();
+    }
+    EXPECT_EQ(LimpiarValor(QStringLiteral("N\u00BA|12-A"), false), QStringLiteral("N\u00BA 12-A"));
+    EXPECT_EQ(LimpiarValor(QStringLiteral("CAJA\\1"), false), QStringLiteral("CAJA\\1"));
+    EXPECT_EQ(LimpiarValor(QStringLiteral("a b"), false), QStringLiteral("ab")); // the load set has no space
+}
+
+TEST(ProjectValues, TrailingZeroRule) {
+    LocaleComa l;
+    EXPECT_EQ(CodificarValor(QStringLiteral("12,500"), true), QStringLiteral("12,5"));
+    EXPECT_EQ(CodificarValor(QStringLiteral("12,000"), true), QStringLiteral("12"));
+    EXPECT_EQ(LimpiarValor(QStringLiteral("100"), true), QStringLiteral("100")); // no separator, no change
+    EXPECT_EQ(CodificarValor(QStringLiteral("12,500"), false), QStringLiteral("12,500"));
+}
+
+TEST(DecodificarLineas, BarsBecomeLineBreaksAndSpacesNoBreakSpaces) {
+    EXPECT_EQ(DecodificarLineas(QStringLiteral("a b|c")), QStringLiteral("a\u00A0b\r\nc"));
+}
+
+TEST(PathParts, NameFolderAndExtension) {
+    CarpetaTemporal dir;
+    const QString lote = dir.escribir(QStringLiteral("lote.final.txt"), "x");
+    const QString sinPunto = dir.escribir(QStringLiteral("lote"), "x");
+    EXPECT_EQ(NombreDeArchivo(lote, false), QStringLiteral("lote"));
+    EXPECT_EQ(NombreDeArchivo(lote, true), QStringLiteral("lote.final.txt"));
+    EXPECT_EQ(NombreDeArchivo(sinPunto, false), QString());
+    EXPECT_EQ(NombreDeArchivo(sinPunto, true), QStringLiteral("lote"));
+    EXPECT_EQ(NombreDeArchivo(dir.ruta(QStringLiteral("falta.txt")), true), QString());
+    EXPECT_EQ(NombreDeArchivo(dir.ruta(), true), QString()); // a folder is not a file
+    EXPECT_EQ(CarpetaDeArchivo(lote), dir.ruta() + u'/');
+    EXPECT_EQ(CarpetaDeArchivo(dir.ruta(QStringLiteral("falta.txt"))), QString());
+    EXPECT_EQ(ExtensionDeArchivo(QStringLiteral("/datos.2024/lote")), QStringLiteral("2024/lote"));
+    EXPECT_EQ(ExtensionDeArchivo(QStringLiteral("/datos/lote.vqz")), QStringLiteral("vqz"));
+    EXPECT_EQ(ExtensionDeArchivo(QStringLiteral("lote")), QStringLiteral("lote"));
+}
+
+TEST(CRaton, NestedPointersComeBackInReverseOrder) {
+    ASSERT_EQ(PunteroPantalla(), vbDefault);
+    auto primero = std::make_unique<CRaton>();
+    primero->setDefPuntero(vbHourglass);
+    auto segundo = std::make_unique<CRaton>();
+    segundo->setDefPuntero(vbHourglass);
+    segundo.reset();
+    EXPECT_EQ(PunteroPantalla(), vbHourglass);
+    primero.reset();
+    EXPECT_EQ(PunteroPantalla(), vbDefault);
+}
+
+TEST(CRaton, UnusedObjectChangesNothing) {
+    setPunteroPantalla(vbIbeam);
+    { CRaton r; }
+    EXPECT_EQ(PunteroPantalla(), vbIbeam);
+    setPunteroPantalla(vbDefault);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary folder for one test, and the process-wide test environment.
+class CarpetaTemporal {
+public:
+    CarpetaTemporal();
+    QString ruta(const QString& nombre = QString()) const;
+    // Writes bytes to a file of the folder and returns its path.
+    QString escribir(const QString& nombre, const QByteArray& bytes) const;
+
+    // Points HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR at a fresh folder for this process.
+    static void prepararEntornoDePrueba();
+    // Empties the data folder (settings, registry, logs) between tests.
+    static void limpiarDatos();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray leerArchivo(const QString& ruta);
+QString rutaDatosPrueba(const QString& nombre);
