@@ -239,8 +239,13 @@ QWidget* crearIntrinseco(const ElementoDiseno& e, QWidget* padre) {
         return new QPlainTextEdit(caption, padre);
     case T::Combo:
         return new QComboBox(padre);
-    case T::Pestanas:
-        return new QTabBar(padre);
+    case T::Pestanas: {
+        auto* t = new QTabBar(padre);
+        t->addTab(QStringLiteral("AUTOMATICO"));
+        t->addTab(QStringLiteral("MANUAL"));
+        t->setCurrentIndex(1);
+        return t;
+    }
     case T::ListaSimple:
         return new QListWidget(padre);
     case T::Imagen:
@@ -282,6 +287,12 @@ void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
             continue;
         }
         w->setObjectName(nombre);
+        if (e.tipo != T::Panel) {
+            // The bold font of a panel is for its frame caption, not for the controls inside it.
+            QFont normal(QStringLiteral("Tahoma"), 9);
+            normal.setBold(false);
+            w->setFont(normal);
+        }
         if (e.indice >= 0) {
             setIndiceControl(w, e.indice);
         }
