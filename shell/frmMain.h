@@ -74,6 +74,7 @@ protected:
 
 private:
     void crearMenus();
+    void leerDiseno();
     void conectarManejadores();
     void PasoUno();
     void PasoDosAdelante();
