@@ -11,11 +11,13 @@
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "model/PosicionVentana.h"
+#include "output/ListaRecientes.h"
 #include "platform/FinPrograma.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
 #include "shell/DisenoMain.h"
 #include "shell/EnlaceApariencia.h"
+#include "shell/EnlaceDestino.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSkin.h"
 
@@ -50,6 +52,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // Design state: the numeric kind is chosen before any handler listens.
     m_c.Option2[0]->setChecked(true);
     conectarManejadores();
+    m_recientes = std::make_unique<ListaRecientes>(m_c.ListView1);
+    ConectarDestino(*this, *m_recientes);
     ConectarEditores(*this);
     leerDiseno();
     // The two sample colours of the preview's alternating pages.
