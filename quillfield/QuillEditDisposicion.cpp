@@ -29,7 +29,7 @@ void dibujarLinea(QPainter& p, const LineaMarco& linea) {
         r = QRectF(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
     }
     const qreal mitad = linea.ancho / 2.0;
-    r.adjust(mitad, mitad, -mitad - 1, -mitad - 1);
+    r.adjust(mitad, mitad, -mitad, -mitad);
     QPen pen(aQColor(linea.color), linea.ancho);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
