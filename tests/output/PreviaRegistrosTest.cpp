@@ -111,6 +111,7 @@ TEST(LlenarLWPRevia, OverflowStopsTheBuildLogsAndReports) {
     const ResultadoPrevia r = t.construir();
     EXPECT_FALSE(r.completo);
     EXPECT_EQ(r.descripcionError, QStringLiteral("Overflow"));
+    EXPECT_EQ(TextoFalloPrevia(r), QStringLiteral("No se pudieron generar todos los registros: Overflow"));
     EXPECT_EQ(t.LWPrevia.cantidad(), 1) << "the first page's record stays";
     EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("LlenarLWPRevia"), RutaErrorLog()),
               QStringLiteral("6- Overflow"));
