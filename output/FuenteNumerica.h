@@ -26,6 +26,8 @@ public:
     int32_t indiceAdelante(int32_t registro) const override;
     int64_t grupo(int32_t registro) const override { return pagina(indiceAdelante(registro)); }
     bool columnaComun(int columna) const override;
+    // Only the copies head varies within a page, and its text is the copy's label.
+    int variante(int32_t registro) const override { return copia(indiceAdelante(registro)); }
 
     bool invertida() const { return m_invertida; }
     int copias() const { return m_copias.cantidad; }

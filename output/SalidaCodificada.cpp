@@ -91,13 +91,18 @@ void SalidaCodificada::codificarEn(QStringView texto) {
 }
 
 QByteArray SalidaCodificada::codificar(QStringView texto) const {
-    QByteArray bytes(m_unicode ? texto.size() * 2 : texto.size(), Qt::Uninitialized);
-    if (m_unicode) {
-        CodificarUtf16(texto, bytes.data());
-    } else {
-        bytes.resize(Codificar1252(texto, bytes.data()));
-    }
+    QByteArray bytes;
+    codificar(texto, bytes);
     return bytes;
+}
+
+void SalidaCodificada::codificar(QStringView texto, QByteArray& destino) const {
+    destino.resize(m_unicode ? texto.size() * 2 : texto.size());
+    if (m_unicode) {
+        CodificarUtf16(texto, destino.data());
+    } else {
+        destino.resize(Codificar1252(texto, destino.data()));
+    }
 }
 
 void SalidaCodificada::anexar(QStringView texto) {

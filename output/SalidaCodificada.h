@@ -18,6 +18,8 @@ public:
     bool unicode() const { return m_unicode; }
     // Encoded bytes of a text, for pieces a writer repeats.
     QByteArray codificar(QStringView texto) const;
+    // The same into `destino`, reusing its room.
+    void codificar(QStringView texto, QByteArray& destino) const;
     void anexar(QStringView texto);
     void anexarBytes(const QByteArray& bytes) { anexarBytes(bytes.constData(), bytes.size()); }
     void anexarBytes(const char* datos, qsizetype largo);
