@@ -74,11 +74,8 @@ bool SalidaCodificada::abrir() {
     return true;
 }
 
-char* SalidaCodificada::reservar(qsizetype n) {
-    if (m_largo + n > qsizetype(m_buffer.size())) {
-        m_buffer.resize(size_t(std::max(m_largo + n, qsizetype(m_buffer.size()) * 2)));
-    }
-    return m_buffer.data() + m_largo;
+void SalidaCodificada::crecer(qsizetype n) {
+    m_buffer.resize(size_t(std::max(m_largo + n, qsizetype(m_buffer.size()) * 2)));
 }
 
 void SalidaCodificada::codificarEn(QStringView texto) {
@@ -107,11 +104,6 @@ void SalidaCodificada::codificar(QStringView texto, QByteArray& destino) const {
 
 void SalidaCodificada::anexar(QStringView texto) {
     codificarEn(texto);
-}
-
-void SalidaCodificada::anexarBytes(const char* datos, qsizetype largo) {
-    std::memcpy(reservar(largo), datos, size_t(largo));
-    m_largo += largo;
 }
 
 void SalidaCodificada::terminarLinea(bool aunVacia) {
