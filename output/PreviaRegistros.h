@@ -64,4 +64,5 @@ ListaReporte* ListaActual(const EstadoTrabajo& estado, const ListasPrevia& lista
 ListaReporte* ListaMostrada(const ListasPrevia& listas);
 
 // Interleaves the three backslash-separated lists of one row of a table, each element followed by "|".
+// A row outside the table raises ErrorEjecucion 9; a shorter list gives empty elements.
 QString AlinearOrdenar(const std::vector<std::vector<QString>>& tabla, int fila);
