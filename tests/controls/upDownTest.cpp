@@ -6,6 +6,7 @@
 #include "controls/common/Twips.h"
 #include "controls/upDown/DisposicionUpDown.h"
 #include "controls/upDown/FlechaUpDown.h"
+#include "model/SeleccionarTodo.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -257,6 +258,10 @@ TEST_F(UpDownTest, FocoSeleccionaTodo) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return up->tx()->hasFocus(); }, 500));
     EXPECT_EQ(up->SelStart(), 0);
     EXPECT_EQ(up->SelLength(), 4);
+    // The shared helper reaches the text through the control's own properties too.
+    up->tx()->deselect();
+    SeleccionarTodo(up);
+    EXPECT_EQ(up->property("SelLength").toInt(), 4);
 }
 
 TEST_F(UpDownTest, DisenoGuardado) {
