@@ -297,3 +297,17 @@ TEST_F(UpDownTest, DisenoGuardado) {
     nuevo.ReadProperties(bolsa);
     EXPECT_EQ(nuevo.Text(), QStringLiteral("1")); // read with the saved range in place
 }
+
+TEST_F(UpDownTest, ElManejadorDeChangePuedeCambiarElTexto) {
+    rango(1, 10);
+    up->setValue(5);
+    int llamadas = 0;
+    QObject::connect(up, &upDown::Change, [&] {
+        if (++llamadas == 1) {
+            up->setText(QString()); // re-enters the rules before this raise returns
+        }
+    });
+    up->setText(QStringLiteral("8"));
+    EXPECT_EQ(up->Text(), QStringLiteral("10"));
+    EXPECT_GE(llamadas, 3);
+}
