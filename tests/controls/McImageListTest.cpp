@@ -211,3 +211,19 @@ TEST(McImageList, ListasDeLasVentanasDesdeSuDiseno) {
         EXPECT_TRUE(lista->ListImages(10).isNull());
     }
 }
+
+TEST(McImageList, VistaDeDisenoEnmarcaLaActual) {
+    McImageList l;
+    llenar(l, {A, B});
+    l.setCurrentImage(1);
+    l.resize(101, 60);
+    l.setModoDiseno(true);
+    EXPECT_FALSE(l.isHidden());
+    const QImage vista = l.grab().toImage();
+    // Cells of 50 pixels: picture 0 drawn from x 2, the frame of the current cell from x 50.
+    EXPECT_EQ(vista.pixelColor(20, 20), A);
+    EXPECT_EQ(vista.pixelColor(70, 20), B);
+    EXPECT_EQ(vista.pixelColor(50, 1), l.palette().text().color());
+    l.setModoDiseno(false);
+    EXPECT_TRUE(l.isHidden());
+}

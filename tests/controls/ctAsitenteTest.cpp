@@ -8,7 +8,9 @@
 #include "controls/ctAsitente/DisposicionBotones.h"
 #include "platform/Puntero.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -239,4 +241,12 @@ TEST(ctAsitente, BarraGuardadaSeLeeConSusPredeterminados) {
     b.ct->WriteProperties(guardada);
     EXPECT_EQ(guardada.claves(), QStringList({QStringLiteral("FinishMode"), QStringLiteral("TextSiguiente"),
                                               QStringLiteral("EstiloBotones"), QStringLiteral("BackColor")}));
+}
+
+TEST(ctAsitente, ElFocoVaAlPrimerBotonQueLoAcepta) {
+    Barra b;
+    QApplication::setActiveWindow(&b.ventana);
+    b.ct->setBtSiguienteEnabled(false);
+    b.ct->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.ct->btCancelar()->hasFocus(); }, 500));
 }

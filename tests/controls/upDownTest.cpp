@@ -311,3 +311,17 @@ TEST_F(UpDownTest, ElManejadorDeChangePuedeCambiarElTexto) {
     EXPECT_EQ(up->Text(), QStringLiteral("10"));
     EXPECT_GE(llamadas, 3);
 }
+
+TEST_F(UpDownTest, RatonSobreElTextoEnTwips) {
+    std::vector<std::tuple<int, int, float, float>> movimientos;
+    QObject::connect(up, &upDown::MouseMove,
+                     [&](int& boton, int& shift, float& x, float& y) { movimientos.emplace_back(boton, shift, x, y); });
+    int clics = 0;
+    QObject::connect(up, &upDown::Click, [&] { ++clics; });
+    QTest::mouseMove(up->tx(), QPoint(4, 3));
+    ASSERT_FALSE(movimientos.empty());
+    EXPECT_EQ(std::get<2>(movimientos.back()), 60.0f);
+    EXPECT_EQ(std::get<3>(movimientos.back()), 45.0f);
+    QTest::mouseClick(up->tx(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 3));
+    EXPECT_EQ(clics, 1);
+}
