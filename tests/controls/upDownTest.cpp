@@ -242,6 +242,7 @@ TEST_F(UpDownTest, EstiloDeBordeYAlturaMinima) {
     EXPECT_EQ(up->BorderStyle(), 1);
     EXPECT_TRUE(up->propiedadesCambiadas().isEmpty());
     up->setBorderStyle(0);
+    ASSERT_EQ(up->imgSup()->imagen().size(), QSize(16, 10));
     EXPECT_EQ(up->imgSup()->imagen().toImage(), QPixmap(QStringLiteral(":/upDown/sup1.png")).toImage());
     EXPECT_EQ(up->imgInf()->imagen().toImage(), QPixmap(QStringLiteral(":/upDown/inf1.png")).toImage());
     up->moverTwips(0, 0, 1155, 315);
