@@ -195,6 +195,8 @@ TEST(ctAsitente, FinishModeYNumPasos) {
         EXPECT_EQ(!otro.btCancelar()->isHidden(), c.cancelar) << int(c.modo);
         EXPECT_EQ(!otro.btFinal()->isHidden(), c.final) << int(c.modo);
     }
+    EXPECT_THROW(ct.setFinishMode(256), ErrorEjecucion);
+    EXPECT_EQ(ct.FinishMode(), 5);
     ct.setNUM_PASOS(4);
     EXPECT_EQ(ct.NUM_PASOS(), 0);
     EXPECT_TRUE(ct.propiedadesCambiadas().contains(QStringLiteral("NUM_PASOS")));
