@@ -180,7 +180,7 @@ void McListBox::setRowHeight(int valor) {
 
 void McListBox::setMultiSelect(bool valor) {
     m_multiSelect = valor;
-    ponerSeleccion({m_listIndex});
+    m_selected.poner({m_listIndex});
     PropertyChanged(QStringLiteral("MultiSelect"));
     repintar();
 }

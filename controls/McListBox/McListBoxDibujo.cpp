@@ -137,7 +137,7 @@ void McListBox::pintarFila(QPainter& pintor, int i, double p, const QColor& plum
     const Item& item = m_items[static_cast<size_t>(i)];
     const int W = anchoInterior();
     QString texto = item.texto;
-    const bool seleccionado = m_selectedSet.count(i) != 0;
+    const bool seleccionado = m_selected.contiene(i);
     const int y = redondear((i - TopIndex()) * p);
     m_xOffset = -horizontalScrollBar()->value();
     const bool arbol = m_mode == 4 || m_mode == 5;

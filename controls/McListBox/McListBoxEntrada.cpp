@@ -143,11 +143,11 @@ void McListBox::pulsar(int boton, int shift, float x, float y, Qt::KeyboardModif
     }
     m_listIndex = fila;
     if ((teclas & Qt::ControlModifier) && boton == 1 && m_multiSelect) {
-        if (m_selectedSet.count(fila) != 0) {
-            quitarSeleccion(fila);
+        if (m_selected.contiene(fila)) {
+            m_selected.quitar(fila);
         } else {
-            anadirSeleccion(fila);
-            ordenarSeleccion();
+            m_selected.agregar(fila);
+            m_selected.ordenar();
         }
         m_anchor = fila;
     } else if ((teclas & Qt::ShiftModifier) && m_multiSelect) {
@@ -155,10 +155,10 @@ void McListBox::pulsar(int boton, int shift, float x, float y, Qt::KeyboardModif
         for (int k = std::min(m_anchor, fila); k <= std::max(m_anchor, fila); ++k) {
             rango.push_back(k);
         }
-        ponerSeleccion(std::move(rango));
+        m_selected.poner(rango);
     } else {
         m_anchor = fila;
-        ponerSeleccion({fila});
+        m_selected.poner({fila});
     }
     repintar();
     emit SelChange();
@@ -211,7 +211,7 @@ bool McListBox::pasoArrastre() {
     m_listIndex = fila;
     if (fila != m_lastMoveRow) {
         m_lastMoveRow = fila;
-        ponerSeleccion({fila});
+        m_selected.poner({fila});
         scrollIntoView(fila);
         repintar();
         emit SelChange();
@@ -255,7 +255,7 @@ void McListBox::ratonMovido(QMouseEvent* e) {
                 for (int k = std::max(0, std::min(m_anchor, fila)); k <= std::max(m_anchor, fila); ++k) {
                     rango.push_back(k);
                 }
-                ponerSeleccion(std::move(rango));
+                m_selected.poner(rango);
                 repintar();
             }
         }
