@@ -1,8 +1,8 @@
 // Mouse, keyboard, wheel, timers and resizing.
 #include "controls/McListBox/McListBox.h"
 
-#include "controls/McListBox/TextoLista.h"
 #include "controls/McListBox/VentanaTextoCompleto.h"
+#include "controls/common/EventosClasicos.h"
 
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
@@ -13,23 +13,6 @@
 #include <cmath>
 
 namespace {
-
-int botonVB(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int botonesVB(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
 
 // Rows are numbered by whole row pitches, also above (negative) and below the control.
 int filaDe(double y, double p) {
@@ -175,7 +158,7 @@ void McListBox::ratonPulsado(QMouseEvent* e) {
         m_botonIzquierdo = true;
     }
     const QPointF pos = e->position();
-    pulsar(botonVB(e->button()), EstadoShiftVB(e->modifiers()), static_cast<float>(pos.x()),
+    pulsar(botonRaton(e->button()), estadoShift(e->modifiers()), static_cast<float>(pos.x()),
            static_cast<float>(pos.y()), e->modifiers());
 }
 
@@ -190,8 +173,8 @@ void McListBox::ratonSoltado(QMouseEvent* e) {
     if (m_multiSelect) {
         emit SelChange();
     }
-    int b = botonVB(e->button());
-    int s = EstadoShiftVB(e->modifiers());
+    int b = botonRaton(e->button());
+    int s = estadoShift(e->modifiers());
     float x = static_cast<float>(e->position().x());
     float y = static_cast<float>(e->position().y());
     emit MouseUp(b, s, x, y);
@@ -277,8 +260,8 @@ void McListBox::ratonMovido(QMouseEvent* e) {
     }
     m_area->viewport()->setCursor(filaDe(y, m_rowHeight) > ListCount() - 1 ? Qt::ArrowCursor : Qt::PointingHandCursor);
     m_lastMoveRow = m_listIndex;
-    int b = botonesVB(e->buttons());
-    int s = EstadoShiftVB(e->modifiers());
+    int b = botonRaton(e->buttons());
+    int s = estadoShift(e->modifiers());
     float xx = x;
     float yy = y;
     emit MouseMove(b, s, xx, yy);
@@ -311,13 +294,12 @@ void McListBox::rueda(QWheelEvent* e) {
 }
 
 void McListBox::keyPressEvent(QKeyEvent* evento) {
-    int codigo = CodigoTeclaVB(evento->key());
-    int shift = EstadoShiftVB(evento->modifiers());
+    int codigo = codigoTecla(evento->key());
+    int shift = estadoShift(evento->modifiers());
     emit KeyDown(codigo, shift);
     moverConTecla(codigo, evento->modifiers());
-    const QString texto = evento->text();
-    if (!texto.isEmpty() && texto.at(0).unicode() != 0x7F) {
-        int ascii = texto.at(0).unicode();
+    int ascii = codigoAscii(*evento);
+    if (ascii != 0) {
         emit KeyPress(ascii);
     }
 }
@@ -358,7 +340,7 @@ void McListBox::keyReleaseEvent(QKeyEvent* evento) {
     if (evento->isAutoRepeat()) {
         return;
     }
-    int codigo = CodigoTeclaVB(evento->key());
-    int shift = EstadoShiftVB(evento->modifiers());
+    int codigo = codigoTecla(evento->key());
+    int shift = estadoShift(evento->modifiers());
     emit KeyUp(codigo, shift);
 }

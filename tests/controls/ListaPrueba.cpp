@@ -21,11 +21,16 @@ ListaPrueba::ListaPrueba(int filas, int ancho) : m_lista(std::make_unique<McList
     l.show();
     procesar();
     auto d = Qt::DirectConnection;
-    QObject::connect(&l, &McListBox::Click, &l, [this] { eventos << QStringLiteral("Click"); }, d);
-    QObject::connect(&l, &McListBox::SelChange, &l, [this] { eventos << QStringLiteral("SelChange"); }, d);
-    QObject::connect(&l, &McListBox::DbClick, &l, [this] { eventos << QStringLiteral("DbClick"); }, d);
-    QObject::connect(&l, &McListBox::MouseEnter, &l, [this] { eventos << QStringLiteral("MouseEnter"); }, d);
-    QObject::connect(&l, &McListBox::MouseLeave, &l, [this] { eventos << QStringLiteral("MouseLeave"); }, d);
+    QObject::connect(
+        &l, &McListBox::Click, &l, [this] { eventos << QStringLiteral("Click"); }, d);
+    QObject::connect(
+        &l, &McListBox::SelChange, &l, [this] { eventos << QStringLiteral("SelChange"); }, d);
+    QObject::connect(
+        &l, &McListBox::DbClick, &l, [this] { eventos << QStringLiteral("DbClick"); }, d);
+    QObject::connect(
+        &l, &McListBox::MouseEnter, &l, [this] { eventos << QStringLiteral("MouseEnter"); }, d);
+    QObject::connect(
+        &l, &McListBox::MouseLeave, &l, [this] { eventos << QStringLiteral("MouseLeave"); }, d);
     QObject::connect(
         &l, &McListBox::KeyDown, &l,
         [this](int& k, int& s) { eventos << QStringLiteral("KeyDown(%1,%2)").arg(k).arg(s); }, d);

@@ -33,7 +33,7 @@ TEST(McListBoxPropiedades, DefaultsAreNotWrittenAndAReadListHasAnEmptyPath) {
     PropertyBag bolsa;
     l.WriteProperties(bolsa);
     // The new instance's path is no default: it is the only key written.
-    EXPECT_EQ(bolsa.valores().keys(), QStringList{QStringLiteral("Path")});
+    EXPECT_EQ(bolsa.claves(), QStringList{QStringLiteral("Path")});
     McListBox leida;
     leida.ReadProperties(PropertyBag());
     EXPECT_EQ(leida.path(), QString());

@@ -17,8 +17,8 @@ TEST(McListBoxSeleccion, PlainShiftAndCtrlPressesInAMultiSelectionList) {
     } pasos[] = {
         {5, Qt::NoModifier, {5}, 5},
         {2, Qt::ShiftModifier, {2, 3, 4, 5}, 2},
-        {3, Qt::ControlModifier, {2, 4, 5}, 3},      // toggles off, anchor 3
-        {6, Qt::ShiftModifier, {3, 4, 5, 6}, 6},     // range from the new anchor
+        {3, Qt::ControlModifier, {2, 4, 5}, 3},       // toggles off, anchor 3
+        {6, Qt::ShiftModifier, {3, 4, 5, 6}, 6},      // range from the new anchor
         {0, Qt::ControlModifier, {0, 3, 4, 5, 6}, 0}, // added and kept ascending
         {7, Qt::NoModifier, {7}, 7},
     };
@@ -83,8 +83,8 @@ TEST(McListBoxSeleccion, KeyTargetsAndLimits) {
         int hasta;
         int arriba; // top row after the move
     } casos[] = {
-        {Qt::Key_Down, 0, 1, 0},    {Qt::Key_Up, 0, 0, 0},       {Qt::Key_End, 0, 99, 90},
-        {Qt::Key_Home, 50, 0, 0},   {Qt::Key_PageDown, 0, 10, 1}, {Qt::Key_PageUp, 5, 0, 0},
+        {Qt::Key_Down, 0, 1, 0},        {Qt::Key_Up, 0, 0, 0},        {Qt::Key_End, 0, 99, 90},
+        {Qt::Key_Home, 50, 0, 0},       {Qt::Key_PageDown, 0, 10, 1}, {Qt::Key_PageUp, 5, 0, 0},
         {Qt::Key_PageDown, 95, 99, 90}, {Qt::Key_Down, 99, 99, 90},
     };
     for (const auto& c : casos) {

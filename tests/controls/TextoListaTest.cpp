@@ -1,5 +1,5 @@
-#include "common/ErrorEjecucion.h"
 #include "controls/McListBox/TextoLista.h"
+#include "common/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +70,4 @@ TEST(WrapLines, BreaksAtAccentedLettersAndCutsLongWords) {
 TEST(WrapLines, DropsLineBreaksWhenAsked) {
     const auto medir = [](const QString& s) { return static_cast<int>(s.size()); };
     EXPECT_EQ(WrapLines(QStringLiteral("ab\r\ncd"), 100, true, medir), QStringList{QStringLiteral("abcd")});
-}
-
-TEST(CodigoTeclaVB, MapsKeysToTheClassicCodes) {
-    const std::pair<int, int> casos[] = {{Qt::Key_A, 65}, {Qt::Key_5, 53}, {Qt::Key_Up, 38}, {Qt::Key_Down, 40},
-                                         {Qt::Key_Home, 36}, {Qt::Key_End, 35}, {Qt::Key_PageUp, 33},
-                                         {Qt::Key_PageDown, 34}, {Qt::Key_Return, 13}, {Qt::Key_F1, 112}};
-    for (const auto& [qt, vb] : casos) {
-        EXPECT_EQ(CodigoTeclaVB(qt), vb) << qt;
-    }
-    EXPECT_EQ(EstadoShiftVB(Qt::ShiftModifier | Qt::AltModifier), 5);
-    EXPECT_EQ(EstadoShiftVB(Qt::ControlModifier), 2);
 }
