@@ -180,7 +180,6 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void timerEvent(QTimerEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     struct Item {

@@ -75,11 +75,6 @@ bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
     }
 }
 
-void McListBox::resizeEvent(QResizeEvent* evento) {
-    ControlUsuario::resizeEvent(evento);
-    Refresh();
-}
-
 void McListBox::focusInEvent(QFocusEvent* evento) {
     ControlUsuario::focusInEvent(evento);
     m_hasFocus = true;

@@ -1,5 +1,6 @@
 #include "ListaPrueba.h"
 
+#include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/Degradado.h"
 
 #include <QScrollBar>
@@ -139,4 +140,27 @@ TEST(McListBoxDibujo, PopupShowsACutOffRowAndHidesForOneThatFits) {
     QTest::mouseMove(p.superficie(), QPoint(10, 5));
     EXPECT_FALSE(p->ventanaTextoCompleto()->isVisible());
     EXPECT_EQ(p->filaTextoCompleto(), -100);
+}
+
+TEST(McListBoxDibujo, ItemPicturesComeFromTheImageList) {
+    ListaPrueba p;
+    McImageList imagenes;
+    QPixmap rojo(16, 16);
+    rojo.fill(QColor(255, 0, 0));
+    imagenes.setAddNewImage(rojo);
+    p->setImageList(&imagenes);
+    p->setShowIcon(true);
+    p->AddItem(QStringLiteral("con imagen"), -1, 0);
+    p->AddItem(QStringLiteral("sin imagen"));
+    p->AddItem(QStringLiteral("imagen que falta"), -1, 7);
+    p.procesar(20);
+    p->DesSelectAll();
+    p->DrawList();
+    // The picture is centred in the 18-pixel cell that starts two pixels into the row.
+    EXPECT_EQ(pixel(p.lista(), 11, 11), RGBWin(255, 0, 0));
+    EXPECT_EQ(pixel(p.lista(), 11, 22 + 11), 0xFFFFFFu);
+    EXPECT_EQ(pixel(p.lista(), 11, 44 + 11), 0xFFFFFFu);
+    p->setStrechIcon(true);
+    p->DrawList();
+    EXPECT_EQ(pixel(p.lista(), 2, 2), RGBWin(255, 0, 0));
 }
