@@ -153,7 +153,7 @@ void McListBox::setRowHeight(int valor) {
 
 void McListBox::setMultiSelect(bool valor) {
     m_multiSelect = valor;
-    m_selected.poner({m_listIndex});
+    seleccionarSoloActual();
     PropertyChanged(QStringLiteral("MultiSelect"));
     repintar();
 }

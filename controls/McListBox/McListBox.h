@@ -193,6 +193,7 @@ private:
     void insertarItem(int posicion, Item item);
     void SortItems();
     void ClampListIndex();
+    void seleccionarSoloActual();
     void scrollIntoView(int t);
     void pedirRefrescoDiferido();
     void repintar();

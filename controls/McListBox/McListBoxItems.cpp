@@ -100,8 +100,17 @@ void McListBox::setSelected(int i, bool valor) {
     repintar();
 }
 
+void McListBox::seleccionarSoloActual() {
+    // An empty list has no current item, so nothing stays selected.
+    if (m_items.empty()) {
+        m_selected.limpiar();
+    } else {
+        m_selected.poner({m_listIndex});
+    }
+}
+
 void McListBox::ClearSelection() {
-    m_selected.poner({m_listIndex});
+    seleccionarSoloActual();
     repintar();
     emit SelChange();
 }

@@ -178,6 +178,14 @@ TEST(McListBoxItems, SelectedOutsideTheItemsIsIgnored) {
     EXPECT_EQ(l.SelCount(), 0);
 }
 
+TEST(McListBoxItems, OnAnEmptyListResettingTheSelectionSelectsNothing) {
+    ListaPrueba p;
+    p->setMultiSelect(true);
+    EXPECT_EQ(p->SelCount(), 0);
+    p->ClearSelection();
+    EXPECT_EQ(p->SelCount(), 0);
+}
+
 TEST(McListBoxItems, ListIndexSetterSelectsOneAndIgnoresOutOfRange) {
     ListaPrueba p;
     p.llenar(5);

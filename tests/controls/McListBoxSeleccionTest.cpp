@@ -169,3 +169,16 @@ TEST(McListBoxSeleccion, HoldingTheButtonBelowASingleSelectionListScrollsOnATime
     p.procesar(200);
     EXPECT_EQ(p->ListIndex(), alSoltar);
 }
+
+TEST(McListBoxSeleccion, DoubleClickInAPlainListResortsBeforeDbClick) {
+    ListaPrueba p;
+    p->setAutoRefresh(false);
+    p->setSortOrder(-1);
+    p->AddItem(QStringLiteral("b"));
+    p->AddItem(QStringLiteral("a"));
+    QString primero;
+    QObject::connect(
+        &p.lista(), &McListBox::DbClick, &p.lista(), [&] { primero = p->List(0); }, Qt::DirectConnection);
+    QTest::mouseDClick(p.superficie(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 11));
+    EXPECT_EQ(primero, QStringLiteral("a"));
+}
