@@ -51,7 +51,9 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     }
     // Only a name without any folder is placed; a relative path would depend on where the program runs.
     if (!destino.isEmpty() && !destino.contains(u'/') && !destino.contains(QDir::separator())) {
-        destino = QDir(CarpetaDocumentos()).filePath(destino);
+        const QString documentos = CarpetaDocumentos();
+        QDir().mkpath(documentos);
+        destino = QDir(documentos).filePath(destino);
     }
     return destino;
 }
