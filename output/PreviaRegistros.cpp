@@ -5,6 +5,7 @@
 #include "common/INI.h"
 #include "model/CRaton.h"
 #include "model/EstadoTrabajo.h"
+#include "model/Lenguaje.h"
 #include "output/FuenteGrilla.h"
 #include "output/FuenteNumerica.h"
 #include "output/GrillaTexto.h"
@@ -70,6 +71,10 @@ std::vector<QStringView> PartesMarcas(const QString& marcas) {
 
 } // namespace
 
+QString TextoFalloPrevia(const ResultadoPrevia& resultado) {
+    return Mensaje(QStringLiteral("Msg090")) + resultado.descripcionError;
+}
+
 ListaReporte* ListaActual(const EstadoTrabajo& estado, const ListasPrevia& listas) {
     return estado.mPreviaPrincipal ? listas.LWPrevia : listas.LWPrevia1;
 }
@@ -83,19 +88,16 @@ void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStri
     lista.setCasillas(true);
     lista.setSeleccionMultiple(true);
     lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista.limpiarColumnas();
-    lista.agregarColumna(QStringLiteral("Registros"), kAnchoRegistros);
-    if (campos.isEmpty()) {
-        return;
-    }
-    const float ancho = float((lista.anchoTwips() - kAnchoRegistros) / campos.size());
+    std::vector<ModeloReporte::Columna> columnas;
+    columnas.push_back({QStringLiteral("Registros"), kAnchoRegistros, QString()});
+    const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - kAnchoRegistros) / campos.size());
     for (int j = 1; j <= campos.size(); ++j) {
-        lista.agregarColumna(campos[j - 1], ancho);
-        lista.setTagColumna(j + 1, campos[j - 1]);
+        columnas.push_back({campos[j - 1], ancho, campos[j - 1]});
         if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {
             estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
         }
     }
+    lista.modelo().asignarColumnas(std::move(columnas));
 }
 
 ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo) {

@@ -32,6 +32,9 @@ struct ResultadoPrevia {
     int registros = 0;
 };
 
+// The text the shell shows for a build that stopped: Msg090 followed by the error's description.
+QString TextoFalloPrevia(const ResultadoPrevia& resultado);
+
 // Rebuilds LWPrevia from the job, makes it the current list (LWPrevia1 is emptied and hidden) and
 // restores the check marks saved in the project file mArchivo. A build that stops on an error keeps
 // the records before it and logs the error in error.sys under frmMain/LlenarLWPRevia.
