@@ -1,6 +1,8 @@
 #include "output/PasoFinal.h"
 
 #include "common/AppFolders.h"
+#include "common/ErrorEjecucion.h"
+#include "common/ErrorLog.h"
 #include "model/EstadoTrabajo.h"
 #include "model/GuardarConfiguracion.h"
 #include "model/Lenguaje.h"
@@ -58,7 +60,9 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     return destino;
 }
 
-void ct_Final(EstadoTrabajo& estado, const ControlesFinal& c) {
+namespace {
+
+void finalizar(EstadoTrabajo& estado, const ControlesFinal& c) {
     SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), c.txPath->text());
     if (c.txPath->text().isEmpty()) {
         return;
@@ -116,5 +120,18 @@ void ct_Final(EstadoTrabajo& estado, const ControlesFinal& c) {
         cerrar(c);
     } else if (!texto && c.recientes) {
         c.recientes->CargarArchivosRecientes();
+    }
+}
+
+} // namespace
+
+void ct_Final(EstadoTrabajo& estado, const ControlesFinal& c) {
+    try {
+        finalizar(estado, c);
+    } catch (const ErrorEjecucion& e) {
+        // The step must not break the window; what failed is in the log and Finish can be pressed again.
+        estado.mCargando = false;
+        RegistrarError(QStringLiteral("frmMain"), QStringLiteral("ct_Final"), e);
+        setFinal(c, true);
     }
 }

@@ -78,7 +78,7 @@ TEST_F(ListaRecientesTest, ShowsTheNewestFirstWithItsPlace) {
     EXPECT_EQ(lista.textoColumna(2), QStringLiteral("File name"));
 }
 
-TEST_F(ListaRecientesTest, ThirtiethEntryShowsLast) {
+TEST_F(ListaRecientesTest, WithThirtyEntriesTheNewJobShowsFirstAndTheOldestGoes) {
     QStringList nombres;
     for (int i = 1; i <= 31; ++i) {
         nombres.append(QStringLiteral("j%1.txt").arg(i));
