@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -32,6 +33,8 @@ void EditoresCabezas::conectar() {
         if (c)
             connect(c, &QCheckBox::toggled, this, [this, manejador] { (this->*manejador)(); });
     };
+    if (m_c.List)
+        m_c.List->setSelectionMode(QAbstractItemView::MultiSelection);
     alCambiar(m_c.chPred, &EditoresCabezas::chPred_Click);
     alCambiar(m_c.chEspecial, &EditoresCabezas::chEspecial_Click);
     alHacerClic(m_c.Command2, &EditoresCabezas::Command2_Click);
