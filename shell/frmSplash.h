@@ -25,6 +25,7 @@ public:
     static void BorrarArchivoPrueba();
 
     QTimer* Timer1() const { return m_timer1; }
+    void Timer1_Timer();
     bool descargado() const { return m_descargado; }
 
 protected:
@@ -34,7 +35,6 @@ protected:
 
 private:
     void Form_Activate();
-    void Timer1_Timer();
     void entregar();
 
     AbrirPrincipal m_abrirPrincipal;
