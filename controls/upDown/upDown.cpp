@@ -392,6 +392,9 @@ bool upDown::teclaEnTexto(QKeyEvent* k) {
     if (original != 0 && codigo == 0) {
         return true; // the handler took the key
     }
+    if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+        return true; // a text box has no use for them; they must not reach the window
+    }
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
         return false; // focus moves on; no character is typed
     }

@@ -6,6 +6,7 @@
 #include "controls/common/Twips.h"
 #include "controls/upDown/DisposicionUpDown.h"
 #include "controls/upDown/FlechaUpDown.h"
+#include "model/SeleccionarTodo.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -257,6 +258,10 @@ TEST_F(UpDownTest, FocoSeleccionaTodo) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return up->tx()->hasFocus(); }, 500));
     EXPECT_EQ(up->SelStart(), 0);
     EXPECT_EQ(up->SelLength(), 4);
+    // The shared helper reaches the text through the control's own properties too.
+    up->tx()->deselect();
+    SeleccionarTodo(up);
+    EXPECT_EQ(up->property("SelLength").toInt(), 4);
 }
 
 TEST_F(UpDownTest, DisenoGuardado) {
@@ -291,4 +296,18 @@ TEST_F(UpDownTest, DisenoGuardado) {
     upDown nuevo;
     nuevo.ReadProperties(bolsa);
     EXPECT_EQ(nuevo.Text(), QStringLiteral("1")); // read with the saved range in place
+}
+
+TEST_F(UpDownTest, ElManejadorDeChangePuedeCambiarElTexto) {
+    rango(1, 10);
+    up->setValue(5);
+    int llamadas = 0;
+    QObject::connect(up, &upDown::Change, [&] {
+        if (++llamadas == 1) {
+            up->setText(QString()); // re-enters the rules before this raise returns
+        }
+    });
+    up->setText(QStringLiteral("8"));
+    EXPECT_EQ(up->Text(), QStringLiteral("10"));
+    EXPECT_GE(llamadas, 3);
 }
