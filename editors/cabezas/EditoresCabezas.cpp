@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +61,8 @@ void EditoresCabezas::conectar() {
             t->installEventFilter(this);
         }
     }
+    if (m_c.chPred)
+        m_c.chPred->installEventFilter(this);
     if (m_c.TabStrip1) {
         connect(m_c.TabStrip1, &QTabBar::currentChanged, this, [this](int indice) {
             if (m_revirtiendo)
@@ -84,10 +87,26 @@ bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
         TabStrip1_MouseUp();
         return false;
     }
+    if (objeto == m_c.chPred && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            int codigo = 13;
+            chPred_KeyPress(codigo);
+            return true;
+        }
+    }
     if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
         for (int i = 0; i < int(m_c.Text1.size()); ++i) {
             if (objeto != m_c.Text1[size_t(i)])
                 continue;
+            if (objeto == m_c.chPred && evento->type() == QEvent::KeyPress) {
+                const int tecla = static_cast<QKeyEvent*>(evento)->key();
+                if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                    int codigo = 13;
+                    chPred_KeyPress(codigo);
+                    return true;
+                }
+            }
             if (evento->type() == QEvent::FocusIn)
                 Text1_GotFocus(i);
             else

@@ -20,6 +20,8 @@ public:
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
     // setting one in code runs its handler too). The program's own controls are wired by their adapters.
     void conectar();
+    // The other procedures of the window the editors call; set by whoever builds those.
+    EnlacesCabezas& enlaces() { return m_enlaces; }
 
     // The three checks on the current job.
     bool HayValoresAsignados() const;
