@@ -12,6 +12,10 @@ EnlaceCabezas& cabezasDe(frmMain& ventana) {
 
 } // namespace
 
+void ConectarEditores(frmMain& ventana) {
+    (void)ventana;
+}
+
 void LlenarListaCabezas(frmMain& ventana) {
     cabezasDe(ventana).editores().LlenarListaCabezas();
 }
