@@ -1,0 +1,75 @@
+#include "editors/cabezas/AsignacionManual.h"
+
+#include "common/ErrorEjecucion.h"
+#include "common/Numeros.h"
+#include "model/ClsCabezas.h"
+#include "model/Lenguaje.h"
+
+#include <limits>
+
+int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool manual) {
+    int64_t fin;
+    if (manual && salto > 1) {
+        const int64_t producto = int64_t(paginas) * salto;
+        if (producto > std::numeric_limits<int32_t>::max() || producto < std::numeric_limits<int32_t>::min())
+            throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+        fin = producto - (int64_t(salto) - inicio);
+    } else {
+        fin = int64_t(paginas) + inicio - 1;
+    }
+    if (fin > std::numeric_limits<int32_t>::max() || fin < std::numeric_limits<int32_t>::min())
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+    return int32_t(fin);
+}
+
+namespace {
+
+void escribirRango(ClsCabezas& h, const ParametrosManual& p) {
+    if (EsNumerico(p.salto)) {
+        try {
+            h.setSalto(CLng(p.salto));
+        } catch (const ErrorEjecucion&) {
+            // a step beyond 32 bits leaves the head's step as it was
+        }
+    }
+    h.setMax(p.fin);
+    h.setMin(p.inicio);
+}
+
+void escribirPosicion(const QString& texto, void (ClsCabezas::*poner)(double), ClsCabezas& h) {
+    if (EsNumerico(texto))
+        (h.*poner)(CDbl(texto));
+}
+
+} // namespace
+
+void AplicarManualVarias(ClsCabezas& cabeza, const ParametrosManual& p) {
+    escribirRango(cabeza, p);
+    if (cabeza.texAntes().isEmpty())
+        cabeza.setTexAntes(p.antes);
+    if (cabeza.textDespues().isEmpty())
+        cabeza.setTextDespues(p.despues);
+    cabeza.setReemplazo(p.relleno);
+    cabeza.setCifras(QString::number(p.cifras));
+}
+
+void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p) {
+    escribirRango(cabeza, p);
+    cabeza.setTexAntes(p.antes);
+    cabeza.setTextDespues(p.despues);
+    cabeza.setReemplazo(p.relleno);
+    cabeza.setCifras(QString::number(p.cifras));
+    escribirPosicion(p.posX, &ClsCabezas::setPosX, cabeza);
+    escribirPosicion(p.posY, &ClsCabezas::setPosY, cabeza);
+}
+
+std::optional<QString> AvisoCambioCifras(QString& ultimas, const QString& cifras) {
+    std::optional<QString> aviso;
+    if (!ultimas.isEmpty() && ultimas != cifras) {
+        aviso = Mensaje(QStringLiteral("Msg064")) + QStringLiteral(" ") + ultimas + QStringLiteral(" ") +
+                Mensaje(QStringLiteral("Msg065")) + QStringLiteral(" ") + cifras + QStringLiteral(" ") +
+                Mensaje(QStringLiteral("Msg066"));
+    }
+    ultimas = cifras;
+    return aviso;
+}
