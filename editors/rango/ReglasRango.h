@@ -4,13 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-// Arithmetic of the range editors: the end value follows the start, the page count and the step; the
-// status line tells how many numbers the range prints; the digit count can follow the end's length.
-
-// The end of a head's range. With a step above 1 in the manual tab (conSalto) the numbers run
-// inicio, inicio + salto, ... for one page each; otherwise one number per page. Raises Overflow (6)
-// when the result, or pages × step, leaves the 32-bit range.
-int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool conSalto);
+// The range editors' status line and digit rule. The end value itself is FinDelRango
+// (editors/cabezas/AsignacionManual.h).
 
 // How many numbers the range prints, or nothing when the status line is to stay as it is
 // (start not below the end). With a step above 1 in the manual tab only every step-th number prints.

@@ -1,5 +1,6 @@
 #include "editors/rango/ReglasRango.h"
 #include "common/ErrorEjecucion.h"
+#include "editors/cabezas/AsignacionManual.h"
 #include "model/Lenguaje.h"
 
 #include <gtest/gtest.h>
