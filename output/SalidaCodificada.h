@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+// A merge data file being written: texts are encoded into a buffer (Windows-1252, or UTF-16LE after a
+// byte-order mark) that goes to a temporary file beside the destination in large pieces; confirmar()
+// renames it into place, so a failure leaves any older file as it was.
+class SalidaCodificada {
+public:
+    SalidaCodificada(const QString& ruta, bool unicode);
+    SalidaCodificada(const SalidaCodificada&) = delete;
+    SalidaCodificada& operator=(const SalidaCodificada&) = delete;
+
+    bool abrir();
+    bool unicode() const { return m_unicode; }
+    // Encoded bytes of a text, for pieces a writer repeats.
+    QByteArray codificar(QStringView texto) const;
+    void anexar(QStringView texto);
+    void anexarBytes(const QByteArray& bytes) { anexarBytes(bytes.constData(), bytes.size()); }
+    void anexarBytes(const char* datos, qsizetype largo);
+    // The buffered line so far, to tell whether it is empty.
+    qsizetype largoLinea() const { return m_buffer.size() - m_inicioLinea; }
+    // Ends the line with CR LF; a record line with nothing in it is dropped.
+    void terminarLinea(bool aunVacia = false);
+    // Writes what is left and renames the file into place; false when anything failed.
+    bool confirmar();
+
+private:
+    void volcar();
+
+    QSaveFile m_archivo;
+    bool m_unicode;
+    bool m_fallo = false;
+    QByteArray m_buffer;
+    qsizetype m_inicioLinea = 0;
+};
