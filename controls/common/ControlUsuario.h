@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -7,7 +8,8 @@
 class PropertyBag;
 
 // Base of the program's own controls: the container's Tag, the "property changed" notification that
-// tells the host what its design file must save, and the read/write of the saved settings.
+// tells the host what its design file must save, the read/write of the saved settings, and the
+// container's geometry in twips (Left, Top, Width, Height).
 class ControlUsuario : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Tag READ Tag WRITE setTag)
@@ -27,6 +29,23 @@ public:
     virtual void ReadProperties(const PropertyBag& bolsa) { (void)bolsa; }
     virtual void WriteProperties(PropertyBag& bolsa) const { (void)bolsa; }
 
+    // The class name the host window's design gives the control ("Orvelle.upDown").
+    QString claseDiseno() const;
+    // The container's font: what a "Font" setting defaults to.
+    QFont fuenteAmbiente() const;
+
+    // Geometry in twips. A value set here reads back exactly while the widget keeps the pixel
+    // geometry it was rounded to; after the widget is moved or resized in pixels it reads pixels x 15.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void moverTwips(double izquierda, double arriba, double ancho, double alto);
+
 signals:
     void propiedadCambiada(const QString& nombre);
 
@@ -36,4 +55,8 @@ protected:
 private:
     QString m_tag;
     QSet<QString> m_cambiadas;
+    double m_left = 0;
+    double m_top = 0;
+    double m_width = 0;
+    double m_height = 0;
 };
