@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Text rules of the owner-drawn list, kept free of widgets.
+
+// Replaces each TAB by the spaces up to the next column of 7 (one space right after a TAB or past
+// column 7). A run of more than 32767 characters without a TAB raises Overflow (6).
+QString ExpandTabs(const QString& texto);
+
+// False for the letters A-Z, a-z and "_", true for everything else (digits, blanks, accented letters).
+bool IsSeparatorChar(QChar c);
+
+// Breaks a text into lines narrower than the width, at separators where possible; the measure gives
+// the width of a text in the same units. With dropLineBreaks the CR LF pairs are removed first.
+QStringList WrapLines(const QString& texto, int ancho, bool dropLineBreaks,
+                      const std::function<int(const QString&)>& medir);
+
+// The classic key code (65 for A, 38 for Up ...) of a Qt key; 0 when it has none.
+int CodigoTeclaVB(int teclaQt);
+// The classic shift state: 1 Shift, 2 Ctrl, 4 Alt.
+int EstadoShiftVB(Qt::KeyboardModifiers teclas);
