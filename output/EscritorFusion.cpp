@@ -40,12 +40,12 @@ bool PuedeSobrescribir(const QString& ruta, const QString& titulo) {
 // A field as the layout wraps it.
 void AnexarCampo(SalidaCodificada& salida, Formato formato, QStringView texto) {
     if (formato == Formato::Barras) {
-        salida.anexar(u"\\");
+        salida.anexarAscii('\\');
         salida.anexar(texto);
-        salida.anexar(u"\\");
+        salida.anexarAscii('\\');
     } else {
         salida.anexar(texto);
-        salida.anexar(u",");
+        salida.anexarAscii(',');
     }
 }
 
@@ -67,7 +67,7 @@ public:
             if (t.columna == 0) {
                 m_salida.anexarBytes(t.bytes);
             } else {
-                m_texto.clear();
+                m_texto.resize(0); // keeps its room, unlike clear()
                 m_fuente.anexarTexto(registro, t.columna, m_texto);
                 AnexarCampo(m_salida, m_formato, m_texto);
             }
@@ -82,11 +82,12 @@ private:
 
     void prepararGrupo(int32_t registro) {
         m_tramos.clear();
-        QString comun;
+        QString& comun = m_comun;
+        comun.resize(0);
         auto cerrarComun = [&] {
             if (!comun.isEmpty()) {
                 m_tramos.push_back(Tramo{0, m_salida.codificar(comun)});
-                comun.clear();
+                comun.resize(0);
             }
         };
         for (int c = 1; c <= m_campos; ++c) {
@@ -112,6 +113,7 @@ private:
     int64_t m_grupo = 0;
     bool m_hayGrupo = false;
     QString m_texto;
+    QString m_comun;
 };
 
 ResultadoEscritura EscribirLista(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,

@@ -114,6 +114,12 @@ void ModeloReporte::agregarColumna(const QString& texto, double ancho) {
     endInsertColumns();
 }
 
+void ModeloReporte::asignarColumnas(std::vector<Columna> columnas) {
+    beginResetModel();
+    m_columnas = std::move(columnas);
+    endResetModel();
+}
+
 void ModeloReporte::setCasillas(bool casillas) {
     m_casillas = casillas;
     if (!m_filas.empty()) {

@@ -61,6 +61,8 @@ public:
     const Columna& columna(int i) const { return m_columnas[size_t(i)]; }
     void limpiarColumnas();
     void agregarColumna(const QString& texto, double ancho);
+    // Replaces every column at once; a job can have thousands.
+    void asignarColumnas(std::vector<Columna> columnas);
     void setAnchoColumna(int i, double ancho) { m_columnas[size_t(i)].ancho = ancho; }
     void setTagColumna(int i, const QString& tag) { m_columnas[size_t(i)].tag = tag; }
 

@@ -29,7 +29,10 @@ struct OpcionesNumeracion {
 struct CopiasTrabajo {
     int cantidad = 1;
     QStringList etiquetas; // element k is the label of copy k; element 0 is empty
-    QString etiqueta(int copia) const { return copia < etiquetas.size() ? etiquetas[copia] : QString(); }
+    const QString& etiqueta(int copia) const {
+        static const QString vacia;
+        return copia >= 0 && copia < etiquetas.size() ? etiquetas[copia] : vacia;
+    }
 };
 
 // Highest number of copies the copies editor offers; a damaged job asking for more gets this many.

@@ -83,19 +83,16 @@ void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStri
     lista.setCasillas(true);
     lista.setSeleccionMultiple(true);
     lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista.limpiarColumnas();
-    lista.agregarColumna(QStringLiteral("Registros"), kAnchoRegistros);
-    if (campos.isEmpty()) {
-        return;
-    }
-    const float ancho = float((lista.anchoTwips() - kAnchoRegistros) / campos.size());
+    std::vector<ModeloReporte::Columna> columnas;
+    columnas.push_back({QStringLiteral("Registros"), kAnchoRegistros, QString()});
+    const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - kAnchoRegistros) / campos.size());
     for (int j = 1; j <= campos.size(); ++j) {
-        lista.agregarColumna(campos[j - 1], ancho);
-        lista.setTagColumna(j + 1, campos[j - 1]);
+        columnas.push_back({campos[j - 1], ancho, campos[j - 1]});
         if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {
             estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
         }
     }
+    lista.modelo().asignarColumnas(std::move(columnas));
 }
 
 ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo) {

@@ -30,10 +30,8 @@ const std::array<char, 65536>& Tabla1252() {
     return tabla;
 }
 
-void Codificar1252(QStringView texto, QByteArray& destino) {
-    const qsizetype inicio = destino.size();
-    destino.resize(inicio + texto.size());
-    char* out = destino.data() + inicio;
+// Writes the Windows-1252 bytes of a text at `out`; returns how many.
+qsizetype Codificar1252(QStringView texto, char* out) {
     const char16_t* in = texto.utf16();
     const qsizetype n = texto.size();
     qsizetype escritos = 0;
@@ -49,24 +47,21 @@ void Codificar1252(QStringView texto, QByteArray& destino) {
             out[escritos++] = tabla[c];
         }
     }
-    destino.resize(inicio + escritos);
+    return escritos;
 }
 
-void CodificarUtf16(QStringView texto, QByteArray& destino) {
-    const qsizetype inicio = destino.size();
-    destino.resize(inicio + texto.size() * 2);
+void CodificarUtf16(QStringView texto, char* out) {
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        std::memcpy(destino.data() + inicio, texto.utf16(), size_t(texto.size()) * 2);
+        std::memcpy(out, texto.utf16(), size_t(texto.size()) * 2);
     } else {
-        qToLittleEndian<char16_t>(texto.utf16(), texto.size(), destino.data() + inicio);
+        qToLittleEndian<char16_t>(texto.utf16(), texto.size(), out);
     }
 }
 
 } // namespace
 
-SalidaCodificada::SalidaCodificada(const QString& ruta, bool unicode) : m_archivo(ruta), m_unicode(unicode) {
-    m_buffer.reserve(kTamanoBuffer + 4096);
-}
+SalidaCodificada::SalidaCodificada(const QString& ruta, bool unicode)
+    : m_archivo(ruta), m_unicode(unicode), m_buffer(size_t(kTamanoBuffer) * 2) {}
 
 bool SalidaCodificada::abrir() {
     if (!m_archivo.open(QIODevice::WriteOnly)) {
@@ -74,31 +69,44 @@ bool SalidaCodificada::abrir() {
         return false;
     }
     if (m_unicode) {
-        m_buffer.append("\xFF\xFE", 2);
+        anexarBytes("\xFF\xFE", 2);
     }
     return true;
 }
 
-QByteArray SalidaCodificada::codificar(QStringView texto) const {
-    QByteArray bytes;
+char* SalidaCodificada::reservar(qsizetype n) {
+    if (m_largo + n > qsizetype(m_buffer.size())) {
+        m_buffer.resize(size_t(std::max(m_largo + n, qsizetype(m_buffer.size()) * 2)));
+    }
+    return m_buffer.data() + m_largo;
+}
+
+void SalidaCodificada::codificarEn(QStringView texto) {
     if (m_unicode) {
-        CodificarUtf16(texto, bytes);
+        CodificarUtf16(texto, reservar(texto.size() * 2));
+        m_largo += texto.size() * 2;
     } else {
-        Codificar1252(texto, bytes);
+        m_largo += Codificar1252(texto, reservar(texto.size()));
+    }
+}
+
+QByteArray SalidaCodificada::codificar(QStringView texto) const {
+    QByteArray bytes(m_unicode ? texto.size() * 2 : texto.size(), Qt::Uninitialized);
+    if (m_unicode) {
+        CodificarUtf16(texto, bytes.data());
+    } else {
+        bytes.resize(Codificar1252(texto, bytes.data()));
     }
     return bytes;
 }
 
 void SalidaCodificada::anexar(QStringView texto) {
-    if (m_unicode) {
-        CodificarUtf16(texto, m_buffer);
-    } else {
-        Codificar1252(texto, m_buffer);
-    }
+    codificarEn(texto);
 }
 
 void SalidaCodificada::anexarBytes(const char* datos, qsizetype largo) {
-    m_buffer.append(datos, largo);
+    std::memcpy(reservar(largo), datos, size_t(largo));
+    m_largo += largo;
 }
 
 void SalidaCodificada::terminarLinea(bool aunVacia) {
@@ -106,21 +114,21 @@ void SalidaCodificada::terminarLinea(bool aunVacia) {
         return;
     }
     if (m_unicode) {
-        m_buffer.append("\r\0\n\0", 4);
+        anexarBytes("\r\0\n\0", 4);
     } else {
-        m_buffer.append("\r\n", 2);
+        anexarBytes("\r\n", 2);
     }
-    if (m_buffer.size() >= kTamanoBuffer) {
+    if (m_largo >= kTamanoBuffer) {
         volcar();
     }
-    m_inicioLinea = m_buffer.size();
+    m_inicioLinea = m_largo;
 }
 
 void SalidaCodificada::volcar() {
-    if (!m_fallo && !m_buffer.isEmpty() && m_archivo.write(m_buffer) != m_buffer.size()) {
+    if (!m_fallo && m_largo > 0 && m_archivo.write(m_buffer.data(), m_largo) != m_largo) {
         m_fallo = true;
     }
-    m_buffer.clear();
+    m_largo = 0;
     m_inicioLinea = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <vector>
 
 // A merge data file being written: texts are encoded into a buffer (Windows-1252, or UTF-16LE after a
 // byte-order mark) that goes to a temporary file beside the destination in large pieces; confirmar()
@@ -20,8 +21,17 @@ public:
     void anexar(QStringView texto);
     void anexarBytes(const QByteArray& bytes) { anexarBytes(bytes.constData(), bytes.size()); }
     void anexarBytes(const char* datos, qsizetype largo);
+    // One ASCII character in the file's encoding.
+    void anexarAscii(char c) {
+        char* p = reservar(m_unicode ? 2 : 1);
+        p[0] = c;
+        if (m_unicode) {
+            p[1] = 0;
+        }
+        m_largo += m_unicode ? 2 : 1;
+    }
     // The buffered line so far, to tell whether it is empty.
-    qsizetype largoLinea() const { return m_buffer.size() - m_inicioLinea; }
+    qsizetype largoLinea() const { return m_largo - m_inicioLinea; }
     // Ends the line with CR LF; a record line with nothing in it is dropped.
     void terminarLinea(bool aunVacia = false);
     // Writes what is left and renames the file into place; false when anything failed.
@@ -29,10 +39,14 @@ public:
 
 private:
     void volcar();
+    // Room for n more bytes at the end of the buffer.
+    char* reservar(qsizetype n);
+    void codificarEn(QStringView texto);
 
     QSaveFile m_archivo;
     bool m_unicode;
     bool m_fallo = false;
-    QByteArray m_buffer;
+    std::vector<char> m_buffer;
+    qsizetype m_largo = 0;
     qsizetype m_inicioLinea = 0;
 };

@@ -7,13 +7,15 @@
 #include "quillfield/QuillEditInterface.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
+#include <dlfcn.h>
 
 using namespace QuillField;
 
+// Our own handle on the library: the loader counts it apart from anyone else's in the process.
 struct AnfitrionControles::Biblioteca {
-    QLibrary biblioteca;
+    void* manejador = nullptr;
     FnDllGetClassObject obtenerFabrica = nullptr;
     FnDllCanUnloadNow puedeDescargar = nullptr;
 };
@@ -80,15 +82,16 @@ AnfitrionControles::Biblioteca* AnfitrionControles::cargar(const QString& ruta, 
         return it->second.get();
     }
     auto b = std::make_unique<Biblioteca>();
-    b->biblioteca.setFileName(clave);
-    if (!b->biblioteca.load()) {
-        motivo = b->biblioteca.errorString();
+    b->manejador = dlopen(QFile::encodeName(clave).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!b->manejador) {
+        const char* error = dlerror();
+        motivo = error ? QString::fromLocal8Bit(error) : QString();
         return nullptr;
     }
-    b->obtenerFabrica = reinterpret_cast<FnDllGetClassObject>(b->biblioteca.resolve("DllGetClassObject"));
-    b->puedeDescargar = reinterpret_cast<FnDllCanUnloadNow>(b->biblioteca.resolve("DllCanUnloadNow"));
+    b->obtenerFabrica = reinterpret_cast<FnDllGetClassObject>(dlsym(b->manejador, "DllGetClassObject"));
+    b->puedeDescargar = reinterpret_cast<FnDllCanUnloadNow>(dlsym(b->manejador, "DllCanUnloadNow"));
     if (!b->obtenerFabrica || !b->puedeDescargar) {
-        b->biblioteca.unload();
+        dlclose(b->manejador);
         motivo = texto("no es una biblioteca de controles", "it is not a control library");
         return nullptr;
     }
@@ -127,7 +130,7 @@ void* AnfitrionControles::crear(const QString& progId, const QUuid& iid, Fallo* 
         *fallo = f;
     }
     if (f == Fallo::Ninguno) {
-        m_avisados.erase(progId);
+        std::erase_if(m_avisados, [&](const QString& a) { return a.startsWith(progId + u'|'); });
     } else {
         avisar(progId, f, ruta, motivo);
     }
@@ -139,8 +142,8 @@ IQuillEdit* AnfitrionControles::crearQuillEdit(const QString& progId, Fallo* fal
 }
 
 void AnfitrionControles::avisar(const QString& progId, Fallo fallo, const QString& ruta, const QString& motivo) {
-    // A window holds several controls of a class; one message says it.
-    if (!m_avisados.insert(progId).second) {
+    // A window holds several controls of a class; one message tells the same problem.
+    if (!m_avisados.insert(progId + u'|' + QString::number(static_cast<int>(fallo)) + u'|' + ruta).second) {
         return;
     }
     QString mensaje;
@@ -165,7 +168,7 @@ void AnfitrionControles::avisar(const QString& progId, Fallo fallo, const QStrin
 void AnfitrionControles::liberarBibliotecasNoUsadas() {
     for (auto it = m_bibliotecas.begin(); it != m_bibliotecas.end();) {
         if (it->second->puedeDescargar() == S_OK) {
-            it->second->biblioteca.unload();
+            dlclose(it->second->manejador);
             it = m_bibliotecas.erase(it);
         } else {
             ++it;

@@ -6,8 +6,6 @@
 #include <memory>
 #include <set>
 
-class QLibrary;
-
 namespace QuillField {
 class IQuillEdit;
 }
@@ -25,7 +23,7 @@ public:
     static QString RutaRegistrada(const QString& progId, QUuid* clsid = nullptr);
 
     // An object of the class registered under the ProgID, asked for the interface. On failure shows a
-    // clear message (once for that ProgID until a creation succeeds again) and returns null.
+    // clear message (once for the same problem, until a creation succeeds again) and returns null.
     void* crear(const QString& progId, const QUuid& iid, Fallo* fallo = nullptr);
     QuillField::IQuillEdit* crearQuillEdit(const QString& progId, Fallo* fallo = nullptr);
 

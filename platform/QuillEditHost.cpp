@@ -377,5 +377,9 @@ QuillEditHost* CrearQuillEdit(QWidget* parent, const QString& nombre) {
     auto* host = new QuillEditHost(parent);
     host->setObjectName(nombre);
     host->crear();
+    // Placed controls are visible unless the window hides them.
+    if (parent) {
+        host->show();
+    }
     return host;
 }

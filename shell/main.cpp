@@ -1,14 +1,24 @@
 #include "common/AppFolders.h"
+#include "platform/InstanciaUnica.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget ventana;
-    ventana.setObjectName(QStringLiteral("frmMain"));
-    ventana.setWindowTitle(TituloPrograma());
-    ventana.resize(640, 480);
-    ventana.show();
+    QApplication::setApplicationName(TituloPrograma());
+    InstanciaUnica instancia(QStringLiteral("orvelle"));
+    std::unique_ptr<frmMain> principal;
+    frmSplash splash([&principal] {
+        principal = std::make_unique<frmMain>();
+        principal->Form_Initialize();
+        principal->show();
+    });
+    if (!splash.Form_Load(instancia)) {
+        return 0;
+    }
+    splash.show();
     return app.exec();
 }

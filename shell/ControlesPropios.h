@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+struct ControlesMain;
+struct ElementoDiseno;
+
+// Creates one of the program's own controls (wizard bar, spin box, title band, lists, text boxes,
+// report list, grid, picture list) for the main window's design; null for a kind it cannot create.
+QWidget* CrearControlPropio(const ElementoDiseno& elemento, QWidget* padre);
+// Fills the typed pointers of those controls.
+void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c);

@@ -1,0 +1,166 @@
+#include "VentanaPrueba.h"
+
+#include "controls/McListBox/McListBox.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "output/ListaReporte.h"
+#include "shell/PictureBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+class Asistente : public VentanaPrueba {
+protected:
+    // Presses Next the way the user does (the button enabled first, as the editors would).
+    void siguiente() {
+        c().ct->setBtSiguienteEnabled(true);
+        c().ct->btSiguiente()->click();
+    }
+    void anterior() {
+        c().ct->setBtAnteriorEnabled(true);
+        c().ct->btAnterior()->click();
+    }
+    int panelVisible() {
+        int visible = 0;
+        for (int i = 1; i <= 4; ++i) {
+            if (!c().fr[i]->isHidden()) {
+                EXPECT_EQ(visible, 0) << "two panels shown";
+                visible = i;
+            }
+        }
+        return visible;
+    }
+};
+} // namespace
+
+TEST_F(Asistente, FirstNextGoesStraightToStepTwo) {
+    frmMain& f = abrir();
+    c().Option1[0]->setChecked(true);
+    siguiente();
+    EXPECT_EQ(c().ct->pasoActual(), 2);
+    EXPECT_EQ(panelVisible(), 2);
+    EXPECT_EQ(c().ESTADO->parentWidget(), c().fr[2]);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Sin título.vqz - Orvelle"));
+    EXPECT_EQ(e().mNombreProyecto, QStringLiteral("Sin título"));
+    EXPECT_EQ(e().mExtension, QStringLiteral("vqz"));
+    EXPECT_TRUE(c().Frame19->isHidden());
+}
+
+TEST_F(Asistente, TitleFollowsKindSourceAndName) {
+    struct Caso {
+        bool existente;
+        bool texto;
+        QString nombre;
+        QString titulo;
+        QString nombreFinal;
+    };
+    const Caso casos[] = {
+        {false, false, QString(), QStringLiteral("Sin título.vqz - Orvelle"), QStringLiteral("Sin título")},
+        {true, false, QStringLiteral("lista"), QStringLiteral("lista.vqz - Orvelle"), QStringLiteral("lista")},
+        {false, false, QStringLiteral("viejo"), QStringLiteral("Sin título.vqz - Orvelle"),
+         QStringLiteral("Sin título")},
+        {false, true, QStringLiteral("viejo"), QStringLiteral("Sin título.wqz - Orvelle"),
+         QStringLiteral("Sin título")},
+        {true, true, QStringLiteral("tabla"), QStringLiteral("tabla.wqz - Orvelle"), QStringLiteral("tabla")},
+    };
+    for (const Caso& caso : casos) {
+        frmMain& f = abrir();
+        c().Option1[caso.existente ? 1 : 0]->setChecked(true);
+        if (caso.texto) {
+            // The kind of an opened file is set by the file itself.
+            c().Option2[1]->setEnabled(true);
+            c().Option2[1]->setChecked(true);
+        }
+        e().mNombreProyecto = caso.nombre;
+        int16_t actual = 2;
+        int16_t anterior = 2;
+        f.ct_CambioPanel(actual, anterior);
+        EXPECT_EQ(f.windowTitle(), caso.titulo) << caso.nombre.toStdString();
+        EXPECT_EQ(e().mNombreProyecto, caso.nombreFinal);
+        EXPECT_EQ(e().mExtension, caso.texto ? QStringLiteral("wqz") : QStringLiteral("vqz"));
+    }
+}
+
+TEST_F(Asistente, PreviewStepFillsAndEnablesBothButtons) {
+    abrir();
+    c().Option1[0]->setChecked(true);
+    siguiente();
+    siguiente();
+    EXPECT_EQ(c().ct->pasoActual(), 3);
+    EXPECT_EQ(panelVisible(), 3);
+    EXPECT_EQ(c().lbEstado->text(), QStringLiteral("Terminado"));
+    EXPECT_TRUE(c().ct->btSiguienteEnabled());
+    EXPECT_TRUE(c().ct->btAnteriorEnabled());
+    EXPECT_FALSE(c().LWPrevia->isHidden());
+    // Back from the preview to a numeric step 2 disables Back.
+    anterior();
+    EXPECT_EQ(c().ct->pasoActual(), 2);
+    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+}
+
+TEST_F(Asistente, DestinationStepEnablesFinishByThePath) {
+    for (const bool igual : {false, true}) {
+        frmMain& f = abrir();
+        c().Option1[0]->setChecked(true);
+        e().mArchivo = QStringLiteral("/tmp/x.vqz");
+        c().txPath->setText(igual ? e().mArchivo : QStringLiteral("/tmp/salida.txt"));
+        int16_t actual = 4;
+        int16_t anterior = 3;
+        f.ct_CambioPanel(actual, anterior);
+        EXPECT_EQ(panelVisible(), 4);
+        EXPECT_FALSE(c().ct->btSiguienteEnabled());
+        EXPECT_EQ(c().ct->btFinalEnabled(), !igual);
+        EXPECT_TRUE(c().Text2->toPlainText().isEmpty());
+    }
+}
+
+TEST_F(Asistente, BackFromDestinationSkipsThePreviewOfADynamicTextJob) {
+    abrir();
+    c().Option1[0]->setChecked(true);
+    c().Option2[1]->setChecked(true);
+    siguiente();
+    siguiente();
+    siguiente();
+    ASSERT_EQ(c().ct->pasoActual(), 4);
+    anterior();
+    EXPECT_EQ(c().ct->pasoActual(), 2);
+    EXPECT_EQ(panelVisible(), 2);
+    EXPECT_TRUE(c().ct->btAnteriorEnabled());
+    EXPECT_FALSE(c().Frame19->isHidden());
+    siguiente();
+    EXPECT_EQ(c().ct->pasoActual(), 3);
+    EXPECT_EQ(panelVisible(), 3);
+}
+
+TEST_F(Asistente, BackToStepOneDisablesBack) {
+    abrir();
+    c().Option1[0]->setChecked(true);
+    siguiente();
+    anterior();
+    EXPECT_EQ(c().ct->pasoActual(), 1);
+    EXPECT_EQ(panelVisible(), 1);
+    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+}
+
+TEST_F(Asistente, StepWithoutPanelHidesThemAll) {
+    frmMain& f = abrir();
+    int16_t actual = 5;
+    int16_t anterior = 4;
+    f.ct_CambioPanel(actual, anterior);
+    EXPECT_EQ(panelVisible(), 0);
+}
+
+TEST_F(Asistente, TimerTickOfAnOpenedProjectEnablesNextOnce) {
+    frmMain& f = abrir();
+    c().Option1[1]->setChecked(true);
+    c().Timer1->start();
+    f.Timer1_Timer();
+    EXPECT_FALSE(c().Timer1->isActive());
+    EXPECT_TRUE(c().ct->btSiguienteEnabled());
+    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+    EXPECT_TRUE(c().btLimpiar->isEnabled());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/FinPrograma.h"
+#include "platform/MsgBox.h"
+#include "shell/frmMain.h"
+#include "support/CarpetaTemporal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window opened as the splash opens it, with message boxes and the end of the program
+// recorded instead of run.
+class VentanaPrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CarpetaTemporal::limpiarDatos();
+        guion = std::make_unique<MsgBoxGuion>();
+        fin = std::make_unique<FinProgramaGrabado>();
+    }
+    void TearDown() override {
+        ventana.reset();
+        fin.reset();
+        guion.reset();
+    }
+
+    frmMain& abrir() {
+        ventana = std::make_unique<frmMain>();
+        ventana->Form_Initialize();
+        ventana->show();
+        return *ventana;
+    }
+    ControlesMain& c() { return ventana->controles(); }
+    EstadoTrabajo& e() { return ventana->estado(); }
+
+    // A mouse move over a widget, delivered as the window system would.
+    static void moverRaton(QWidget* w) {
+        const QPointF dentro(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent ev(QEvent::MouseMove, dentro, w->mapToGlobal(dentro), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &ev);
+    }
+
+    std::unique_ptr<MsgBoxGuion> guion;
+    std::unique_ptr<FinProgramaGrabado> fin;
+    std::unique_ptr<frmMain> ventana;
+};

@@ -1,0 +1,114 @@
+#include "VentanaPrueba.h"
+
+#include "common/AppFolders.h"
+#include "common/INI.h"
+#include "controls/McListBox/McListBox.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "model/Lenguaje.h"
+#include "platform/Registro.h"
+#include "shell/PictureBox.h"
+
+#include <QAction>
+#include <QLabel>
+
+using Ventana = VentanaPrueba;
+
+TEST_F(Ventana, OpensOnTheFirstPanelWithBackAndNextDisabled) {
+    frmMain& f = abrir();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvelle"));
+    EXPECT_FALSE(c().fr[1]->isHidden());
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_TRUE(c().fr[i]->isHidden()) << i;
+    }
+    ASSERT_NE(c().ct, nullptr);
+    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    EXPECT_EQ(c().ct->pasoActual(), 0);
+    EXPECT_EQ(c().lista2->ListIndex(), -1);
+    EXPECT_TRUE(e().mPreviaPrincipal);
+    EXPECT_TRUE(e().mExtension.isEmpty());
+    EXPECT_TRUE(c().Option2[0]->isChecked());
+    EXPECT_FALSE(c().Option1[0]->isChecked());
+    EXPECT_FALSE(c().Option1[1]->isChecked());
+    EXPECT_TRUE(c().Frame6->isHidden());
+    EXPECT_EQ(ColorOscuro(), 0x00714112u);
+}
+
+TEST_F(Ventana, LanguageComesFromConfigAndChecksItsMenuItem) {
+    struct Caso {
+        QString valor; // empty: no key at all
+        QString archivo;
+        const char* marcado;
+    };
+    const Caso casos[] = {
+        {QString(), QStringLiteral("vqzEsp.ini"), "mnuEsp"},
+        {QStringLiteral("vqzIng.ini"), QStringLiteral("vqzIng.ini"), "mnuIng"},
+        {QStringLiteral("vqzAle.ini"), QStringLiteral("vqzAle.ini"), "mnuAle"},
+        {QStringLiteral("otro.ini"), QStringLiteral("otro.ini"), nullptr},
+    };
+    for (const Caso& caso : casos) {
+        CarpetaTemporal::limpiarDatos();
+        if (!caso.valor.isEmpty()) {
+            EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), caso.valor, RutaConfig());
+        }
+        abrir();
+        EXPECT_EQ(ArchivoLenguaje(), caso.archivo);
+        for (QAction* a : {c().mnuEsp, c().mnuIng, c().mnuAle, c().mnuPor}) {
+            EXPECT_EQ(a->isChecked(), caso.marcado && a->objectName() == QLatin1String(caso.marcado))
+                << caso.archivo.toStdString() << " " << a->objectName().toStdString();
+        }
+    }
+    // The missing language file was reported, and the window kept its design captions.
+    EXPECT_EQ(c().Option1[0]->text(), QStringLiteral("Crear uno nuevo"));
+    EXPECT_FALSE(guion->mostrados().empty());
+    setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
+}
+
+TEST_F(Ventana, ResizeLaysOutPanelsAndStrips) {
+    frmMain& f = abrir();
+    for (int i = 0; i < 4; ++i) {
+        f.cliente()->resize(700 + i * 10, 500 + i * 7);
+        f.Form_Resize();
+    }
+    const int W = f.cliente()->width();
+    const int H = f.cliente()->height();
+    const int barra = c().ct->height();
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(c().fr[i]->geometry(), QRect(0, 0, W, H - barra)) << i;
+    }
+    EXPECT_EQ(c().ESTADO->height(), 20);
+    EXPECT_EQ(c().estado1->height(), 20);
+    EXPECT_EQ(c().ESTADO->x(), 2);
+    EXPECT_EQ(c().ESTADO->width(), W - 4);
+    EXPECT_EQ(c().ESTADO->y(), c().fr[1]->height() - 20);
+    EXPECT_EQ(c().estado1->y(), c().Frame8->height() - 20 - 1);
+    EXPECT_EQ(c().ct->geometry(), QRect(0, H - barra, W, barra));
+
+    // Lower than the bar: the panels keep their size, and the window recovers when enlarged.
+    f.cliente()->resize(300, 10);
+    f.Form_Resize();
+    EXPECT_EQ(c().fr[1]->height(), H - barra);
+    f.cliente()->resize(650, 480);
+    f.Form_Resize();
+    EXPECT_EQ(c().fr[1]->geometry(), QRect(0, 0, 650, 480 - barra));
+}
+
+TEST_F(Ventana, ClosingSavesThePositionAndEndsTheProgram) {
+    frmMain& f = abrir();
+    e().mExtension = QStringLiteral("vqz");
+    f.close();
+    EXPECT_TRUE(fin->terminado());
+    EXPECT_TRUE(e().mExtension.isEmpty());
+    EXPECT_FALSE(e().mPreviaPrincipal);
+    ASSERT_EQ(e().mCabezas.size(), 1u);
+    EXPECT_EQ(e().mCabezas[0], nullptr);
+    EXPECT_FALSE(
+        GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
+}
+
+TEST_F(Ventana, CancelEndsWithoutSavingThePosition) {
+    abrir();
+    emit c().ct->Cancelar();
+    EXPECT_EQ(fin->llamadas(), 1);
+    EXPECT_TRUE(GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
+}
