@@ -1,5 +1,8 @@
 #include "editors/EnlaceAsistente.h"
 
+#include "editors/EnlaceEditoresPaso2.h"
+#include "editors/tabla/EditorTablaTexto.h"
+
 // The least the wizard needs until the editors are complete.
 
 void LlenarListaCabezas(frmMain& ventana) {
@@ -15,5 +18,5 @@ void lista2_Click(frmMain& ventana) {
 }
 
 void cmdSet_Click(frmMain& ventana) {
-    (void)ventana;
+    ConectarEditoresPaso2(ventana).tabla->cmdSet_Click();
 }

@@ -15,6 +15,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Portapapeles.h"
 #include "platform/Proceso.h"
+#include "platform/QuillEditHost.h"
 
 #include <QAbstractButton>
 #include <QItemSelectionModel>
@@ -192,7 +193,11 @@ void EditorTablaTexto::Grid1_EnterCell() {
     }
     ed->show();
     ed->raise();
-    ed->setFocus();
+    if (auto* host = qobject_cast<QuillEditHost*>(ed)) {
+        host->SetFocus();
+    } else {
+        ed->setFocus();
+    }
     if (auto* le = qobject_cast<QLineEdit*>(ed)) {
         le->selectAll();
     }
