@@ -1,7 +1,11 @@
 #include "editors/EnlaceAsistente.h"
 
+#include "editors/EnlaceEditoresPaso2.h"
 #include "editors/cabezas/EditoresCabezas.h"
 #include "editors/cabezas/EnlaceCabezas.h"
+#include "editors/formato/EditoresTextos.h"
+#include "editors/rango/EditoresRango.h"
+#include "editors/tabla/EditorTablaTexto.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -13,7 +17,12 @@ EnlaceCabezas& cabezasDe(frmMain& ventana) {
 } // namespace
 
 void ConectarEditores(frmMain& ventana) {
-    (void)ventana;
+    EditoresCabezas& cabezas = cabezasDe(ventana).editores();
+    const EditoresPaso2 paso2 = ConectarEditoresPaso2(ventana);
+    if (EditoresRango* rango = paso2.rango)
+        cabezas.enlaces().ValidarRangoMinMax = [rango](bool habilitar) { rango->ValidarRangoMinMax(habilitar); };
+    if (EditoresTextos* textos = paso2.textos)
+        cabezas.enlaces().CalcularMacro = [textos] { return textos->CalcularMacro(); };
 }
 
 void LlenarListaCabezas(frmMain& ventana) {
@@ -30,5 +39,5 @@ void lista2_Click(frmMain& ventana) {
 }
 
 void cmdSet_Click(frmMain& ventana) {
-    (void)ventana;
+    ConectarEditoresPaso2(ventana).tabla->cmdSet_Click();
 }

@@ -1,15 +1,18 @@
 #include "editors/cabezas/AdaptadorQuillEdit.h"
 
-#include "quillfield/QuillEditInterface.h"
-
-#include <QWidget>
+#include "common/ErrorEjecucion.h"
+#include "platform/QuillEditHost.h"
 
 QString AdaptadorQuillEdit::Text() const {
     return m_caja->Text();
 }
 
 void AdaptadorQuillEdit::setText(const QString& texto) {
-    m_caja->setText(texto);
+    try {
+        m_caja->setText(texto);
+    } catch (const ErrorEjecucion&) {
+        // a text the box refuses leaves it as it was
+    }
 }
 
 bool AdaptadorQuillEdit::Enabled() const {
@@ -21,12 +24,15 @@ void AdaptadorQuillEdit::setEnabled(bool si) {
 }
 
 void AdaptadorQuillEdit::setVisible(bool si) {
-    if (QWidget* w = m_caja->Ventana())
-        w->setVisible(si);
+    m_caja->setVisible(si);
 }
 
 void AdaptadorQuillEdit::setBorderColor(uint32_t color) {
-    m_caja->setBorderColor(color);
+    try {
+        m_caja->setBorderColor(color);
+    } catch (const ErrorEjecucion&) {
+        // the border keeps its colour
+    }
 }
 
 void AdaptadorQuillEdit::Refresh() {
@@ -34,17 +40,13 @@ void AdaptadorQuillEdit::Refresh() {
 }
 
 void AdaptadorQuillEdit::setFocus() {
-    if (QWidget* w = m_caja->Ventana())
-        w->setFocus();
+    m_caja->SetFocus();
 }
 
 void AdaptadorQuillEdit::siguienteFoco() {
-    QWidget* w = m_caja->Ventana();
-    if (!w)
-        return;
     // The next control of the tab order that takes the focus, as a Tab key stroke would reach it.
-    for (QWidget* s = w->nextInFocusChain(); s && s != w; s = s->nextInFocusChain()) {
-        if (!w->isAncestorOf(s) && (s->focusPolicy() & Qt::TabFocus) && s->isEnabled() && s->isVisible()) {
+    for (QWidget* s = m_caja->nextInFocusChain(); s && s != m_caja; s = s->nextInFocusChain()) {
+        if (!m_caja->isAncestorOf(s) && (s->focusPolicy() & Qt::TabFocus) && s->isEnabled() && s->isVisible()) {
             s->setFocus(Qt::TabFocusReason);
             return;
         }

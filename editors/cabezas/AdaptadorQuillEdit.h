@@ -2,14 +2,12 @@
 
 #include "editors/cabezas/PuertoTexto.h"
 
-namespace QuillField {
-class IQuillEdit;
-}
+class QuillEditHost;
 
 // A hosted text box of the control library as the head editors use it.
 class AdaptadorQuillEdit : public PuertoTexto {
 public:
-    explicit AdaptadorQuillEdit(QuillField::IQuillEdit* caja) : m_caja(caja) {}
+    explicit AdaptadorQuillEdit(QuillEditHost* caja) : m_caja(caja) {}
     QString Text() const override;
     void setText(const QString& texto) override;
     bool Enabled() const override;
@@ -21,5 +19,5 @@ public:
     void siguienteFoco() override;
 
 private:
-    QuillField::IQuillEdit* m_caja;
+    QuillEditHost* m_caja;
 };

@@ -8,6 +8,7 @@
 #include "editors/cabezas/AdaptadorQuillEdit.h"
 #include "editors/cabezas/AdaptadorUpDown.h"
 #include "editors/cabezas/EditoresCabezas.h"
+#include "platform/QuillEditHost.h"
 #include "shell/ControlesMain.h"
 #include "shell/PictureBox.h"
 
@@ -114,6 +115,21 @@ void EnlaceCabezas::conectarPropios(ControlesMain& c) {
     if (c.upPag) {
         connect(c.upPag, &upDown::LostFocus, this, [ed] { ed->upPag_LostFocus(); });
         conectarEvento(c.upPag, &upDown::KeyPress, this, [ed](int& tecla) { ed->upPag_KeyPress(tecla); });
+    }
+    if (c.txEdit) {
+        connect(c.txEdit, &QuillEditHost::Change, this, [ed] { ed->txEdit_Change(); });
+        conectarEvento(c.txEdit, &QuillEditHost::KeyPress, this, [ed](int16_t& tecla) {
+            int codigo = tecla;
+            ed->txEdit_KeyPress(codigo);
+            tecla = int16_t(codigo);
+        });
+    }
+    if (c.txPred) {
+        conectarEvento(c.txPred, &QuillEditHost::KeyPress, this, [ed](int16_t& tecla) {
+            int codigo = tecla;
+            ed->txPred_KeyPress(codigo);
+            tecla = int16_t(codigo);
+        });
     }
     if (c.lista) {
         connect(c.lista, &McListBox::Click, this, [ed] { ed->lista_Click(); });
