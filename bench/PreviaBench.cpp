@@ -229,12 +229,12 @@ static void EscribirContraPlano(benchmark::State& state, const QString& nombre, 
 static void BM_Escritor_TXT_1252(benchmark::State& state) {
     EscribirContraPlano(state, QStringLiteral("l.txt"), false);
 }
-BENCHMARK(BM_Escritor_TXT_1252)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_Escritor_TXT_1252)->Unit(benchmark::kMillisecond)->Iterations(6);
 static void BM_Escritor_TXT_UTF16(benchmark::State& state) {
     EscribirContraPlano(state, QStringLiteral("l.txt"), true);
 }
-BENCHMARK(BM_Escritor_TXT_UTF16)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_Escritor_TXT_UTF16)->Unit(benchmark::kMillisecond)->Iterations(6);
 static void BM_Escritor_CSV(benchmark::State& state) {
     EscribirContraPlano(state, QStringLiteral("l.csv"), false);
 }
-BENCHMARK(BM_Escritor_CSV)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_Escritor_CSV)->Unit(benchmark::kMillisecond)->Iterations(6);

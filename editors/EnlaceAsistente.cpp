@@ -5,6 +5,10 @@
 
 // The least the wizard needs until the editors are complete.
 
+void ConectarEditores(frmMain& ventana) {
+    (void)ventana;
+}
+
 void LlenarListaCabezas(frmMain& ventana) {
     (void)ventana;
 }

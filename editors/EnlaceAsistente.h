@@ -4,6 +4,10 @@ class frmMain;
 
 // The step 1 and step 2 procedures the wizard calls when it enters a step.
 
+// Connects the editors' handlers to the window's controls; runs once while the window is built,
+// before its stored design is read.
+void ConectarEditores(frmMain& ventana);
+
 // Fills the field list from the heads count (and the project file's names).
 void LlenarListaCabezas(frmMain& ventana);
 // Builds the head list and the heads of a new numeric job.

@@ -230,20 +230,18 @@ std::vector<QStringList> LeerFilasTabla(const IniFile& ini, int columnas, int pa
     }
     filas.reserve(static_cast<std::size_t>(paginas));
     for (int r = 1; r <= paginas; ++r) {
-        QStringList fila(columnas);
         const QString valor =
             ini.valor(QStringLiteral("Grid"), QStringLiteral("fila ") + QString::number(r)).value_or(QString());
+        QStringList fila;
         if (!valor.isEmpty()) {
-            const QStringList celdas = valor.split(u'\\');
-            const qsizetype n = std::min<qsizetype>(celdas.size(), columnas);
-            for (qsizetype c = 0; c < n; ++c) {
-                fila[c] = celdas[c];
-            }
+            fila = valor.split(u'\\');
             // Surplus cells all land in the last column, which keeps the row's last one.
-            if (celdas.size() > columnas) {
-                fila[columnas - 1] = celdas.back();
+            if (fila.size() > columnas) {
+                fila[columnas - 1] = fila.constLast();
+                fila.resize(columnas);
             }
         }
+        fila.resize(columnas);
         filas.push_back(std::move(fila));
     }
     return filas;

@@ -15,6 +15,7 @@
 #include "platform/MsgBox.h"
 
 #include <QFileInfo>
+#include <map>
 
 namespace {
 
@@ -63,9 +64,17 @@ public:
             m_grupo = grupo;
             m_hayGrupo = true;
         }
-        for (const Tramo& t : m_tramos) {
+        const int variante = m_fuente.variante(registro);
+        for (Tramo& t : m_tramos) {
             if (t.columna == 0) {
                 m_salida.anexarBytes(t.bytes);
+            } else if (variante >= 0 && variante < kVariantesGuardadas) {
+                // The texts of a variant repeat on every page: encode them once.
+                QByteArray& bytes = m_variantes[size_t(t.columna)][size_t(variante)];
+                if (bytes.isNull()) {
+                    bytes = m_salida.codificar(CampoEnvuelto(registro, t.columna));
+                }
+                m_salida.anexarBytes(bytes);
             } else {
                 m_texto.resize(0); // keeps its room, unlike clear()
                 m_fuente.anexarTexto(registro, t.columna, m_texto);
@@ -80,13 +89,34 @@ private:
         QByteArray bytes;
     };
 
+    static constexpr int kVariantesGuardadas = 64;
+
+    QString CampoEnvuelto(int32_t registro, int columna) const {
+        QString texto;
+        if (m_formato == Formato::Barras) {
+            texto += QLatin1Char('\\');
+        }
+        m_fuente.anexarTexto(registro, columna, texto);
+        texto += QLatin1Char(m_formato == Formato::Barras ? '\\' : ',');
+        return texto;
+    }
+
     void prepararGrupo(int32_t registro) {
-        m_tramos.clear();
+        // The pieces keep their buffers from page to page.
+        size_t usados = 0;
+        auto nuevoTramo = [&](int columna) -> Tramo& {
+            if (usados == m_tramos.size()) {
+                m_tramos.emplace_back();
+            }
+            Tramo& t = m_tramos[usados++];
+            t.columna = columna;
+            return t;
+        };
         QString& comun = m_comun;
         comun.resize(0);
         auto cerrarComun = [&] {
             if (!comun.isEmpty()) {
-                m_tramos.push_back(Tramo{0, m_salida.codificar(comun)});
+                m_salida.codificar(comun, nuevoTramo(0).bytes);
                 comun.resize(0);
             }
         };
@@ -99,10 +129,12 @@ private:
                 comun += QLatin1Char(m_formato == Formato::Barras ? '\\' : ',');
             } else {
                 cerrarComun();
-                m_tramos.push_back(Tramo{c, {}});
+                nuevoTramo(c);
+                m_variantes[size_t(c)].resize(kVariantesGuardadas);
             }
         }
         cerrarComun();
+        m_tramos.resize(usados);
     }
 
     SalidaCodificada& m_salida;
@@ -110,6 +142,7 @@ private:
     const FuenteRegistros& m_fuente;
     int m_campos;
     std::vector<Tramo> m_tramos;
+    std::map<size_t, std::vector<QByteArray>> m_variantes; // column → encoded text per variant
     int64_t m_grupo = 0;
     bool m_hayGrupo = false;
     QString m_texto;

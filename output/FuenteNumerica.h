@@ -11,7 +11,7 @@
 // The records of a numeric job, one per page and copy, computed from a snapshot of the heads taken
 // when the preview is built. The reversed build lists the same records from the last to the first,
 // numbered by their position.
-class FuenteNumerica : public FuenteRegistros {
+class FuenteNumerica final : public FuenteRegistros {
 public:
     // Builds the source. When a head cannot be numbered on some page (overflow, a digit count that is
     // not a number or is negative) the source holds only the records before that page and `error`
@@ -26,6 +26,8 @@ public:
     int32_t indiceAdelante(int32_t registro) const override;
     int64_t grupo(int32_t registro) const override { return pagina(indiceAdelante(registro)); }
     bool columnaComun(int columna) const override;
+    // Only the copies head varies within a page, and its text is the copy's label.
+    int variante(int32_t registro) const override { return copia(indiceAdelante(registro)); }
 
     bool invertida() const { return m_invertida; }
     int copias() const { return m_copias.cantidad; }

@@ -28,6 +28,9 @@ public:
     // formats those once per group.
     virtual int64_t grupo(int32_t registro) const { return registro; }
     virtual bool columnaComun(int /*columna*/) const { return false; }
+    // Records with the same variant (0 and up) have the same text in every column that is not common;
+    // -1 when the source cannot tell.
+    virtual int variante(int32_t /*registro*/) const { return -1; }
     // Texts that can be set belong to stored-text sources only.
     virtual bool editable() const { return false; }
     virtual void setTexto(int32_t /*registro*/, int /*columna*/, const QString& /*texto*/) {}

@@ -1,6 +1,8 @@
 #include "output/PasoFinal.h"
 
 #include "common/AppFolders.h"
+#include "common/ErrorEjecucion.h"
+#include "common/ErrorLog.h"
 #include "model/EstadoTrabajo.h"
 #include "model/GuardarConfiguracion.h"
 #include "model/Lenguaje.h"
@@ -51,12 +53,16 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     }
     // Only a name without any folder is placed; a relative path would depend on where the program runs.
     if (!destino.isEmpty() && !destino.contains(u'/') && !destino.contains(QDir::separator())) {
-        destino = QDir(CarpetaDocumentos()).filePath(destino);
+        const QString documentos = CarpetaDocumentos();
+        QDir().mkpath(documentos);
+        destino = QDir(documentos).filePath(destino);
     }
     return destino;
 }
 
-void ct_Final(EstadoTrabajo& estado, const ControlesFinal& c) {
+namespace {
+
+void finalizar(EstadoTrabajo& estado, const ControlesFinal& c) {
     SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), c.txPath->text());
     if (c.txPath->text().isEmpty()) {
         return;
@@ -114,5 +120,18 @@ void ct_Final(EstadoTrabajo& estado, const ControlesFinal& c) {
         cerrar(c);
     } else if (!texto && c.recientes) {
         c.recientes->CargarArchivosRecientes();
+    }
+}
+
+} // namespace
+
+void ct_Final(EstadoTrabajo& estado, const ControlesFinal& c) {
+    try {
+        finalizar(estado, c);
+    } catch (const ErrorEjecucion& e) {
+        // The step must not break the window; what failed is in the log and Finish can be pressed again.
+        estado.mCargando = false;
+        RegistrarError(QStringLiteral("frmMain"), QStringLiteral("ct_Final"), e);
+        setFinal(c, true);
     }
 }

@@ -5,6 +5,7 @@
 #include "common/INI.h"
 #include "model/CRaton.h"
 #include "model/EstadoTrabajo.h"
+#include "model/Lenguaje.h"
 #include "output/FuenteGrilla.h"
 #include "output/FuenteNumerica.h"
 #include "output/GrillaTexto.h"
@@ -69,6 +70,10 @@ std::vector<QStringView> PartesMarcas(const QString& marcas) {
 }
 
 } // namespace
+
+QString TextoFalloPrevia(const ResultadoPrevia& resultado) {
+    return Mensaje(QStringLiteral("Msg090")) + resultado.descripcionError;
+}
 
 ListaReporte* ListaActual(const EstadoTrabajo& estado, const ListasPrevia& listas) {
     return estado.mPreviaPrincipal ? listas.LWPrevia : listas.LWPrevia1;

@@ -32,6 +32,9 @@ struct ResultadoPrevia {
     int registros = 0;
 };
 
+// The text the shell shows for a build that stopped: Msg090 followed by the error's description.
+QString TextoFalloPrevia(const ResultadoPrevia& resultado);
+
 // Rebuilds LWPrevia from the job, makes it the current list (LWPrevia1 is emptied and hidden) and
 // restores the check marks saved in the project file mArchivo. A build that stops on an error keeps
 // the records before it and logs the error in error.sys under frmMain/LlenarLWPRevia.
@@ -61,4 +64,5 @@ ListaReporte* ListaActual(const EstadoTrabajo& estado, const ListasPrevia& lista
 ListaReporte* ListaMostrada(const ListasPrevia& listas);
 
 // Interleaves the three backslash-separated lists of one row of a table, each element followed by "|".
+// A row outside the table raises ErrorEjecucion 9; a shorter list gives empty elements.
 QString AlinearOrdenar(const std::vector<std::vector<QString>>& tabla, int fila);

@@ -74,11 +74,8 @@ bool SalidaCodificada::abrir() {
     return true;
 }
 
-char* SalidaCodificada::reservar(qsizetype n) {
-    if (m_largo + n > qsizetype(m_buffer.size())) {
-        m_buffer.resize(size_t(std::max(m_largo + n, qsizetype(m_buffer.size()) * 2)));
-    }
-    return m_buffer.data() + m_largo;
+void SalidaCodificada::crecer(qsizetype n) {
+    m_buffer.resize(size_t(std::max(m_largo + n, qsizetype(m_buffer.size()) * 2)));
 }
 
 void SalidaCodificada::codificarEn(QStringView texto) {
@@ -91,22 +88,22 @@ void SalidaCodificada::codificarEn(QStringView texto) {
 }
 
 QByteArray SalidaCodificada::codificar(QStringView texto) const {
-    QByteArray bytes(m_unicode ? texto.size() * 2 : texto.size(), Qt::Uninitialized);
-    if (m_unicode) {
-        CodificarUtf16(texto, bytes.data());
-    } else {
-        bytes.resize(Codificar1252(texto, bytes.data()));
-    }
+    QByteArray bytes;
+    codificar(texto, bytes);
     return bytes;
+}
+
+void SalidaCodificada::codificar(QStringView texto, QByteArray& destino) const {
+    destino.resize(m_unicode ? texto.size() * 2 : texto.size());
+    if (m_unicode) {
+        CodificarUtf16(texto, destino.data());
+    } else {
+        destino.resize(Codificar1252(texto, destino.data()));
+    }
 }
 
 void SalidaCodificada::anexar(QStringView texto) {
     codificarEn(texto);
-}
-
-void SalidaCodificada::anexarBytes(const char* datos, qsizetype largo) {
-    std::memcpy(reservar(largo), datos, size_t(largo));
-    m_largo += largo;
 }
 
 void SalidaCodificada::terminarLinea(bool aunVacia) {

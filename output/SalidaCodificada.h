@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <cstring>
 #include <vector>
 
 // A merge data file being written: texts are encoded into a buffer (Windows-1252, or UTF-16LE after a
@@ -18,9 +19,14 @@ public:
     bool unicode() const { return m_unicode; }
     // Encoded bytes of a text, for pieces a writer repeats.
     QByteArray codificar(QStringView texto) const;
+    // The same into `destino`, reusing its room.
+    void codificar(QStringView texto, QByteArray& destino) const;
     void anexar(QStringView texto);
     void anexarBytes(const QByteArray& bytes) { anexarBytes(bytes.constData(), bytes.size()); }
-    void anexarBytes(const char* datos, qsizetype largo);
+    void anexarBytes(const char* datos, qsizetype largo) {
+        std::memcpy(reservar(largo), datos, size_t(largo));
+        m_largo += largo;
+    }
     // One ASCII character in the file's encoding.
     void anexarAscii(char c) {
         char* p = reservar(m_unicode ? 2 : 1);
@@ -40,7 +46,13 @@ public:
 private:
     void volcar();
     // Room for n more bytes at the end of the buffer.
-    char* reservar(qsizetype n);
+    char* reservar(qsizetype n) {
+        if (m_largo + n > qsizetype(m_buffer.size())) {
+            crecer(n);
+        }
+        return m_buffer.data() + m_largo;
+    }
+    void crecer(qsizetype n);
     void codificarEn(QStringView texto);
 
     QSaveFile m_archivo;

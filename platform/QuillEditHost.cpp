@@ -383,3 +383,9 @@ QuillEditHost* CrearQuillEdit(QWidget* parent, const QString& nombre) {
     }
     return host;
 }
+
+QuillEditHost* CrearQuillEdit(QWidget* parent, const QString& nombre, IBolsaPropiedades& ajustes) {
+    QuillEditHost* host = CrearQuillEdit(parent, nombre);
+    host->ReadProperties(ajustes);
+    return host;
+}

@@ -50,6 +50,7 @@ public:
     bool Enabled() const;
     void setEnabled(bool valor);
     QFont Font() const;
+    // The text box's font; the host's own font is the ambient font new controls start with.
     void setFont(const QFont& valor);
     int16_t Appearance() const;
     void setAppearance(int16_t valor);
@@ -134,5 +135,8 @@ private:
 };
 
 // A QuillEdit host named after its control, with the control created (the message when that fails
-// has been shown and the host stays empty). Never null.
+// has been shown and the host stays empty). Never null. Without saved settings the control gets the
+// settings of a new instance; with them, what a window's design keeps for it (missing keys read as
+// their defaults, so an instance whose settings lack "Enabled" starts disabled).
 QuillEditHost* CrearQuillEdit(QWidget* parent, const QString& nombre);
+QuillEditHost* CrearQuillEdit(QWidget* parent, const QString& nombre, QuillField::IBolsaPropiedades& ajustes);

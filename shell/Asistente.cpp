@@ -8,7 +8,9 @@
 #include "editors/EnlaceAsistente.h"
 #include "editors/cabezas/ChequeosCabezas.h"
 #include "model/Lenguaje.h"
+#include "model/OpcionesDestino.h"
 #include "output/GrillaTexto.h"
+#include "output/ListaRecientes.h"
 #include "output/ListaReporte.h"
 #include "shell/EnlaceApariencia.h"
 #include "shell/EnlacePrevia.h"
@@ -215,12 +217,10 @@ void frmMain::PasoTresAdelante() {
 }
 
 void frmMain::PasoCuatroAdelante() {
-    CargarDestino(*this);
+    CargarDestino(m_e, m_c.txPath, m_c.Check3, m_c.Check1, m_c.Option1[0]->isChecked());
     setSiguienteHabilitado(false);
     setFinalHabilitado(m_c.txPath->text() != m_e.mArchivo);
-    if (m_c.ListView1) {
-        PrepararListaRecientes(*m_c.ListView1, QString());
-    }
+    recientes().PrepararListaRecientes(QString());
     if (m_c.Text2->toPlainText() == QStringLiteral("Text2")) {
         m_c.Text2->clear();
     }

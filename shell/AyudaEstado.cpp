@@ -37,7 +37,7 @@ QWidget* controlDe(QWidget* w, QWidget* tope) {
 bool muestraSuTag(const QWidget* w) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QComboBox*>(w) || w->inherits("upDown") ||
-           w->property("QuillEdit").toBool();
+           w->inherits("QuillEditHost");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 class McImageList;
 class McListBox;
 class PictureBox;
+class QuillEditHost;
 class GrillaTexto;
 class ListaReporte;
 class QAction;
@@ -25,9 +26,6 @@ class bxTitulo;
 class ctAsitente;
 class frmMain;
 class upDown;
-namespace QuillField {
-class IQuillEdit;
-}
 
 // Typed access to every control of the main window, so the procedures of each subsystem can reach
 // the controls they work on without going through the window's own files. Control arrays keep their
@@ -54,18 +52,18 @@ struct ControlesMain {
     std::array<QRadioButton*, 2> Option1{};
     std::array<QRadioButton*, 2> Option2{};
     QPushButton* btFolder = nullptr;
-    QuillField::IQuillEdit* txFolder = nullptr;
+    QuillEditHost* txFolder = nullptr;
     QLabel* lbPic11 = nullptr;
     QLabel* lbPic12 = nullptr;
     upDown* upCabezas = nullptr;
     upDown* upPag = nullptr;
     McListBox* lista = nullptr;
-    QuillField::IQuillEdit* txPred = nullptr;
+    QuillEditHost* txPred = nullptr;
     QCheckBox* chPred = nullptr;
     QCheckBox* chEspecial = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* btEdit = nullptr;
-    QuillField::IQuillEdit* txEdit = nullptr;
+    QuillEditHost* txEdit = nullptr;
 
     // Step 2, numeric heads.
     QTimer* Timer1 = nullptr;
@@ -138,7 +136,7 @@ struct ControlesMain {
     bxTitulo* bxTitulo1 = nullptr;
     PictureBox* Frame20 = nullptr;
     GrillaTexto* Grid1 = nullptr;
-    QuillField::IQuillEdit* txtEdit = nullptr;
+    QuillEditHost* txtEdit = nullptr;
     QLineEdit* txtColumns = nullptr;
     QLineEdit* txtRows = nullptr;
     QPushButton* cmdSet = nullptr;

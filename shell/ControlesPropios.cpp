@@ -2,10 +2,13 @@
 
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
+#include "controls/bxTitulo/bxTitulo.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
 #include "model/Controles.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
+#include "platform/QuillEditHost.h"
 #include "shell/ControlesMain.h"
 #include "shell/DisenoMain.h"
 
@@ -13,6 +16,12 @@ QWidget* CrearControlPropio(const ElementoDiseno& elemento, QWidget* padre) {
     switch (elemento.tipo) {
     case TipoControl::Barra:
         return new ctAsitente(padre);
+    case TipoControl::Giro:
+        return new upDown(padre);
+    case TipoControl::Banda:
+        return new bxTitulo(padre);
+    case TipoControl::Quill:
+        return CrearQuillEdit(padre, QString::fromLatin1(elemento.nombre));
     case TipoControl::Lista:
         return new McListBox(padre);
     case TipoControl::Imagenes:
@@ -26,8 +35,35 @@ QWidget* CrearControlPropio(const ElementoDiseno& elemento, QWidget* padre) {
     }
 }
 
+void PonerHabilitado(QWidget* control, bool habilitado) {
+    if (auto* giro = qobject_cast<upDown*>(control)) {
+        giro->setEnabled(habilitado);
+    } else if (auto* caja = qobject_cast<QuillEditHost*>(control)) {
+        caja->setEnabled(habilitado);
+    } else {
+        control->setEnabled(habilitado);
+    }
+}
+
 void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
     c.ct = buscarControl<ctAsitente>(raiz, QStringLiteral("ct"));
+    c.upCabezas = buscarControl<upDown>(raiz, QStringLiteral("upCabezas"));
+    c.upPag = buscarControl<upDown>(raiz, QStringLiteral("upPag"));
+    c.upMin = buscarControl<upDown>(raiz, QStringLiteral("upMin"));
+    c.upTope = buscarControl<upDown>(raiz, QStringLiteral("upTope"));
+    c.upcifras = buscarControl<upDown>(raiz, QStringLiteral("upcifras"));
+    c.bxFrame2 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame2"));
+    c.bxFrame5 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame5"));
+    c.bxFrame6 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame6"));
+    c.bxFrame7 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame7"));
+    c.bxFrame8 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame8"));
+    c.bxFrame13 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame13"));
+    c.bxFrame14 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame14"));
+    c.bxTitulo1 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxTitulo1"));
+    c.txFolder = buscarControl<QuillEditHost>(raiz, QStringLiteral("txFolder"));
+    c.txPred = buscarControl<QuillEditHost>(raiz, QStringLiteral("txPred"));
+    c.txEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txEdit"));
+    c.txtEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txtEdit"));
     c.McImageList1 = buscarControl<McImageList>(raiz, QStringLiteral("McImageList1"));
     c.lista = buscarControl<McListBox>(raiz, QStringLiteral("lista"));
     c.lista2 = buscarControl<McListBox>(raiz, QStringLiteral("lista2"));

@@ -280,7 +280,8 @@ void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
             continue;
         }
         QWidget* w = crearIntrinseco(e, padre);
-        if (!w) {
+        const bool propio = !w;
+        if (propio) {
             w = CrearControlPropio(e, padre);
         }
         if (!w) {
@@ -297,8 +298,11 @@ void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
             setIndiceControl(w, e.indice);
         }
         w->setGeometry(e.x, e.y, e.w, e.h);
+        if (propio && e.caption[0] != '\0') {
+            setCaptionControl(w, QString::fromUtf8(e.caption));
+        }
         w->setVisible(e.visible);
-        w->setEnabled(e.enabled);
+        PonerHabilitado(w, e.enabled);
         creados.insert(clave(nombre, e.indice), w);
     }
     EnlazarControlesMain(cliente, c);

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-// The least the wizard needs until project loading and the destination step are complete.
+// The least the wizard needs until opening and loading project files are complete.
 
 void ValidarArchivoConfiguracion(frmMain& ventana, bool& resultado) {
     const QString ruta = TextoCarpeta(ventana.controles());
@@ -26,13 +26,4 @@ void btFolder_Click(frmMain& ventana) {
 void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     (void)ventana;
     (void)archivo;
-}
-
-void CargarDestino(frmMain& ventana) {
-    (void)ventana;
-}
-
-void PrepararListaRecientes(ListaReporte& lista, const QString& texto) {
-    (void)lista;
-    (void)texto;
 }

@@ -4,14 +4,20 @@
 #include "common/INI.h"
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/ControlUsuario.h"
+#include "controls/common/DisenoVentana.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "editors/EnlaceAsistente.h"
+#include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "model/PosicionVentana.h"
+#include "output/ListaRecientes.h"
 #include "platform/FinPrograma.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
 #include "shell/DisenoMain.h"
 #include "shell/EnlaceApariencia.h"
+#include "shell/EnlaceDestino.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSkin.h"
 
@@ -46,6 +52,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // Design state: the numeric kind is chosen before any handler listens.
     m_c.Option2[0]->setChecked(true);
     conectarManejadores();
+    m_recientes = std::make_unique<ListaRecientes>(m_c.ListView1);
+    ConectarDestino(*this, *m_recientes);
+    ConectarEditores(*this);
+    leerDiseno();
     // The two sample colours of the preview's alternating pages.
     m_c.LBCOLOR[0]->setProperty("BackColor", 0x008000u);
     m_c.LBCOLOR[1]->setProperty("BackColor", 0x800000u);
@@ -56,6 +66,19 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::leerDiseno() {
+    // Only the controls the stored design names read it; the others keep their placed settings.
+    const DisenoVentana diseno(DisenoVentana::rutaDe(objectName()));
+    if (!diseno.cargado()) {
+        return;
+    }
+    for (ControlUsuario* control : m_cliente->findChildren<ControlUsuario*>()) {
+        if (esControlConNombre(control) && diseno.archivo().tieneSeccion(DisenoVentana::seccionDe(control))) {
+            diseno.leer(control);
+        }
+    }
+}
 
 void frmMain::Form_Initialize() {
     const QString leido = LeerINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), RutaConfig());

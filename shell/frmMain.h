@@ -6,9 +6,11 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class FiltroAyudaEstado;
+class ListaRecientes;
 class PictureBox;
 
 // The program's one working window: a four-step wizard of stacked panels with the wizard bar along
@@ -51,6 +53,8 @@ public:
     void MostrarAyudaEstado(QObject* Objeto, const std::optional<QString>& Texto = std::nullopt);
     void PonerTitulo(const QString& Prefijo);
     FiltroAyudaEstado& filtroAyuda() { return *m_filtroAyuda; }
+    // The recent-files list of step 4.
+    ListaRecientes& recientes() { return *m_recientes; }
 
     // Sets the three look colours, then colours the texts.
     void EstablecerColores();
@@ -74,6 +78,7 @@ protected:
 
 private:
     void crearMenus();
+    void leerDiseno();
     void conectarManejadores();
     void PasoUno();
     void PasoDosAdelante();
@@ -88,5 +93,6 @@ private:
     EstadoTrabajo m_e;
     QWidget* m_cliente = nullptr;
     FiltroAyudaEstado* m_filtroAyuda = nullptr;
+    std::unique_ptr<ListaRecientes> m_recientes;
     bool m_descargada = false;
 };

@@ -6,44 +6,17 @@
 #include "controls/common/PropertyBag.h"
 
 #include <QAbstractScrollArea>
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 
-// Colours go to the design file as their unsigned value; a negative value (the old signed form of a
-// system colour) reads back as the same colour.
-QVariant colorBolsa(ColorWin c) {
-    return QVariant(static_cast<qlonglong>(c));
-}
-ColorWin leerColor(const PropertyBag& b, const QString& clave, ColorWin predeterminado) {
-    return static_cast<ColorWin>(b.ReadProperty(clave, colorBolsa(predeterminado)).toLongLong() & 0xFFFFFFFFLL);
-}
 int leerEntero(const PropertyBag& b, const QString& clave, int predeterminado) {
     return b.ReadProperty(clave, QVariant(predeterminado)).toInt();
 }
 bool leerFlag(const PropertyBag& b, const QString& clave, bool predeterminado) {
     return b.ReadProperty(clave, QVariant(predeterminado)).toBool();
-}
-
-QString pixmapATexto(const QPixmap& p) {
-    if (p.isNull()) {
-        return {};
-    }
-    QByteArray datos;
-    QBuffer buffer(&datos);
-    buffer.open(QIODevice::WriteOnly);
-    p.save(&buffer, "PNG");
-    return QString::fromLatin1(datos.toBase64());
-}
-QPixmap textoAPixmap(const QString& t) {
-    QPixmap p;
-    if (!t.isEmpty()) {
-        p.loadFromData(QByteArray::fromBase64(t.toLatin1()), "PNG");
-    }
-    return p;
 }
 
 QString carpetaInicial() {
@@ -180,7 +153,7 @@ void McListBox::setRowHeight(int valor) {
 
 void McListBox::setMultiSelect(bool valor) {
     m_multiSelect = valor;
-    ponerSeleccion({m_listIndex});
+    seleccionarSoloActual();
     PropertyChanged(QStringLiteral("MultiSelect"));
     repintar();
 }
@@ -308,16 +281,12 @@ void McListBox::InitProperties() {
 void McListBox::ReadProperties(const PropertyBag& b) {
     const QFont ambiente = parentWidget() != nullptr ? parentWidget()->font() : QFont();
     m_listIndex = -1;
-    m_picture = textoAPixmap(b.ReadProperty(QStringLiteral("Picture"), QString()).toString());
-    const QString textoFuente = b.ReadProperty(QStringLiteral("Font"), QString()).toString();
-    QFont fuente = ambiente;
-    if (!textoFuente.isEmpty()) {
-        fuente.fromString(textoFuente);
-    }
-    m_backColor = leerColor(b, QStringLiteral("BackColor"), 0xFFFFFF);
-    m_foreColor = leerColor(b, QStringLiteral("ForeColor"), 0x80000012);
-    m_selColor = leerColor(b, QStringLiteral("SelColor"), 0xFF8C1A);
-    m_selForeColor = leerColor(b, QStringLiteral("SelForeColor"), 0xFFFFFF);
+    m_picture = b.leerImagen(QStringLiteral("Picture"));
+    const QFont fuente = b.leerFuente(QStringLiteral("Font"), ambiente);
+    m_backColor = b.leerColor(QStringLiteral("BackColor"), 0xFFFFFF);
+    m_foreColor = b.leerColor(QStringLiteral("ForeColor"), 0x80000012);
+    m_selColor = b.leerColor(QStringLiteral("SelColor"), 0xFF8C1A);
+    m_selForeColor = b.leerColor(QStringLiteral("SelForeColor"), 0xFFFFFF);
     m_strechIcon = leerFlag(b, QStringLiteral("StrechIcon"), false);
     setAppearance(leerEntero(b, QStringLiteral("Appearance"), 1));
     setBorderStyle(leerEntero(b, QStringLiteral("BorderStyle"), 512));
@@ -331,11 +300,11 @@ void McListBox::ReadProperties(const PropertyBag& b) {
     m_popup->setFont(fuente);
     ajustarAltoFila();
     m_gridLines = leerFlag(b, QStringLiteral("GridLines"), false);
-    m_gridColor = leerColor(b, QStringLiteral("GridColor"), 0x8000000F);
+    m_gridColor = b.leerColor(QStringLiteral("GridColor"), 0x8000000F);
     m_backGradient = leerEntero(b, QStringLiteral("BackGradient"), 0);
     m_selGradient = leerEntero(b, QStringLiteral("SelGradient"), 0);
-    m_backGradientCol = leerColor(b, QStringLiteral("BackGradientCol"), 0xC0C0C0);
-    m_selGradientCol = leerColor(b, QStringLiteral("SelGradientCol"), 0xFFFFFF);
+    m_backGradientCol = b.leerColor(QStringLiteral("BackGradientCol"), 0xC0C0C0);
+    m_selGradientCol = b.leerColor(QStringLiteral("SelGradientCol"), 0xFFFFFF);
     m_multiSelect = leerFlag(b, QStringLiteral("MultiSelect"), false);
     QPalette pal = m_area->viewport()->palette();
     pal.setColor(QPalette::Window, aQColor(m_backColor));
@@ -358,13 +327,11 @@ void McListBox::ReadProperties(const PropertyBag& b) {
 
 void McListBox::WriteProperties(PropertyBag& b) const {
     const QFont ambiente = parentWidget() != nullptr ? parentWidget()->font() : QFont();
-    auto color = [&b](const char* clave, ColorWin v, ColorWin d) {
-        b.WriteProperty(QString::fromLatin1(clave), colorBolsa(v), colorBolsa(d));
-    };
+    auto color = [&b](const char* clave, ColorWin v, ColorWin d) { b.escribirColor(QString::fromLatin1(clave), v, d); };
     auto entero = [&b](const char* clave, int v, int d) { b.WriteProperty(QString::fromLatin1(clave), v, d); };
     auto flag = [&b](const char* clave, bool v, bool d) { b.WriteProperty(QString::fromLatin1(clave), v, d); };
-    b.WriteProperty(QStringLiteral("Picture"), pixmapATexto(m_picture), QString());
-    b.WriteProperty(QStringLiteral("Font"), m_font.toString(), ambiente.toString());
+    b.escribirImagen(QStringLiteral("Picture"), m_picture);
+    b.escribirFuente(QStringLiteral("Font"), m_font, ambiente);
     color("BackColor", m_backColor, 0xFFFFFF);
     color("ForeColor", m_foreColor, 0x80000012);
     color("SelColor", m_selColor, 0xFF8C1A);

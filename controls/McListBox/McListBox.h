@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Look.h"
+#include "controls/McListBox/SeleccionOrdenada.h"
 #include "controls/common/ControlUsuario.h"
 
 #include <QBasicTimer>
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <unordered_set>
 #include <vector>
 
 class QAbstractFileIconProvider;
@@ -48,7 +48,7 @@ public:
     void setList(int i, const QString& texto);
 
     // Selection
-    int SelCount() const { return static_cast<int>(m_selected.size()); }
+    int SelCount() const { return m_selected.cuenta(); }
     int SelItem(int posicion) const; // position outside the selection: error 9
     bool Selected(int i) const;
     void setSelected(int i, bool valor);
@@ -180,7 +180,6 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void timerEvent(QTimerEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     struct Item {
@@ -194,11 +193,8 @@ private:
     void insertarItem(int posicion, Item item);
     void SortItems();
     void ClampListIndex();
+    void seleccionarSoloActual();
     void scrollIntoView(int t);
-    void ponerSeleccion(std::vector<int> indices);
-    void anadirSeleccion(int i);
-    void quitarSeleccion(int i);
-    void ordenarSeleccion();
     void pedirRefrescoDiferido();
     void repintar();
 
@@ -244,8 +240,7 @@ private:
     QPointer<McImageList> m_imageList;
 
     std::vector<Item> m_items;
-    std::vector<int> m_selected;
-    std::unordered_set<int> m_selectedSet;
+    SeleccionOrdenada m_selected;
     int m_listIndex = 0;
     int m_anchor = 0;
     int m_visibleRows = 1;

@@ -25,7 +25,7 @@ QString prefijoRama(const QString& ruta) {
 void McListBox::FillFromPath() {
     m_items.clear();
     m_iconCache.clear();
-    ponerSeleccion({});
+    m_selected.limpiar();
     if (m_mode < 1 || m_mode > 5) {
         return;
     }

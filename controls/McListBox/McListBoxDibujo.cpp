@@ -1,11 +1,8 @@
 // Painting of the visible page and the full-text popup.
 #include "controls/McListBox/McListBox.h"
 
-#if __has_include("controls/McImageList/McImageList.h")
-#include "controls/McImageList/McImageList.h"
-#define ORV_CON_IMAGENES 1
-#endif
 #include "common/Numeros.h"
+#include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/ArchivosLista.h"
 #include "controls/McListBox/Degradado.h"
 #include "controls/McListBox/TextoLista.h"
@@ -54,20 +51,11 @@ void rectanguloRelleno(QPainter& pintor, const QRect& r, const QColor& pluma, co
 } // namespace
 
 QPixmap McListBox::imagenDeLista(int numero) const {
-#ifdef ORV_CON_IMAGENES
     return m_imageList ? m_imageList->ListImages(numero) : QPixmap();
-#else
-    (void)numero;
-    return QPixmap();
-#endif
 }
 
 void McListBox::setImageList(McImageList* lista) {
-#ifdef ORV_CON_IMAGENES
     m_imageList = lista;
-#else
-    (void)lista;
-#endif
 }
 
 void McListBox::DrawList() {
@@ -137,7 +125,7 @@ void McListBox::pintarFila(QPainter& pintor, int i, double p, const QColor& plum
     const Item& item = m_items[static_cast<size_t>(i)];
     const int W = anchoInterior();
     QString texto = item.texto;
-    const bool seleccionado = m_selectedSet.count(i) != 0;
+    const bool seleccionado = m_selected.contiene(i);
     const int y = redondear((i - TopIndex()) * p);
     m_xOffset = -horizontalScrollBar()->value();
     const bool arbol = m_mode == 4 || m_mode == 5;

@@ -1,8 +1,8 @@
 // Mouse, keyboard, wheel, timers and resizing.
 #include "controls/McListBox/McListBox.h"
 
-#include "controls/McListBox/TextoLista.h"
 #include "controls/McListBox/VentanaTextoCompleto.h"
+#include "controls/common/EventosClasicos.h"
 
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
@@ -13,23 +13,6 @@
 #include <cmath>
 
 namespace {
-
-int botonVB(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int botonesVB(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
 
 // Rows are numbered by whole row pitches, also above (negative) and below the control.
 int filaDe(double y, double p) {
@@ -92,11 +75,6 @@ bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
     }
 }
 
-void McListBox::resizeEvent(QResizeEvent* evento) {
-    ControlUsuario::resizeEvent(evento);
-    Refresh();
-}
-
 void McListBox::focusInEvent(QFocusEvent* evento) {
     ControlUsuario::focusInEvent(evento);
     m_hasFocus = true;
@@ -143,11 +121,11 @@ void McListBox::pulsar(int boton, int shift, float x, float y, Qt::KeyboardModif
     }
     m_listIndex = fila;
     if ((teclas & Qt::ControlModifier) && boton == 1 && m_multiSelect) {
-        if (m_selectedSet.count(fila) != 0) {
-            quitarSeleccion(fila);
+        if (m_selected.contiene(fila)) {
+            m_selected.quitar(fila);
         } else {
-            anadirSeleccion(fila);
-            ordenarSeleccion();
+            m_selected.agregar(fila);
+            m_selected.ordenar();
         }
         m_anchor = fila;
     } else if ((teclas & Qt::ShiftModifier) && m_multiSelect) {
@@ -155,10 +133,10 @@ void McListBox::pulsar(int boton, int shift, float x, float y, Qt::KeyboardModif
         for (int k = std::min(m_anchor, fila); k <= std::max(m_anchor, fila); ++k) {
             rango.push_back(k);
         }
-        ponerSeleccion(std::move(rango));
+        m_selected.poner(rango);
     } else {
         m_anchor = fila;
-        ponerSeleccion({fila});
+        m_selected.poner({fila});
     }
     repintar();
     emit SelChange();
@@ -175,7 +153,7 @@ void McListBox::ratonPulsado(QMouseEvent* e) {
         m_botonIzquierdo = true;
     }
     const QPointF pos = e->position();
-    pulsar(botonVB(e->button()), EstadoShiftVB(e->modifiers()), static_cast<float>(pos.x()),
+    pulsar(botonRaton(e->button()), estadoShift(e->modifiers()), static_cast<float>(pos.x()),
            static_cast<float>(pos.y()), e->modifiers());
 }
 
@@ -190,8 +168,8 @@ void McListBox::ratonSoltado(QMouseEvent* e) {
     if (m_multiSelect) {
         emit SelChange();
     }
-    int b = botonVB(e->button());
-    int s = EstadoShiftVB(e->modifiers());
+    int b = botonRaton(e->button());
+    int s = estadoShift(e->modifiers());
     float x = static_cast<float>(e->position().x());
     float y = static_cast<float>(e->position().y());
     emit MouseUp(b, s, x, y);
@@ -211,7 +189,7 @@ bool McListBox::pasoArrastre() {
     m_listIndex = fila;
     if (fila != m_lastMoveRow) {
         m_lastMoveRow = fila;
-        ponerSeleccion({fila});
+        m_selected.poner({fila});
         scrollIntoView(fila);
         repintar();
         emit SelChange();
@@ -255,7 +233,7 @@ void McListBox::ratonMovido(QMouseEvent* e) {
                 for (int k = std::max(0, std::min(m_anchor, fila)); k <= std::max(m_anchor, fila); ++k) {
                     rango.push_back(k);
                 }
-                ponerSeleccion(std::move(rango));
+                m_selected.poner(rango);
                 repintar();
             }
         }
@@ -277,8 +255,8 @@ void McListBox::ratonMovido(QMouseEvent* e) {
     }
     m_area->viewport()->setCursor(filaDe(y, m_rowHeight) > ListCount() - 1 ? Qt::ArrowCursor : Qt::PointingHandCursor);
     m_lastMoveRow = m_listIndex;
-    int b = botonesVB(e->buttons());
-    int s = EstadoShiftVB(e->modifiers());
+    int b = botonRaton(e->buttons());
+    int s = estadoShift(e->modifiers());
     float xx = x;
     float yy = y;
     emit MouseMove(b, s, xx, yy);
@@ -311,13 +289,12 @@ void McListBox::rueda(QWheelEvent* e) {
 }
 
 void McListBox::keyPressEvent(QKeyEvent* evento) {
-    int codigo = CodigoTeclaVB(evento->key());
-    int shift = EstadoShiftVB(evento->modifiers());
+    int codigo = codigoTecla(evento->key());
+    int shift = estadoShift(evento->modifiers());
     emit KeyDown(codigo, shift);
     moverConTecla(codigo, evento->modifiers());
-    const QString texto = evento->text();
-    if (!texto.isEmpty() && texto.at(0).unicode() != 0x7F) {
-        int ascii = texto.at(0).unicode();
+    int ascii = codigoAscii(*evento);
+    if (ascii != 0) {
         emit KeyPress(ascii);
     }
 }
@@ -358,7 +335,7 @@ void McListBox::keyReleaseEvent(QKeyEvent* evento) {
     if (evento->isAutoRepeat()) {
         return;
     }
-    int codigo = CodigoTeclaVB(evento->key());
-    int shift = EstadoShiftVB(evento->modifiers());
+    int codigo = codigoTecla(evento->key());
+    int shift = estadoShift(evento->modifiers());
     emit KeyUp(codigo, shift);
 }

@@ -71,7 +71,7 @@ void McListBox::setListIndex(int v) {
     }
     m_listIndex = v;
     scrollIntoView(v);
-    ponerSeleccion({v});
+    m_selected.poner({v});
     PropertyChanged(QStringLiteral("ListIndex"));
     repintar();
     emit SelChange();
@@ -79,11 +79,11 @@ void McListBox::setListIndex(int v) {
 
 int McListBox::SelItem(int posicion) const {
     comprobarIndice(posicion, SelCount());
-    return m_selected[static_cast<size_t>(posicion)];
+    return m_selected.en(posicion);
 }
 
 bool McListBox::Selected(int i) const {
-    return i >= 0 && i < ListCount() && m_selectedSet.count(i) != 0;
+    return i >= 0 && i < ListCount() && m_selected.contiene(i);
 }
 
 void McListBox::setSelected(int i, bool valor) {
@@ -92,40 +92,25 @@ void McListBox::setSelected(int i, bool valor) {
         return;
     }
     if (valor) {
-        anadirSeleccion(i);
+        m_selected.agregar(i);
     } else {
-        quitarSeleccion(i);
+        m_selected.quitar(i);
     }
     PropertyChanged(QStringLiteral("Selected"));
     repintar();
 }
 
-void McListBox::anadirSeleccion(int i) {
-    if (m_selectedSet.insert(i).second) {
-        m_selected.push_back(i);
+void McListBox::seleccionarSoloActual() {
+    // An empty list has no current item, so nothing stays selected.
+    if (m_items.empty()) {
+        m_selected.limpiar();
+    } else {
+        m_selected.poner({m_listIndex});
     }
-}
-
-void McListBox::quitarSeleccion(int i) {
-    if (m_selectedSet.erase(i) != 0) {
-        m_selected.erase(std::find(m_selected.begin(), m_selected.end(), i));
-    }
-}
-
-void McListBox::ponerSeleccion(std::vector<int> indices) {
-    m_selected.clear();
-    m_selectedSet.clear();
-    for (int i : indices) {
-        anadirSeleccion(i);
-    }
-}
-
-void McListBox::ordenarSeleccion() {
-    std::sort(m_selected.begin(), m_selected.end());
 }
 
 void McListBox::ClearSelection() {
-    ponerSeleccion({m_listIndex});
+    seleccionarSoloActual();
     repintar();
     emit SelChange();
 }
@@ -135,13 +120,13 @@ void McListBox::SelectAll() {
     for (int i = 0; i < ListCount(); ++i) {
         todos[static_cast<size_t>(i)] = i;
     }
-    ponerSeleccion(std::move(todos));
+    m_selected.poner(todos);
     repintar();
     emit SelChange();
 }
 
 void McListBox::DesSelectAll() {
-    ponerSeleccion({});
+    m_selected.limpiar();
     repintar();
     emit SelChange();
 }
@@ -189,7 +174,7 @@ void McListBox::Clear() {
         return;
     }
     m_items.clear();
-    ponerSeleccion({});
+    m_selected.limpiar();
     m_imagen.fill(aQColor(m_backColor));
     Refresh();
 }

@@ -17,8 +17,3 @@ bool IsSeparatorChar(QChar c);
 // the width of a text in the same units. With dropLineBreaks the CR LF pairs are removed first.
 QStringList WrapLines(const QString& texto, int ancho, bool dropLineBreaks,
                       const std::function<int(const QString&)>& medir);
-
-// The classic key code (65 for A, 38 for Up ...) of a Qt key; 0 when it has none.
-int CodigoTeclaVB(int teclaQt);
-// The classic shift state: 1 Shift, 2 Ctrl, 4 Alt.
-int EstadoShiftVB(Qt::KeyboardModifiers teclas);

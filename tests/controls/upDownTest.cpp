@@ -6,6 +6,7 @@
 #include "controls/common/Twips.h"
 #include "controls/upDown/DisposicionUpDown.h"
 #include "controls/upDown/FlechaUpDown.h"
+#include "model/SeleccionarTodo.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -241,6 +242,7 @@ TEST_F(UpDownTest, EstiloDeBordeYAlturaMinima) {
     EXPECT_EQ(up->BorderStyle(), 1);
     EXPECT_TRUE(up->propiedadesCambiadas().isEmpty());
     up->setBorderStyle(0);
+    ASSERT_EQ(up->imgSup()->imagen().size(), QSize(16, 10));
     EXPECT_EQ(up->imgSup()->imagen().toImage(), QPixmap(QStringLiteral(":/upDown/sup1.png")).toImage());
     EXPECT_EQ(up->imgInf()->imagen().toImage(), QPixmap(QStringLiteral(":/upDown/inf1.png")).toImage());
     up->moverTwips(0, 0, 1155, 315);
@@ -257,6 +259,10 @@ TEST_F(UpDownTest, FocoSeleccionaTodo) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return up->tx()->hasFocus(); }, 500));
     EXPECT_EQ(up->SelStart(), 0);
     EXPECT_EQ(up->SelLength(), 4);
+    // The shared helper reaches the text through the control's own properties too.
+    up->tx()->deselect();
+    SeleccionarTodo(up);
+    EXPECT_EQ(up->property("SelLength").toInt(), 4);
 }
 
 TEST_F(UpDownTest, DisenoGuardado) {
@@ -291,4 +297,32 @@ TEST_F(UpDownTest, DisenoGuardado) {
     upDown nuevo;
     nuevo.ReadProperties(bolsa);
     EXPECT_EQ(nuevo.Text(), QStringLiteral("1")); // read with the saved range in place
+}
+
+TEST_F(UpDownTest, ElManejadorDeChangePuedeCambiarElTexto) {
+    rango(1, 10);
+    up->setValue(5);
+    int llamadas = 0;
+    QObject::connect(up, &upDown::Change, [&] {
+        if (++llamadas == 1) {
+            up->setText(QString()); // re-enters the rules before this raise returns
+        }
+    });
+    up->setText(QStringLiteral("8"));
+    EXPECT_EQ(up->Text(), QStringLiteral("10"));
+    EXPECT_GE(llamadas, 3);
+}
+
+TEST_F(UpDownTest, RatonSobreElTextoEnTwips) {
+    std::vector<std::tuple<int, int, float, float>> movimientos;
+    QObject::connect(up, &upDown::MouseMove,
+                     [&](int& boton, int& shift, float& x, float& y) { movimientos.emplace_back(boton, shift, x, y); });
+    int clics = 0;
+    QObject::connect(up, &upDown::Click, [&] { ++clics; });
+    QTest::mouseMove(up->tx(), QPoint(4, 3));
+    ASSERT_FALSE(movimientos.empty());
+    EXPECT_EQ(std::get<2>(movimientos.back()), 60.0f);
+    EXPECT_EQ(std::get<3>(movimientos.back()), 45.0f);
+    QTest::mouseClick(up->tx(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 3));
+    EXPECT_EQ(clics, 1);
 }

@@ -1,7 +1,7 @@
+#include "model/GuardarConfiguracion.h"
 #include "common/IniFile.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"
-#include "model/GuardarConfiguracion.h"
 #include "model/Lenguaje.h"
 #include "model/Recientes.h"
 #include "model/factory.h"
@@ -40,12 +40,9 @@ TEST_F(GuardarConfiguracionTest, ProjectFileNameFollowsTheMergeFile) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"/datos/lista.txt", "vqz", "/datos/lista.vqz"},
-        {"/datos/lista.CSV", "vqz", "/datos/lista.vqz"},
-        {"/datos.2024/lista.txt", "vqz", "/datos.2024/lista.vqz"},
-        {"/datos/LISTA.TXT", "wqz", "/datos/LISTA.wqz"},
-        {"/datos/lista.txt", "WQZ", "/datos/lista.wqz"},
-        {"/datos/lista.txt", "", "/datos/lista.vqz"},
+        {"/datos/lista.txt", "vqz", "/datos/lista.vqz"},           {"/datos/lista.CSV", "vqz", "/datos/lista.vqz"},
+        {"/datos.2024/lista.txt", "vqz", "/datos.2024/lista.vqz"}, {"/datos/LISTA.TXT", "wqz", "/datos/LISTA.wqz"},
+        {"/datos/lista.txt", "WQZ", "/datos/lista.wqz"},           {"/datos/lista.txt", "", "/datos/lista.vqz"},
     };
     for (const Caso& c : casos) {
         estado.mExtension = QString::fromUtf8(c.extension);

@@ -1,5 +1,5 @@
-#include "common/IniFile.h"
 #include "model/Recientes.h"
+#include "common/IniFile.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QFile>
@@ -41,7 +41,7 @@ IniFile archivo() {
 TEST_F(Recientes, AddingRuleCases) {
     struct Caso {
         const char* nombre;
-        QStringList antes;  // names already listed, oldest first, all in /datos/
+        QStringList antes; // names already listed, oldest first, all in /datos/
         const char* nuevo;
         const char* carpeta;
         QStringList despues;
@@ -49,12 +49,17 @@ TEST_F(Recientes, AddingRuleCases) {
     const Caso casos[] = {
         {"first job ever", {}, "a.txt", "/datos/", {"a.txt@/datos/"}},
         {"new name grows the list", {"a.txt"}, "b.txt", "/datos/", {"a.txt@/datos/", "b.txt@/datos/"}},
-        {"same file as the newest updates it", {"a.txt", "b.txt"}, "b.txt", "/datos/",
+        {"same file as the newest updates it",
+         {"a.txt", "b.txt"},
+         "b.txt",
+         "/datos/",
          {"a.txt@/datos/", "b.txt@/datos/"}},
-        {"same file as an older one moves it up, the newest stays", {"a.txt", "b.txt"}, "a.txt", "/datos/",
+        {"same file as an older one moves it up, the newest stays",
+         {"a.txt", "b.txt"},
+         "a.txt",
+         "/datos/",
          {"b.txt@/datos/", "a.txt@/datos/"}},
-        {"same name in another folder is another job", {"a.txt"}, "a.txt", "/otra/",
-         {"a.txt@/datos/", "a.txt@/otra/"}},
+        {"same name in another folder is another job", {"a.txt"}, "a.txt", "/otra/", {"a.txt@/datos/", "a.txt@/otra/"}},
     };
     for (const Caso& c : casos) {
         CarpetaTemporal::limpiarDatos();

@@ -111,6 +111,7 @@ TEST(LlenarLWPRevia, OverflowStopsTheBuildLogsAndReports) {
     const ResultadoPrevia r = t.construir();
     EXPECT_FALSE(r.completo);
     EXPECT_EQ(r.descripcionError, QStringLiteral("Overflow"));
+    EXPECT_EQ(TextoFalloPrevia(r), QStringLiteral("No se pudieron generar todos los registros: Overflow"));
     EXPECT_EQ(t.LWPrevia.cantidad(), 1) << "the first page's record stays";
     EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("LlenarLWPRevia"), RutaErrorLog()),
               QStringLiteral("6- Overflow"));
@@ -266,4 +267,20 @@ TEST(PrepararListaPrevia, ColumnsShareTheWidthLeftByTheRecordColumn) {
 TEST(AlinearOrdenar, InterleavesThreeLists) {
     const std::vector<std::vector<QString>> tabla{{"x"}, {"a\\b", "1\\2", "p\\q"}};
     EXPECT_EQ(AlinearOrdenar(tabla, 1), QStringLiteral("a|1|p|b|2|q|"));
+}
+
+TEST(btVol_Click, HiddenMainListComesBackAsTheCurrentOne) {
+    TrabajoPrueba t;
+    t.agregarCabeza(QStringLiteral("A"), 1, 10);
+    t.trabajo.numeracion.paginas = 3;
+    t.construir();
+    t.LWPrevia.hide(); // as the step change leaves it while building
+    t.estado.mPreviaPrincipal = false;
+    btVol_Click(t.estado, t.listas(), t.trabajo.campos, false);
+    EXPECT_FALSE(t.LWPrevia.isHidden());
+    EXPECT_TRUE(t.LWPrevia1.isHidden());
+    EXPECT_TRUE(t.estado.mPreviaPrincipal);
+    EXPECT_TRUE(t.estado.mSentido);
+    EXPECT_EQ(t.LWPrevia.cantidad(), 3) << "the main list keeps its records";
+    EXPECT_EQ(t.LWPrevia1.cantidad(), 0);
 }

@@ -159,6 +159,16 @@ TEST_F(Anfitrion, HostPropertiesSelectionFocusAndSettings) {
     EXPECT_EQ(copia->Text(), QStringLiteral("Campo"));
     EXPECT_EQ(copia->BorderColor(), 0x00804000u);
 
+    // A control placed with the settings its window keeps: without "Enabled" it starts disabled.
+    BolsaAjustes diseno;
+    diseno.poner(QStringLiteral("Text"), QStringLiteral("#"));
+    diseno.poner(QStringLiteral("BorderStyle"), 1);
+    std::unique_ptr<QuillEditHost> txPred(CrearQuillEdit(&ventana, QStringLiteral("txPred"), diseno));
+    EXPECT_EQ(txPred->Text(), QStringLiteral("#"));
+    EXPECT_EQ(txPred->BorderStyle(), 1);
+    EXPECT_FALSE(txPred->Enabled());
+    EXPECT_TRUE(txPred->SeleccionarEntrar());
+
     // The host fills itself with the control, whatever its size.
     host->setGeometry(10, 10, 300, 60);
     EXPECT_EQ(host->quill()->Ventana()->geometry(), QRect(0, 0, 300, 60));

@@ -74,3 +74,13 @@ TEST_F(DisposicionControl, ResizingRunsTheLayout) {
     control->resize(300, 60);
     EXPECT_EQ(control->Text1()->geometry(), QRect(0, 17, 300, 43));
 }
+
+TEST_F(DisposicionControl, FrameLinesAreDrawnAtTheEdgesInTheirColours) {
+    control->setBorderColor(0x000000FF);
+    const QImage imagen = control->grab().toImage();
+    for (const QPoint p : {QPoint(0, 20), QPoint(199, 20), QPoint(100, 0), QPoint(100, 39)}) {
+        EXPECT_EQ(imagen.pixelColor(p), QColor(255, 0, 0)) << p.x() << "," << p.y();
+    }
+    // The inner line, white, one pixel inside.
+    EXPECT_EQ(imagen.pixelColor(1, 20), QColor(255, 255, 255));
+}

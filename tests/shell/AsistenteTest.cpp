@@ -2,7 +2,9 @@
 
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
 #include "output/ListaReporte.h"
+#include "platform/QuillEditHost.h"
 #include "shell/PictureBox.h"
 
 #include <QLabel>
@@ -163,4 +165,47 @@ TEST_F(Asistente, TimerTickOfAnOpenedProjectEnablesNextOnce) {
     EXPECT_TRUE(c().ct->btSiguienteEnabled());
     EXPECT_FALSE(c().ct->btAnteriorEnabled());
     EXPECT_TRUE(c().btLimpiar->isEnabled());
+}
+
+TEST_F(Asistente, StepOneOfAnOpenedProjectReadsTheCountsWithTheirFallbacks) {
+    struct Caso {
+        QByteArray contenido;
+        QString cabezas;
+        QString paginas;
+    };
+    const Caso casos[] = {
+        {"[General]\r\nTipo=Numerico\r\nCabezas=4\r\nPaginas=25\r\n", QStringLiteral("4"), QStringLiteral("25")},
+        {"[General]\r\nTipo=Numerico\r\n[Num]\r\nupCabezas=2\r\nupPag=9\r\n", QStringLiteral("2"), QStringLiteral("9")},
+        {"[General]\r\nTipo=Numerico\r\n", QStringLiteral("1"), QStringLiteral("1")},
+    };
+    CarpetaTemporal carpeta;
+    for (const Caso& caso : casos) {
+        frmMain& f = abrir();
+        const QString archivo = carpeta.escribir(QStringLiteral("p.vqz"), caso.contenido);
+        c().Option1[1]->setChecked(true);
+        c().txFolder->setText(archivo);
+        e().mArchivo = archivo;
+        int16_t actual = 1;
+        int16_t anterior = 2;
+        f.ct_CambioPanel(actual, anterior);
+        EXPECT_EQ(panelVisible(), 1);
+        EXPECT_EQ(c().upCabezas->Text(), caso.cabezas);
+        EXPECT_EQ(c().upPag->Text(), caso.paginas);
+        EXPECT_TRUE(c().ct->btSiguienteEnabled());
+        EXPECT_FALSE(c().ct->btAnteriorEnabled());
+        EXPECT_FALSE(c().upCabezas->Enabled());
+    }
+}
+
+TEST_F(Asistente, StepOneOfANewJobWithAPathResetsTheCounts) {
+    frmMain& f = abrir();
+    c().Option1[0]->setChecked(true);
+    c().txFolder->setText(QStringLiteral("/tmp/algo.vqz"));
+    c().upCabezas->setText(QStringLiteral("5"));
+    int16_t actual = 1;
+    int16_t anterior = 2;
+    f.ct_CambioPanel(actual, anterior);
+    EXPECT_EQ(c().upCabezas->Text(), QStringLiteral("1"));
+    EXPECT_EQ(c().upPag->Text(), QStringLiteral("1"));
+    EXPECT_FALSE(c().ct->btAnteriorEnabled());
 }

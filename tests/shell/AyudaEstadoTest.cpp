@@ -3,6 +3,7 @@
 #include "common/AppFolders.h"
 #include "common/Windows1252.h"
 #include "model/Controles.h"
+#include "platform/QuillEditHost.h"
 #include "shell/AyudaEstado.h"
 #include "shell/PictureBox.h"
 
@@ -107,4 +108,18 @@ TEST_F(AyudaEstado, TitleIsThePrefixFollowedByTheProgramTitle) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvelle"));
     f.PonerTitulo(QStringLiteral("lista.wqz - "));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("lista.wqz - Orvelle"));
+}
+
+TEST_F(AyudaEstado, TheTextBoxInsideAHostShowsTheHostsHint) {
+    abrir();
+    setTagControl(c().txPred, QStringLiteral("Nombre de campo predeterminado"));
+    QWidget* interior = nullptr;
+    for (QWidget* w : c().txPred->findChildren<QWidget*>()) {
+        if (!esControlConNombre(w)) {
+            interior = w;
+            break;
+        }
+    }
+    moverRaton(interior ? interior : static_cast<QWidget*>(c().txPred));
+    EXPECT_EQ(linea(), QStringLiteral("Nombre de campo predeterminado"));
 }

@@ -2,8 +2,10 @@
 
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
 #include "model/Lenguaje.h"
 #include "model/factory.h"
+#include "platform/QuillEditHost.h"
 #include "shell/PictureBox.h"
 
 #include <QAction>
@@ -123,4 +125,30 @@ TEST_F(Paso1, OpenFromTheMenuChoosesAnExistingFile) {
     EXPECT_TRUE(c().Option1[1]->isChecked());
     EXPECT_FALSE(c().fr[1]->isHidden());
     EXPECT_FALSE(c().ct->btSiguienteEnabled());
+}
+
+TEST_F(Paso1, NewProjectCountsStartAtNoHeadsAndOnePage) {
+    abrir();
+    c().upCabezas->setText(QStringLiteral("7"));
+    c().Option1[0]->setChecked(true);
+    EXPECT_EQ(c().upCabezas->Text(), QStringLiteral("0"));
+    EXPECT_EQ(c().upPag->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(c().upCabezas->Enabled());
+    EXPECT_FALSE(c().txFolder->Enabled());
+    EXPECT_EQ(c().txFolder->BorderColor(), ColorMedio());
+    c().Option1[1]->setChecked(true);
+    EXPECT_FALSE(c().upCabezas->Enabled());
+    EXPECT_FALSE(c().upPag->Enabled());
+    EXPECT_TRUE(c().txFolder->Enabled());
+    EXPECT_EQ(c().txFolder->BorderColor(), ColorOscuro());
+}
+
+TEST_F(Paso1, NewFromTheMenuEnablesNextOnlyWithHeads) {
+    abrir();
+    c().Option1[0]->setChecked(true);
+    c().mnuNum->trigger();
+    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    c().upCabezas->setText(QStringLiteral("3"));
+    c().mnuTexto->trigger();
+    EXPECT_TRUE(c().ct->btSiguienteEnabled());
 }

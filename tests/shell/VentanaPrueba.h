@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AppFolders.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "shell/frmMain.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QRadioButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@ class VentanaPrueba : public ::testing::Test {
 protected:
     void SetUp() override {
         CarpetaTemporal::limpiarDatos();
+        registrarQuillField();
         guion = std::make_unique<MsgBoxGuion>();
         fin = std::make_unique<FinProgramaGrabado>();
     }
@@ -27,6 +30,14 @@ protected:
         ventana.reset();
         fin.reset();
         guion.reset();
+    }
+
+    // The text-box library registered into this test's registry store, as the installer does.
+    static void registrarQuillField() {
+        QProcess p;
+        p.start(RutaPrograma(QStringLiteral("quillreg")), {RutaPrograma(QStringLiteral("libQuillField.so"))});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0);
     }
 
     frmMain& abrir() {

@@ -4,6 +4,7 @@
 #include "common/INI.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "platform/Registro.h"
 #include "shell/PictureBox.h"
@@ -111,4 +112,15 @@ TEST_F(Ventana, CancelEndsWithoutSavingThePosition) {
     emit c().ct->Cancelar();
     EXPECT_EQ(fin->llamadas(), 1);
     EXPECT_TRUE(GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
+}
+
+TEST_F(Ventana, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
+    EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
+                RutaConfig());
+    abrir();
+    EXPECT_EQ(c().mnuArchivo->text(), QStringLiteral("&File"));
+    EXPECT_EQ(c().mnuNum->text(), QStringLiteral("&Incremental numeric"));
+    EXPECT_EQ(c().Option1[1]->text(), QStringLiteral("Select an existing file"));
+    EXPECT_EQ(TagControl(c().Option2[1]), QStringLiteral("Different texts on every page, typed into a table"));
+    setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
