@@ -206,12 +206,12 @@ const ElementoDiseno kDiseno[] = {
     {"Check3", -1, T::Casilla, "Frame15", -1, 10, 68, 400, 18, "Guardar archivo de configuración"},
     {"Check1", -1, T::Casilla, "Frame15", -1, 10, 88, 400, 18, "Guardar plantilla como Unicode (para XP)"},
     {"Picture1", -1, T::Panel, "Frame14", -1, 8, 146, 669, 80, ""},
-    {"Text2", -1, T::Memo, "Picture1", -1, 6, 6, 657, 68, "Text2"},
+    {"Text2", -1, T::Memo, "Picture1", -1, 6, 20, 657, 54, "Text2"},
     {"Picture7", -1, T::Panel, "Frame14", -1, 8, 232, 669, 182, ""},
-    {"ListView1", -1, T::Informe, "Picture7", -1, 6, 6, 560, 170, ""},
-    {"Command3", -1, T::Boton, "Picture7", -1, 572, 6, 92, 26, "&Eliminar Actual"},
-    {"Command4", -1, T::Boton, "Picture7", -1, 572, 36, 92, 26, "&Ver Archivo"},
-    {"Command5", -1, T::Boton, "Picture7", -1, 572, 66, 92, 26, "Eliminar Todo"},
+    {"ListView1", -1, T::Informe, "Picture7", -1, 6, 20, 560, 156, ""},
+    {"Command3", -1, T::Boton, "Picture7", -1, 572, 20, 92, 26, "&Eliminar Actual"},
+    {"Command4", -1, T::Boton, "Picture7", -1, 572, 50, 92, 26, "&Ver Archivo"},
+    {"Command5", -1, T::Boton, "Picture7", -1, 572, 80, 92, 26, "Eliminar Todo"},
 };
 // clang-format on
 

@@ -2,6 +2,8 @@
 
 #include "common/Look.h"
 
+#include <optional>
+
 class frmMain;
 
 // The look of the main window: control set-up at load, the skin of the buttons and panels, the text
@@ -9,5 +11,6 @@ class frmMain;
 void ConfigurarControles(frmMain& ventana);
 void AplicarSkin(frmMain& ventana);
 void AplicarSkinBotones(frmMain& ventana);
-void ColorearTextos(frmMain& ventana, ColorWin color);
+// Without a colour, the texts turn black and the path box keeps its colour.
+void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color = std::nullopt);
 void AplicarTextosIdioma(frmMain& ventana);

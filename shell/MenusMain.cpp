@@ -1,9 +1,10 @@
 #include "shell/frmMain.h"
 
 #include "controls/common/EventosClasicos.h"
-#include "editors/EnlaceEditoresPaso2.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "editors/EnlaceEditoresPaso2.h"
 #include "shell/PictureBox.h"
+#include "shell/look/Idiomas.h"
 
 #include <QAction>
 #include <QMenu>
@@ -84,4 +85,5 @@ void frmMain::conectarManejadores() {
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
     ConectarEditoresPaso2(*this);
+    ConectarIdiomas(*this);
 }

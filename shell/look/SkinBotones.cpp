@@ -1,0 +1,63 @@
+#include "shell/EnlaceApariencia.h"
+
+#include "model/Controles.h"
+#include "output/ListaReporte.h"
+#include "platform/QuillEditHost.h"
+#include "shell/frmMain.h"
+#include "shell/frmSkin.h"
+#include "shell/look/ColoresControl.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <utility>
+
+namespace {
+// Runs one step; a failing step is skipped and the next one runs.
+template <typename F> void seguir(F&& paso) {
+    try {
+        std::forward<F>(paso)();
+    } catch (...) {
+    }
+}
+} // namespace
+
+void AplicarSkinBotones(frmMain& ventana) {
+    const ControlesMain& c = ventana.controles();
+    const std::pair<QPushButton*, const char*> botones[] = {
+        {c.btExaminar, "guardar"},  {c.btFolder, "folder"},    {c.btCarpeta, "folder"},   {c.btEdit, "edit"},
+        {c.btSel, "selecionar"},    {c.btDes, "deselecionar"}, {c.btInv, "invertir"},     {c.btSel1, "selecionar"},
+        {c.btDes1, "deselecionar"}, {c.btInv1, "invertir"},    {c.btSelPar, "par"},       {c.btSelImpar, "impar"},
+        {c.btSelCada, "cada"},      {c.btVol, "sentido"},      {c.btDel, "borrar"},       {c.btMed, "medios"},
+        {c.cmdCut, "cortar"},       {c.cmdCopy, "copiar"},     {c.cmdPaste, "pegar"},     {c.cmdDelete, "delete"},
+        {c.cmdExcel, "excel"},      {c.Command3, "BotonAzul"}, {c.Command4, "BotonAzul"}, {c.Command5, "BotonAzul"},
+    };
+    for (const auto& [boton, elemento] : botones) {
+        // A missing button is skipped like any failing step.
+        if (boton) {
+            seguir([&] { frmSkin::Skin1().ApplySkinByName(boton, QString::fromLatin1(elemento)); });
+        }
+    }
+}
+
+void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color) {
+    ControlesMain& c = ventana.controles();
+    const ColorWin texto = color.value_or(0);
+    for (QWidget* w : ventana.cliente()->findChildren<QWidget*>()) {
+        if (!esControlConNombre(w)) {
+            continue;
+        }
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w) ||
+            qobject_cast<ListaReporte*>(w)) {
+            seguir([&] { setColorTexto(w, texto); });
+        }
+    }
+    if (color) {
+        seguir([&] { setColorTexto(c.txFolder, *color); });
+    }
+    seguir([&] { setColorTexto(c.chEspecial, 255); });
+    for (QRadioButton* opcion : c.Option4) {
+        seguir([&] { setColorTexto(opcion, 0x808080); });
+    }
+}
