@@ -233,3 +233,30 @@ TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
     ASSERT_FALSE(guion->mostrados().empty());
     EXPECT_EQ(guion->mostrados().back().texto, c().lbEstado->text());
 }
+
+TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
+    CarpetaTemporal carpeta;
+    const QString proyecto =
+        carpeta.escribir(QStringLiteral("viejo.vqz"), "[General]\r\nTipo=Numerico\r\n[Grid]\r\ncheck=|N|N|N\r\n");
+    for (const bool existente : {false, true}) {
+        abrir();
+        c().Option1[existente ? 1 : 0]->setChecked(true);
+        e().mArchivo = proyecto;
+        c().upCabezas->setText(QStringLiteral("1"));
+        c().upPag->setText(QStringLiteral("3"));
+        c().lista->AddItem(QStringLiteral("Campo1"));
+        CabezaPtr cabeza = NuevaCabezaVacia();
+        cabeza->setNombre(QStringLiteral("Campo1"));
+        cabeza->setMin(1);
+        cabeza->setMax(3);
+        e().mCabezas = {cabeza};
+        int16_t actual = 3;
+        int16_t anterior = 2;
+        ventana->ct_CambioPanel(actual, anterior);
+        ASSERT_EQ(c().LWPrevia->cantidad(), 3);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(c().LWPrevia->marcado(i), !existente) << i;
+        }
+        EXPECT_EQ(e().mArchivo, proyecto);
+    }
+}
