@@ -18,6 +18,10 @@ QString ServidorActualizacion() {
     return servidor;
 }
 
-QString DireccionVersion() { return ServidorActualizacion() + kRutaVersion; }
+QString DireccionVersion() {
+    return ServidorActualizacion() + kRutaVersion;
+}
 
-QString DireccionInstalador() { return ServidorActualizacion() + kRutaInstalador; }
+QString DireccionInstalador() {
+    return ServidorActualizacion() + kRutaInstalador;
+}

@@ -42,9 +42,13 @@ int ShellAbrir(const QString& destino) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)) ? kShellAbierto : kShellSinAsociacion;
 }
 
-ShellAbrirGrabado::ShellAbrirGrabado() : m_anterior(g_grabado) { g_grabado = this; }
+ShellAbrirGrabado::ShellAbrirGrabado() : m_anterior(g_grabado) {
+    g_grabado = this;
+}
 
-ShellAbrirGrabado::~ShellAbrirGrabado() { g_grabado = m_anterior; }
+ShellAbrirGrabado::~ShellAbrirGrabado() {
+    g_grabado = m_anterior;
+}
 
 int ShellAbrirGrabado::abrir(const QString& destino) {
     m_abiertos.append(destino);

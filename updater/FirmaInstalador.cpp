@@ -27,8 +27,7 @@ QByteArray DecodificarFirma(const QByteArray& contenido) {
 }
 
 QByteArray DecodificarClave(const QString& base64) {
-    const auto r =
-        QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto r = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     return (r && r.decoded.size() == kLargoClave) ? r.decoded : QByteArray();
 }
 
@@ -56,10 +55,9 @@ ResultadoFirma VerificarFirma(const QByteArray& datos, const QByteArray& firma, 
     if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, clave.get()) != 1) {
         return ResultadoFirma::NoValida;
     }
-    const int r = EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(firma.constData()),
-                                   static_cast<size_t>(firma.size()),
-                                   reinterpret_cast<const unsigned char*>(datos.constData()),
-                                   static_cast<size_t>(datos.size()));
+    const int r = EVP_DigestVerify(
+        ctx.get(), reinterpret_cast<const unsigned char*>(firma.constData()), static_cast<size_t>(firma.size()),
+        reinterpret_cast<const unsigned char*>(datos.constData()), static_cast<size_t>(datos.size()));
     return r == 1 ? ResultadoFirma::Valida : ResultadoFirma::NoValida;
 }
 

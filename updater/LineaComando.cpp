@@ -8,4 +8,6 @@ OrdenRenovar InterpretarLineaComando(const QString& lineaComando) {
     return orden == QStringLiteral("/U") ? OrdenRenovar::Descargar : OrdenRenovar::Invalido;
 }
 
-QString LineaComando(const QStringList& argumentosPrograma) { return argumentosPrograma.mid(1).join(u' '); }
+QString LineaComando(const QStringList& argumentosPrograma) {
+    return argumentosPrograma.mid(1).join(u' ');
+}

@@ -33,7 +33,9 @@ constexpr qint64 kLargoMaximoFirma = 4096;
 const QString kCancelar = QStringLiteral("&Cancelar");
 const QString kCerrar = QStringLiteral("&Cerrar");
 
-QRect twips(int x, int y, int w, int h) { return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips); }
+QRect twips(int x, int y, int w, int h) {
+    return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
+}
 
 QNetworkRequest pedido(const QString& url) {
     QNetworkRequest p{QUrl(url)};
@@ -132,20 +134,30 @@ void frmUpdate::Form_Load() {
     }
 }
 
-bool frmUpdate::ingles() const { return m_lenguaje == QStringLiteral("vqzIng.ini"); }
+bool frmUpdate::ingles() const {
+    return m_lenguaje == QStringLiteral("vqzIng.ini");
+}
 
 QString frmUpdate::textoFallo() const {
     return ingles() ? QStringLiteral("It has not been possible to lower the update file")
                     : QStringLiteral("No se ha podido bajar el archivo de actualización");
 }
 
-void frmUpdate::DownStatus(const QString& texto) { m_lblStatus->setText(texto); }
+void frmUpdate::DownStatus(const QString& texto) {
+    m_lblStatus->setText(texto);
+}
 
-QString frmUpdate::lblStatus() const { return m_lblStatus->text(); }
+QString frmUpdate::lblStatus() const {
+    return m_lblStatus->text();
+}
 
-QString frmUpdate::captionCommand1() const { return m_command1->text(); }
+QString frmUpdate::captionCommand1() const {
+    return m_command1->text();
+}
 
-int frmUpdate::anchoMarco() const { return m_shape1->width(); }
+int frmUpdate::anchoMarco() const {
+    return m_shape1->width();
+}
 
 void frmUpdate::setAnchoBarra(double ancho) {
     m_anchoBarra = ancho;
@@ -217,7 +229,8 @@ void frmUpdate::Inet1_Datos() {
         const QByteArray trozo = m_respuesta->read(kTrozo);
         m_archivo->write(trozo);
         if (m_largo > 0) {
-            setAnchoBarra(m_anchoBarra + static_cast<double>(trozo.size()) * anchoMarco() / static_cast<double>(m_largo));
+            setAnchoBarra(m_anchoBarra +
+                          static_cast<double>(trozo.size()) * anchoMarco() / static_cast<double>(m_largo));
         }
     }
 }

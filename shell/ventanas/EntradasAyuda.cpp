@@ -32,7 +32,9 @@ void MostrarAcercaDe(QWidget* parent) {
     ventana.exec();
 }
 
-void AbrirLicencia() { ShellAbrir(RutaPrograma(QStringLiteral("licencia.txt"))); }
+void AbrirLicencia() {
+    ShellAbrir(RutaPrograma(QStringLiteral("licencia.txt")));
+}
 
 void VerificarActualizacion(QWidget* parent) {
     setPunteroPantalla(vbArrowHourglass);

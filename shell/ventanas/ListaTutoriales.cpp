@@ -38,4 +38,6 @@ ListaTutoriales LeerTutoriales(const QString& archivo) {
     return lista;
 }
 
-QString RutaTutoriales() { return RutaPrograma(QStringLiteral("util/tutoriales.ini")); }
+QString RutaTutoriales() {
+    return RutaPrograma(QStringLiteral("util/tutoriales.ini"));
+}

@@ -7,7 +7,9 @@ std::function<void(QWidget*)>& aplicador() {
 }
 } // namespace
 
-void setAplicadorPiel(std::function<void(QWidget*)> a) { aplicador() = std::move(a); }
+void setAplicadorPiel(std::function<void(QWidget*)> a) {
+    aplicador() = std::move(a);
+}
 
 void AplicarPiel(QWidget* ventana) {
     if (aplicador() && ventana) {

@@ -14,11 +14,15 @@ QString ajuste(const QString& clave, const QString& predeterminado) {
     return (v.isEmpty() || v == kVacio) ? predeterminado : v;
 }
 
-void abrirEjemplo(const QString& ruta) { ShellAbrir(SitioTutoriales() + ruta); }
+void abrirEjemplo(const QString& ruta) {
+    ShellAbrir(SitioTutoriales() + ruta);
+}
 
 } // namespace
 
-QString CorreoContacto() { return ajuste(QStringLiteral("Correo"), QStringLiteral("contacto@brennix.com")); }
+QString CorreoContacto() {
+    return ajuste(QStringLiteral("Correo"), QStringLiteral("contacto@brennix.com"));
+}
 
 QString SitioTutoriales() {
     QString sitio = ajuste(QStringLiteral("SitioTutoriales"), QStringLiteral("http://www.brennix.com"));
@@ -40,11 +44,21 @@ void EnviarComentario() {
                QStringLiteral("Su comentario:"));
 }
 
-void AbrirEjemploNumerico1() { abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo1.htm")); }
-void AbrirEjemploNumerico2() { abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo2.htm")); }
-void AbrirEjemploNumerico3() { abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo3.htm")); }
-void AbrirEjemploNumerico4() { abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo4.htm")); }
-void AbrirEjemploTexto1() { abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Texto/Ejemplo1.htm")); }
+void AbrirEjemploNumerico1() {
+    abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo1.htm"));
+}
+void AbrirEjemploNumerico2() {
+    abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo2.htm"));
+}
+void AbrirEjemploNumerico3() {
+    abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo3.htm"));
+}
+void AbrirEjemploNumerico4() {
+    abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Numericos/Ejemplo4.htm"));
+}
+void AbrirEjemploTexto1() {
+    abrirEjemplo(QStringLiteral("/programas/Orvelle/tutoriales/Texto/Ejemplo1.htm"));
+}
 
 void CambiarZoom(float& mZoom, const QString& caption) {
     if (caption == QStringLiteral("-")) {

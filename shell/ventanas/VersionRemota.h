@@ -21,5 +21,4 @@ struct VersionRemota {
 
 // Compares the release date on the body's first line with the program's own date: newer only when
 // strictly later. A first line that is no date gives NoValida.
-VersionRemota CompararVersion(const QString& cuerpo, const QString& fechaPrograma,
-                              const QLocale& locale = QLocale());
+VersionRemota CompararVersion(const QString& cuerpo, const QString& fechaPrograma, const QLocale& locale = QLocale());

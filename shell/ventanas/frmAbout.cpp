@@ -1,8 +1,8 @@
 #include "shell/ventanas/frmAbout.h"
 
+#include "model/Lenguaje.h"
 #include "shell/ventanas/EntradasAyuda.h"
 #include "shell/ventanas/VersionPrograma.h"
-#include "model/Lenguaje.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kTwips = 15;
 
-QRect twips(int x, int y, int w, int h) { return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips); }
+QRect twips(int x, int y, int w, int h) {
+    return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
+}
 
 // The artwork is drawn rather than shipped as pictures: a blue band with the product's name.
 QPixmap arteFondo(QSize tamano) {
@@ -96,11 +98,17 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Mensaje(QStringLiteral("Msg049")));
 }
 
-void frmAbout::btAceptar_Click() { reject(); }
+void frmAbout::btAceptar_Click() {
+    reject();
+}
 
-void frmAbout::btLicencia_Click() { AbrirLicencia(); }
+void frmAbout::btLicencia_Click() {
+    AbrirLicencia();
+}
 
-void frmAbout::Form_Activate() { m_lbAboutVersion->setText(QStringLiteral("Versión ") + VersionPrograma()); }
+void frmAbout::Form_Activate() {
+    m_lbAboutVersion->setText(QStringLiteral("Versión ") + VersionPrograma());
+}
 
 bool frmAbout::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowActivate) {

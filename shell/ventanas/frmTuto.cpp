@@ -20,9 +20,13 @@ namespace {
 
 constexpr int kTwips = 15;
 
-QRect twips(int x, int y, int w, int h) { return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips); }
+QRect twips(int x, int y, int w, int h) {
+    return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
+}
 
-QPixmap icono(int i) { return QPixmap(QStringLiteral(":/ventanas/tuto%1.png").arg(i)); }
+QPixmap icono(int i) {
+    return QPixmap(QStringLiteral(":/ventanas/tuto%1.png").arg(i));
+}
 
 QLabel* etiqueta(QWidget* padre, int indice, const QString& texto, QRect r, bool negrita) {
     auto* l = new QLabel(texto, padre);
@@ -192,4 +196,6 @@ void frmTuto::Command2_Click() {
     }
 }
 
-void frmTuto::Command1_Click() { reject(); }
+void frmTuto::Command1_Click() {
+    reject();
+}

@@ -27,7 +27,9 @@ namespace {
 
 constexpr int kTwips = 15;
 
-QRect twips(int x, int y, int w, int h) { return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips); }
+QRect twips(int x, int y, int w, int h) {
+    return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
+}
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect r, bool negrita) {
     auto* l = new QLabel(texto, padre);
@@ -207,7 +209,9 @@ void frmUpdate::mostrarNuevaVersion(const QString& version) {
     setPunteroPantalla(vbDefault);
 }
 
-void frmUpdate::Command1_Click() { descargar(); }
+void frmUpdate::Command1_Click() {
+    descargar();
+}
 
 void frmUpdate::Command2_Click() {
     CRaton raton;
@@ -277,7 +281,8 @@ bool frmUpdate::eventFilter(QObject* objeto, QEvent* evento) {
                 m_label4->setFont(f);
                 m_resaltado = true;
             }
-            break;
+            // Kept from the frame and the dialog, whose moves take the underline away.
+            return true;
         default:
             break;
         }

@@ -11,7 +11,9 @@ ClavesPrueba::ClavesPrueba() {
     EVP_PKEY_keygen(ctx.get(), &m_clave);
 }
 
-ClavesPrueba::~ClavesPrueba() { EVP_PKEY_free(m_clave); }
+ClavesPrueba::~ClavesPrueba() {
+    EVP_PKEY_free(m_clave);
+}
 
 QByteArray ClavesPrueba::publica() const {
     QByteArray r(32, '\0');

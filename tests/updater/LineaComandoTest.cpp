@@ -9,10 +9,10 @@ TEST(LineaComando, OnlyTheFirstTwoCharactersCountInAnyCase) {
         const char* linea;
         OrdenRenovar orden;
     } casos[] = {
-        {"/U", OrdenRenovar::Descargar}, {"/u", OrdenRenovar::Descargar},   {"/Update", OrdenRenovar::Descargar},
+        {"/U", OrdenRenovar::Descargar},   {"/u", OrdenRenovar::Descargar}, {"/Update", OrdenRenovar::Descargar},
         {"/U x", OrdenRenovar::Descargar}, {"", OrdenRenovar::Salir},       {"/G", OrdenRenovar::Salir},
-        {"/g", OrdenRenovar::Salir},     {"/go", OrdenRenovar::Salir},      {"U", OrdenRenovar::Invalido},
-        {"/", OrdenRenovar::Invalido},   {" /U", OrdenRenovar::Invalido},   {"-U", OrdenRenovar::Invalido},
+        {"/g", OrdenRenovar::Salir},       {"/go", OrdenRenovar::Salir},    {"U", OrdenRenovar::Invalido},
+        {"/", OrdenRenovar::Invalido},     {" /U", OrdenRenovar::Invalido}, {"-U", OrdenRenovar::Invalido},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(InterpretarLineaComando(QString::fromLatin1(c.linea)), c.orden) << c.linea;

@@ -8,9 +8,9 @@
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
+#include "support/CarpetaTemporal.h"
 #include "updater/frmUpdate.h"
 #include "updater/modUpdate.h"
-#include "support/CarpetaTemporal.h"
 
 #include <QFile>
 #include <QFileInfo>

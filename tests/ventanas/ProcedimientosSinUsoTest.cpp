@@ -1,8 +1,8 @@
+#include "shell/ventanas/ProcedimientosSinUso.h"
 #include "common/ErrorEjecucion.h"
 #include "platform/Registro.h"
 #include "platform/ShellAbrir.h"
 #include "shell/ventanas/CAssociate.h"
-#include "shell/ventanas/ProcedimientosSinUso.h"
 
 #include <QFrame>
 #include <gtest/gtest.h>
@@ -18,7 +18,9 @@ TEST(CAssociate, AMissingRequiredFieldRaisesItsErrorAndWritesNothing) {
         const char* comando;
         int error;
     };
-    const Caso casos[] = {{"", "", "", 922}, {"Orvelle", "", "", 926}, {"Orvelle", "Orvelle.Proyecto", "", 930},
+    const Caso casos[] = {{"", "", "", 922},
+                          {"Orvelle", "", "", 926},
+                          {"Orvelle", "Orvelle.Proyecto", "", 930},
                           {"", "Orvelle.Proyecto", "orvelle", 922}};
     for (const Caso& c : casos) {
         CAssociate a;

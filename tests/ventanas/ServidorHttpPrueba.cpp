@@ -33,7 +33,9 @@ QString ServidorHttpPrueba::direccion() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort());
 }
 
-void ServidorHttpPrueba::responder(const QString& ruta, const Respuesta& respuesta) { m_respuestas[ruta] = respuesta; }
+void ServidorHttpPrueba::responder(const QString& ruta, const Respuesta& respuesta) {
+    m_respuestas[ruta] = respuesta;
+}
 
 void ServidorHttpPrueba::responder(const QString& ruta, const QByteArray& cuerpo, const QByteArray& tipo) {
     Respuesta r;

@@ -14,8 +14,8 @@ public:
         int estado = 200;
         QByteArray tipo = "text/plain";
         QByteArray cuerpo;
-        bool sinLargo = false;  // no Content-Length: the body ends when the connection closes
-        int trozos = 1;         // the body goes out in this many writes, 20 ms apart
+        bool sinLargo = false;     // no Content-Length: the body ends when the connection closes
+        int trozos = 1;            // the body goes out in this many writes, 20 ms apart
         bool sinRespuesta = false; // the request is left hanging
     };
 

@@ -1,3 +1,4 @@
+#include "shell/ventanas/frmTuto.h"
 #include "common/AppFolders.h"
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
@@ -6,7 +7,6 @@
 #include "platform/ShellAbrir.h"
 #include "shell/ventanas/EntradasAyuda.h"
 #include "shell/ventanas/ListaTutoriales.h"
-#include "shell/ventanas/frmTuto.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,9 +33,7 @@ protected:
     }
     void TearDown() override { setCarpetaPrograma(QString()); }
 
-    void conFixture() {
-        QFile::copy(rutaDatosPrueba(QStringLiteral("tutoriales_prueba.ini")), RutaTutoriales());
-    }
+    void conFixture() { QFile::copy(rutaDatosPrueba(QStringLiteral("tutoriales_prueba.ini")), RutaTutoriales()); }
     void elegir(frmTuto& v, int fila) {
         v.lista()->setListIndex(fila);
         v.lista_Click();
@@ -80,8 +79,9 @@ TEST_F(frmTutoTest, ChoosingARowShowsItsDescriptionOnSeveralLines) {
     conFixture();
     frmTuto v;
     elegir(v, 0);
-    const QString esperado = QStringLiteral("Primera\u00A0línea\nsegunda\u00A0línea");
-    EXPECT_EQ(v.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(), esperado);
+    // Two paragraphs, the spaces kept as no-break spaces.
+    const QString esperado = QStringLiteral("Primera\u00A0línea\u2029segunda\u00A0línea");
+    EXPECT_EQ(v.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->document()->toRawText(), esperado);
     EXPECT_FALSE(ver(v)->isEnabled()); // no location
 }
 
@@ -169,6 +169,19 @@ TEST(IconoTipoTutorial, KindCodesAreExact) {
     EXPECT_EQ(IconoTipoTutorial(kTipoTarjetas), 4);
     EXPECT_EQ(IconoTipoTutorial(QStringLiteral("numerico")), 2);
     EXPECT_EQ(IconoTipoTutorial(QStringLiteral("Vacio")), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextosVentanas, EachWindowTakesItsOwnCaptionsFromTheLanguageFile) {
+    MsgBoxGuion guion;
+    setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
+    frmTuto v;
+    EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("&View Selected Tutorial"));
+    setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
 } // namespace

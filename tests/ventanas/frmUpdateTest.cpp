@@ -154,8 +154,8 @@ TEST_F(frmUpdateTest, TheLinkLosesItsUnderlineOnceTheMouseLeavesIt) {
     EXPECT_EQ(dlg->Timer1()->interval(), 100);
     EXPECT_TRUE(dlg->Timer1()->isActive());
 
-    QMouseEvent mover(QEvent::MouseMove, QPointF(5, 5), enlace->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+    QMouseEvent mover(QEvent::MouseMove, QPointF(5, 5), enlace->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(enlace, &mover);
     EXPECT_TRUE(enlace->font().underline());
     EXPECT_TRUE(dlg->enlaceResaltado());
@@ -179,8 +179,8 @@ TEST_F(frmUpdateTest, PressingTheLinkColoursItAndReleasingInsideHandsOver) {
                        Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(enlace, &pulsar);
     EXPECT_EQ(enlace->palette().color(QPalette::WindowText), QColor(0, 160, 160));
-    QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(3, 3), enlace->mapToGlobal(QPointF(3, 3)),
-                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(3, 3), enlace->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(enlace, &soltar);
     EXPECT_EQ(enlace->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(procesos.pedidos().size(), 1u);
