@@ -12,11 +12,13 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QUrl>
 
 namespace renovar {
@@ -106,6 +108,9 @@ frmUpdate::~frmUpdate() {
 }
 
 void frmUpdate::Form_Load() {
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        move(pantalla->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
     show();
     // The bar grows inside its frame; both fill the track.
     m_shape2->setGeometry(0, 0, 0, m_picture2->height());
