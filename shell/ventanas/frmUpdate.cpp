@@ -2,6 +2,7 @@
 
 #include "common/AppFolders.h"
 #include "common/ServidorActualizacion.h"
+#include "common/Windows1252.h"
 #include "model/CRaton.h"
 #include "model/Lenguaje.h"
 #include "platform/FinPrograma.h"
@@ -52,6 +53,12 @@ QGroupBox* marco(QWidget* padre, const char* nombre, const QString& titulo, QRec
     p.setColor(QPalette::Window, Qt::white);
     g->setPalette(p);
     return g;
+}
+
+// The version file was always written in the Windows code page; a server may send UTF-8 as well.
+QString textoVersion(const QByteArray& cuerpo) {
+    QString texto = QString::fromUtf8(cuerpo);
+    return texto.contains(QChar::ReplacementCharacter) ? decodificarWindows1252(cuerpo) : texto;
 }
 
 } // namespace
@@ -158,7 +165,7 @@ void frmUpdate::Inet1_Terminado() {
         descargar();
     } else {
         // The body is whole here: every piece the server sent has been joined before any comparison.
-        Text2_Change(QString::fromUtf8(respuesta->readAll()));
+        Text2_Change(textoVersion(respuesta->readAll()));
     }
     emit respuestaProcesada();
 }

@@ -84,6 +84,11 @@ TEST_F(frmUpdateTest, ADayLaterShowsBothVersionsAndTheUpdateButton) {
     EXPECT_EQ(dlg->List1().size(), 4);
 }
 
+TEST_F(frmUpdateTest, AVersionTextInTheWindowsCodePageReadsRight) {
+    auto dlg = abrirConVersion("08-07-2007\r\n\r\nVersi\xF3n 1.1");
+    EXPECT_EQ(texto(*dlg, "Label6"), QStringLiteral("Versión 1.1"));
+}
+
 TEST_F(frmUpdateTest, AFileOfTwoLinesShowsNoNewVersionText) {
     auto dlg = abrirConVersion("08-07-2007\r\nnotas");
     EXPECT_FALSE(dlg->descargado());
