@@ -16,6 +16,10 @@ void FinPrograma(int codigo) {
     std::_Exit(codigo);
 }
 
-FinProgramaGrabado::FinProgramaGrabado() : m_anterior(g_grabado) { g_grabado = this; }
+FinProgramaGrabado::FinProgramaGrabado() : m_anterior(g_grabado) {
+    g_grabado = this;
+}
 
-FinProgramaGrabado::~FinProgramaGrabado() { g_grabado = m_anterior; }
+FinProgramaGrabado::~FinProgramaGrabado() {
+    g_grabado = m_anterior;
+}

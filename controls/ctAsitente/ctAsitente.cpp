@@ -120,8 +120,11 @@ void ctAsitente::setBtAyudaVisible(bool v) {
     PropertyChanged(QStringLiteral("btAyudaVisible"));
 }
 
-void ctAsitente::setFinishMode(uint8_t modo) {
-    m_finishMode = modo;
+void ctAsitente::setFinishMode(int32_t modo) {
+    if (modo < 0 || modo > 255) {
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+    }
+    m_finishMode = static_cast<uint8_t>(modo);
     PropertyChanged(QStringLiteral("FinishMode"));
     struct Visibles {
         bool siguiente, anterior, ayuda, cancelar, final;
@@ -303,7 +306,10 @@ void ctAsitente::InitProperties() {
 }
 
 void ctAsitente::ReadProperties(const PropertyBag& bolsa) {
-    m_finishMode = static_cast<uint8_t>(bolsa.ReadProperty(QStringLiteral("FinishMode"), 0).toInt());
+    const int modo = bolsa.ReadProperty(QStringLiteral("FinishMode"), 0).toInt();
+    if (modo >= 0 && modo <= 255) { // a value that does not fit is skipped like any failed read
+        m_finishMode = static_cast<uint8_t>(modo);
+    }
     m_pasoActual = 0;
     m_btSiguiente->setText(bolsa.ReadProperty(QStringLiteral("TextSiguiente"), kSiguiente).toString());
     m_btAnterior->setText(bolsa.ReadProperty(QStringLiteral("TextAnterior"), kAnterior).toString());

@@ -18,7 +18,7 @@ class ctAsitente : public ControlUsuario {
     Q_PROPERTY(bool btCancelEnabled READ btCancelEnabled WRITE setBtCancelEnabled)
     Q_PROPERTY(bool btAnteriorEnabled READ btAnteriorEnabled WRITE setBtAnteriorEnabled)
     Q_PROPERTY(bool btFinalEnabled READ btFinalEnabled WRITE setBtFinalEnabled)
-    Q_PROPERTY(int FinishMode READ FinishMode WRITE setFinishModeEntero)
+    Q_PROPERTY(int FinishMode READ FinishMode WRITE setFinishMode)
     Q_PROPERTY(QString TextSiguiente READ TextSiguiente WRITE setTextSiguiente)
     Q_PROPERTY(QString TextAnterior READ TextAnterior WRITE setTextAnterior)
     Q_PROPERTY(QString TextAyuda READ TextAyuda WRITE setTextAyuda)
@@ -42,7 +42,8 @@ public:
 
     uint8_t FinishMode() const { return m_finishMode; }
     // 1 shows only Finish; 2 Next and Back; 3 Next and Cancel; any other value changes no button.
-    void setFinishMode(uint8_t modo);
+    // Kept in 8 bits: a value outside 0..255 raises Overflow and changes nothing.
+    void setFinishMode(int32_t modo);
 
     // Records the step as the previous one.
     void verPanel(int16_t quePanel);
@@ -108,7 +109,6 @@ private:
     void btCancelar_Click();
     void AcomodarBotones();
     void ajustarAltura();
-    void setFinishModeEntero(int modo) { setFinishMode(static_cast<uint8_t>(modo)); }
 
     QPushButton* m_btSiguiente;
     QPushButton* m_btCancelar;

@@ -1,6 +1,7 @@
 #include "controls/McImageList/McImageList.h"
 #include "common/ErrorEjecucion.h"
 #include "common/IniFile.h"
+#include "controls/common/DisenoVentana.h"
 #include "controls/common/PropertyBag.h"
 
 #include <QImage>
@@ -185,4 +186,44 @@ TEST(McImageList, DisenoDanadoConservaLoLeido) {
     bolsa.cargar(enorme, QStringLiteral("l"));
     l.ReadProperties(bolsa);
     EXPECT_LE(l.ImageCount(), 1);
+}
+
+TEST(McImageList, ListasDeLasVentanasDesdeSuDiseno) {
+    struct Caso {
+        const char* ventana;
+        std::vector<int> lados;
+        int actual;
+    };
+    const Caso casos[] = {{"frmMain", {16, 16, 24, 24, 16, 16, 16, 16, 32, 32}, 9},
+                          {"frmTuto", {32, 32, 32, 32, 32}, 4}};
+    for (const Caso& c : casos) {
+        QWidget ventana;
+        auto* lista = new McImageList(&ventana);
+        lista->setObjectName(QStringLiteral("McImageList1"));
+        const DisenoVentana diseno(DisenoVentana::rutaDe(QString::fromLatin1(c.ventana)));
+        ASSERT_TRUE(diseno.cargado()) << c.ventana;
+        diseno.leerTodos(&ventana);
+        ASSERT_EQ(lista->ImageCount(), static_cast<int>(c.lados.size())) << c.ventana;
+        for (int i = 0; i < lista->ImageCount(); ++i) {
+            EXPECT_EQ(lista->ListImages(i).size(), QSize(c.lados[i], c.lados[i])) << c.ventana << " " << i;
+        }
+        EXPECT_EQ(lista->CurrentImage(), c.actual);
+        EXPECT_TRUE(lista->ListImages(10).isNull());
+    }
+}
+
+TEST(McImageList, VistaDeDisenoEnmarcaLaActual) {
+    McImageList l;
+    llenar(l, {A, B});
+    l.setCurrentImage(1);
+    l.resize(101, 60);
+    l.setModoDiseno(true);
+    EXPECT_FALSE(l.isHidden());
+    const QImage vista = l.grab().toImage();
+    // Cells of 50 pixels: picture 0 drawn from x 2, the frame of the current cell from x 50.
+    EXPECT_EQ(vista.pixelColor(20, 20), A);
+    EXPECT_EQ(vista.pixelColor(70, 20), B);
+    EXPECT_EQ(vista.pixelColor(50, 1), l.palette().text().color());
+    l.setModoDiseno(false);
+    EXPECT_TRUE(l.isHidden());
 }

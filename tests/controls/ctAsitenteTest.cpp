@@ -8,7 +8,9 @@
 #include "controls/ctAsitente/DisposicionBotones.h"
 #include "platform/Puntero.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -193,6 +195,8 @@ TEST(ctAsitente, FinishModeYNumPasos) {
         EXPECT_EQ(!otro.btCancelar()->isHidden(), c.cancelar) << int(c.modo);
         EXPECT_EQ(!otro.btFinal()->isHidden(), c.final) << int(c.modo);
     }
+    EXPECT_THROW(ct.setFinishMode(256), ErrorEjecucion);
+    EXPECT_EQ(ct.FinishMode(), 5);
     ct.setNUM_PASOS(4);
     EXPECT_EQ(ct.NUM_PASOS(), 0);
     EXPECT_TRUE(ct.propiedadesCambiadas().contains(QStringLiteral("NUM_PASOS")));
@@ -239,4 +243,12 @@ TEST(ctAsitente, BarraGuardadaSeLeeConSusPredeterminados) {
     b.ct->WriteProperties(guardada);
     EXPECT_EQ(guardada.claves(), QStringList({QStringLiteral("FinishMode"), QStringLiteral("TextSiguiente"),
                                               QStringLiteral("EstiloBotones"), QStringLiteral("BackColor")}));
+}
+
+TEST(ctAsitente, ElFocoVaAlPrimerBotonQueLoAcepta) {
+    Barra b;
+    QApplication::setActiveWindow(&b.ventana);
+    b.ct->setBtSiguienteEnabled(false);
+    b.ct->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.ct->btCancelar()->hasFocus(); }, 500));
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+struct DescripcionTrabajo;
+struct EstadoTrabajo;
+
+// The project file of a merge data file: the same path with the kind's extension (".wqz" for a
+// dynamic-text job, ".vqz" otherwise). Only a ".txt" or ".csv" name (any letter case) has one; any
+// other name is refused with the Msg068 message and gives an empty text.
+QString NombreArchivoConfiguracion(EstadoTrabajo& estado, const QString& rutaDestino);
+
+// How a project file save ended: written, declined by the user at the overwrite question, or failed
+// (empty path, or the file could not be written; an old file then stays as it was).
+enum class ResultadoGuardado { Guardado, Rechazado, Fallo };
+
+// Writes the project file after asking before replacing an existing one, then lists the job in
+// recientes.ini under the merge data file's name. When written, mArchivo holds the project file's full
+// path. The status line shows the progress when given.
+ResultadoGuardado GuardarConfiguracion(EstadoTrabajo& estado, const DescripcionTrabajo& trabajo, const QString& ruta,
+                                       const QString& rutaDestino, QLabel* lbEstado);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QTableView>
+
+class ModeloGrilla;
+
+// A table of text cells with a fixed header row 0 and a current cell. Every move of the current cell,
+// by the user or by the program, emits EnterCell once.
+class GrillaTexto : public QTableView {
+    Q_OBJECT
+public:
+    explicit GrillaTexto(QWidget* parent = nullptr);
+
+    ModeloGrilla& modelo() { return *m_modelo; }
+    const ModeloGrilla& modelo() const { return *m_modelo; }
+
+    int Rows() const;
+    void setRows(int filas);
+    int Cols() const;
+    void setCols(int columnas);
+    // Width of the whole table, in twips.
+    double Width() const { return width() * 15.0; }
+
+    int Row() const { return m_fila; }
+    int Col() const { return m_columna; }
+    // Moving outside the table raises ErrorEjecucion 30009 ("Invalid Col value" / "Invalid Row value").
+    void setRow(int fila);
+    void setCol(int columna);
+    QString Text() const;
+    void setText(const QString& texto);
+    QString TextMatrix(int fila, int columna) const;
+    void setTextMatrix(int fila, int columna, const QString& texto);
+    void setColWidth(int columna, double ancho);
+    double ColWidth(int columna) const;
+    // The per-cell display setting the editors put on the current cell.
+    int CellPropiedad() const;
+    void setCellPropiedad(int valor);
+
+signals:
+    void EnterCell();
+
+protected:
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+
+private:
+    void mover(int fila, int columna);
+
+    ModeloGrilla* m_modelo;
+    int m_fila = 1;
+    int m_columna = 0;
+    bool m_moviendo = false;
+};

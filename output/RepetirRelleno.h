@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The fill string of a head: its fill text repeated `cuenta` times. An empty fill counts as "0" and is
+// replaced by "0" in the caller's variable too; a count of 0 or less gives an empty text.
+QString RepetirRelleno(int16_t& cuenta, QString& relleno);

@@ -1,0 +1,24 @@
+#include "platform/Escritorio.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+AperturaGrabada* g_grabada = nullptr;
+}
+
+bool AbrirConEscritorio(const QString& ruta) {
+    if (g_grabada) {
+        g_grabada->registrar(ruta);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+AperturaGrabada::AperturaGrabada() : m_anterior(g_grabada) {
+    g_grabada = this;
+}
+
+AperturaGrabada::~AperturaGrabada() {
+    g_grabada = m_anterior;
+}

@@ -1,0 +1,181 @@
+#include "model/LectorProyecto.h"
+#include "common/IniFile.h"
+#include "common/Numeros.h"
+#include "model/DescripcionTrabajo.h"
+#include "model/EstadoTrabajo.h"
+#include "support/CarpetaTemporal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LectorProyecto : public ::testing::Test {
+protected:
+    void SetUp() override { setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    void TearDown() override { restaurarLocaleNumeros(); }
+};
+
+IniFile desdeTexto(const QString& texto) {
+    IniFile ini;
+    ini.cargarTexto(texto);
+    return ini;
+}
+
+DescripcionTrabajo leerNumerico(const QString& general, const QString& resto = QString()) {
+    return LeerArchivoProyecto(desdeTexto(QStringLiteral("[General]\nTipo=Numerico\nCabezas=1\n") + general +
+                                          QStringLiteral("\n[0]\nNombre=a\n") + resto));
+}
+
+} // namespace
+
+TEST_F(LectorProyecto, GoldenNumericFileReadsAsWritten) {
+    const DescripcionTrabajo t = LeerArchivoProyecto(rutaDatosPrueba(QStringLiteral("proyectos/numerico.vqz")));
+    ASSERT_EQ(t.cabezas.size(), 3u);
+    EXPECT_EQ(t.lectura.cabezasEsperadas, 3);
+    EXPECT_EQ(t.cabezas[0]->reemplazo(), QStringLiteral(" ")); // "|" is a fill of one blank
+    EXPECT_EQ(t.cabezas[0]->texAntes(), QStringLiteral("N\u00BA "));
+    EXPECT_DOUBLE_EQ(t.cabezas[0]->posX(), 12.5);
+    EXPECT_DOUBLE_EQ(t.cabezas[1]->posY(), -3.25);
+    EXPECT_EQ(t.cabezas[1]->textDespues(), QStringLiteral(" fin"));
+    EXPECT_EQ(t.cabezas[2]->nombre(), kNombreEspecial);
+    EXPECT_EQ(t.cabezas[2]->Especial(), QStringLiteral("|ORIGINAL|DUPLICADO"));
+    EXPECT_EQ(t.general.macroOpcion, 1);                   // "Macro Opción", with its 0xF3 byte
+    EXPECT_EQ(t.general.macroPosX, QStringLiteral("1,5")); // "Macro Posición X"
+    EXPECT_EQ(t.general.macroTextoAntes, QStringLiteral("Lote "));
+}
+
+TEST_F(LectorProyecto, OlderFileFallsBackToNumSectionAndSkipsUnusableValues) {
+    const DescripcionTrabajo t = LeerArchivoProyecto(rutaDatosPrueba(QStringLiteral("proyectos/antiguo.vqz")));
+    EXPECT_FALSE(t.lectura.danado);
+    EXPECT_EQ(t.tipo, kTipoNumerico);
+    EXPECT_EQ(t.general.cabezas, QStringLiteral("2"));
+    EXPECT_EQ(t.general.paginas, QStringLiteral("5"));
+    EXPECT_TRUE(t.sentido);              // any letter case
+    EXPECT_FALSE(t.general.modoSerie);   // "serie" is not "Serie"
+    EXPECT_FALSE(t.general.macroTipo);   // 7 is no series type
+    EXPECT_EQ(t.general.macroOpcion, 2); // a word: before and after
+    EXPECT_EQ(t.general.macroPosX, QStringLiteral("3,5"));
+    EXPECT_FALSE(t.general.macroPosY);
+    EXPECT_FALSE(t.general.macroIncremento);
+    EXPECT_FALSE(t.general.cifrasPrimera); // empty
+    ASSERT_EQ(t.cabezas.size(), 2u);
+    EXPECT_FALSE(t.lectura.errorCabezas.has_value());
+    EXPECT_EQ(t.cabezas[0]->texAntesMacro(), QStringLiteral("A "));
+    EXPECT_EQ(t.cabezas[0]->textDespuesMacro(), QStringLiteral(" Z"));
+    EXPECT_EQ(t.cabezas[0]->reemplazo(), QStringLiteral(" "));
+    EXPECT_EQ(t.cabezas[0]->cifras(), QStringLiteral("4")); // an empty Cifras keeps the new head's count
+    EXPECT_EQ(t.cabezas[1]->min(), 5);
+    EXPECT_EQ(t.cabezas[1]->max(), 9);
+}
+
+TEST_F(LectorProyecto, MacroOptionCases) {
+    struct Caso {
+        const char* linea;
+        std::optional<int> esperado;
+    };
+    const Caso casos[] = {
+        {"Macro Opci\u00F3n=0", 0},
+        {"Macro Opci\u00F3n=1", 1},
+        {"Macro Opci\u00F3n=2", 2},
+        {"Macro Opci\u00F3n=1,6", 2},
+        {"Macro Opci\u00F3n=0,4", 2},
+        {"Macro Opci\u00F3n=7", std::nullopt},
+        {"Macro Opci\u00F3n=-1", std::nullopt},
+        {"Macro Opci\u00F3n=99999999", std::nullopt},
+        {"Macro Opci\u00F3n=palabra", 2},
+        {"", 2},
+        {"MACRO OPCI\u00D3N=1", 1}, // names match without regard to case, accents too
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(leerNumerico(QString::fromUtf8(c.linea)).general.macroOpcion, c.esperado) << c.linea;
+    }
+}
+
+TEST_F(LectorProyecto, SentidoWords) {
+    const std::pair<const char*, bool> casos[] = {
+        {"True", true},   {"true", true},   {"Verdadero", true}, {"VERDADERO", true},
+        {"False", false}, {"Falso", false}, {"1", false},        {"", false},
+    };
+    for (const auto& [valor, esperado] : casos) {
+        EXPECT_EQ(leerNumerico(QStringLiteral("Sentido=") + QString::fromUtf8(valor)).sentido, esperado) << valor;
+    }
+    EXPECT_FALSE(leerNumerico(QString()).sentido);
+}
+
+TEST_F(LectorProyecto, KindsAndDamagedFiles) {
+    EXPECT_TRUE(LeerArchivoProyecto(desdeTexto("[General]\nTipo=Bogus\nComentario=c\n")).lectura.danado);
+    const DescripcionTrabajo sinTipo = LeerArchivoProyecto(desdeTexto("[General]\nComentario=c\nSalto=2\n"));
+    EXPECT_TRUE(sinTipo.lectura.danado);
+    EXPECT_EQ(sinTipo.general.comentario, QStringLiteral("c")); // read before the kind is looked at
+    EXPECT_EQ(sinTipo.general.salto, QStringLiteral("2"));
+    EXPECT_EQ(LeerArchivoProyecto(desdeTexto("[General]\nTipo=TEXTO\n")).tipo, kTipoTexto);
+    const DescripcionTrabajo falta = LeerArchivoProyecto(QStringLiteral("/no/such/lista.vqz"));
+    EXPECT_FALSE(falta.lectura.existe);
+    EXPECT_EQ(falta.general.comentario, QString());
+}
+
+TEST_F(LectorProyecto, OpenCheckLooksOnlyAtGeneralTipo) {
+    CarpetaTemporal dir;
+    EXPECT_EQ(ClasificarArchivoProyecto(dir.ruta("no.vqz")), ClaseArchivoProyecto::NoExiste);
+    EXPECT_EQ(ClasificarArchivoProyecto(dir.escribir("a.vqz", "[General]\r\nTipo=Numerico\r\n")),
+              ClaseArchivoProyecto::Numerico);
+    EXPECT_EQ(ClasificarArchivoProyecto(dir.escribir("b.wqz", "[General]\r\nTipo=Texto\r\n")),
+              ClaseArchivoProyecto::Texto);
+    EXPECT_EQ(ClasificarArchivoProyecto(rutaDatosPrueba(QStringLiteral("proyectos/antiguo.vqz"))),
+              ClaseArchivoProyecto::SinTipo);
+    EXPECT_EQ(ClasificarArchivoProyecto(dir.escribir("c.vqz", "[General]\r\nTipo=Otro\r\n")),
+              ClaseArchivoProyecto::Desconocido);
+}
+
+TEST_F(LectorProyecto, CountsDefaultToOne) {
+    const CantidadesProyecto c = LeerCantidadesProyecto(desdeTexto("[General]\nTipo=Numerico\n"));
+    EXPECT_EQ(c.cabezas, QStringLiteral("1"));
+    EXPECT_EQ(c.paginas, QStringLiteral("1"));
+}
+
+TEST_F(LectorProyecto, HeadsCountWithCopiesHead) {
+    const DescripcionTrabajo t = LeerArchivoProyecto(desdeTexto(
+        "[General]\nTipo=Numerico\nCabezas=2\n[0]\nNombre=a\n[1]\nNombre=b\n[ESPECIAL]\nNombre=<ESPECIAL>\nMax=2\n"));
+    ASSERT_EQ(t.cabezas.size(), 3u);
+    EXPECT_EQ(t.cabezas[2]->nombre(), kNombreEspecial);
+    EXPECT_EQ(t.cabezas[2]->max(), 2);
+}
+
+TEST_F(LectorProyecto, LoadingStopsAtTheFirstUnusableValue) {
+    struct Caso {
+        const char* archivo;
+        std::size_t cabezas;
+        int error;
+    };
+    const Caso casos[] = {
+        {"[General]\nTipo=Numerico\n[0]\nNombre=a\n", 0, ErrorEjecucion::TiposNoCoinciden}, // no count at all
+        {"[General]\nTipo=Numerico\nCabezas=2\n[0]\nMax=x\n[1]\nMax=2\n", 1, ErrorEjecucion::TiposNoCoinciden},
+        {"[General]\nTipo=Numerico\nCabezas=2\n[1]\nGrados=40000\n", 2, ErrorEjecucion::Desbordamiento},
+        {"[General]\nTipo=Numerico\nCabezas=1\n[0]\nCifras=cuatro\n", 1, ErrorEjecucion::TiposNoCoinciden},
+        {"[General]\nTipo=Numerico\nCabezas=1\n[ESPECIAL]\nNombre=<ESPECIAL>\nMax=12\n", 2,
+         ErrorEjecucion::FueraDeIntervalo},
+    };
+    for (const Caso& c : casos) {
+        const DescripcionTrabajo t = LeerArchivoProyecto(desdeTexto(QString::fromUtf8(c.archivo)));
+        EXPECT_EQ(t.cabezas.size(), c.cabezas) << c.archivo;
+        ASSERT_TRUE(t.lectura.errorCabezas.has_value()) << c.archivo;
+        EXPECT_EQ(t.lectura.errorCabezas->numero(), c.error) << c.archivo;
+    }
+}
+
+TEST_F(LectorProyecto, TableRows) {
+    const IniFile ini = desdeTexto("[Grid]\nfila 1=a\\b\\c\nfila 2=x\nfila 3=\nfila 5=1\\2\\3\\4\\5\n");
+    const auto filas = LeerFilasTabla(ini, 3, 5);
+    ASSERT_EQ(filas.size(), 5u);
+    EXPECT_EQ(filas[0], (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(filas[1], (QStringList{"x", "", ""}));
+    EXPECT_EQ(filas[2], (QStringList{"", "", ""}));
+    EXPECT_EQ(filas[3], (QStringList{"", "", ""}));    // a missing row stays empty, not "Vacio"
+    EXPECT_EQ(filas[4], (QStringList{"1", "2", "5"})); // the last column keeps the row's last cell
+}
+
+TEST_F(LectorProyecto, FieldNames) {
+    const IniFile bien = desdeTexto("[0]\nNombre=a\n[1]\nNombre=b\n[ESPECIAL]\nNombre=<ESPECIAL>\n");
+    EXPECT_EQ(LeerNombresCampos(bien, 2), (QStringList{"a", "b", "<ESPECIAL>"}));
+    EXPECT_FALSE(LeerNombresCampos(desdeTexto("[0]\nNombre=a\n[1]\nMin=1\n"), 2).has_value());
+}
