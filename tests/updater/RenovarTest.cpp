@@ -15,7 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -83,6 +87,31 @@ TEST_F(RenovarTest, ASignedInstallerIsSavedWholeAndStartedOnYes) {
     EXPECT_EQ(v->lblStatus(), QStringLiteral("Transferencia Completa"));
     EXPECT_EQ(v->anchoBarra(), 0);
     EXPECT_EQ(v->captionCommand1(), QStringLiteral("&Cerrar"));
+}
+
+TEST_F(RenovarTest, TheBarGrowsWithTheBodyAndNeverPassesItsFrame) {
+    ServidorHttpPrueba::Respuesta r;
+    r.cuerpo = QByteArray(8 * 1024, 'i');
+    r.tipo = "application/octet-stream";
+    r.trozos = 8;
+    servidor.responder(kRutaInstalador, r);
+    guion.responder(vbNo);
+    InstanciaUnica instancia(QStringLiteral("orvrenew-prueba"));
+    auto v = renovar::Main(QStringLiteral("/U"), instancia);
+    ASSERT_TRUE(v);
+    std::vector<double> anchos;
+    QTimer muestreo;
+    QObject::connect(&muestreo, &QTimer::timeout, [&] { anchos.push_back(v->anchoBarra()); });
+    muestreo.start(5);
+    QSignalSpy espera(v.get(), &frmUpdate::terminado);
+    ASSERT_TRUE(espera.wait(5000));
+    const bool intermedio =
+        std::any_of(anchos.begin(), anchos.end(), [&](double a) { return a > 0 && a < v->anchoMarco(); });
+    EXPECT_TRUE(intermedio);
+    for (double a : anchos) {
+        EXPECT_LE(a, v->anchoMarco() + 1e-9);
+    }
+    EXPECT_EQ(v->anchoBarra(), 0);
 }
 
 TEST_F(RenovarTest, NoLeavesTheInstallerUnstarted) {
