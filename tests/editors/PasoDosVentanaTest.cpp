@@ -5,10 +5,12 @@
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
+#include "model/Controles.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
 #include "output/PasoFinal.h"
 #include "platform/Portapapeles.h"
+#include "platform/QuillEditHost.h"
 #include "shell/PictureBox.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -113,9 +116,39 @@ TEST_F(PasoDosVentana, TrabajoDeTextoPegadoHastaFinalizar) {
     guion->responder(vbNo); // keep the program open after the write
     ct_Final(e(), cf);
     const QString escrito = QString::fromLatin1(leerArchivo(destino));
-    EXPECT_TRUE(escrito.contains("Nombre")) << escrito.toStdString();
-    EXPECT_TRUE(escrito.contains("Ana\\Lima")) << escrito.toStdString();
-    EXPECT_TRUE(escrito.contains("Carla\\Cusco")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("\\Nombre\\\\Ciudad\\")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("\\Ana\\\\Lima\\")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("\\Carla\\\\Cusco\\")) << escrito.toStdString();
+}
+
+TEST_F(PasoDosVentana, EditorDeCeldaDeLaBibliotecaDeTexto) {
+    abrir();
+    nuevoTrabajo(true, {"Nombre", "Ciudad"}, 3);
+    siguiente();
+    auto* editor = buscarControl<QuillEditHost>(ventana.get(), QStringLiteral("txtEdit"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->valido());
+    EXPECT_TRUE(editor->isHidden());
+    c().Grid1->setTextMatrix(2, 1, "Quito");
+    irA(2, 1);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->Text(), "Quito");
+    EXPECT_EQ(c().lbEstado->text(), "Columna: 2   -   Fila: 2");
+    editor->setText("Lima");
+    EXPECT_EQ(c().Grid1->TextMatrix(2, 1), "Lima");
+    // Keys reach the editor's inner box: Enter walks down and hides the editor.
+    auto* caja = editor->findChild<QLineEdit*>();
+    ASSERT_TRUE(caja);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(c().Grid1->Row(), 3);
+    EXPECT_TRUE(editor->isHidden());
+    // Ctrl+V in the editor pastes nothing and leaves the clipboard alone.
+    PortapapelesPrueba portapapeles(QStringLiteral("pegado"));
+    irA(1, 0);
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 0), "");
+    EXPECT_EQ(portapapeles.texto(), "pegado");
+    EXPECT_FALSE(guion->mostrados().empty());
 }
 
 TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
