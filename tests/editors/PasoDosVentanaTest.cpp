@@ -1,11 +1,14 @@
 #include "shell/VentanaPrueba.h"
 
+#include "common/AppFolders.h"
 #include "common/ErrorLog.h"
 #include "common/INI.h"
+#include "common/Windows1252.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/Controles.h"
+#include "model/Lenguaje.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
 #include "output/PasoFinal.h"
@@ -178,6 +181,39 @@ TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
     c().cboTipo->setCurrentIndex(1);
     EXPECT_EQ(c().txInic->text(), "Z");
     EXPECT_TRUE(c().txInic->isEnabled());
+}
+
+TEST_F(PasoDosVentana, TextosDeIdiomaNombranControlesDeLaVentana) {
+    abrir();
+    for (const char* archivo : {"vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"}) {
+        const QString texto = decodificarWindows1252(leerArchivo(RutaLenguaje(QString::fromLatin1(archivo))));
+        const int inicio = texto.indexOf(QStringLiteral("; editores de rango, textos, series y tabla de textos"));
+        ASSERT_GE(inicio, 0) << archivo;
+        const int fin = texto.indexOf(QStringLiteral("[MsgBox]"), inicio);
+        const QStringList lineas = texto.mid(inicio, fin - inicio).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_GT(lineas.size(), 40) << archivo;
+        for (const QString& linea : lineas.mid(1)) {
+            QString clave = linea.section(QLatin1Char('='), 0, 0);
+            int indice = -1;
+            if (clave.endsWith(QLatin1Char(')'))) {
+                indice = clave.section(QLatin1Char('('), 1).chopped(1).toInt();
+                clave = clave.section(QLatin1Char('('), 0, 0);
+            }
+            if (clave.endsWith(QStringLiteral("Tol"))) {
+                clave.chop(3);
+            }
+            EXPECT_TRUE(buscarControl(ventana.get(), clave, indice)) << archivo << " " << linea.toStdString();
+        }
+    }
+}
+
+TEST_F(PasoDosVentana, TitulosEnIngles) {
+    EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
+                RutaConfig());
+    abrir();
+    EXPECT_EQ(c().chCifras->text(), QStringLiteral("Auto-complete digits"));
+    EXPECT_EQ(c().cmdCopy->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(TagControl(c().cmdPaste), QStringLiteral("Paste the clipboard text from the current cell on"));
 }
 
 } // namespace
