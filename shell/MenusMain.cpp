@@ -1,7 +1,6 @@
 #include "shell/frmMain.h"
 
 #include "controls/common/EventosClasicos.h"
-#include "editors/EnlaceEditoresPaso2.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "shell/PictureBox.h"
 
@@ -83,5 +82,4 @@ void frmMain::conectarManejadores() {
                        [this](int16_t& actual, int16_t& anterior) { ct_CambioPanel(actual, anterior); });
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
-    ConectarEditoresPaso2(*this);
 }
