@@ -183,6 +183,37 @@ TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
     EXPECT_TRUE(c().txInic->isEnabled());
 }
 
+TEST_F(PasoDosVentana, TrabajoNumericoManualConSaltoHastaLaVistaPrevia) {
+    abrir();
+    c().Option1[0]->setChecked(true);
+    c().upPag->setText(QStringLiteral("10"));
+    c().upCabezas->setText(QStringLiteral("2"));
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    c().ct->btSiguiente()->click();
+    ASSERT_EQ(c().ct->pasoActual(), 2);
+    c().TabStrip1->setCurrentIndex(1);
+    for (int cabeza = 0; cabeza < 2; ++cabeza) {
+        c().lista2->setListIndex(cabeza);
+        emit c().lista2->Click();
+        c().Text3->setText(QStringLiteral("3"));
+        c().upMin->setText(QString::number(cabeza + 1));
+        EXPECT_EQ(c().upTope->Text(), QString::number(28 + cabeza));
+        EXPECT_EQ(c().lbEstado->text(), QStringLiteral("Total de números a imprimir para cabezal seleccionado: 10"));
+        ASSERT_TRUE(c().btAplicar->isEnabled()) << cabeza;
+        c().btAplicar->click();
+    }
+    EXPECT_EQ(e().mCabezas[0]->max(), 28);
+    EXPECT_EQ(e().mCabezas[1]->min(), 2);
+    EXPECT_EQ(e().mCabezas[1]->salto(), 3);
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    c().ct->btSiguiente()->click();
+    ASSERT_EQ(c().ct->pasoActual(), 3);
+    ASSERT_EQ(c().LWPrevia->cantidad(), 10);
+    EXPECT_EQ(c().LWPrevia->subItem(1, 1), QStringLiteral("01"));
+    EXPECT_EQ(c().LWPrevia->subItem(10, 1), QStringLiteral("28"));
+    EXPECT_EQ(c().LWPrevia->subItem(10, 2), QStringLiteral("29"));
+}
+
 TEST_F(PasoDosVentana, TextosDeIdiomaNombranControlesDeLaVentana) {
     abrir();
     for (const char* archivo : {"vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"}) {
