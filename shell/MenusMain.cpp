@@ -2,7 +2,6 @@
 
 #include "controls/common/EventosClasicos.h"
 #include "controls/ctAsitente/ctAsitente.h"
-#include "editors/EnlaceEditoresPaso2.h"
 #include "shell/PictureBox.h"
 #include "shell/look/Idiomas.h"
 
@@ -84,6 +83,5 @@ void frmMain::conectarManejadores() {
                        [this](int16_t& actual, int16_t& anterior) { ct_CambioPanel(actual, anterior); });
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
-    ConectarEditoresPaso2(*this);
     ConectarIdiomas(*this);
 }

@@ -222,7 +222,7 @@ TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
     cabeza->setMin(2147483646);
     cabeza->setMax(2147483647);
     siguiente();
-    // entering step 2 rebuilds the heads from the field list; the overflowing range goes in after
+    // Entering step 2 builds the heads from the field list; the overflowing range is set afterwards.
     e().mCabezas = {cabeza};
     siguiente();
     ASSERT_EQ(c().ct->pasoActual(), 3);
