@@ -37,7 +37,14 @@ bool guardarEleccion() {
     if (!existeLenguaje(ArchivoLenguaje())) {
         return false;
     }
-    EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), ArchivoLenguaje(), RutaConfig());
+    const QString config = RutaConfig();
+    if (!EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), ArchivoLenguaje(), config)) {
+        // The language in force stays for this run; only the next start does not know it.
+        MsgBox((LenguajeIngles() ? QStringLiteral("The chosen language could not be stored in ")
+                                 : QStringLiteral("No se pudo guardar el idioma elegido en ")) +
+                   config,
+               vbExclamation);
+    }
     return true;
 }
 

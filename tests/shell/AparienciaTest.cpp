@@ -12,6 +12,7 @@
 #include "platform/SkinGrabado.h"
 #include "shell/EnlaceApariencia.h"
 #include "shell/PictureBox.h"
+#include "shell/frmSkin.h"
 #include "shell/look/ColoresControl.h"
 
 #include <QLineEdit>
@@ -171,4 +172,13 @@ TEST_F(Apariencia, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
     c().Option1[0]->setChecked(true);
     ventana->Form_Resize();
     EXPECT_NE(c().Frame4->imagen(), gris);
+}
+
+TEST_F(Apariencia, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
+    // The window built but not loaded: nothing has asked for the skin yet in a fresh process.
+    ventana = std::make_unique<frmMain>();
+    const int antes = frmSkin::cargas();
+    AplicarSkinBotones(*ventana);
+    EXPECT_EQ(frmSkin::cargas(), antes == 0 ? 1 : antes);
+    EXPECT_FALSE(c().btVol->icon().isNull());
 }

@@ -165,3 +165,17 @@ TEST_F(Idiomas, GermanAfterEnglishKeepsTheCodeTextsTheGermanFileLeaves) {
     AplicarTextosIdioma(*ventana);
     EXPECT_EQ(c().Option4[1]->text(), QStringLiteral("DUPLIC0ATE"));
 }
+
+TEST_F(Idiomas, ASettingsFileThatCannotBeWrittenIsReported) {
+    abrir();
+    guion->limpiar();
+    // A folder where the settings file should be: the write fails.
+    ASSERT_TRUE(QDir().mkpath(RutaConfig()));
+    mnuPor_Click(*ventana);
+    EXPECT_EQ(ArchivoLenguaje(), QStringLiteral("vqzPor.ini"));
+    ASSERT_EQ(guion->mostrados().size(), 1u);
+    EXPECT_TRUE(guion->mostrados()[0].texto.startsWith(QStringLiteral("No se pudo guardar el idioma elegido en ")));
+    EXPECT_EQ(guion->mostrados()[0].estilo, vbExclamation);
+    EXPECT_TRUE(c().mnuPor->isChecked());
+    QDir(RutaConfig()).removeRecursively();
+}
