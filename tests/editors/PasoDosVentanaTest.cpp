@@ -227,7 +227,12 @@ TEST_F(PasoDosVentana, TextosDeIdiomaNombranControlesDeLaVentana) {
         const QString texto = decodificarWindows1252(leerArchivo(RutaLenguaje(QString::fromLatin1(archivo))));
         const int inicio = texto.indexOf(QStringLiteral("; editores de rango, textos, series y tabla de textos"));
         ASSERT_GE(inicio, 0) << archivo;
-        const int fin = texto.indexOf(QStringLiteral("[MsgBox]"), inicio);
+        // The group ends where the next group or section starts.
+        int fin = texto.indexOf(QStringLiteral("[MsgBox]"), inicio);
+        const int siguiente = texto.indexOf(QStringLiteral("\r\n;"), inicio);
+        if (siguiente >= 0 && siguiente < fin) {
+            fin = siguiente;
+        }
         const QStringList lineas = texto.mid(inicio, fin - inicio).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_GT(lineas.size(), 40) << archivo;
         for (const QString& linea : lineas.mid(1)) {
