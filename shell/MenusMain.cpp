@@ -1,7 +1,9 @@
+#include "shell/MenuAyuda.h"
 #include "shell/frmMain.h"
 
 #include "controls/common/EventosClasicos.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "editors/EnlaceEditoresPaso2.h"
 #include "shell/PictureBox.h"
 #include "shell/look/Idiomas.h"
 
@@ -83,5 +85,7 @@ void frmMain::conectarManejadores() {
                        [this](int16_t& actual, int16_t& anterior) { ct_CambioPanel(actual, anterior); });
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
+    ConectarMenuAyuda(c, this);
+    ConectarEditoresPaso2(*this);
     ConectarIdiomas(*this);
 }

@@ -14,6 +14,7 @@
 #include "output/PasoFinal.h"
 #include "platform/Portapapeles.h"
 #include "platform/QuillEditHost.h"
+#include "shell/AyudaEstado.h"
 #include "shell/PictureBox.h"
 
 #include <QCheckBox>
@@ -177,6 +178,12 @@ TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
     c().upMin->setText("2");
     c().upMin->setText("1");
     EXPECT_EQ(c().upTope->Text(), "10");
+    // The start box's hint: its own in the manual editors, the series' start otherwise.
+    c().Frame9->hide();
+    EXPECT_EQ(ventana->filtroAyuda().textoPara(c().upMin),
+              std::optional<QString>(QStringLiteral("Asignar valor al primer cabezal que dará origen a la Serie")));
+    c().Frame9->show();
+    EXPECT_EQ(ventana->filtroAyuda().textoPara(c().upMin), std::optional<QString>(TagControl(c().upMin)));
     // The series type fills the start box.
     c().cboTipo->setCurrentIndex(1);
     EXPECT_EQ(c().txInic->text(), "Z");
@@ -220,7 +227,12 @@ TEST_F(PasoDosVentana, TextosDeIdiomaNombranControlesDeLaVentana) {
         const QString texto = decodificarWindows1252(leerArchivo(RutaLenguaje(QString::fromLatin1(archivo))));
         const int inicio = texto.indexOf(QStringLiteral("; editores de rango, textos, series y tabla de textos"));
         ASSERT_GE(inicio, 0) << archivo;
-        const int fin = texto.indexOf(QStringLiteral("[MsgBox]"), inicio);
+        // The group ends where the next group or section starts.
+        int fin = texto.indexOf(QStringLiteral("[MsgBox]"), inicio);
+        const int siguiente = texto.indexOf(QStringLiteral("\r\n;"), inicio);
+        if (siguiente >= 0 && siguiente < fin) {
+            fin = siguiente;
+        }
         const QStringList lineas = texto.mid(inicio, fin - inicio).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_GT(lineas.size(), 40) << archivo;
         for (const QString& linea : lineas.mid(1)) {

@@ -222,7 +222,7 @@ TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
     cabeza->setMin(2147483646);
     cabeza->setMax(2147483647);
     siguiente();
-    // Entering step 2 builds the heads from the field list; the overflowing range is set afterwards.
+    // entering step 2 rebuilds the heads from the field list; the overflowing range goes in after
     e().mCabezas = {cabeza};
     siguiente();
     ASSERT_EQ(c().ct->pasoActual(), 3);
