@@ -135,6 +135,16 @@ TEST_F(Apariencia, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     EXPECT_EQ(paso->pixel(0, paso->height() / 2), aQColor(kOscuro));
     EXPECT_TRUE(uniforme(c().Frame17, kMedio));
     EXPECT_TRUE(uniforme(c().picEspecial, kClaro));
+
+    // A taller window repaints the panel down to its new bottom.
+    const int antes = paso->height();
+    ventana->resize(ventana->width(), ventana->height() + 60);
+    QApplication::processEvents();
+    ventana->Form_Resize();
+    ASSERT_EQ(paso->height(), antes + 60);
+    const QColor nuevoAbajo = paso->pixel(paso->width() / 2, paso->height() - 6);
+    EXPECT_LE(std::abs(nuevoAbajo.red() - 132), 3);
+    EXPECT_EQ(paso->pixel(0, paso->height() - 2), aQColor(kOscuro));
 }
 
 TEST_F(Apariencia, FrameCaptionsFollowTheLanguageExceptMacroAndPosition) {
