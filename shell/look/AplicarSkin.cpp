@@ -12,6 +12,7 @@
 #include "shell/look/ColoresControl.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -33,6 +34,16 @@ void contorno(PictureBox* panel, int32_t top, ColorWin relleno) {
     if (panel) {
         DibujarRectanguloRedondeado(0, top, *panel, 0, relleno, ColorOscuro(), true, int32_t(panel->ScaleWidth()),
                                     int32_t(panel->ScaleHeight()));
+    }
+}
+
+// A captioned panel starts from its bare back colour: its last frame, kept as the background picture,
+// would otherwise show through above the gradient and blend the smoothed caption darker at every resize.
+void sinMarcoAnterior(std::initializer_list<PictureBox*> paneles) {
+    for (PictureBox* p : paneles) {
+        if (p) {
+            p->setPicture(QImage());
+        }
     }
 }
 
@@ -119,11 +130,13 @@ void panelesPaso1y2(ControlesMain& c) {
         setColorTexto(c.lbEstado, ColorOscuro());
     }
     contorno(c.Frame2, 0, kBlanco);
+    sinMarcoAnterior({c.Frame3});
     fondo(c.Frame3, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
     fondos({c.Option1[0], c.Option1[1]}, ColorClaro());
     marco(c.Frame3, " TIPO", " TYPE");
     // A disabled kind frame keeps the grey caption step 1 gave it.
     if (c.Frame4 && c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
+        sinMarcoAnterior({c.Frame4});
         fondo(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
         for (QRadioButton* o : c.Option2) {
             setColorFondo(o, ColorClaro());
@@ -141,6 +154,7 @@ void panelesPaso1y2(ControlesMain& c) {
     }
     setColorFondo(c.Frame9, ColorClaro());
     contorno(c.Frame9, 0, ColorClaro());
+    sinMarcoAnterior({c.Frame10, c.Frame18, c.Frame11});
     fondo(c.Frame10, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
     marco(c.Frame10, " CIFRAS", " NUMBERS");
     setColorFondo(c.Frame10, ColorClaro());
@@ -176,6 +190,7 @@ void panelesPaso3y4(ControlesMain& c) {
         {c.Picture7, " ÚLTIMOS ARCHIVOS GUARDADOS", " LAST KEPT ARCHIVES"},
     };
     for (const auto& d : destino) {
+        sinMarcoAnterior({d.panel});
         fondo(d.panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
     }
     for (const auto& d : destino) {

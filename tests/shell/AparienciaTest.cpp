@@ -192,3 +192,16 @@ TEST_F(Apariencia, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
     EXPECT_EQ(frmSkin::cargas(), antes == 0 ? 1 : antes);
     EXPECT_FALSE(c().btVol->icon().isNull());
 }
+
+TEST_F(Apariencia, RepaintingGivesTheSamePanelsEveryTime) {
+    abrir();
+    const QImage tipo = c().Frame3->imagen().copy();
+    const QImage destino = c().Frame15->imagen().copy();
+    const QImage posicion = c().Frame11->imagen().copy();
+    for (int i = 0; i < 3; ++i) {
+        AplicarSkin(*ventana);
+    }
+    EXPECT_EQ(c().Frame3->imagen(), tipo);
+    EXPECT_EQ(c().Frame15->imagen(), destino);
+    EXPECT_EQ(c().Frame11->imagen(), posicion);
+}
