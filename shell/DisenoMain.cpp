@@ -112,7 +112,7 @@ const ElementoDiseno kDiseno[] = {
     {"txIncY", -1, T::Texto, "Frame11", -1, 192, 82, 70, 20, ""},
     {"btAplicar", -1, T::Boton, "Frame9", -1, 180, 326, 90, 26, "&Aplicar"},
     {"Frame12", -1, T::Panel, "Frame7", -1, 398, 58, 276, 358, "", false},
-    {"Frame18", -1, T::Panel, "Frame12", -1, 4, 4, 268, 122, ""},
+    {"Frame18", -1, T::Panel, "Frame12", -1, 4, 142, 268, 122, ""},
     {"lbTipo", -1, T::Etiqueta, "Frame18", -1, 6, 16, 150, 16, "Tipo:"},
     {"cboTipo", -1, T::Combo, "Frame18", -1, 160, 14, 102, 20, ""},
     {"lbIniciial", -1, T::Etiqueta, "Frame18", -1, 6, 38, 150, 16, "Valor inicial:"},

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -52,6 +53,11 @@ bool capturar(const QString& lenguaje, const QString& sufijo, const QDir& carpet
     bool bien = guardar(ventana, carpeta, QStringLiteral("paso1_") + sufijo);
     ventana.MostrarPanel(2);
     bien = guardar(ventana, carpeta, QStringLiteral("paso2_") + sufijo) && bien;
+    // The other assignment tab moves the editors into its own panel.
+    const int pestana = c.TabStrip1->currentIndex();
+    c.TabStrip1->setCurrentIndex(pestana == 0 ? 1 : 0);
+    bien = guardar(ventana, carpeta, QStringLiteral("paso2_pestana2_") + sufijo) && bien;
+    c.TabStrip1->setCurrentIndex(pestana);
     c.Frame7->hide();
     c.Frame19->show();
     bien = guardar(ventana, carpeta, QStringLiteral("paso2_texto_") + sufijo) && bien;
