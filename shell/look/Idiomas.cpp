@@ -32,7 +32,7 @@ bool existeLenguaje(const QString& archivo) {
     return QFileInfo(RutaLenguaje(archivo)).isFile();
 }
 
-// Stores the language in force, when its file exists; says whether it did.
+// Stores the language in force when its file exists (a failed write is reported); says whether it exists.
 bool guardarEleccion() {
     if (!existeLenguaje(ArchivoLenguaje())) {
         return false;
