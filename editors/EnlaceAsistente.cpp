@@ -1,23 +1,43 @@
 #include "editors/EnlaceAsistente.h"
 
-// The least the wizard needs until the editors are complete.
+#include "editors/EnlaceEditoresPaso2.h"
+#include "editors/cabezas/EditoresCabezas.h"
+#include "editors/cabezas/EnlaceCabezas.h"
+#include "editors/formato/EditoresTextos.h"
+#include "editors/rango/EditoresRango.h"
+#include "editors/tabla/EditorTablaTexto.h"
+#include "shell/frmMain.h"
+
+namespace {
+
+EnlaceCabezas& cabezasDe(frmMain& ventana) {
+    return EnlaceCabezas::de(&ventana, ventana.estado(), ventana.controles());
+}
+
+} // namespace
 
 void ConectarEditores(frmMain& ventana) {
-    (void)ventana;
+    EditoresCabezas& cabezas = cabezasDe(ventana).editores();
+    const EditoresPaso2 paso2 = ConectarEditoresPaso2(ventana);
+    if (EditoresRango* rango = paso2.rango)
+        cabezas.enlaces().ValidarRangoMinMax = [rango](bool habilitar) { rango->ValidarRangoMinMax(habilitar); };
+    if (EditoresTextos* textos = paso2.textos)
+        cabezas.enlaces().CalcularMacro = [textos] { return textos->CalcularMacro(); };
 }
 
 void LlenarListaCabezas(frmMain& ventana) {
-    (void)ventana;
+    cabezasDe(ventana).editores().LlenarListaCabezas();
 }
 
 void CargarListaCabezales(frmMain& ventana) {
-    (void)ventana;
+    EnlaceCabezas& enlace = cabezasDe(ventana);
+    enlace.editores().CargarListaCabezales(enlace.lista2());
 }
 
 void lista2_Click(frmMain& ventana) {
-    (void)ventana;
+    cabezasDe(ventana).editores().lista2_Click();
 }
 
 void cmdSet_Click(frmMain& ventana) {
-    (void)ventana;
+    ConectarEditoresPaso2(ventana).tabla->cmdSet_Click();
 }

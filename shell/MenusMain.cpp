@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "controls/common/EventosClasicos.h"
+#include "editors/EnlaceEditoresPaso2.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "shell/PictureBox.h"
 
@@ -82,4 +83,5 @@ void frmMain::conectarManejadores() {
                        [this](int16_t& actual, int16_t& anterior) { ct_CambioPanel(actual, anterior); });
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
+    ConectarEditoresPaso2(*this);
 }

@@ -34,9 +34,14 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
     int64_t salto = 0;
     double paginas = 0;
     if (p.bloques) {
-        if (!EsNumerico(p.salto) || !EsNumerico(p.paginas)) {
+        if (!EsNumerico(p.salto)) {
             r.error = textoError(QStringLiteral("El salto entre bloques debe ser un número."),
                                  QStringLiteral("The gap between blocks must be a number."));
+            return r;
+        }
+        if (!EsNumerico(p.paginas)) {
+            r.error = textoError(QStringLiteral("La cantidad de páginas debe ser un número."),
+                                 QStringLiteral("The number of pages must be a number."));
             return r;
         }
         const double s = std::nearbyint(CDbl(p.salto));

@@ -1,6 +1,9 @@
 #include "editors/cabezas/LineaCabeza.h"
 
 #include "model/ClsCabezas.h"
+#include "output/RepetirRelleno.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,8 +17,10 @@ QString rango(const QString& a, const QString& b) {
 QString NumeroConRelleno(const QString& numero, int32_t cifras, const QString& relleno) {
     if (cifras <= 0)
         return QString();
-    const QString r = relleno.isEmpty() ? QStringLiteral("0") : relleno;
-    return (r.repeated(cifras) + numero).right(cifras);
+    // The fill repeats at most 32767 times, the most a digit count can ask of it.
+    int16_t cuenta = int16_t(std::min<int32_t>(cifras, INT16_MAX));
+    QString r = relleno;
+    return (RepetirRelleno(cuenta, r) + numero).right(cifras);
 }
 
 QString LineaCabezaSerie(const ClsCabezas& cabeza, int32_t cifras, const QString& relleno, const QString& antes,

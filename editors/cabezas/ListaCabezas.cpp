@@ -9,6 +9,8 @@ AccionListaCabezales DecidirListaCabezales(const EstadoTrabajo& estado, int32_t 
     if (RangoCompletoAsignado(estado, paginas)) {
         if (lineasLista == camposLista)
             return AccionListaCabezales::SoloDeshabilitarAtras;
+        if (camposLista == 0)
+            return AccionListaCabezales::Nada; // no names to build heads from
         return AccionListaCabezales::ReconstruirTrasLimpiar;
     }
     if (camposLista == 0)

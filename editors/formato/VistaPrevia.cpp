@@ -1,0 +1,23 @@
+#include "editors/formato/VistaPrevia.h"
+
+#include "editors/cabezas/LineaCabeza.h"
+#include "model/Lenguaje.h"
+
+std::optional<QString> TextoVistaPrevia(int32_t inicio, int32_t cifras, const QString& relleno,
+                                        const TextosFormato& t) {
+    if (cifras > kCifrasMaximasVista) {
+        return std::nullopt;
+    }
+    const QString n = NumeroConRelleno(QString::number(inicio), cifras, relleno);
+    const QString prefijo = ArchivoLenguaje() == QLatin1String("vqzIng.ini") ? QStringLiteral("Preview: ")
+                                                                             : QStringLiteral("Vista previa: ");
+    const QString serie = t.serie1 + t.inicioSerie + t.serie2;
+    switch (t.colocacion) {
+    case 0:
+        return prefijo + t.antes + serie + n + t.despues;
+    case 1:
+        return prefijo + t.antes + n + serie + t.despues;
+    default:
+        return prefijo + t.antes + serie + n + serie + t.despues;
+    }
+}
