@@ -3,6 +3,7 @@
 #include "controls/common/EventosClasicos.h"
 #include "editors/EnlaceEditoresPaso2.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "shell/EnlaceProyecto.h"
 #include "shell/PictureBox.h"
 
 #include <QAction>
@@ -84,4 +85,5 @@ void frmMain::conectarManejadores() {
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
     ConectarEditoresPaso2(*this);
+    ConectarProyecto(*this);
 }
