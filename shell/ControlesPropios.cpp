@@ -20,8 +20,15 @@ QWidget* CrearControlPropio(const ElementoDiseno& elemento, QWidget* padre) {
         return new upDown(padre);
     case TipoControl::Banda:
         return new bxTitulo(padre);
-    case TipoControl::Quill:
-        return CrearQuillEdit(padre, QString::fromLatin1(elemento.nombre));
+    case TipoControl::Quill: {
+        QuillEditHost* caja = CrearQuillEdit(padre, QString::fromLatin1(elemento.nombre));
+        // The window's text boxes start empty.
+        try {
+            caja->setText(QString());
+        } catch (...) {
+        }
+        return caja;
+    }
     case TipoControl::Lista:
         return new McListBox(padre);
     case TipoControl::Imagenes:

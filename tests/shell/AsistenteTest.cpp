@@ -3,6 +3,7 @@
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
+#include "model/factory.h"
 #include "output/ListaReporte.h"
 #include "platform/QuillEditHost.h"
 #include "shell/PictureBox.h"
@@ -208,4 +209,54 @@ TEST_F(Asistente, StepOneOfANewJobWithAPathResetsTheCounts) {
     EXPECT_EQ(c().upCabezas->Text(), QStringLiteral("1"));
     EXPECT_EQ(c().upPag->Text(), QStringLiteral("1"));
     EXPECT_FALSE(c().ct->btAnteriorEnabled());
+}
+
+TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
+    abrir();
+    c().Option1[0]->setChecked(true);
+    c().upCabezas->setText(QStringLiteral("1"));
+    c().upPag->setText(QStringLiteral("3"));
+    c().lista->AddItem(QStringLiteral("Campo1"));
+    CabezaPtr cabeza = NuevaCabezaVacia();
+    cabeza->setNombre(QStringLiteral("Campo1"));
+    cabeza->setMin(2147483646);
+    cabeza->setMax(2147483647);
+    e().mCabezas = {cabeza};
+    siguiente();
+    siguiente();
+    ASSERT_EQ(c().ct->pasoActual(), 3);
+    const QString inicio = QStringLiteral("No se pudieron generar todos los registros: ");
+    EXPECT_TRUE(c().lbEstado->text().startsWith(inicio)) << c().lbEstado->text().toStdString();
+    EXPECT_GT(c().lbEstado->text().size(), inicio.size());
+    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    EXPECT_TRUE(c().ct->btAnteriorEnabled());
+    ASSERT_FALSE(guion->mostrados().empty());
+    EXPECT_EQ(guion->mostrados().back().texto, c().lbEstado->text());
+}
+
+TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
+    CarpetaTemporal carpeta;
+    const QString proyecto =
+        carpeta.escribir(QStringLiteral("viejo.vqz"), "[General]\r\nTipo=Numerico\r\n[Grid]\r\ncheck=|N|N|N\r\n");
+    for (const bool existente : {false, true}) {
+        abrir();
+        c().Option1[existente ? 1 : 0]->setChecked(true);
+        e().mArchivo = proyecto;
+        c().upCabezas->setText(QStringLiteral("1"));
+        c().upPag->setText(QStringLiteral("3"));
+        c().lista->AddItem(QStringLiteral("Campo1"));
+        CabezaPtr cabeza = NuevaCabezaVacia();
+        cabeza->setNombre(QStringLiteral("Campo1"));
+        cabeza->setMin(1);
+        cabeza->setMax(3);
+        e().mCabezas = {cabeza};
+        int16_t actual = 3;
+        int16_t anterior = 2;
+        ventana->ct_CambioPanel(actual, anterior);
+        ASSERT_EQ(c().LWPrevia->cantidad(), 3);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(c().LWPrevia->marcado(i), !existente) << i;
+        }
+        EXPECT_EQ(e().mArchivo, proyecto);
+    }
 }

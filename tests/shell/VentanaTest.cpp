@@ -4,10 +4,13 @@
 #include "common/INI.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
+#include "platform/InstanciaUnica.h"
 #include "platform/Registro.h"
 #include "shell/PictureBox.h"
+#include "shell/frmSplash.h"
 
 #include <QAction>
 #include <QLabel>
@@ -123,4 +126,28 @@ TEST_F(Ventana, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
     EXPECT_EQ(c().Option1[1]->text(), QStringLiteral("Select an existing file"));
     EXPECT_EQ(TagControl(c().Option2[1]), QStringLiteral("Different texts on every page, typed into a table"));
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
+}
+
+TEST_F(Ventana, SplashHandsOverToTheMainWindow) {
+    InstanciaUnica instancia(QStringLiteral("orvelle-entrega"));
+    frmSplash splash([this] {
+        ventana = std::make_unique<frmMain>();
+        ventana->Form_Initialize();
+        ventana->show();
+    });
+    ASSERT_TRUE(splash.Form_Load(instancia));
+    splash.show();
+    EXPECT_EQ(ventana, nullptr);
+    splash.Timer1_Timer();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(splash.isHidden());
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Orvelle"));
+    EXPECT_FALSE(c().fr[1]->isHidden());
+    EXPECT_TRUE(c().fr[2]->isHidden() && c().fr[3]->isHidden() && c().fr[4]->isHidden());
+    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+    // The counts read their stored design: no heads yet, and pages start at one.
+    EXPECT_EQ(c().upCabezas->min(), 0);
+    EXPECT_EQ(c().upPag->min(), 1);
 }
