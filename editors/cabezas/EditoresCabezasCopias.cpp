@@ -119,7 +119,7 @@ void EditoresCabezas::MostrarOpcionesEspecial() {
     if (!m_estado.mCargando && copias >= 0 && copias < kMaxCopias && m_c.Option4[size_t(copias)])
         m_c.Option4[size_t(copias)]->setChecked(true);
     m_estado.mTextosCopias = DividirCopias(cadena);
-    // A string with fewer parts (copies never stored) fills only the boxes it has labels for.
+    // A shorter string (copies never stored) fills only the boxes it has labels for.
     for (int i = 0; i < kMaxCopias && i + 1 < m_estado.mTextosCopias.size(); ++i) {
         if (m_c.Text1[size_t(i)])
             m_c.Text1[size_t(i)]->setText(m_estado.mTextosCopias.at(i + 1));
