@@ -8,8 +8,8 @@
 #include "editors/EnlaceAsistente.h"
 #include "editors/cabezas/NombresCampo.h"
 #include "model/DialogosProyecto.h"
-#include "model/Lenguaje.h"
 #include "model/LectorProyecto.h"
+#include "model/Lenguaje.h"
 #include "model/Utilidades.h"
 #include "platform/MsgBox.h"
 #include "platform/QuillEditHost.h"
@@ -211,8 +211,7 @@ void ValidarArchivoConfiguracion(frmMain& ventana, bool& resultado) {
     if (!tipo) {
         return;
     }
-    if (tipo->compare(kTipoNumerico, Qt::CaseInsensitive) == 0 ||
-        tipo->compare(kTipoTexto, Qt::CaseInsensitive) == 0) {
+    if (tipo->compare(kTipoNumerico, Qt::CaseInsensitive) == 0 || tipo->compare(kTipoTexto, Qt::CaseInsensitive) == 0) {
         resultado = true;
         return;
     }

@@ -3,6 +3,7 @@
 #include "controls/common/EventosClasicos.h"
 #include "editors/EnlaceEditoresPaso2.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "shell/EnlaceHerramientas.h"
 #include "shell/EnlaceProyecto.h"
 #include "shell/PictureBox.h"
 
@@ -86,4 +87,5 @@ void frmMain::conectarManejadores() {
     }
     ConectarEditoresPaso2(*this);
     ConectarProyecto(*this);
+    ConectarHerramientas(*this);
 }

@@ -1,6 +1,7 @@
 #include "aceptacion/Usuario.h"
 
 #include "controls/McListBox/McListBox.h"
+#include "controls/McListBox/TextoLista.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "output/ListaReporte.h"
@@ -128,7 +129,7 @@ TEST_F(TrabajoNumerico, ReabiertoTerminaIgual) {
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
     ASSERT_EQ(c().lista2->ListCount(), 4);
-    EXPECT_EQ(c().lista2->List(0), "Campo1\t (NSA-0007 | NSA-0011) ");
+    EXPECT_EQ(c().lista2->List(0), ExpandTabs("Campo1\t (NSA-0007 | NSA-0011) "));
     EXPECT_EQ(c().lista2->List(3), "<ESPECIAL>");
     procesar(120); // the one-shot timer that completes the entry
     ASSERT_TRUE(c().ct->btSiguienteEnabled());
@@ -141,6 +142,9 @@ TEST_F(TrabajoNumerico, ReabiertoTerminaIgual) {
     const QString otra = carpeta->ruta("reabierto.txt");
     ASSERT_NO_FATAL_FAILURE(terminar(otra, false, true));
     EXPECT_TRUE(MismosBytes("numerico.txt", otra));
+    // The project file saved again differs from the first where the loader reads nothing back or the
+    // editors show a head: the copies head's series text is not read, the copy labels lose their outer
+    // blank, and the step box shows the first head's own step (0) once the head list loads it.
     EXPECT_TRUE(MismosBytes("reabierto.vqz", carpeta->ruta("reabierto.vqz")));
 }
 

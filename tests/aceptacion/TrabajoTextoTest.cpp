@@ -77,6 +77,8 @@ TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
     const QString otra = carpeta->ruta("texto2.txt");
     ASSERT_NO_FATAL_FAILURE(terminar(otra));
     EXPECT_TRUE(MismosBytes("texto.txt", otra));
+    // A row value loses its outer blanks when read back, so the blank-only cell comes back empty; both
+    // are written to the merge file as one no-break space.
     EXPECT_TRUE(MismosBytes("texto2.wqz", carpeta->ruta("texto2.wqz")));
 }
 

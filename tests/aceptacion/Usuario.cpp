@@ -8,9 +8,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -47,7 +50,10 @@ void Usuario::pulsar(QAbstractButton* boton) {
     ASSERT_TRUE(boton);
     ASSERT_TRUE(boton->isVisible()) << boton->objectName().toStdString();
     ASSERT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
-    QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, boton->rect().center());
+    // Option buttons and check boxes answer a click on their mark, not on the blank beyond the caption.
+    const bool marca = qobject_cast<QRadioButton*>(boton) || qobject_cast<QCheckBox*>(boton);
+    const QPoint punto = marca ? QPoint(7, boton->height() / 2) : boton->rect().center();
+    QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, punto);
     procesar();
 }
 

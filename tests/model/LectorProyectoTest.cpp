@@ -182,7 +182,7 @@ TEST_F(LectorProyecto, FieldNames) {
 
 TEST_F(LectorProyecto, ProjectNumbersWithEitherSeparator) {
     const std::pair<const char*, std::optional<double>> casos[] = {
-        {"12,5", 12.5}, {"12.5", 12.5},   {"-3,25", -3.25},      {"7", 7.0},           {" 2,5 ", 2.5},
+        {"12,5", 12.5},  {"12.5", 12.5},      {"-3,25", -3.25},      {"7", 7.0},         {" 2,5 ", 2.5},
         {"1e+20", 1e20}, {"1.234,5", 1234.5}, {"abc", std::nullopt}, {"", std::nullopt}, {"1,2,3", std::nullopt},
     };
     for (const auto& [texto, esperado] : casos) {
