@@ -115,7 +115,8 @@ void aplicarAjustesSerie(frmMain& ventana, const IniFile& ini, const AjustesGene
     });
 }
 
-void cargarCabezas(frmMain& ventana, const IniFile& ini) {
+// False when the file turned out damaged (the program is ending).
+bool cargarCabezas(frmMain& ventana, const IniFile& ini) {
     EstadoTrabajo& e = ventana.estado();
     ControlesMain& c = ventana.controles();
     DescripcionTrabajo t;
@@ -123,7 +124,7 @@ void cargarCabezas(frmMain& ventana, const IniFile& ini) {
     aplicarAjustesSerie(ventana, ini, t.general);
     if (t.lectura.errorCabezas) {
         archivoDanado(ventana);
-        return;
+        return false;
     }
     e.mCabezas = t.cabezas;
     const QString s1 = c.txSerie1->text();
@@ -142,6 +143,7 @@ void cargarCabezas(frmMain& ventana, const IniFile& ini) {
             c.lista2->AddItem(lineaCargada(*h, s1, s2, colocacion), -1, kIconoConValores);
         }
     }
+    return true;
 }
 
 } // namespace
@@ -169,8 +171,11 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         e.mCabezas.clear();
         seguir([&] { c.TabStrip1->setCurrentIndex(t.general.modoSerie ? 0 : 1); });
         e.mSentido = t.sentido;
-        seguir([&] { cargarCabezas(ventana, ini); });
-        ventana.setSiguienteHabilitado(true);
+        bool cargado = true;
+        seguir([&] { cargado = cargarCabezas(ventana, ini); });
+        if (cargado) {
+            ventana.setSiguienteHabilitado(true);
+        }
         return;
     }
     e.mTipoProyecto = kTipoTexto;
@@ -186,7 +191,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
 void CargarCabezas(frmMain& ventana) {
     IniFile ini(ventana.estado().mArchivo);
     ini.cargar();
-    cargarCabezas(ventana, ini);
+    (void)cargarCabezas(ventana, ini);
 }
 
 void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QString& archivo) {
