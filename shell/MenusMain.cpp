@@ -1,8 +1,9 @@
+#include "shell/MenuAyuda.h"
 #include "shell/frmMain.h"
 
 #include "controls/common/EventosClasicos.h"
-#include "editors/EnlaceEditoresPaso2.h"
 #include "controls/ctAsitente/ctAsitente.h"
+#include "editors/EnlaceEditoresPaso2.h"
 #include "shell/EnlaceHerramientas.h"
 #include "shell/EnlaceProyecto.h"
 #include "shell/PictureBox.h"
@@ -85,6 +86,7 @@ void frmMain::conectarManejadores() {
                        [this](int16_t& actual, int16_t& anterior) { ct_CambioPanel(actual, anterior); });
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
+    ConectarMenuAyuda(c, this);
     ConectarEditoresPaso2(*this);
     ConectarProyecto(*this);
     ConectarHerramientas(*this);

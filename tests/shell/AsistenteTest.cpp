@@ -221,8 +221,9 @@ TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
     cabeza->setNombre(QStringLiteral("Campo1"));
     cabeza->setMin(2147483646);
     cabeza->setMax(2147483647);
-    e().mCabezas = {cabeza};
     siguiente();
+    // entering step 2 rebuilds the heads from the field list; the overflowing range goes in after
+    e().mCabezas = {cabeza};
     siguiente();
     ASSERT_EQ(c().ct->pasoActual(), 3);
     const QString inicio = QStringLiteral("No se pudieron generar todos los registros: ");

@@ -1,0 +1,298 @@
+#include "shell/ventanas/frmUpdate.h"
+
+#include "common/AppFolders.h"
+#include "common/ServidorActualizacion.h"
+#include "common/Windows1252.h"
+#include "model/CRaton.h"
+#include "model/Lenguaje.h"
+#include "platform/FinPrograma.h"
+#include "platform/MsgBox.h"
+#include "platform/Proceso.h"
+#include "platform/Puntero.h"
+#include "shell/ventanas/Piel.h"
+#include "shell/ventanas/VersionPrograma.h"
+#include "shell/ventanas/VersionRemota.h"
+
+#include <QCursor>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTwips = 15;
+
+QRect twips(int x, int y, int w, int h) {
+    return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect r, bool negrita) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    QFont f(QStringLiteral("Arial"), 8);
+    f.setBold(negrita);
+    l->setFont(f);
+    // Texts from the server are shown as they are, never as markup.
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QGroupBox* marco(QWidget* padre, const char* nombre, const QString& titulo, QRect r) {
+    auto* g = new QGroupBox(titulo, padre);
+    g->setObjectName(QString::fromLatin1(nombre));
+    g->setGeometry(r);
+    g->setAutoFillBackground(true);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    g->setPalette(p);
+    return g;
+}
+
+// The version file was always written in the Windows code page; a server may send UTF-8 as well.
+QString textoVersion(const QByteArray& cuerpo) {
+    QString texto = QString::fromUtf8(cuerpo);
+    return texto.contains(QChar::ReplacementCharacter) ? decodificarWindows1252(cuerpo) : texto;
+}
+
+} // namespace
+
+frmUpdate::frmUpdate(QWidget* parent) : QDialog(parent), m_posicionCursor([] { return QCursor::pos(); }) {
+    setObjectName(QStringLiteral("frmUpdate"));
+    crearControles();
+    Form_Load();
+}
+
+frmUpdate::~frmUpdate() {
+    if (m_respuesta) {
+        m_respuesta->disconnect(this);
+        m_respuesta->abort();
+    }
+}
+
+void frmUpdate::crearControles() {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(6015 / kTwips, 4485 / kTwips);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    setPalette(pal);
+    setMouseTracking(true);
+
+    m_frame1 = marco(this, "Frame1", QStringLiteral("Actualizar Información"), twips(240, 240, 5535, 855));
+    m_frame1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    etiqueta(m_frame1, "lblStatus", QStringLiteral("Hay una nueva versión de "), twips(240, 360, 2295, 255), false);
+    etiqueta(m_frame1, "Label8", QStringLiteral("Orvelle"), twips(3000, 360, 2175, 375), true);
+
+    m_frame2 = marco(this, "Frame2", QStringLiteral("Versión"), twips(240, 1200, 5535, 1095));
+    etiqueta(m_frame2, "Label1", QStringLiteral("Versión instalada actualmente:"), twips(240, 360, 2535, 255), false);
+    m_label7 = etiqueta(m_frame2, "Label7", QString(), twips(2760, 360, 2655, 255), true);
+    etiqueta(m_frame2, "Label2", QStringLiteral("Nueva Versión:"), twips(240, 720, 2295, 255), false);
+    m_label6 = etiqueta(m_frame2, "Label6", QString(), twips(2760, 720, 2655, 255), true);
+
+    m_frame3 = marco(this, "Frame3", QStringLiteral("Descargar"), twips(240, 2400, 5535, 1455));
+    m_frame3->setMouseTracking(true);
+    m_frame3->installEventFilter(this);
+    QLabel* label3 = etiqueta(m_frame3, "Label3",
+                              QStringLiteral("Click en el vínculo para salir de Orvelle y comenzar a descargar la "
+                                             "actualización. Una vez instalada la nueva versión arranque nuevamente "
+                                             "el programa."),
+                              twips(240, 300, 5055, 735), false);
+    label3->setWordWrap(true);
+    m_label4 = etiqueta(m_frame3, "Label4", DireccionInstalador(), twips(240, 1080, 5055, 255), false);
+    QPalette pl = m_label4->palette();
+    pl.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    m_label4->setPalette(pl);
+    m_label4->setCursor(Qt::PointingHandCursor);
+    m_label4->setMouseTracking(true);
+    m_label4->installEventFilter(this);
+
+    m_command2 = new QPushButton(QStringLiteral("&Actualizar"), this);
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    m_command2->setGeometry(twips(3360, 3960, 1095, 375));
+    m_command2->setEnabled(false);
+    m_command2->hide();
+    m_command2->setAutoDefault(false);
+    connect(m_command2, &QPushButton::clicked, this, &frmUpdate::Command2_Click);
+
+    m_command1 = new QPushButton(QStringLiteral("&Cerrar"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setGeometry(twips(4560, 3960, 1095, 375));
+    m_command1->setAutoDefault(false);
+    connect(m_command1, &QPushButton::clicked, this, &frmUpdate::Command1_Click);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setInterval(100);
+    connect(m_timer1, &QTimer::timeout, this, &frmUpdate::Timer1_Timer);
+    m_timer1->start();
+
+    m_inet1 = new QNetworkAccessManager(this);
+}
+
+void frmUpdate::Form_Load() {
+    CRaton raton;
+    raton.setDefPuntero(vbHourglass);
+    move(x(), -50000 / kTwips);
+    CargarIdioma(this, ArchivoLenguaje());
+    const bool ingles = LenguajeIngles();
+    setWindowTitle(ingles ? QStringLiteral("Update of Orvelle") : QStringLiteral("Actualización de Orvelle"));
+    m_command2->setText(ingles ? QStringLiteral("&Update") : QStringLiteral("&Actualizar"));
+    m_command1->setText(ingles ? QStringLiteral("&Close") : QStringLiteral("&Cerrar"));
+
+    QNetworkRequest pedido{QUrl(DireccionVersion())};
+    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_respuesta = m_inet1->get(pedido);
+    connect(m_respuesta, &QNetworkReply::finished, this, &frmUpdate::Inet1_Terminado);
+}
+
+void frmUpdate::Inet1_Terminado() {
+    QNetworkReply* respuesta = m_respuesta;
+    m_respuesta = nullptr;
+    respuesta->deleteLater();
+    if (respuesta->error() != QNetworkReply::NoError) {
+        setPunteroPantalla(vbDefault);
+        MsgBox(respuesta->errorString() + (LenguajeIngles() ? QStringLiteral(". Verify its connection to Internet")
+                                                            : QStringLiteral(". Verifique su conexión a Internet")),
+               vbCritical);
+        Text2_Change(QString());
+        descargar();
+    } else {
+        // The body is whole here: every piece the server sent has been joined before any comparison.
+        Text2_Change(textoVersion(respuesta->readAll()));
+    }
+    emit respuestaProcesada();
+}
+
+void frmUpdate::Text2_Change(const QString& texto) {
+    const VersionRemota v = CompararVersion(texto, FechaVersionPrograma());
+    m_list1 = v.lineas;
+    if (texto.isEmpty()) {
+        return;
+    }
+    const bool ingles = LenguajeIngles();
+    switch (v.resultado) {
+    case VersionRemota::Resultado::Nueva:
+        mostrarNuevaVersion(v.versionNueva);
+        break;
+    case VersionRemota::Resultado::SinActualizacion:
+        setPunteroPantalla(vbDefault);
+        MsgBox(ingles ? QStringLiteral("There are no updates available at this moment.")
+                      : QStringLiteral("No hay actualizaciones disponible en este momento."),
+               vbInformation);
+        descargar();
+        break;
+    case VersionRemota::Resultado::NoValida:
+        // An error page or a damaged file must not read as "no update".
+        setPunteroPantalla(vbDefault);
+        MsgBox(ingles ? QStringLiteral("The server's answer is not a version file. Verify its connection to Internet")
+                      : QStringLiteral("La respuesta del servidor no es un archivo de versión. Verifique su "
+                                       "conexión a Internet"),
+               vbCritical);
+        descargar();
+        break;
+    }
+}
+
+void frmUpdate::mostrarNuevaVersion(const QString& version) {
+    AplicarPiel(this);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect r = pantalla->geometry();
+        move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
+    }
+    m_label7->setText(VersionPrograma());
+    m_label6->setText(version);
+    show();
+    raise();
+    activateWindow();
+    m_command2->setEnabled(true);
+    m_command2->show();
+    setPunteroPantalla(vbDefault);
+}
+
+void frmUpdate::Command1_Click() {
+    descargar();
+}
+
+void frmUpdate::Command2_Click() {
+    CRaton raton;
+    raton.setDefPuntero(vbHourglass);
+    if (IniciarProceso(RutaPrograma(QStringLiteral("orvrenew")), {QStringLiteral("/U")})) {
+        hide();
+        FinPrograma();
+        return;
+    }
+    MsgBox(LenguajeIngles() ? QStringLiteral("The update program could not be started.")
+                            : QStringLiteral("No se pudo iniciar el programa de actualización."),
+           vbExclamation);
+}
+
+void frmUpdate::descargar() {
+    m_descargado = true;
+    m_timer1->stop();
+    done(QDialog::Rejected);
+}
+
+void frmUpdate::quitarSubrayado() {
+    QFont f = m_label4->font();
+    f.setUnderline(false);
+    m_label4->setFont(f);
+}
+
+void frmUpdate::Timer1_Timer() {
+    if (!m_resaltado) {
+        return;
+    }
+    // Edges count as inside, as the old pixel rectangle did.
+    const QRect r(m_label4->mapToGlobal(QPoint(0, 0)), m_label4->size() + QSize(1, 1));
+    if (!r.contains(m_posicionCursor())) {
+        quitarSubrayado();
+        m_resaltado = false;
+    }
+}
+
+void frmUpdate::mouseMoveEvent(QMouseEvent* evento) {
+    quitarSubrayado();
+    QDialog::mouseMoveEvent(evento);
+}
+
+bool frmUpdate::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_frame3 && evento->type() == QEvent::MouseMove) {
+        quitarSubrayado();
+    } else if (objeto == m_label4) {
+        QPalette p = m_label4->palette();
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            p.setColor(QPalette::WindowText, QColor(0, 160, 160));
+            m_label4->setPalette(p);
+            break;
+        case QEvent::MouseButtonRelease: {
+            p.setColor(QPalette::WindowText, Qt::black);
+            m_label4->setPalette(p);
+            const auto* raton = static_cast<QMouseEvent*>(evento);
+            if (m_label4->rect().contains(raton->position().toPoint())) {
+                Label4_Click();
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            if (!m_resaltado) {
+                QFont f = m_label4->font();
+                f.setUnderline(true);
+                m_label4->setFont(f);
+                m_resaltado = true;
+            }
+            // Kept from the frame and the dialog, whose moves take the underline away.
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+class QTimer;
+
+// The update check: fetches the version file, compares its release date with the program's own and,
+// when newer, offers to hand over to the update program. Out of sight until the answer arrives.
+class frmUpdate : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmUpdate(QWidget* parent = nullptr);
+    ~frmUpdate() override;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Label4_Click() { Command2_Click(); }
+    void Timer1_Timer();
+
+    // True once the dialog unloaded itself (no update, error, close).
+    bool descargado() const { return m_descargado; }
+    bool enlaceResaltado() const { return m_resaltado; }
+    const QStringList& List1() const { return m_list1; }
+    QTimer* Timer1() const { return m_timer1; }
+    // Where the link-hover timer reads the mouse (tests replace it).
+    void setPosicionCursor(std::function<QPoint()> posicion) { m_posicionCursor = std::move(posicion); }
+
+signals:
+    // The server's answer has been handled, whatever it was.
+    void respuestaProcesada();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+
+private:
+    void crearControles();
+    void Form_Load();
+    void Inet1_Terminado();
+    void Text2_Change(const QString& texto);
+    void mostrarNuevaVersion(const QString& version);
+    void descargar();
+    void quitarSubrayado();
+
+    QGroupBox* m_frame1;
+    QGroupBox* m_frame2;
+    QGroupBox* m_frame3;
+    QLabel* m_label6;
+    QLabel* m_label7;
+    QLabel* m_label4;
+    QPushButton* m_command1;
+    QPushButton* m_command2;
+    QTimer* m_timer1;
+    QNetworkAccessManager* m_inet1;
+    QNetworkReply* m_respuesta = nullptr;
+    QStringList m_list1;
+    bool m_resaltado = false;
+    bool m_descargado = false;
+    std::function<QPoint()> m_posicionCursor;
+};

@@ -1,0 +1,93 @@
+#include "shell/ventanas/ProcedimientosSinUso.h"
+#include "common/ErrorEjecucion.h"
+#include "platform/Registro.h"
+#include "platform/ShellAbrir.h"
+#include "shell/ventanas/CAssociate.h"
+
+#include <QFrame>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kClases = QStringLiteral("HKEY_CLASSES_ROOT/");
+
+TEST(CAssociate, AMissingRequiredFieldRaisesItsErrorAndWritesNothing) {
+    struct Caso {
+        const char* titulo;
+        const char* clase;
+        const char* comando;
+        int error;
+    };
+    const Caso casos[] = {{"", "", "", 922},
+                          {"Orvelle", "", "", 926},
+                          {"Orvelle", "Orvelle.Proyecto", "", 930},
+                          {"", "Orvelle.Proyecto", "orvelle", 922}};
+    for (const Caso& c : casos) {
+        CAssociate a;
+        a.AppTitle = QString::fromLatin1(c.titulo);
+        a.AppClassName = QString::fromLatin1(c.clase);
+        a.CommandLine = QString::fromLatin1(c.comando);
+        a.FileExtension = QStringLiteral(".vqz");
+        try {
+            a.Associate();
+            ADD_FAILURE() << "no error for " << c.error;
+        } catch (const ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), c.error);
+            EXPECT_TRUE(e.descripcion().startsWith(QStringLiteral("Associate Class - ")));
+        }
+        EXPECT_FALSE(ExisteValorRegistro(kClases + QStringLiteral(".vqz"), QString()));
+    }
+}
+
+TEST(CAssociate, WritesTheClassTheExtensionTheCommandAndTheIcon) {
+    CAssociate a;
+    a.AppTitle = QStringLiteral("Proyecto de Orvelle");
+    a.AppClassName = QStringLiteral("Orvelle.Proyecto");
+    a.FileExtension = QStringLiteral(".vqz");
+    a.CommandLine = QStringLiteral("/opt/orvelle/orvelle");
+    a.IconPath = QStringLiteral("/opt/orvelle/orvelle.png");
+    a.Associate();
+    EXPECT_EQ(LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto"), QString()), a.AppTitle);
+    EXPECT_EQ(LeerRegistro(kClases + QStringLiteral(".vqz"), QString()), a.AppClassName);
+    EXPECT_EQ(LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto/shell/open/command"), QString()),
+              QStringLiteral("/opt/orvelle/orvelle %1"));
+    EXPECT_EQ(LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto/DefaultIcon"), QString()), a.IconPath);
+}
+
+TEST(CambiarZoom, MinusEnlargesPlusShrinksAndZeroStaysZero) {
+    float zoom = 0;
+    CambiarZoom(zoom, QStringLiteral("-"));
+    CambiarZoom(zoom, QStringLiteral("+"));
+    EXPECT_EQ(zoom, 0.0F);
+    zoom = 1;
+    CambiarZoom(zoom, QStringLiteral("-"));
+    EXPECT_FLOAT_EQ(zoom, 1.25F);
+    CambiarZoom(zoom, QStringLiteral("+"));
+    CambiarZoom(zoom, QStringLiteral("+"));
+    EXPECT_FLOAT_EQ(zoom, 0.8F);
+    CambiarZoom(zoom, QStringLiteral("x"));
+    EXPECT_FLOAT_EQ(zoom, 0.8F);
+}
+
+TEST(ProcedimientosSinUso, CommentAndSamplesGoToTheShell) {
+    ShellAbrirGrabado shell;
+    EnviarComentario();
+    AbrirEjemploNumerico3();
+    AbrirEjemploTexto1();
+    EXPECT_EQ(shell.abiertos(),
+              (QStringList{QStringLiteral("mailto:contacto@brennix.com?subject=Contacto por Orvelle (V1.0.11)&body=Su "
+                                          "comentario:"),
+                           QStringLiteral("http://www.brennix.com/programas/Orvelle/tutoriales/Numericos/Ejemplo3.htm"),
+                           QStringLiteral("http://www.brennix.com/programas/Orvelle/tutoriales/Texto/Ejemplo1.htm")}));
+}
+
+TEST(ProcedimientosSinUso, HabilitarMarcoTiposEnablesTheKindPanel) {
+    QWidget ventana;
+    auto* marco = new QFrame(&ventana);
+    marco->setObjectName(QStringLiteral("Frame4"));
+    marco->setEnabled(false);
+    HabilitarMarcoTipos(&ventana);
+    EXPECT_TRUE(marco->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "ServidorHttpPrueba.h"
+
+#include "common/AppFolders.h"
+#include "common/INI.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+ServidorHttpPrueba::ServidorHttpPrueba() {
+    m_servidor.listen(QHostAddress::LocalHost);
+    connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* s = m_servidor.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            connect(s, &QTcpSocket::readyRead, this, [this, s, buffer] {
+                buffer->append(s->readAll());
+                if (buffer->contains("\r\n\r\n") && !s->property("atendido").toBool()) {
+                    s->setProperty("atendido", true);
+                    const QList<QByteArray> linea = buffer->left(buffer->indexOf("\r\n")).split(' ');
+                    m_pedidos.append(QString::fromLatin1(linea.value(1)));
+                    atender(s);
+                }
+            });
+            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+}
+
+QString ServidorHttpPrueba::direccion() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_servidor.serverPort());
+}
+
+void ServidorHttpPrueba::responder(const QString& ruta, const Respuesta& respuesta) {
+    m_respuestas[ruta] = respuesta;
+}
+
+void ServidorHttpPrueba::responder(const QString& ruta, const QByteArray& cuerpo, const QByteArray& tipo) {
+    Respuesta r;
+    r.cuerpo = cuerpo;
+    r.tipo = tipo;
+    responder(ruta, r);
+}
+
+void ServidorHttpPrueba::configurarComoServidor() const {
+    EscribirINI(QStringLiteral("Actualizacion"), QStringLiteral("Servidor"), direccion(), RutaConfig());
+}
+
+void ServidorHttpPrueba::atender(QTcpSocket* socket) {
+    const QString ruta = m_pedidos.last();
+    Respuesta r;
+    if (m_respuestas.contains(ruta)) {
+        r = m_respuestas.value(ruta);
+    } else {
+        r.estado = 404;
+        r.tipo = "text/html";
+        r.cuerpo = "<html><body>Not Found</body></html>";
+    }
+    if (r.sinRespuesta) {
+        return;
+    }
+    QByteArray cabecera = "HTTP/1.1 " + QByteArray::number(r.estado) + (r.estado == 200 ? " OK" : " Error") + "\r\n";
+    cabecera += "Content-Type: " + r.tipo + "\r\n";
+    if (!r.sinLargo) {
+        cabecera += "Content-Length: " + QByteArray::number(r.cuerpo.size()) + "\r\n";
+    }
+    cabecera += "Connection: close\r\n\r\n";
+    socket->write(cabecera);
+    const int trozos = std::max(1, r.trozos);
+    const qsizetype paso = (r.cuerpo.size() + trozos - 1) / trozos;
+    QPointer<QTcpSocket> s(socket);
+    for (int i = 0; i < trozos; ++i) {
+        const QByteArray parte = r.cuerpo.mid(i * paso, paso);
+        const bool ultimo = i == trozos - 1;
+        QTimer::singleShot(20 * i, this, [s, parte, ultimo] {
+            if (!s) {
+                return;
+            }
+            s->write(parte);
+            s->flush();
+            if (ultimo) {
+                s->disconnectFromHost();
+            }
+        });
+    }
+}

@@ -1,0 +1,64 @@
+#include "shell/ventanas/frmAbout.h"
+#include "common/AppFolders.h"
+#include "model/Lenguaje.h"
+#include "platform/MsgBox.h"
+#include "platform/ShellAbrir.h"
+#include "shell/ventanas/EntradasAyuda.h"
+#include "shell/ventanas/VersionPrograma.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmAboutTest : public ::testing::Test {
+protected:
+    void SetUp() override { setArchivoLenguaje(QStringLiteral("vqzEsp.ini")); }
+    MsgBoxGuion guion;
+    ShellAbrirGrabado shell;
+};
+
+TEST_F(frmAboutTest, CaptionComesFromTheMessages) {
+    frmAbout v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Acerca de..."));
+    EXPECT_TRUE(guion.mostrados().empty());
+}
+
+TEST_F(frmAboutTest, ActivationShowsTheRunningVersion) {
+    frmAbout v;
+    auto* version = v.findChild<QLabel*>(QStringLiteral("lbAboutVersion"));
+    EXPECT_EQ(version->text(), QStringLiteral("Versión 1.0.12"));
+    QEvent activar(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&v, &activar);
+    EXPECT_EQ(version->text(), QStringLiteral("Versión ") + VersionPrograma());
+    EXPECT_EQ(VersionPrograma().count(u'.'), 2);
+}
+
+TEST_F(frmAboutTest, EscClosesOtherKeysDoNothing) {
+    frmAbout v;
+    v.show();
+    QTest::keyClick(&v, Qt::Key_Return);
+    QTest::keyClick(&v, Qt::Key_A);
+    EXPECT_TRUE(v.isVisible());
+    QTest::keyClick(&v, Qt::Key_Escape);
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(frmAboutTest, TheLicenceOpensFromTheButtonAndTheMenu) {
+    frmAbout v;
+    v.findChild<QPushButton*>(QStringLiteral("btLicencia"))->click();
+    AbrirLicencia();
+    const QString licencia = RutaPrograma(QStringLiteral("licencia.txt"));
+    EXPECT_EQ(shell.abiertos(), (QStringList{licencia, licencia}));
+    EXPECT_TRUE(QFileInfo::exists(licencia));
+}
+
+TEST(ShellAbrir, AMissingLocalFileIsNotFound) {
+    EXPECT_EQ(ShellAbrir(QStringLiteral("util\\no_existe_en_absoluto.htm")), kShellNoEncontrado);
+    EXPECT_EQ(ShellAbrir(QString()), kShellNoEncontrado);
+}
+
+} // namespace

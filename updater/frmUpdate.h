@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+class QSaveFile;
+
+namespace renovar {
+
+// The update program's window: downloads the installer with a progress bar and a cancel button,
+// then asks whether to run it and starts it once its signature checks out.
+class frmUpdate : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmUpdate(QWidget* parent = nullptr);
+    ~frmUpdate() override;
+
+    // Starts the download of the installer.
+    void iniciarDescarga();
+    void DownStatus(const QString& texto);
+    void Command1_Click();
+
+    QString lblStatus() const;
+    QString captionCommand1() const;
+    double anchoBarra() const { return m_anchoBarra; }
+    int anchoMarco() const;
+    const QString& lenguaje() const { return m_lenguaje; }
+    bool descargada() const { return m_descargada; }
+    // Where the installer is saved: the data folder, under the last segment of its address.
+    QString rutaDestino() const;
+
+signals:
+    // The program has nothing more to do: it ended, or it waits only for the window to be closed.
+    void terminado();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void Form_Load();
+    bool ingles() const;
+    QString textoFallo() const;
+    void setAnchoBarra(double ancho);
+    void Inet1_Cabeceras();
+    void Inet1_Datos();
+    void Inet1_Terminado();
+    void Firma_Terminada();
+    void preguntarEjecucion();
+    void mostrarError(int numero);
+    void terminar();
+
+    QLabel* m_lblStatus;
+    QFrame* m_picture2;
+    QFrame* m_shape1;
+    QFrame* m_shape2;
+    QPushButton* m_command1;
+    QNetworkAccessManager* m_inet1;
+    QNetworkReply* m_respuesta = nullptr;
+    QNetworkReply* m_respuestaFirma = nullptr;
+    std::unique_ptr<QSaveFile> m_archivo;
+    QString m_url;
+    QString m_lenguaje;
+    QByteArray m_firma;
+    qint64 m_largo = 0;
+    double m_anchoBarra = 0;
+    bool m_cancelar = false;
+    bool m_cabecerasVistas = false;
+    bool m_rechazada = false;
+    bool m_descargada = false;
+};
+
+} // namespace renovar

@@ -1,0 +1,16 @@
+#include "platform/InstanciaUnica.h"
+#include "updater/LineaComando.h"
+#include "updater/frmUpdate.h"
+#include "updater/modUpdate.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstanciaUnica instancia(QStringLiteral("orvrenew"));
+    auto ventana = renovar::Main(LineaComando(QApplication::arguments()), instancia);
+    if (!ventana) {
+        return 0;
+    }
+    return QApplication::exec();
+}
