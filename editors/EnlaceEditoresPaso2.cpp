@@ -7,7 +7,9 @@
 #include "editors/rango/EditoresRango.h"
 #include "editors/tabla/EditorTablaTexto.h"
 #include "model/Controles.h"
+#include "model/Lenguaje.h"
 #include "platform/QuillEditHost.h"
+#include "shell/AyudaEstado.h"
 #include "shell/PictureBox.h"
 #include "shell/frmMain.h"
 
@@ -152,6 +154,18 @@ EditoresPaso2 ConectarEditoresPaso2(frmMain& ventana) {
     e.rango->setObjectName(QString::fromLatin1(kNombreRango));
     e.textos = new EditoresTextos(ce, estado, *e.rango, &ventana);
     e.textos->setObjectName(QString::fromLatin1(kNombreTextos));
+    if (c.upMin) {
+        // In the automatic tab the start value starts the whole series, and the hint says so.
+        upDown* upMin = c.upMin;
+        QWidget* frame9 = c.Frame9;
+        ventana.filtroAyuda().setTextoCalculado(upMin, [upMin, frame9] {
+            if (frame9 && !frame9->isHidden()) {
+                return TagControl(upMin);
+            }
+            return LenguajeIngles() ? QStringLiteral("Set the value of the first head, which starts the series")
+                                    : QStringLiteral("Asignar valor al primer cabezal que dará origen a la Serie");
+        });
+    }
 
     ControlesTablaTexto ct;
     ct.Grid1 = c.Grid1;

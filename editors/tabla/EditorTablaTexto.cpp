@@ -72,8 +72,8 @@ EditorTablaTexto::EditorTablaTexto(const ControlesTablaTexto& controles, EstadoT
     }
     if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
         connect(le, &QLineEdit::textChanged, this, &EditorTablaTexto::txtEdit_Change);
-    } else if (m_c.txtEdit && m_c.txtEdit->metaObject()->indexOfSignal("Change()") >= 0) {
-        connect(m_c.txtEdit, SIGNAL(Change()), this, SLOT(txtEdit_Change()));
+    } else if (auto* host = qobject_cast<QuillEditHost*>(m_c.txtEdit)) {
+        connect(host, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
     }
     if (m_c.txtEdit) {
         vigilarEditor(m_c.txtEdit);

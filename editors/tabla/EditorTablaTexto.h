@@ -15,7 +15,7 @@ struct EstadoTrabajo;
 // The controls of the dynamic-text table on the main window.
 struct ControlesTablaTexto {
     GrillaTexto* Grid1 = nullptr;
-    // The cell editor: a line edit, or a control with a "Text" property and a Change() signal.
+    // The cell editor: a line edit or a hosted QuillEdit text box.
     QWidget* txtEdit = nullptr;
     QLineEdit* txtRows = nullptr;
     QLineEdit* txtColumns = nullptr;

@@ -1,14 +1,20 @@
 #include "shell/VentanaPrueba.h"
 
+#include "common/AppFolders.h"
 #include "common/ErrorLog.h"
 #include "common/INI.h"
+#include "common/Windows1252.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
+#include "model/Controles.h"
+#include "model/Lenguaje.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
 #include "output/PasoFinal.h"
 #include "platform/Portapapeles.h"
+#include "platform/QuillEditHost.h"
+#include "shell/AyudaEstado.h"
 #include "shell/PictureBox.h"
 
 #include <QCheckBox>
@@ -16,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -113,9 +120,39 @@ TEST_F(PasoDosVentana, TrabajoDeTextoPegadoHastaFinalizar) {
     guion->responder(vbNo); // keep the program open after the write
     ct_Final(e(), cf);
     const QString escrito = QString::fromLatin1(leerArchivo(destino));
-    EXPECT_TRUE(escrito.contains("Nombre")) << escrito.toStdString();
-    EXPECT_TRUE(escrito.contains("Ana\\Lima")) << escrito.toStdString();
-    EXPECT_TRUE(escrito.contains("Carla\\Cusco")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("\\Nombre\\\\Ciudad\\")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("\\Ana\\\\Lima\\")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("\\Carla\\\\Cusco\\")) << escrito.toStdString();
+}
+
+TEST_F(PasoDosVentana, EditorDeCeldaDeLaBibliotecaDeTexto) {
+    abrir();
+    nuevoTrabajo(true, {"Nombre", "Ciudad"}, 3);
+    siguiente();
+    auto* editor = buscarControl<QuillEditHost>(ventana.get(), QStringLiteral("txtEdit"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->valido());
+    EXPECT_TRUE(editor->isHidden());
+    c().Grid1->setTextMatrix(2, 1, "Quito");
+    irA(2, 1);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->Text(), "Quito");
+    EXPECT_EQ(c().lbEstado->text(), "Columna: 2   -   Fila: 2");
+    editor->setText("Lima");
+    EXPECT_EQ(c().Grid1->TextMatrix(2, 1), "Lima");
+    // Keys reach the editor's inner box: Enter walks down and hides the editor.
+    auto* caja = editor->findChild<QLineEdit*>();
+    ASSERT_TRUE(caja);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(c().Grid1->Row(), 3);
+    EXPECT_TRUE(editor->isHidden());
+    // Ctrl+V in the editor pastes nothing and leaves the clipboard alone.
+    PortapapelesPrueba portapapeles(QStringLiteral("pegado"));
+    irA(1, 0);
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 0), "");
+    EXPECT_EQ(portapapeles.texto(), "pegado");
+    EXPECT_FALSE(guion->mostrados().empty());
 }
 
 TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
@@ -141,10 +178,85 @@ TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
     c().upMin->setText("2");
     c().upMin->setText("1");
     EXPECT_EQ(c().upTope->Text(), "10");
+    // The start box's hint: its own in the manual editors, the series' start otherwise.
+    c().Frame9->hide();
+    EXPECT_EQ(ventana->filtroAyuda().textoPara(c().upMin),
+              std::optional<QString>(QStringLiteral("Asignar valor al primer cabezal que dará origen a la Serie")));
+    c().Frame9->show();
+    EXPECT_EQ(ventana->filtroAyuda().textoPara(c().upMin), std::optional<QString>(TagControl(c().upMin)));
     // The series type fills the start box.
     c().cboTipo->setCurrentIndex(1);
     EXPECT_EQ(c().txInic->text(), "Z");
     EXPECT_TRUE(c().txInic->isEnabled());
+}
+
+TEST_F(PasoDosVentana, TrabajoNumericoManualConSaltoHastaLaVistaPrevia) {
+    abrir();
+    c().Option1[0]->setChecked(true);
+    c().upPag->setText(QStringLiteral("10"));
+    c().upCabezas->setText(QStringLiteral("2"));
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    c().ct->btSiguiente()->click();
+    ASSERT_EQ(c().ct->pasoActual(), 2);
+    c().TabStrip1->setCurrentIndex(1);
+    for (int cabeza = 0; cabeza < 2; ++cabeza) {
+        c().lista2->setListIndex(cabeza);
+        emit c().lista2->Click();
+        c().Text3->setText(QStringLiteral("3"));
+        c().upMin->setText(QString::number(cabeza + 1));
+        EXPECT_EQ(c().upTope->Text(), QString::number(28 + cabeza));
+        EXPECT_EQ(c().lbEstado->text(), QStringLiteral("Total de números a imprimir para cabezal seleccionado: 10"));
+        ASSERT_TRUE(c().btAplicar->isEnabled()) << cabeza;
+        c().btAplicar->click();
+    }
+    EXPECT_EQ(e().mCabezas[0]->max(), 28);
+    EXPECT_EQ(e().mCabezas[1]->min(), 2);
+    EXPECT_EQ(e().mCabezas[1]->salto(), 3);
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    c().ct->btSiguiente()->click();
+    ASSERT_EQ(c().ct->pasoActual(), 3);
+    ASSERT_EQ(c().LWPrevia->cantidad(), 10);
+    EXPECT_EQ(c().LWPrevia->subItem(1, 1), QStringLiteral("01"));
+    EXPECT_EQ(c().LWPrevia->subItem(10, 1), QStringLiteral("28"));
+    EXPECT_EQ(c().LWPrevia->subItem(10, 2), QStringLiteral("29"));
+}
+
+TEST_F(PasoDosVentana, TextosDeIdiomaNombranControlesDeLaVentana) {
+    abrir();
+    for (const char* archivo : {"vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"}) {
+        const QString texto = decodificarWindows1252(leerArchivo(RutaLenguaje(QString::fromLatin1(archivo))));
+        const int inicio = texto.indexOf(QStringLiteral("; editores de rango, textos, series y tabla de textos"));
+        ASSERT_GE(inicio, 0) << archivo;
+        // The group ends where the next group or section starts.
+        int fin = texto.indexOf(QStringLiteral("[MsgBox]"), inicio);
+        const int siguiente = texto.indexOf(QStringLiteral("\r\n;"), inicio);
+        if (siguiente >= 0 && siguiente < fin) {
+            fin = siguiente;
+        }
+        const QStringList lineas = texto.mid(inicio, fin - inicio).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_GT(lineas.size(), 40) << archivo;
+        for (const QString& linea : lineas.mid(1)) {
+            QString clave = linea.section(QLatin1Char('='), 0, 0);
+            int indice = -1;
+            if (clave.endsWith(QLatin1Char(')'))) {
+                indice = clave.section(QLatin1Char('('), 1).chopped(1).toInt();
+                clave = clave.section(QLatin1Char('('), 0, 0);
+            }
+            if (clave.endsWith(QStringLiteral("Tol"))) {
+                clave.chop(3);
+            }
+            EXPECT_TRUE(buscarControl(ventana.get(), clave, indice)) << archivo << " " << linea.toStdString();
+        }
+    }
+}
+
+TEST_F(PasoDosVentana, TitulosEnIngles) {
+    EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
+                RutaConfig());
+    abrir();
+    EXPECT_EQ(c().chCifras->text(), QStringLiteral("Auto-complete digits"));
+    EXPECT_EQ(c().cmdCopy->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(TagControl(c().cmdPaste), QStringLiteral("Paste the clipboard text from the current cell on"));
 }
 
 } // namespace
