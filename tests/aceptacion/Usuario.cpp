@@ -19,7 +19,6 @@
 
 void Usuario::SetUp() {
     VentanaPrueba::SetUp();
-    dialogos = std::make_unique<DialogoArchivoGuion>();
     carpeta = std::make_unique<CarpetaTemporal>();
     abrir();
     procesar();
@@ -27,7 +26,6 @@ void Usuario::SetUp() {
 
 void Usuario::TearDown() {
     ventana.reset();
-    dialogos.reset();
     carpeta.reset();
     VentanaPrueba::TearDown();
 }

@@ -2,8 +2,6 @@
 
 #include "shell/VentanaPrueba.h"
 
-#include "platform/DialogoArchivo.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +40,6 @@ protected:
     // The texts of the message boxes shown since the last call, for failure reports.
     QString mensajes();
 
-    std::unique_ptr<DialogoArchivoGuion> dialogos;
     std::unique_ptr<CarpetaTemporal> carpeta;
 };
 

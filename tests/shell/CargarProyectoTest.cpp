@@ -25,15 +25,9 @@ class CargarProyecto : public VentanaPrueba {
 protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
-        dialogos = std::make_unique<DialogoArchivoGuion>();
         abrir();
         c().Option1[1]->setChecked(true);
         guion->limpiar();
-    }
-    void TearDown() override {
-        ventana.reset();
-        dialogos.reset();
-        VentanaPrueba::TearDown();
     }
     void reabrir() {
         ventana.reset();
@@ -58,7 +52,6 @@ protected:
     }
 
     CarpetaTemporal carpeta;
-    std::unique_ptr<DialogoArchivoGuion> dialogos;
 };
 
 const QByteArray kNumerico = "[General]\r\nTipo=Numerico\r\nCabezas=1\r\nPaginas=2\r\n[0]\r\nNombre=Uno\r\n";
