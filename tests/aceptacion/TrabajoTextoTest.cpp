@@ -58,11 +58,12 @@ TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
     EXPECT_TRUE(MismosBytes("texto.txt", txt));
     EXPECT_TRUE(MismosBytes("texto.wqz", carpeta->ruta("texto.wqz")));
 
-    // A new run reopens the project and finishes it again.
+    // A new run reopens the project from the File menu and finishes it again.
     reiniciar();
-    pulsar(c().Option1[1]);
     dialogos->elegir(carpeta->ruta("texto.wqz"));
-    pulsar(c().btFolder);
+    c().mnuAbrir->trigger();
+    procesar();
+    EXPECT_TRUE(c().Option1[1]->isChecked());
     EXPECT_TRUE(c().Option2[1]->isChecked());
     EXPECT_EQ(ventana->windowTitle(), "texto.wqz - Orvelle");
     siguiente();
