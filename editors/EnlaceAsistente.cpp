@@ -6,6 +6,8 @@
 #include "editors/formato/EditoresTextos.h"
 #include "editors/rango/EditoresRango.h"
 #include "editors/tabla/EditorTablaTexto.h"
+#include "shell/Dibujo.h"
+#include "shell/PictureBox.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -23,6 +25,11 @@ void ConectarEditores(frmMain& ventana) {
         cabezas.enlaces().ValidarRangoMinMax = [rango](bool habilitar) { rango->ValidarRangoMinMax(habilitar); };
     if (EditoresTextos* textos = paso2.textos)
         cabezas.enlaces().CalcularMacro = [textos] { return textos->CalcularMacro(); };
+    cabezas.enlaces().DibujarMarco = [](QWidget* panel, const QString& caption, uint32_t color) {
+        if (auto* p = qobject_cast<PictureBox*>(panel)) {
+            DibujarMarco(*p, caption, color);
+        }
+    };
 }
 
 void LlenarListaCabezas(frmMain& ventana) {
