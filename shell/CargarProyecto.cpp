@@ -115,12 +115,11 @@ void aplicarAjustesSerie(frmMain& ventana, const IniFile& ini, const AjustesGene
     });
 }
 
-// False when the file turned out damaged (the program is ending).
-bool cargarCabezas(frmMain& ventana, const IniFile& ini) {
+// The heads and series settings as the reader gave them; false when the file turned out damaged (the
+// program is ending).
+bool cargarCabezas(frmMain& ventana, const IniFile& ini, const DescripcionTrabajo& t) {
     EstadoTrabajo& e = ventana.estado();
     ControlesMain& c = ventana.controles();
-    DescripcionTrabajo t;
-    LeerCabezasProyecto(ini, t);
     aplicarAjustesSerie(ventana, ini, t.general);
     if (t.lectura.errorCabezas) {
         archivoDanado(ventana);
@@ -172,7 +171,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         seguir([&] { c.TabStrip1->setCurrentIndex(t.general.modoSerie ? 0 : 1); });
         e.mSentido = t.sentido;
         bool cargado = true;
-        seguir([&] { cargado = cargarCabezas(ventana, ini); });
+        seguir([&] { cargado = cargarCabezas(ventana, ini, t); });
         if (cargado) {
             ventana.setSiguienteHabilitado(true);
         }
@@ -191,7 +190,9 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
 void CargarCabezas(frmMain& ventana) {
     IniFile ini(ventana.estado().mArchivo);
     ini.cargar();
-    (void)cargarCabezas(ventana, ini);
+    DescripcionTrabajo t;
+    LeerCabezasProyecto(ini, t);
+    (void)cargarCabezas(ventana, ini, t);
 }
 
 void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QString& archivo) {
