@@ -52,6 +52,15 @@ bool presenteNoVacio(const std::optional<QString>& v) {
     return v && !v->isEmpty();
 }
 
+// The heads count of a numeric file: a count that is no number makes the file unusable; a number
+// beyond what the count box holds is brought into its range.
+int cantidadCabezas(const std::optional<QString>& v) {
+    if (!v || !EsNumerico(*v)) {
+        throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
+    }
+    return CLng(std::clamp(CDbl(*v), 0.0, double(kMaxCabezas)));
+}
+
 QString tipoNormalizado(const std::optional<QString>& tipo) {
     if (tipo && tipo->compare(kTipoNumerico, Qt::CaseInsensitive) == 0) {
         return kTipoNumerico;
@@ -121,10 +130,14 @@ void aplicarSeccionCabeza(const IniFile& ini, const QString& s, ClsCabezas& c) {
         c.setCifras(*v);
     }
     if (auto v = leer(ini, s, QStringLiteral("PosX")); presenteNoVacio(v)) {
-        c.setPosX(CDbl(*v));
+        if (const auto n = NumeroDeProyecto(*v)) {
+            c.setPosX(*n);
+        }
     }
     if (auto v = leer(ini, s, QStringLiteral("PosY")); presenteNoVacio(v)) {
-        c.setPosY(CDbl(*v));
+        if (const auto n = NumeroDeProyecto(*v)) {
+            c.setPosY(*n);
+        }
     }
     if (auto v = leer(ini, s, QStringLiteral("TextoMacro")); presenteNoVacio(v)) {
         c.setTexMacro(*v);
@@ -141,10 +154,14 @@ void aplicarSeccionEspecial(const IniFile& ini, ClsCabezas& c) {
         c.setMin(CInt(*v));
     }
     if (auto v = leer(ini, kEspecial, QStringLiteral("PosX")); presenteNoVacio(v)) {
-        c.setPosX(CDbl(*v));
+        if (const auto n = NumeroDeProyecto(*v)) {
+            c.setPosX(*n);
+        }
     }
     if (auto v = leer(ini, kEspecial, QStringLiteral("PosY")); presenteNoVacio(v)) {
-        c.setPosY(CDbl(*v));
+        if (const auto n = NumeroDeProyecto(*v)) {
+            c.setPosY(*n);
+        }
     }
     if (auto v = leer(ini, kEspecial, QStringLiteral("Grados"))) {
         c.setGrados(CInt(*v));
@@ -177,6 +194,26 @@ int aEntero(const QString& texto) {
 }
 
 } // namespace
+
+std::optional<double> NumeroDeProyecto(const QString& texto) {
+    const QString t = texto.trimmed();
+    // One separator, whichever it is, is the decimal one: the file keeps its writer's locale.
+    const qsizetype comas = t.count(u',');
+    const qsizetype puntos = t.count(u'.');
+    if (comas + puntos <= 1) {
+        QString c = t;
+        c.replace(u',', u'.');
+        bool ok = false;
+        const double v = QLocale::c().toDouble(c, &ok);
+        if (ok) {
+            return v;
+        }
+    }
+    if (EsNumerico(t)) {
+        return CDbl(t);
+    }
+    return std::nullopt;
+}
 
 bool SentidoVerdadero(const QString& texto) {
     return texto.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
@@ -252,10 +289,7 @@ void LeerCabezasProyecto(const IniFile& ini, DescripcionTrabajo& trabajo) {
     trabajo.cabezas.clear();
     try {
         const auto n = conFallback(ini, QStringLiteral("Cabezas"), QStringLiteral("upCabezas"));
-        const int cantidad = CInt(n.value_or(kVacio));
-        if (cantidad < 0) {
-            throw ErrorEjecucion(ErrorEjecucion::FueraDeIntervalo);
-        }
+        const int cantidad = cantidadCabezas(n);
         const bool especial = tieneEspecial(ini);
         trabajo.lectura.cabezasEsperadas = cantidad + (especial ? 1 : 0);
         trabajo.cabezas.reserve(static_cast<std::size_t>(trabajo.lectura.cabezasEsperadas));

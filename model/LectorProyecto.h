@@ -10,6 +10,10 @@ struct DescripcionTrabajo;
 
 // Reading a project file back into a job description, with the fallbacks older files need.
 
+// A number as a project file keeps it, written with either decimal separator (files carry the locale of
+// the machine that wrote them); nothing when the text is no number.
+std::optional<double> NumeroDeProyecto(const QString& texto);
+
 // True for "True" or "Verdadero" in any letter case.
 bool SentidoVerdadero(const QString& texto);
 

@@ -4,6 +4,8 @@
 #include "controls/common/EventosClasicos.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "editors/EnlaceEditoresPaso2.h"
+#include "shell/EnlaceHerramientas.h"
+#include "shell/EnlaceProyecto.h"
 #include "shell/PictureBox.h"
 #include "shell/look/Idiomas.h"
 
@@ -88,4 +90,6 @@ void frmMain::conectarManejadores() {
     ConectarMenuAyuda(c, this);
     ConectarEditoresPaso2(*this);
     ConectarIdiomas(*this);
+    ConectarProyecto(*this);
+    ConectarHerramientas(*this);
 }

@@ -179,3 +179,38 @@ TEST_F(LectorProyecto, FieldNames) {
     EXPECT_EQ(LeerNombresCampos(bien, 2), (QStringList{"a", "b", "<ESPECIAL>"}));
     EXPECT_FALSE(LeerNombresCampos(desdeTexto("[0]\nNombre=a\n[1]\nMin=1\n"), 2).has_value());
 }
+
+TEST_F(LectorProyecto, ProjectNumbersWithEitherSeparator) {
+    const std::pair<const char*, std::optional<double>> casos[] = {
+        {"12,5", 12.5},  {"12.5", 12.5},      {"-3,25", -3.25},      {"7", 7.0},         {" 2,5 ", 2.5},
+        {"1e+20", 1e20}, {"1.234,5", 1234.5}, {"abc", std::nullopt}, {"", std::nullopt}, {"1,2,3", std::nullopt},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        EXPECT_EQ(NumeroDeProyecto(QString::fromUtf8(texto)), esperado) << texto;
+    }
+    setLocaleNumeros(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(NumeroDeProyecto(QStringLiteral("12,5")), 12.5);
+    EXPECT_EQ(NumeroDeProyecto(QStringLiteral("12.5")), 12.5);
+}
+
+TEST_F(LectorProyecto, PositionsThatAreNoNumberDoNotStopTheLoad) {
+    const DescripcionTrabajo t = LeerArchivoProyecto(
+        desdeTexto("[General]\nTipo=Numerico\nCabezas=2\n[0]\nNombre=a\nPosX=12.5\nPosY=lejos\n[1]\nNombre=b\n"
+                   "[ESPECIAL]\nNombre=<ESPECIAL>\nPosX=x\nPosY=1,5\n"));
+    EXPECT_FALSE(t.lectura.errorCabezas.has_value());
+    ASSERT_EQ(t.cabezas.size(), 3u);
+    EXPECT_DOUBLE_EQ(t.cabezas[0]->posX(), 12.5);
+    EXPECT_DOUBLE_EQ(t.cabezas[0]->posY(), 0);
+    EXPECT_DOUBLE_EQ(t.cabezas[2]->posX(), 0);
+    EXPECT_DOUBLE_EQ(t.cabezas[2]->posY(), 1.5);
+}
+
+TEST_F(LectorProyecto, HeadsCountIsBroughtIntoRange) {
+    const std::pair<const char*, std::size_t> casos[] = {{"-3", 0}, {"2,6", 3}, {"0", 0}, {"20000", 9999}};
+    for (const auto& [cuenta, cabezas] : casos) {
+        const DescripcionTrabajo t = LeerArchivoProyecto(
+            desdeTexto(QStringLiteral("[General]\nTipo=Numerico\nCabezas=") + QString::fromUtf8(cuenta)));
+        EXPECT_FALSE(t.lectura.errorCabezas.has_value()) << cuenta;
+        EXPECT_EQ(t.cabezas.size(), cabezas) << cuenta;
+    }
+}

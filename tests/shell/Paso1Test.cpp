@@ -121,7 +121,8 @@ TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
 
 TEST_F(Paso1, OpenFromTheMenuChoosesAnExistingFile) {
     abrir();
-    c().mnuAbrir->trigger();
+    c().mnuAbrir->trigger(); // the open dialog is cancelled
+    ASSERT_EQ(dialogos->mostrados().size(), 1u);
     EXPECT_TRUE(c().Option1[1]->isChecked());
     EXPECT_FALSE(c().fr[1]->isHidden());
     EXPECT_FALSE(c().ct->btSiguienteEnabled());

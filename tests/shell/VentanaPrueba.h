@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AppFolders.h"
+#include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "shell/frmMain.h"
@@ -16,8 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A main window opened as the splash opens it, with message boxes and the end of the program
-// recorded instead of run.
+// A main window opened as the splash opens it, with message boxes, file dialogs and the end of the
+// program recorded instead of run (a dialog with no answer queued is cancelled).
 class VentanaPrueba : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,9 +26,11 @@ protected:
         registrarQuillField();
         guion = std::make_unique<MsgBoxGuion>();
         fin = std::make_unique<FinProgramaGrabado>();
+        dialogos = std::make_unique<DialogoArchivoGuion>();
     }
     void TearDown() override {
         ventana.reset();
+        dialogos.reset();
         fin.reset();
         guion.reset();
     }
@@ -58,5 +61,6 @@ protected:
 
     std::unique_ptr<MsgBoxGuion> guion;
     std::unique_ptr<FinProgramaGrabado> fin;
+    std::unique_ptr<DialogoArchivoGuion> dialogos;
     std::unique_ptr<frmMain> ventana;
 };

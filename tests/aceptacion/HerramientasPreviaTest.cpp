@@ -1,0 +1,79 @@
+#include "aceptacion/Usuario.h"
+
+#include "controls/McListBox/McListBox.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
+#include "output/ListaReporte.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The record tools under the preview, pressed on a job of one head and four pages.
+class HerramientasPrevia : public Usuario {
+protected:
+    void SetUp() override {
+        Usuario::SetUp();
+        pulsar(c().Option1[0]);
+        escribir(c().upCabezas, "1");
+        escribir(c().upPag, "4");
+        siguiente();
+        ASSERT_EQ(paso(), 2);
+        pulsarPestana(0);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+        escribir(c().upMin, "1");
+        pulsar(c().btSeries);
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+        ASSERT_EQ(c().LWPrevia->cantidad(), 4);
+    }
+    // The records' marks, first to last (the list counts its records from 1).
+    std::vector<bool> marcas(const ListaReporte* lista) {
+        std::vector<bool> m;
+        for (int i = 1; i <= lista->cantidad(); ++i) {
+            m.push_back(lista->marcado(i));
+        }
+        return m;
+    }
+};
+
+TEST_F(HerramientasPrevia, MarcasParidadYSentido) {
+    pulsar(c().btSelImpar);
+    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{true, false, true, false}));
+    pulsar(c().btInv1);
+    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{false, true, false, true}));
+    pulsar(c().btDes1);
+    pulsar(c().btSel1);
+    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>(4, true)));
+
+    // The reversed view is a second list; the tools then work on it alone.
+    pulsar(c().btVol);
+    EXPECT_TRUE(e().mSentido);
+    EXPECT_FALSE(e().mPreviaPrincipal);
+    ASSERT_FALSE(c().LWPrevia1->isHidden());
+    EXPECT_EQ(c().LWPrevia1->subItem(1, 1), c().LWPrevia->subItem(4, 1));
+    escribir(c().txCada, "");
+    pulsar(c().btSelCada);
+    EXPECT_EQ(c().txCada->text(), "1");
+    pulsar(c().btSelPar);
+    EXPECT_EQ(marcas(c().LWPrevia1), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>(4, true)));
+    pulsar(c().btVol);
+    EXPECT_FALSE(e().mSentido);
+    EXPECT_TRUE(e().mPreviaPrincipal);
+}
+
+TEST_F(HerramientasPrevia, BorrarTodoDeshabilitaSiguiente) {
+    for (int i = 1; i <= 4; ++i) {
+        c().LWPrevia->setSeleccionado(i, true);
+    }
+    guion->responder(vbYes);
+    pulsar(c().btDel);
+    EXPECT_EQ(c().LWPrevia->cantidad(), 0);
+    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+}
+
+} // namespace

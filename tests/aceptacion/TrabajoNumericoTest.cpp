@@ -1,0 +1,181 @@
+#include "aceptacion/Usuario.h"
+
+#include "controls/McListBox/McListBox.h"
+#include "controls/McListBox/TextoLista.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
+#include "output/ListaReporte.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class TrabajoNumerico : public Usuario {
+protected:
+    // Step 1 of a new numeric job: counts typed, the copies field asked for.
+    void paso1(int cabezas, int paginas, bool especial) {
+        pulsar(c().Option1[0]);
+        pulsar(c().Option2[0]);
+        escribir(c().upCabezas, QString::number(cabezas));
+        if (especial) {
+            pulsar(c().chEspecial);
+        }
+        escribir(c().upPag, QString::number(paginas));
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    }
+
+    // Step 4: destination typed, the two options set, then Finish; No to closing the program.
+    void terminar(const QString& destino, bool unicode, bool guardarProyecto) {
+        escribir(c().txPath, destino);
+        if (c().Check1->isChecked() != unicode) {
+            pulsar(c().Check1);
+        }
+        if (c().Check3->isChecked() != guardarProyecto) {
+            pulsar(c().Check3);
+        }
+        guion->limpiar();
+        guion->responder(vbNo);
+        finalizar();
+        ASSERT_FALSE(guion->mostrados().empty()) << "no closing question";
+        EXPECT_EQ(guion->mostrados().back().estilo & vbYesNo, vbYesNo) << mensajes().toStdString();
+        guion->limpiar();
+    }
+
+    // The numbered job of three heads, five pages and two copies, up to its preview with records
+    // 4 and 8 unchecked.
+    void armarTrabajo() {
+        ASSERT_NO_FATAL_FAILURE(paso1(3, 5, true));
+        ASSERT_EQ(c().lista2->ListCount(), 4);
+        // Automatic tab: a letter series before the number, blocks of numbers one after the other.
+        pulsarPestana(1);
+        pulsarPestana(0);
+        ASSERT_EQ(c().TabStrip1->currentIndex(), 0);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+        ASSERT_EQ(c().lista2->SelCount(), 1);
+        elegirTipoSerie(0);
+        ASSERT_EQ(c().txInic->text(), "A");
+        escribir(c().txSerie1, "S");
+        escribir(c().txSerie2, "-");
+        if (c().chCifras->isChecked()) {
+            pulsar(c().chCifras);
+        }
+        escribir(c().upMin, "7");
+        ASSERT_EQ(c().upTope->Text(), "11");
+        escribir(c().upcifras, "4");
+        escribir(c().Text3, "2");
+        escribir(c().txAntes, "N");
+        pulsar(c().btSeries);
+        EXPECT_EQ(e().mCabezas[1]->min(), 14);
+        EXPECT_EQ(e().mCabezas[2]->max(), 25);
+
+        // Two copies with their own labels.
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 3));
+        pulsar(c().Option4[1]);
+        escribir(c().Text1[0], "Cliente");
+        escribir(c().Text1[1], "Archivo");
+        pulsar(c().Command1);
+        ASSERT_TRUE(siguienteHabilitado()) << mensajes().toStdString();
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+        ASSERT_EQ(c().LWPrevia->cantidad(), 10);
+
+        // Runs of three records with one left out between them.
+        escribir(c().txCada, "3");
+        escribir(c().txCada1, "1");
+        pulsar(c().btSelCada);
+        siguiente();
+        ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+    }
+
+    bool siguienteHabilitado() { return c().ct->btSiguienteEnabled(); }
+};
+
+TEST_F(TrabajoNumerico, LotesConCopiasEnTresFormatos) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    const QString txt = carpeta->ruta("numerico.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt, false, true));
+    EXPECT_TRUE(MismosBytes("numerico.txt", txt));
+    EXPECT_TRUE(MismosBytes("numerico.vqz", carpeta->ruta("numerico.vqz")));
+
+    const QString unicode = carpeta->ruta("numerico_u.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(unicode, true, false));
+    EXPECT_TRUE(MismosBytes("numerico_u.txt", unicode));
+
+    const QString csv = carpeta->ruta("numerico.csv");
+    ASSERT_NO_FATAL_FAILURE(terminar(csv, false, false));
+    EXPECT_TRUE(MismosBytes("numerico.csv", csv));
+}
+
+TEST_F(TrabajoNumerico, ReabiertoTerminaIgual) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    const QString txt = carpeta->ruta("numerico.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt, false, true));
+    const QString proyecto = carpeta->ruta("numerico.vqz");
+
+    // A new run opens the project file with the folder button.
+    reiniciar();
+    pulsar(c().Option1[1]);
+    dialogos->elegir(proyecto);
+    pulsar(c().btFolder);
+    EXPECT_EQ(ventana->windowTitle(), "numerico.vqz - Orvelle");
+    EXPECT_EQ(c().upCabezas->Text(), "3");
+    EXPECT_EQ(c().upPag->Text(), "5");
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
+    ASSERT_EQ(c().lista2->ListCount(), 4);
+    EXPECT_EQ(c().lista2->List(0), ExpandTabs("Campo1\t (NSA-0007 | NSA-0011) "));
+    EXPECT_EQ(c().lista2->List(3), "<ESPECIAL>");
+    procesar(120); // the one-shot timer that completes the entry
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_EQ(c().LWPrevia->cantidad(), 10);
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+
+    const QString otra = carpeta->ruta("reabierto.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(otra, false, true));
+    EXPECT_TRUE(MismosBytes("numerico.txt", otra));
+    // The project file saved again differs from the first where the loader reads nothing back or the
+    // editors show a head: the copies head's series text is not read, the copy labels lose their outer
+    // blank, and the step box shows the first head's own step (0) once the head list loads it.
+    EXPECT_TRUE(MismosBytes("reabierto.vqz", carpeta->ruta("reabierto.vqz")));
+}
+
+TEST_F(TrabajoNumerico, PestanaManualConSaltoYTextos) {
+    ASSERT_NO_FATAL_FAILURE(paso1(2, 4, false));
+    pulsarPestana(1);
+    ASSERT_EQ(c().TabStrip1->currentIndex(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    escribir(c().Text3, "3");
+    escribir(c().upMin, "5");
+    ASSERT_EQ(c().upTope->Text(), "14");
+    escribir(c().txAntes, "A-");
+    escribir(c().txDespues, "-Z");
+    pulsar(c().btAplicar);
+
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
+    escribir(c().upMin, "100");
+    ASSERT_EQ(c().upTope->Text(), "109");
+    escribir(c().txAntes, "B");
+    escribir(c().txDespues, "");
+    pulsar(c().btAplicar);
+    ASSERT_TRUE(c().ct->btSiguienteEnabled()) << mensajes().toStdString();
+
+    siguiente();
+    ASSERT_EQ(paso(), 3);
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    const QString txt = carpeta->ruta("manual.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt, false, false));
+    EXPECT_TRUE(MismosBytes("manual.txt", txt));
+}
+
+} // namespace
