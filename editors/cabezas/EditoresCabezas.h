@@ -81,6 +81,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void seleccionarCabezal(int32_t i, bool seleccionado);
     void fijarSiguiente(bool si);
     void fijarAnterior(bool si);
     void mostrarEstado(const QString& texto);

@@ -145,6 +145,13 @@ void EditoresCabezas::CargarCabezal(int16_t indice) {
         m_c.btAplicar->setEnabled(false);
 }
 
+// Selects or clears one head in the list and in its hidden mirror.
+void EditoresCabezas::seleccionarCabezal(int32_t i, bool seleccionado) {
+    m_c.lista2->setSelected(i, seleccionado);
+    if (m_c.List && i < m_c.List->count())
+        m_c.List->item(i)->setSelected(seleccionado);
+}
+
 void EditoresCabezas::btSel_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
@@ -156,9 +163,7 @@ void EditoresCabezas::btSel_Click() {
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (!sel[size_t(i)])
             continue;
-        m_c.lista2->setSelected(i, true);
-        if (m_c.List && i < m_c.List->count())
-            m_c.List->item(i)->setSelected(true);
+        seleccionarCabezal(i, true);
     }
     if (m_c.upMin)
         m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
@@ -171,9 +176,7 @@ void EditoresCabezas::btDes_Click() {
         return;
     m_c.lista2->DesSelectAll();
     for (int32_t i = 0; i < m_c.lista2->ListCount(); ++i) {
-        m_c.lista2->setSelected(i, false);
-        if (m_c.List && i < m_c.List->count())
-            m_c.List->item(i)->setSelected(false);
+        seleccionarCabezal(i, false);
     }
     if (m_c.upMin)
         m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
@@ -193,9 +196,7 @@ void EditoresCabezas::btInv_Click() {
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (lineas.at(i) == kNombreEspecial)
             continue;
-        m_c.lista2->setSelected(i, sel[size_t(i)]);
-        if (m_c.List && i < m_c.List->count())
-            m_c.List->item(i)->setSelected(sel[size_t(i)]);
+        seleccionarCabezal(i, sel[size_t(i)]);
     }
     if (m_c.upMin)
         m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
