@@ -45,19 +45,24 @@ int32_t largo(const upDown* caja) {
 
 } // namespace
 
+// Enter in a spin box moves the focus along the editors' chain.
+void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
+    connect(
+        caja, &upDown::KeyPress, this,
+        [this, nombre](int& k) {
+            if (k == 13) {
+                m_c.moverConEnter(nombre);
+            }
+        },
+        Qt::DirectConnection);
+}
+
 EditoresRango::EditoresRango(const ControlesEditores& controles, EstadoTrabajo& estado, QObject* parent)
     : QObject(parent), m_c(controles), m_estado(estado) {
     if (m_c.upMin) {
         connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
         connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
-        connect(
-            m_c.upMin, &upDown::KeyPress, this,
-            [this](int& k) {
-                if (k == 13) {
-                    m_c.moverConEnter(QStringLiteral("upMin"));
-                }
-            },
-            Qt::DirectConnection);
+        conectarEnter(m_c.upMin, QStringLiteral("upMin"));
     }
     if (m_c.upTope) {
         connect(m_c.upTope, &upDown::Change, this, &EditoresRango::upTope_Change);
@@ -65,14 +70,7 @@ EditoresRango::EditoresRango(const ControlesEditores& controles, EstadoTrabajo& 
     if (m_c.upcifras) {
         connect(m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
         connect(m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
-        connect(
-            m_c.upcifras, &upDown::KeyPress, this,
-            [this](int& k) {
-                if (k == 13) {
-                    m_c.moverConEnter(QStringLiteral("upcifras"));
-                }
-            },
-            Qt::DirectConnection);
+        conectarEnter(m_c.upcifras, QStringLiteral("upcifras"));
     }
     if (m_c.Text3) {
         connect(m_c.Text3, &QLineEdit::textChanged, this, &EditoresRango::Text3_Change);

@@ -36,6 +36,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void conectarEnter(upDown* caja, const QString& nombre);
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
 
