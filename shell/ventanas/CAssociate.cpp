@@ -20,7 +20,8 @@ void CAssociate::Associate() const {
     // An empty name is the key's default value.
     EscribirRegistro(kRaiz + AppClassName, QString(), AppTitle);
     EscribirRegistro(kRaiz + FileExtension, QString(), AppClassName);
+    // The file argument is quoted so a path with blanks reaches the program as one argument.
     EscribirRegistro(kRaiz + AppClassName + QStringLiteral("/shell/open/command"), QString(),
-                     CommandLine + QStringLiteral(" %1"));
+                     CommandLine + QStringLiteral(" \"%1\""));
     EscribirRegistro(kRaiz + AppClassName + QStringLiteral("/DefaultIcon"), QString(), IconPath);
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Registers a file type with the desktop's class registry: the class key with its title, open command
-// and icon, and the extension key naming the class.
+// (the command line followed by the quoted file argument "%1") and icon, and the extension key naming
+// the class.
 class CAssociate {
 public:
     QString AppTitle;

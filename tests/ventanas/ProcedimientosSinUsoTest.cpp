@@ -1,5 +1,6 @@
 #include "shell/ventanas/ProcedimientosSinUso.h"
 #include "common/ErrorEjecucion.h"
+#include "platform/Proceso.h"
 #include "platform/Registro.h"
 #include "platform/ShellAbrir.h"
 #include "shell/ventanas/CAssociate.h"
@@ -44,13 +45,18 @@ TEST(CAssociate, WritesTheClassTheExtensionTheCommandAndTheIcon) {
     a.AppTitle = QStringLiteral("Proyecto de Orvelle");
     a.AppClassName = QStringLiteral("Orvelle.Proyecto");
     a.FileExtension = QStringLiteral(".vqz");
-    a.CommandLine = QStringLiteral("/opt/orvelle/orvelle");
+    a.CommandLine = QStringLiteral("\"/opt/mis programas/orvelle\"");
     a.IconPath = QStringLiteral("/opt/orvelle/orvelle.png");
     a.Associate();
     EXPECT_EQ(LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto"), QString()), a.AppTitle);
     EXPECT_EQ(LeerRegistro(kClases + QStringLiteral(".vqz"), QString()), a.AppClassName);
     EXPECT_EQ(LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto/shell/open/command"), QString()),
-              QStringLiteral("/opt/orvelle/orvelle %1"));
+              QStringLiteral("\"/opt/mis programas/orvelle\" \"%1\""));
+    // The desktop puts the file's path in place of %1: a path with blanks stays one argument.
+    const QString orden = LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto/shell/open/command"), QString())
+                              .replace(QStringLiteral("%1"), QStringLiteral("/home/ana/mis trabajos/lote 1.vqz"));
+    EXPECT_EQ(PartesLineaComando(orden), (QStringList{QStringLiteral("/opt/mis programas/orvelle"),
+                                                      QStringLiteral("/home/ana/mis trabajos/lote 1.vqz")}));
     EXPECT_EQ(LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto/DefaultIcon"), QString()), a.IconPath);
 }
 
