@@ -39,6 +39,8 @@ void AbrirLicencia() {
 void VerificarActualizacion(QWidget* parent) {
     setPunteroPantalla(vbArrowHourglass);
     frmUpdate ventana(parent);
+    // The menu stays out of reach while the server is asked; the dialog shows only with a newer version.
+    ventana.esperarRespuesta();
     if (!ventana.descargado()) {
         ventana.exec();
     }

@@ -1,8 +1,8 @@
 #include "shell/ventanas/frmAbout.h"
 
+#include "common/VersionPrograma.h"
 #include "model/Lenguaje.h"
 #include "shell/ventanas/EntradasAyuda.h"
-#include "shell/ventanas/VersionPrograma.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -2,6 +2,7 @@
 
 #include "common/AppFolders.h"
 #include "common/ServidorActualizacion.h"
+#include "common/VersionPrograma.h"
 #include "common/Windows1252.h"
 #include "model/CRaton.h"
 #include "model/Lenguaje.h"
@@ -10,10 +11,10 @@
 #include "platform/Proceso.h"
 #include "platform/Puntero.h"
 #include "shell/ventanas/Piel.h"
-#include "shell/ventanas/VersionPrograma.h"
 #include "shell/ventanas/VersionRemota.h"
 
 #include <QCursor>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,10 @@
 namespace {
 
 constexpr int kTwips = 15;
+// Longer than any message of the transfer component; a server's reason phrase is cut there.
+constexpr qsizetype kLargoMaximoMensaje = 200;
+
+std::chrono::milliseconds g_esperaMaxima{30000};
 
 QRect twips(int x, int y, int w, int h) {
     return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
@@ -61,6 +66,13 @@ QString textoVersion(const QByteArray& cuerpo) {
     return texto.contains(QChar::ReplacementCharacter) ? decodificarWindows1252(cuerpo) : texto;
 }
 
+QString textoNoVersion() {
+    return LenguajeIngles()
+               ? QStringLiteral("The server's answer is not a version file. Verify its connection to Internet")
+               : QStringLiteral("La respuesta del servidor no es un archivo de versión. Verifique su conexión a "
+                                "Internet");
+}
+
 } // namespace
 
 frmUpdate::frmUpdate(QWidget* parent) : QDialog(parent), m_posicionCursor([] { return QCursor::pos(); }) {
@@ -71,9 +83,17 @@ frmUpdate::frmUpdate(QWidget* parent) : QDialog(parent), m_posicionCursor([] { r
 
 frmUpdate::~frmUpdate() {
     if (m_respuesta) {
-        m_respuesta->disconnect(this);
-        m_respuesta->abort();
+        terminarPedido();
+        setPunteroPantalla(vbDefault);
     }
+}
+
+std::chrono::milliseconds frmUpdate::esperaMaxima() {
+    return g_esperaMaxima;
+}
+
+void frmUpdate::setEsperaMaxima(std::chrono::milliseconds espera) {
+    g_esperaMaxima = espera;
 }
 
 void frmUpdate::crearControles() {
@@ -85,6 +105,8 @@ void frmUpdate::crearControles() {
     pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     setPalette(pal);
     setMouseTracking(true);
+    // Modal whenever it shows, which is only once a newer version is known.
+    setModal(true);
 
     m_frame1 = marco(this, "Frame1", QStringLiteral("Actualizar Información"), twips(240, 240, 5535, 855));
     m_frame1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
@@ -99,7 +121,6 @@ void frmUpdate::crearControles() {
 
     m_frame3 = marco(this, "Frame3", QStringLiteral("Descargar"), twips(240, 2400, 5535, 1455));
     m_frame3->setMouseTracking(true);
-    m_frame3->installEventFilter(this);
     QLabel* label3 = etiqueta(m_frame3, "Label3",
                               QStringLiteral("Click en el vínculo para salir de Orvelle y comenzar a descargar la "
                                              "actualización. Una vez instalada la nueva versión arranque nuevamente "
@@ -112,7 +133,6 @@ void frmUpdate::crearControles() {
     m_label4->setPalette(pl);
     m_label4->setCursor(Qt::PointingHandCursor);
     m_label4->setMouseTracking(true);
-    m_label4->installEventFilter(this);
 
     m_command2 = new QPushButton(QStringLiteral("&Actualizar"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
@@ -133,13 +153,22 @@ void frmUpdate::crearControles() {
     connect(m_timer1, &QTimer::timeout, this, &frmUpdate::Timer1_Timer);
     m_timer1->start();
 
+    m_espera = new QTimer(this);
+    m_espera->setSingleShot(true);
+    connect(m_espera, &QTimer::timeout, this, &frmUpdate::Inet1_TiempoAgotado);
+
     m_inet1 = new QNetworkAccessManager(this);
+
+    // Last, once every member the filter reads is set.
+    m_frame3->installEventFilter(this);
+    m_label4->installEventFilter(this);
 }
 
 void frmUpdate::Form_Load() {
     CRaton raton;
     raton.setDefPuntero(vbHourglass);
-    move(x(), -50000 / kTwips);
+    // Nothing shows while the request runs: the dialog stays hidden rather than placed off screen, where a
+    // window manager would pull it back in view half filled.
     CargarIdioma(this, ArchivoLenguaje());
     const bool ingles = LenguajeIngles();
     setWindowTitle(ingles ? QStringLiteral("Update of Orvelle") : QStringLiteral("Actualización de Orvelle"));
@@ -149,25 +178,93 @@ void frmUpdate::Form_Load() {
     QNetworkRequest pedido{QUrl(DireccionVersion())};
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_respuesta = m_inet1->get(pedido);
+    m_respuesta->setReadBufferSize(kLargoMaximoVersion + 1);
+    connect(m_respuesta, &QNetworkReply::metaDataChanged, this, &frmUpdate::Inet1_Cabeceras);
+    connect(m_respuesta, &QNetworkReply::readyRead, this, &frmUpdate::Inet1_Datos);
     connect(m_respuesta, &QNetworkReply::finished, this, &frmUpdate::Inet1_Terminado);
+    m_espera->start(g_esperaMaxima);
+}
+
+void frmUpdate::esperarRespuesta() {
+    if (!m_respuesta) {
+        return;
+    }
+    QEventLoop bucle;
+    connect(this, &frmUpdate::respuestaProcesada, &bucle, &QEventLoop::quit);
+    connect(this, &QDialog::finished, &bucle, &QEventLoop::quit);
+    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmUpdate::Inet1_Cabeceras() {
+    if (!m_respuesta) {
+        return;
+    }
+    // A version file is a few lines: a larger declared body is refused before it is read.
+    bool hayLargo = false;
+    const qint64 largo = m_respuesta->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hayLargo);
+    if (hayLargo && largo > kLargoMaximoVersion) {
+        fallo(textoNoVersion());
+    }
+}
+
+void frmUpdate::Inet1_Datos() {
+    while (m_respuesta && m_respuesta->bytesAvailable() > 0) {
+        m_cuerpo += m_respuesta->read(kLargoMaximoVersion + 1 - m_cuerpo.size());
+        if (m_cuerpo.size() > kLargoMaximoVersion) {
+            fallo(textoNoVersion());
+        }
+    }
 }
 
 void frmUpdate::Inet1_Terminado() {
-    QNetworkReply* respuesta = m_respuesta;
-    m_respuesta = nullptr;
-    respuesta->deleteLater();
-    if (respuesta->error() != QNetworkReply::NoError) {
+    Inet1_Datos();
+    if (!m_respuesta) {
+        return; // already refused
+    }
+    const bool error = m_respuesta->error() != QNetworkReply::NoError;
+    const QString mensaje = m_respuesta->errorString();
+    terminarPedido();
+    if (error) {
         setPunteroPantalla(vbDefault);
-        MsgBox(respuesta->errorString() + (LenguajeIngles() ? QStringLiteral(". Verify its connection to Internet")
-                                                            : QStringLiteral(". Verifique su conexión a Internet")),
+        MsgBox(RecortarLinea(mensaje, kLargoMaximoMensaje) +
+                   (LenguajeIngles() ? QStringLiteral(". Verify its connection to Internet")
+                                     : QStringLiteral(". Verifique su conexión a Internet")),
                vbCritical);
         Text2_Change(QString());
         descargar();
     } else {
         // The body is whole here: every piece the server sent has been joined before any comparison.
-        Text2_Change(textoVersion(respuesta->readAll()));
+        Text2_Change(textoVersion(m_cuerpo));
     }
     emit respuestaProcesada();
+}
+
+void frmUpdate::Inet1_TiempoAgotado() {
+    fallo(LenguajeIngles() ? QStringLiteral("The update server did not answer in time. Verify its connection to "
+                                            "Internet")
+                           : QStringLiteral("El servidor de actualizaciones no respondió a tiempo. Verifique su "
+                                            "conexión a Internet"));
+}
+
+// The request ends without an answer to compare: a critical message, and the dialog unloads.
+void frmUpdate::fallo(const QString& texto) {
+    terminarPedido();
+    setPunteroPantalla(vbDefault);
+    MsgBox(texto, vbCritical);
+    descargar();
+    emit respuestaProcesada();
+}
+
+void frmUpdate::terminarPedido() {
+    m_espera->stop();
+    if (m_respuesta) {
+        QNetworkReply* respuesta = m_respuesta;
+        m_respuesta = nullptr;
+        respuesta->disconnect(this);
+        // Queued: inside the reply's own signal an abort would report its end a second time.
+        QMetaObject::invokeMethod(respuesta, &QNetworkReply::abort, Qt::QueuedConnection);
+        respuesta->deleteLater();
+    }
 }
 
 void frmUpdate::Text2_Change(const QString& texto) {
@@ -191,10 +288,7 @@ void frmUpdate::Text2_Change(const QString& texto) {
     case VersionRemota::Resultado::NoValida:
         // An error page or a damaged file must not read as "no update".
         setPunteroPantalla(vbDefault);
-        MsgBox(ingles ? QStringLiteral("The server's answer is not a version file. Verify its connection to Internet")
-                      : QStringLiteral("La respuesta del servidor no es un archivo de versión. Verifique su "
-                                       "conexión a Internet"),
-               vbCritical);
+        MsgBox(textoNoVersion(), vbCritical);
         descargar();
         break;
     }
@@ -203,8 +297,7 @@ void frmUpdate::Text2_Change(const QString& texto) {
 void frmUpdate::mostrarNuevaVersion(const QString& version) {
     AplicarPiel(this);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const QRect r = pantalla->geometry();
-        move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
+        move(pantalla->geometry().center() - QPoint(width() / 2, height() / 2));
     }
     m_label7->setText(VersionPrograma());
     m_label6->setText(version);
@@ -234,9 +327,18 @@ void frmUpdate::Command2_Click() {
 }
 
 void frmUpdate::descargar() {
+    done(QDialog::Rejected);
+}
+
+void frmUpdate::done(int resultado) {
+    // Closed while still waiting: the request goes, and so does the busy pointer.
+    if (m_respuesta) {
+        terminarPedido();
+        setPunteroPantalla(vbDefault);
+    }
     m_descargado = true;
     m_timer1->stop();
-    done(QDialog::Rejected);
+    QDialog::done(resultado);
 }
 
 void frmUpdate::quitarSubrayado() {

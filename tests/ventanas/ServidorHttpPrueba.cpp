@@ -64,7 +64,11 @@ void ServidorHttpPrueba::atender(QTcpSocket* socket) {
     QByteArray cabecera = "HTTP/1.1 " + QByteArray::number(r.estado) + (r.estado == 200 ? " OK" : " Error") + "\r\n";
     cabecera += "Content-Type: " + r.tipo + "\r\n";
     if (!r.sinLargo) {
-        cabecera += "Content-Length: " + QByteArray::number(r.cuerpo.size()) + "\r\n";
+        const qint64 largo = r.largoDeclarado >= 0 ? r.largoDeclarado : r.cuerpo.size();
+        cabecera += "Content-Length: " + QByteArray::number(largo) + "\r\n";
+    }
+    if (!r.codificacion.isEmpty()) {
+        cabecera += "Content-Encoding: " + r.codificacion + "\r\n";
     }
     cabecera += "Connection: close\r\n\r\n";
     socket->write(cabecera);
@@ -74,7 +78,7 @@ void ServidorHttpPrueba::atender(QTcpSocket* socket) {
     for (int i = 0; i < trozos; ++i) {
         const QByteArray parte = r.cuerpo.mid(i * paso, paso);
         const bool ultimo = i == trozos - 1;
-        QTimer::singleShot(20 * i, this, [s, parte, ultimo] {
+        QTimer::singleShot(r.pausa * i, this, [s, parte, ultimo] {
             if (!s) {
                 return;
             }

@@ -1,22 +1,40 @@
 #include "shell/ventanas/VersionRemota.h"
+#include "common/FechaVersion.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QLocale kEspanol(QLocale::Spanish, QLocale::Argentina);
-const QLocale kEeuu(QLocale::English, QLocale::UnitedStates);
+// Release dates are day-month-year under every locale, whatever order the user's own dates take.
+class FechaBajoLocale : public ::testing::TestWithParam<QLocale> {
+protected:
+    void SetUp() override { QLocale::setDefault(GetParam()); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
 
-TEST(ConvertirFecha, DayAndMonthFollowTheRegionalOrder) {
-    EXPECT_EQ(ConvertirFecha(QStringLiteral("08-07-2007"), kEspanol), QDate(2007, 7, 8));
-    EXPECT_EQ(ConvertirFecha(QStringLiteral("08-07-2007"), kEeuu), QDate(2007, 8, 7));
-    EXPECT_EQ(ConvertirFecha(QStringLiteral("8/7/2007"), kEspanol), QDate(2007, 7, 8));
+TEST_P(FechaBajoLocale, DayComesFirst) {
+    EXPECT_EQ(ConvertirFecha(QStringLiteral("08-07-2007")), QDate(2007, 7, 8));
+    EXPECT_EQ(ConvertirFecha(QStringLiteral("13-07-2007")), QDate(2007, 7, 13));
+    EXPECT_EQ(ConvertirFecha(QStringLiteral("8/7/2007")), QDate(2007, 7, 8));
+    EXPECT_EQ(ConvertirFecha(QStringLiteral(" 07.12.2007 ")), QDate(2007, 12, 7));
+    EXPECT_EQ(CompararVersion(QStringLiteral("06-08-2007"), QStringLiteral("07-07-2007")).resultado,
+              VersionRemota::Resultado::Nueva);
+    EXPECT_EQ(CompararVersion(QStringLiteral("08-06-2007"), QStringLiteral("07-07-2007")).resultado,
+              VersionRemota::Resultado::SinActualizacion);
 }
 
+INSTANTIATE_TEST_SUITE_P(Locales, FechaBajoLocale,
+                         ::testing::Values(QLocale(QLocale::Spanish, QLocale::Argentina),
+                                           QLocale(QLocale::English, QLocale::UnitedStates),
+                                           QLocale(QLocale::Chinese, QLocale::China), QLocale::c()));
+
 TEST(ConvertirFecha, TextsThatAreNoDateGiveNothing) {
-    for (const char* t : {"", "<html>", "32-01-2007", "07-13-2007x", "07-07-07", "2007-07-07"}) {
-        EXPECT_FALSE(ConvertirFecha(QString::fromLatin1(t), kEspanol).has_value()) << t;
+    for (const char* t :
+         {"", "<html>", "32-01-2007", "07-13-2007", "07-07-2007x", "07-07-07", "2007-07-07", "29-02-2007"}) {
+        EXPECT_FALSE(ConvertirFecha(QString::fromLatin1(t)).has_value()) << t;
     }
+    // Digits of other scripts are no date digits.
+    EXPECT_FALSE(ConvertirFecha(QStringLiteral("\u0660\u0668-07-2007")).has_value());
 }
 
 TEST(CompararVersion, OnlyAStrictlyLaterDateIsNewer) {
@@ -33,19 +51,31 @@ TEST(CompararVersion, OnlyAStrictlyLaterDateIsNewer) {
         {"\r\n08-07-2007", VersionRemota::Resultado::NoValida},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(CompararVersion(QString::fromLatin1(c.cuerpo), QStringLiteral("07-07-2007"), kEspanol).resultado,
-                  c.esperado)
+        EXPECT_EQ(CompararVersion(QString::fromLatin1(c.cuerpo), QStringLiteral("07-07-2007")).resultado, c.esperado)
             << c.cuerpo;
     }
 }
 
 TEST(CompararVersion, TheThirdLineIsTheNewVersionAndOnlyCrLfSplits) {
-    const VersionRemota v = CompararVersion(QStringLiteral("08-07-2007\r\nnotas\nmas\r\n2.0.1\r\n"),
-                                            QStringLiteral("07-07-2007"), kEspanol);
+    const VersionRemota v =
+        CompararVersion(QStringLiteral("08-07-2007\r\nnotas\nmas\r\n2.0.1\r\n"), QStringLiteral("07-07-2007"));
     EXPECT_EQ(v.versionNueva, QStringLiteral("2.0.1"));
     EXPECT_EQ(v.lineas.size(), 4);
-    EXPECT_EQ(CompararVersion(QStringLiteral("08-07-2007\r\nx"), QStringLiteral("07-07-2007"), kEspanol).versionNueva,
-              QString());
+    EXPECT_EQ(CompararVersion(QStringLiteral("08-07-2007\r\nx"), QStringLiteral("07-07-2007")).versionNueva, QString());
+}
+
+TEST(RecortarLinea, LongTextsAreCutWithAnEllipsisShortOnesKept) {
+    EXPECT_EQ(RecortarLinea(QStringLiteral("1.1.0")), QStringLiteral("1.1.0"));
+    const QString justa(kLargoMaximoLinea, u'v');
+    EXPECT_EQ(RecortarLinea(justa), justa);
+    const QString larga = RecortarLinea(QString(100000, u'v'));
+    EXPECT_EQ(larga.size(), kLargoMaximoLinea);
+    EXPECT_TRUE(larga.endsWith(QChar(0x2026)));
+    // A character outside the basic plane is kept whole or left out, never halved.
+    const QString emoji = QString(kLargoMaximoLinea - 2, u'v') + QStringLiteral("\U0001F600") + QStringLiteral("xyz");
+    const QString cortada = RecortarLinea(emoji);
+    EXPECT_FALSE(cortada.at(cortada.size() - 2).isHighSurrogate());
+    EXPECT_LE(cortada.size(), kLargoMaximoLinea);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "shell/ventanas/frmAbout.h"
 #include "common/AppFolders.h"
+#include "common/VersionPrograma.h"
 #include "model/Lenguaje.h"
 #include "platform/MsgBox.h"
 #include "platform/ShellAbrir.h"
 #include "shell/ventanas/EntradasAyuda.h"
-#include "shell/ventanas/VersionPrograma.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,14 +1,16 @@
 #include "ServidorHttpPrueba.h"
 
 #include "common/AppFolders.h"
+#include "common/VersionPrograma.h"
 #include "model/Lenguaje.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
 #include "platform/Puntero.h"
-#include "shell/ventanas/VersionPrograma.h"
+#include "shell/ventanas/VersionRemota.h"
 #include "shell/ventanas/frmUpdate.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,7 +19,30 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+const QString kNoEsVersion =
+    QStringLiteral("La respuesta del servidor no es un archivo de versión. Verifique su conexión a Internet");
+const QString kTiempoAgotado =
+    QStringLiteral("El servidor de actualizaciones no respondió a tiempo. Verifique su conexión a Internet");
+const QString kRutaVersion = QStringLiteral("/programas/Orvelle/version.txt");
+
+ServidorHttpPrueba::Respuesta conCuerpo(const QByteArray& cuerpo) {
+    ServidorHttpPrueba::Respuesta r;
+    r.cuerpo = cuerpo;
+    return r;
+}
+
+// A body that takes 20 s to come: 1000 writes, 20 ms apart.
+ServidorHttpPrueba::Respuesta lento(const QByteArray& cuerpo, bool conLargo) {
+    ServidorHttpPrueba::Respuesta r;
+    r.cuerpo = cuerpo;
+    r.trozos = 1000;
+    r.sinLargo = !conLargo;
+    return r;
+}
 
 class frmUpdateTest : public ::testing::Test {
 protected:
@@ -30,6 +55,7 @@ protected:
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
         setPunteroPantalla(vbDefault);
+        frmUpdate::setEsperaMaxima(std::chrono::seconds(30));
     }
 
     // Opens the dialog and waits for the server's answer to be handled.
@@ -47,6 +73,13 @@ protected:
         return dlg;
     }
     QString texto(frmUpdate& dlg, const char* nombre) { return dlg.findChild<QLabel*>(nombre)->text(); }
+    QStringList textos() const {
+        QStringList t;
+        for (const auto& m : guion.mostrados()) {
+            t << m.texto;
+        }
+        return t;
+    }
 
     ServidorHttpPrueba servidor;
     MsgBoxGuion guion;
@@ -190,6 +223,157 @@ TEST_F(frmUpdateTest, PressingTheLinkColoursItAndReleasingInsideHandsOver) {
     EXPECT_EQ(enlace->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(procesos.pedidos().size(), 1u);
     EXPECT_EQ(fin.llamadas(), 1);
+}
+
+TEST_F(frmUpdateTest, WhileWaitingTheDialogIsHiddenNotPlacedOffScreen) {
+    ServidorHttpPrueba::Respuesta r;
+    r.sinRespuesta = true;
+    servidor.responder(kRutaVersion, r);
+    auto dlg = std::make_unique<frmUpdate>();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < 200) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_TRUE(dlg->esperando());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_GE(dlg->y(), 0);
+    EXPECT_EQ(texto(*dlg, "Label6"), QString());
+    EXPECT_EQ(texto(*dlg, "Label7"), QString());
+    EXPECT_TRUE(guion.mostrados().empty());
+}
+
+TEST_F(frmUpdateTest, AServerThatNeverFinishesEndsWithAMessageAtTheTimeOut) {
+    EXPECT_EQ(frmUpdate::esperaMaxima(), std::chrono::seconds(30));
+    frmUpdate::setEsperaMaxima(std::chrono::milliseconds(300));
+    ServidorHttpPrueba::Respuesta mudo;
+    mudo.sinRespuesta = true;
+    const struct {
+        const char* caso;
+        ServidorHttpPrueba::Respuesta respuesta;
+    } casos[] = {
+        {"silent", mudo},
+        {"drip by drip", lento(QByteArray("08-07-2007\r\n\r\n1.1.0\r\n") + QByteArray(20000, 'x'), true)},
+    };
+    for (const auto& c : casos) {
+        servidor.responder(kRutaVersion, c.respuesta);
+        guion.limpiar();
+        setPunteroPantalla(vbArrowHourglass);
+        auto dlg = abrir();
+        EXPECT_EQ(textos(), QStringList{kTiempoAgotado}) << c.caso;
+        EXPECT_EQ(guion.mostrados()[0].estilo, vbCritical);
+        EXPECT_TRUE(dlg->descargado());
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_FALSE(dlg->esperando());
+        EXPECT_EQ(PunteroPantalla(), vbDefault) << c.caso;
+    }
+}
+
+TEST_F(frmUpdateTest, TheTimeOutMessageIsEnglishUnderEnglish) {
+    setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
+    frmUpdate::setEsperaMaxima(std::chrono::milliseconds(100));
+    ServidorHttpPrueba::Respuesta mudo;
+    mudo.sinRespuesta = true;
+    servidor.responder(kRutaVersion, mudo);
+    auto dlg = abrir();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "The update server did not answer in time. Verify its connection to Internet")});
+}
+
+TEST_F(frmUpdateTest, TheBusyPointerComesBackOnEveryPath) {
+    frmUpdate::setEsperaMaxima(std::chrono::milliseconds(300));
+    ServidorHttpPrueba::Respuesta mudo;
+    mudo.sinRespuesta = true;
+    enum class Fin { Respuesta, Cerrar, Destruir };
+    const struct {
+        const char* caso;
+        std::optional<ServidorHttpPrueba::Respuesta> respuesta; // none: 404
+        Fin fin;
+    } casos[] = {
+        {"newer", conCuerpo("08-07-2007\r\n\r\n1.1"), Fin::Respuesta},
+        {"not newer", conCuerpo("07-07-2007"), Fin::Respuesta},
+        {"not a version file", conCuerpo("<html>"), Fin::Respuesta},
+        {"transfer error", std::nullopt, Fin::Respuesta},
+        {"too long", lento(QByteArray(200000, 'x'), false), Fin::Respuesta},
+        {"time-out", mudo, Fin::Respuesta},
+        {"closed while waiting", mudo, Fin::Cerrar},
+        {"gone while waiting", mudo, Fin::Destruir},
+    };
+    for (const auto& c : casos) {
+        ServidorHttpPrueba otro;
+        otro.configurarComoServidor();
+        if (c.respuesta) {
+            otro.responder(kRutaVersion, *c.respuesta);
+        }
+        setPunteroPantalla(vbArrowHourglass);
+        if (c.fin == Fin::Respuesta) {
+            auto dlg = abrir();
+        } else {
+            auto dlg = std::make_unique<frmUpdate>();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_EQ(PunteroPantalla(), vbArrowHourglass) << c.caso;
+            if (c.fin == Fin::Cerrar) {
+                dlg->reject();
+                EXPECT_TRUE(dlg->descargado());
+                EXPECT_FALSE(dlg->esperando());
+            }
+        }
+        EXPECT_EQ(PunteroPantalla(), vbDefault) << c.caso;
+    }
+}
+
+TEST_F(frmUpdateTest, ABodyPastItsCapIsCutOffAndReported) {
+    ServidorHttpPrueba::Respuesta declarado = lento(QByteArray(200000, 'x'), true);
+    ServidorHttpPrueba::Respuesta bomba;
+    // A few hundred bytes on the wire that unpack to a megabyte.
+    const QByteArray grande = QByteArray("08-07-2007\r\n\r\n") + QByteArray(1024 * 1024, 'x');
+    bomba.cuerpo = qCompress(grande).mid(4);
+    bomba.codificacion = "deflate";
+    const struct {
+        const char* caso;
+        ServidorHttpPrueba::Respuesta respuesta;
+    } casos[] = {
+        {"no length, endless", lento(QByteArray("08-07-2007\r\n\r\n") + QByteArray(4000000, 'x'), false)},
+        {"declared too long", declarado},
+        {"unpacks too long", bomba},
+    };
+    for (const auto& c : casos) {
+        servidor.responder(kRutaVersion, c.respuesta);
+        guion.limpiar();
+        QElapsedTimer reloj;
+        reloj.start();
+        auto dlg = abrir();
+        EXPECT_LT(reloj.elapsed(), 5000) << c.caso;
+        EXPECT_EQ(textos(), QStringList{kNoEsVersion}) << c.caso;
+        EXPECT_TRUE(dlg->descargado());
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(PunteroPantalla(), vbDefault);
+    }
+}
+
+TEST_F(frmUpdateTest, AVersionFileRightAtTheCapIsReadAndItsLongLinesCutForShow) {
+    QByteArray cuerpo = "08-07-2007\r\n\r\n" + QByteArray(1000, 'v') + "\r\n";
+    cuerpo += QByteArray(frmUpdate::kLargoMaximoVersion - cuerpo.size(), 'n');
+    ASSERT_EQ(cuerpo.size(), frmUpdate::kLargoMaximoVersion);
+    auto dlg = abrirConVersion(cuerpo, 3);
+    EXPECT_TRUE(guion.mostrados().empty()) << textos().join(u'|').toStdString();
+    EXPECT_TRUE(dlg->isVisible());
+    const QString nueva = texto(*dlg, "Label6");
+    EXPECT_EQ(nueva.size(), kLargoMaximoLinea);
+    EXPECT_TRUE(nueva.startsWith(QStringLiteral("vvvv")));
+}
+
+TEST_F(frmUpdateTest, TheDateIsDayMonthYearUnderAnEnglishLocale) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const char* fecha : {"13-07-2007", "06-08-2007"}) {
+        guion.limpiar();
+        auto dlg = abrirConVersion(QByteArray(fecha) + "\r\n\r\n1.1.0");
+        EXPECT_TRUE(guion.mostrados().empty()) << fecha << ": " << textos().join(u'|').toStdString();
+        EXPECT_TRUE(dlg->isVisible()) << fecha;
+    }
+    guion.limpiar();
+    auto dlg = abrirConVersion("08-06-2007\r\n\r\n1.1.0");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("No hay actualizaciones disponible en este momento.")});
 }
 
 } // namespace

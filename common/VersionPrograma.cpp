@@ -1,4 +1,4 @@
-#include "shell/ventanas/VersionPrograma.h"
+#include "common/VersionPrograma.h"
 
 QString VersionPrograma() {
     return QStringLiteral(ORV_VERSION);
