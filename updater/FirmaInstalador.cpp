@@ -1,9 +1,11 @@
 #include "updater/FirmaInstalador.h"
 
 #include "common/AppFolders.h"
+#include "common/FechaVersion.h"
 #include "common/INI.h"
 
-#include <QFile>
+#include <QCryptographicHash>
+#include <QList>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -16,15 +18,19 @@ constexpr int kLargoClave = 32;
 // The publisher's key for the shipped installers.
 const QString kClavePredeterminada = QStringLiteral("j7Bt+tPbUXFcaMd8/Jz2rhO9Hkdm6+7zYpQcGXyBOJU=");
 
-} // namespace
+const QByteArray kEncabezado = "Orvelle instalador 1";
+const QByteArray kResumen = "SHA-256: ";
+const QByteArray kFecha = "Fecha: ";
+const QByteArray kFirma = "Firma: ";
 
-QByteArray DecodificarFirma(const QByteArray& contenido) {
-    if (contenido.size() == kLargoFirma) {
-        return contenido;
+QByteArray sinRetorno(QByteArray linea) {
+    if (linea.endsWith('\r')) {
+        linea.chop(1);
     }
-    const auto r = QByteArray::fromBase64Encoding(contenido.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
-    return (r && r.decoded.size() == kLargoFirma) ? r.decoded : QByteArray();
+    return linea;
 }
+
+} // namespace
 
 QByteArray DecodificarClave(const QString& base64) {
     const auto r = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -41,7 +47,7 @@ ResultadoFirma VerificarFirma(const QByteArray& datos, const QByteArray& firma, 
         return ResultadoFirma::ClaveNoValida;
     }
     if (firma.size() != kLargoFirma) {
-        return ResultadoFirma::SinFirma;
+        return ResultadoFirma::NoValida;
     }
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> clave(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
@@ -61,19 +67,41 @@ ResultadoFirma VerificarFirma(const QByteArray& datos, const QByteArray& firma, 
     return r == 1 ? ResultadoFirma::Valida : ResultadoFirma::NoValida;
 }
 
-ResultadoFirma VerificarInstalador(const QString& rutaInstalador, const QByteArray& contenidoFirma,
-                                   const QString& claveBase64) {
+ResultadoFirma VerificarInstalador(const QByteArray& instalador, const QByteArray& declaracion,
+                                   const QString& fechaPrograma, const QString& claveBase64) {
     const QByteArray clave = DecodificarClave(claveBase64);
     if (clave.isEmpty()) {
         return ResultadoFirma::ClaveNoValida;
     }
-    const QByteArray firma = DecodificarFirma(contenidoFirma);
-    if (firma.isEmpty()) {
-        return ResultadoFirma::SinFirma;
+    if (declaracion.size() > kLargoMaximoDeclaracion) {
+        return ResultadoFirma::NoValida;
     }
-    QFile archivo(rutaInstalador);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        return ResultadoFirma::ArchivoIlegible;
+    // The signature line is the last one; everything before it is what was signed.
+    const qsizetype inicioFirma = declaracion.lastIndexOf("\n" + kFirma);
+    if (inicioFirma < 0) {
+        return ResultadoFirma::NoValida;
     }
-    return VerificarFirma(archivo.readAll(), firma, clave);
+    const QByteArray firmado = declaracion.left(inicioFirma + 1);
+    const auto firma = QByteArray::fromBase64Encoding(declaracion.mid(inicioFirma + 1 + kFirma.size()).trimmed(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+    if (!firma || VerificarFirma(firmado, firma.decoded, clave) != ResultadoFirma::Valida) {
+        return ResultadoFirma::NoValida;
+    }
+
+    // Signed by the publisher: now what it says must hold.
+    const QList<QByteArray> lineas = firmado.split('\n');
+    if (lineas.size() != 4 || sinRetorno(lineas[0]) != kEncabezado || !lineas[1].startsWith(kResumen) ||
+        !lineas[2].startsWith(kFecha)) {
+        return ResultadoFirma::NoValida;
+    }
+    const QByteArray resumen = sinRetorno(lineas[1].mid(kResumen.size())).toLower();
+    if (resumen != QCryptographicHash::hash(instalador, QCryptographicHash::Sha256).toHex()) {
+        return ResultadoFirma::NoValida;
+    }
+    const auto fecha = ConvertirFecha(QString::fromLatin1(sinRetorno(lineas[2].mid(kFecha.size()))));
+    const auto propia = ConvertirFecha(fechaPrograma);
+    if (!fecha || !propia) {
+        return ResultadoFirma::NoValida;
+    }
+    return *fecha > *propia ? ResultadoFirma::Valida : ResultadoFirma::NoEsMasNuevo;
 }

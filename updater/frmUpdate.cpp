@@ -4,12 +4,15 @@
 #include "common/ErrorEjecucion.h"
 #include "common/INI.h"
 #include "common/ServidorActualizacion.h"
+#include "common/VersionPrograma.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
+#include "updater/ArchivoPrivado.h"
 #include "updater/FirmaInstalador.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -17,7 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 
@@ -29,8 +31,10 @@ constexpr int kTwips = 15;
 constexpr qint64 kTrozo = 1024;
 // Replies of this size or less typed "text/html" are the server's error pages, not an installer.
 constexpr qint64 kLargoPaginaError = 1635;
-// A signature is 64 bytes; anything far larger is not one.
-constexpr qint64 kLargoMaximoFirma = 4096;
+constexpr qint64 kLimitePredeterminadoMiB = 512;
+constexpr qint64 kMiB = 1024 * 1024;
+// How much of a reply Qt may hold before we take it.
+constexpr qint64 kBufferLectura = 256 * 1024;
 
 const QString kCancelar = QStringLiteral("&Cancelar");
 const QString kCerrar = QStringLiteral("&Cerrar");
@@ -49,7 +53,8 @@ QNetworkRequest pedido(const QString& url) {
 void cortar(QNetworkReply*& respuesta, QObject* receptor) {
     if (respuesta) {
         respuesta->disconnect(receptor);
-        respuesta->abort();
+        // Queued: inside the reply's own signal an abort would report its end a second time.
+        QMetaObject::invokeMethod(respuesta, &QNetworkReply::abort, Qt::QueuedConnection);
         respuesta->deleteLater();
         respuesta = nullptr;
     }
@@ -169,17 +174,31 @@ void frmUpdate::setAnchoBarra(double ancho) {
     m_shape2->resize(static_cast<int>(ancho), m_shape2->height());
 }
 
-QString frmUpdate::rutaDestino() const {
+QString frmUpdate::nombreInstalador() const {
     QString nombre = QFileInfo(QUrl(m_url).path()).fileName();
-    if (nombre.isEmpty()) {
+    if (nombre.isEmpty() || nombre == QStringLiteral("..") || nombre == QStringLiteral(".")) {
         nombre = QFileInfo(kRutaInstalador).fileName();
     }
-    return RutaDatos(nombre);
+    return nombre;
+}
+
+qint64 frmUpdate::LimiteInstalador() {
+    bool ok = false;
+    const qint64 mib =
+        LeerINI(QStringLiteral("Actualizacion"), QStringLiteral("MaximoInstaladorMiB"), RutaConfig()).toLongLong(&ok);
+    // Past 1 TiB the product would overflow nothing, but no installer is that large either.
+    return (ok && mib > 0 && mib <= 1024 * 1024) ? mib * kMiB : kLimitePredeterminadoMiB * kMiB;
 }
 
 void frmUpdate::iniciarDescarga() {
     m_url = DireccionInstalador().trimmed();
-    m_respuesta = m_inet1->get(pedido(m_url));
+    m_limite = LimiteInstalador();
+    QNetworkRequest p = pedido(m_url);
+    // The body must arrive as the bytes the length announced, not unpacked to some other size.
+    p.setRawHeader("Accept-Encoding", "identity");
+    m_respuesta = m_inet1->get(p);
+    m_respuesta->setReadBufferSize(kBufferLectura);
+    connect(m_respuesta, &QNetworkReply::metaDataChanged, this, &frmUpdate::Inet1_Cabeceras);
     connect(m_respuesta, &QNetworkReply::readyRead, this, &frmUpdate::Inet1_Datos);
     connect(m_respuesta, &QNetworkReply::finished, this, &frmUpdate::Inet1_Terminado);
     show();
@@ -187,52 +206,39 @@ void frmUpdate::iniciarDescarga() {
 }
 
 void frmUpdate::Inet1_Cabeceras() {
-    if (m_cabecerasVistas) {
+    if (m_cabecerasVistas || !m_respuesta) {
         return;
     }
     m_cabecerasVistas = true;
     const int estado = m_respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (estado < 200 || estado >= 300) {
-        m_rechazada = true; // reported when the reply finishes
+        falloTransferencia();
         return;
     }
     bool hayLargo = false;
     const qint64 largo = m_respuesta->rawHeader("Content-Length").trimmed().toLongLong(&hayLargo);
     const bool paginaError = m_respuesta->rawHeader("Content-Type") == "text/html" && largo <= kLargoPaginaError;
-    // Without its length the body cannot be measured for the bar, nor told from a cut transfer.
-    if (!hayLargo || largo < 0 || paginaError) {
-        cortar(m_respuesta, this);
-        MsgBox(textoFallo(), vbExclamation);
-        setAnchoBarra(0);
-        terminar();
+    // Without its length the body cannot be measured for the bar, nor held to the limit before it comes.
+    if (!hayLargo || largo < 0 || largo > m_limite || paginaError) {
+        rechazar();
         return;
     }
     m_largo = largo;
-    m_archivo = std::make_unique<QSaveFile>(rutaDestino());
-    if (!m_archivo->open(QIODevice::WriteOnly)) {
-        cortar(m_respuesta, this);
-        m_archivo.reset();
-        mostrarError(ErrorEjecucion::ErrorAccesoRuta);
-        return;
-    }
     setAnchoBarra(0);
 }
 
 void frmUpdate::Inet1_Datos() {
-    if (!m_respuesta) {
-        return;
-    }
-    Inet1_Cabeceras();
-    if (!m_respuesta) {
-        return;
-    }
-    if (m_rechazada || !m_archivo) {
-        m_respuesta->readAll();
-        return;
+    if (!m_cabecerasVistas) {
+        Inet1_Cabeceras();
     }
     while (m_respuesta && m_respuesta->bytesAvailable() > 0) {
         const QByteArray trozo = m_respuesta->read(kTrozo);
-        m_archivo->write(trozo);
+        // Never more than announced, never more than the limit.
+        if (m_datos.size() + trozo.size() > m_largo) {
+            falloTransferencia();
+            return;
+        }
+        m_datos += trozo;
         if (m_largo > 0) {
             setAnchoBarra(m_anchoBarra +
                           static_cast<double>(trozo.size()) * anchoMarco() / static_cast<double>(m_largo));
@@ -241,53 +247,88 @@ void frmUpdate::Inet1_Datos() {
 }
 
 void frmUpdate::Inet1_Terminado() {
-    if (!m_respuesta) {
-        return;
-    }
     Inet1_Datos();
     if (!m_respuesta) {
-        return; // ended while reading the headers
+        return; // refused or failed on the way
     }
-    QNetworkReply* respuesta = m_respuesta;
-    m_respuesta = nullptr;
-    respuesta->disconnect(this);
-    respuesta->deleteLater();
-
-    if (respuesta->error() != QNetworkReply::NoError || m_rechazada || !m_archivo) {
-        // A failed transfer: say so and let the user close the window.
-        if (m_archivo) {
-            m_archivo->cancelWriting();
-            m_archivo.reset();
-        }
-        setAnchoBarra(0);
-        m_command1->setText(kCerrar);
-        MsgBox(textoFallo(), vbExclamation);
-        emit terminado();
+    if (m_respuesta->error() != QNetworkReply::NoError || m_datos.size() != m_largo) {
+        falloTransferencia();
         return;
     }
-    const bool guardado = m_archivo->commit();
-    m_archivo.reset();
+    cortar(m_respuesta, this);
     m_command1->setText(kCerrar);
-    if (!guardado) {
-        mostrarError(ErrorEjecucion::ErrorAccesoRuta);
-        return;
-    }
-    if (QFileInfo(rutaDestino()).size() == 0) {
+    if (m_datos.isEmpty()) {
         emit terminado();
         return;
     }
+    pedirFirma();
+}
+
+// The transfer broke off: nothing of it is kept; the user reads the message and closes the window.
+void frmUpdate::falloTransferencia() {
+    cortar(m_respuesta, this);
+    m_datos.clear();
+    setAnchoBarra(0);
+    DownStatus(QString());
+    m_command1->setText(kCerrar);
+    MsgBox(textoFallo(), vbExclamation);
+    emit terminado();
+}
+
+// A reply that cannot be the installer: an error page, no length, or more than the limit.
+void frmUpdate::rechazar() {
+    cortar(m_respuesta, this);
+    m_datos.clear();
+    MsgBox(textoFallo(), vbExclamation);
+    setAnchoBarra(0);
+    terminar();
+}
+
+void frmUpdate::pedirFirma() {
+    m_firma.clear();
     m_respuestaFirma = m_inet1->get(pedido(m_url + QStringLiteral(".sig")));
+    m_respuestaFirma->setReadBufferSize(kLargoMaximoDeclaracion + 1);
+    connect(m_respuestaFirma, &QNetworkReply::metaDataChanged, this, &frmUpdate::Firma_Cabeceras);
+    connect(m_respuestaFirma, &QNetworkReply::readyRead, this, &frmUpdate::Firma_Datos);
     connect(m_respuestaFirma, &QNetworkReply::finished, this, &frmUpdate::Firma_Terminada);
 }
 
+// A missing or oversized signature is no error here: the check on Yes refuses to start the installer.
+void frmUpdate::Firma_Cabeceras() {
+    if (!m_respuestaFirma) {
+        return;
+    }
+    bool hayLargo = false;
+    const qint64 largo = m_respuestaFirma->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hayLargo);
+    if (hayLargo && largo > kLargoMaximoDeclaracion) {
+        cortar(m_respuestaFirma, this);
+        m_firma.clear();
+        preguntarEjecucion();
+    }
+}
+
+void frmUpdate::Firma_Datos() {
+    while (m_respuestaFirma && m_respuestaFirma->bytesAvailable() > 0) {
+        m_firma += m_respuestaFirma->read(kLargoMaximoDeclaracion + 1 - m_firma.size());
+        if (m_firma.size() > kLargoMaximoDeclaracion) {
+            cortar(m_respuestaFirma, this);
+            m_firma.clear();
+            preguntarEjecucion();
+        }
+    }
+}
+
 void frmUpdate::Firma_Terminada() {
+    Firma_Datos();
+    if (!m_respuestaFirma) {
+        return;
+    }
     QNetworkReply* respuesta = m_respuestaFirma;
     m_respuestaFirma = nullptr;
+    respuesta->disconnect(this);
     respuesta->deleteLater();
-    // A missing signature is not an error here: the check on Yes refuses to start the installer.
-    m_firma.clear();
-    if (respuesta->error() == QNetworkReply::NoError) {
-        m_firma = respuesta->read(kLargoMaximoFirma);
+    if (respuesta->error() != QNetworkReply::NoError) {
+        m_firma.clear();
     }
     preguntarEjecucion();
 }
@@ -299,20 +340,43 @@ void frmUpdate::preguntarEjecucion() {
         ingles() ? QStringLiteral("Completed Transference. It wishes to execute the update now?.")
                  : QStringLiteral("Transferencia Completada!. ¿Desea ejecutar la actualización ahora?.");
     if (MsgBox(pregunta, vbYesNo | vbInformation) == vbYes) {
-        const QString ruta = rutaDestino();
-        if (VerificarInstalador(ruta, m_firma) != ResultadoFirma::Valida) {
-            MsgBox(textoFallo(), vbExclamation);
-        } else {
-            QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner | QFile::ExeUser);
-            // The file started is the one just verified.
-            if (!IniciarProceso(ruta, {})) {
-                mostrarError(QFileInfo::exists(ruta) ? ErrorEjecucion::ErrorAccesoRuta
-                                                     : ErrorEjecucion::ArchivoNoEncontrado);
-                return;
-            }
+        ejecutarVerificado();
+        if (m_descargada) {
+            return; // ended by an error
         }
     }
     terminar();
+}
+
+// Checks the bytes held in memory, writes exactly those into a fresh private folder and starts that file.
+void frmUpdate::ejecutarVerificado() {
+    const ResultadoFirma firma = VerificarInstalador(m_datos, m_firma, FechaVersionPrograma());
+    if (firma == ResultadoFirma::NoEsMasNuevo) {
+        MsgBox(ingles() ? QStringLiteral("The downloaded update is not newer than the installed program. It will "
+                                         "not be executed.")
+                        : QStringLiteral("La actualización descargada no es más nueva que el programa instalado. No "
+                                         "se ejecutará."),
+               vbExclamation);
+        return;
+    }
+    if (firma != ResultadoFirma::Valida) {
+        MsgBox(ingles() ? QStringLiteral("The update file does not carry a valid signature of its publisher. It "
+                                         "will not be executed.")
+                        : QStringLiteral("El archivo de actualización no tiene una firma válida de su editor. No se "
+                                         "ejecutará."),
+               vbExclamation);
+        return;
+    }
+    const QString carpeta = CrearCarpetaPrivada(CarpetaDatos(), QStringLiteral("actualizacion-"));
+    if (carpeta.isEmpty() || EscribirArchivoNuevo(carpeta, nombreInstalador(), m_datos) != 0) {
+        mostrarError(ErrorEjecucion::ErrorAccesoRuta);
+        return;
+    }
+    m_rutaInstalador = QDir(carpeta).filePath(nombreInstalador());
+    m_datos.clear();
+    if (!IniciarProceso(m_rutaInstalador, {})) {
+        mostrarError(ErrorEjecucion::ErrorAccesoRuta);
+    }
 }
 
 void frmUpdate::mostrarError(int numero) {
@@ -328,6 +392,7 @@ void frmUpdate::terminar() {
 
 void frmUpdate::Command1_Click() {
     if (m_command1->text() != kCancelar) {
+        cortar(m_respuestaFirma, this);
         m_descargada = true;
         close();
         emit terminado();
@@ -343,10 +408,7 @@ void frmUpdate::Command1_Click() {
     if (m_respuesta) {
         // Stopped at once rather than at the next piece: a stalled server would otherwise never let go.
         cortar(m_respuesta, this);
-        if (m_archivo) {
-            m_archivo->cancelWriting();
-            m_archivo.reset();
-        }
+        m_datos.clear();
         m_command1->setText(kCerrar);
         setAnchoBarra(0);
         m_cancelar = false;

@@ -2,14 +2,12 @@
 
 #include <QByteArray>
 #include <QWidget>
-#include <memory>
 
 class QFrame;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
-class QSaveFile;
 
 namespace renovar {
 
@@ -32,8 +30,14 @@ public:
     int anchoMarco() const;
     const QString& lenguaje() const { return m_lenguaje; }
     bool descargada() const { return m_descargada; }
-    // Where the installer is saved: the data folder, under the last segment of its address.
-    QString rutaDestino() const;
+    // The installer's file name: the last segment of its address.
+    QString nombreInstalador() const;
+    // Where the verified installer was written to be started; empty until then.
+    const QString& rutaInstalador() const { return m_rutaInstalador; }
+
+    // The largest installer taken (config.ini, section "Actualizacion", key "MaximoInstaladorMiB",
+    // in MiB; 512 when missing or not a positive number).
+    static qint64 LimiteInstalador();
 
 signals:
     // The program has nothing more to do: it ended, or it waits only for the window to be closed.
@@ -50,8 +54,14 @@ private:
     void Inet1_Cabeceras();
     void Inet1_Datos();
     void Inet1_Terminado();
+    void falloTransferencia();
+    void rechazar();
+    void pedirFirma();
+    void Firma_Cabeceras();
+    void Firma_Datos();
     void Firma_Terminada();
     void preguntarEjecucion();
+    void ejecutarVerificado();
     void mostrarError(int numero);
     void terminar();
 
@@ -63,15 +73,17 @@ private:
     QNetworkAccessManager* m_inet1;
     QNetworkReply* m_respuesta = nullptr;
     QNetworkReply* m_respuestaFirma = nullptr;
-    std::unique_ptr<QSaveFile> m_archivo;
+    // The installer stays in memory until its signature is checked; only verified bytes reach the disk.
+    QByteArray m_datos;
+    QByteArray m_firma;
     QString m_url;
     QString m_lenguaje;
-    QByteArray m_firma;
+    QString m_rutaInstalador;
+    qint64 m_limite = 0;
     qint64 m_largo = 0;
     double m_anchoBarra = 0;
     bool m_cancelar = false;
     bool m_cabecerasVistas = false;
-    bool m_rechazada = false;
     bool m_descargada = false;
 };
 

@@ -1,5 +1,6 @@
 #include "ClavesPrueba.h"
 
+#include <QCryptographicHash>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -30,4 +31,11 @@ QByteArray ClavesPrueba::firmar(const QByteArray& datos) const {
     EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(firma.data()), &largo,
                    reinterpret_cast<const unsigned char*>(datos.constData()), static_cast<size_t>(datos.size()));
     return firma;
+}
+
+QByteArray ClavesPrueba::declaracion(const QByteArray& instalador, const QByteArray& fecha) const {
+    const QByteArray firmado =
+        "Orvelle instalador 1\nSHA-256: " + QCryptographicHash::hash(instalador, QCryptographicHash::Sha256).toHex() +
+        "\nFecha: " + fecha + "\n";
+    return firmado + "Firma: " + firmar(firmado).toBase64() + "\n";
 }

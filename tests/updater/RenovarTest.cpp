@@ -12,6 +12,8 @@
 #include "updater/frmUpdate.h"
 #include "updater/modUpdate.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,10 +31,33 @@ using renovar::frmUpdate;
 
 const QString kFallo = QStringLiteral("No se ha podido bajar el archivo de actualización");
 const QString kPregunta = QStringLiteral("Transferencia Completada!. ¿Desea ejecutar la actualización ahora?.");
+const QString kFirmaNoValida =
+    QStringLiteral("El archivo de actualización no tiene una firma válida de su editor. No se ejecutará.");
+const QString kNoEsMasNueva =
+    QStringLiteral("La actualización descargada no es más nueva que el programa instalado. No se ejecutará.");
+const QByteArray kFechaNueva = "08-07-2007";
+
+// What the update program left in the data folder besides the settings.
+QStringList restosEnDatos() {
+    QStringList r = QDir(CarpetaDatos()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    r.removeAll(QStringLiteral("config.ini"));
+    return r;
+}
+
+// A body too long to come in the time a test waits: 1000 writes, 20 ms apart.
+ServidorHttpPrueba::Respuesta cuerpoInterminable(qint64 largo, bool conLargo) {
+    ServidorHttpPrueba::Respuesta r;
+    r.cuerpo = QByteArray(largo, 'i');
+    r.tipo = "application/octet-stream";
+    r.trozos = 1000;
+    r.sinLargo = !conLargo;
+    return r;
+}
 
 class RenovarTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        CarpetaTemporal::limpiarDatos();
         servidor.configurarComoServidor();
         EscribirINI(QStringLiteral("Actualizacion"), QStringLiteral("ClavePublicador"), claves.publicaBase64(),
                     RutaConfig());
@@ -40,6 +67,10 @@ protected:
         servidor.responder(kRutaInstalador, cuerpo, tipo);
     }
     void servirFirma(const QByteArray& firma) { servidor.responder(kRutaInstalador + QStringLiteral(".sig"), firma); }
+    void servirFirmado(const QByteArray& instalador, const QByteArray& fecha = kFechaNueva) {
+        servirInstalador(instalador);
+        servirFirma(claves.declaracion(instalador, fecha));
+    }
     void lenguaje(const QString& archivo) {
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), archivo, RutaConfig());
     }
@@ -54,6 +85,10 @@ protected:
             EXPECT_TRUE(espera.wait(5000));
         }
         return v;
+    }
+    void limiteMiB(int mib) {
+        EscribirINI(QStringLiteral("Actualizacion"), QStringLiteral("MaximoInstaladorMiB"), QString::number(mib),
+                    RutaConfig());
     }
     QStringList textos() const {
         QStringList t;
@@ -70,23 +105,55 @@ protected:
     ProcesoGrabado procesos;
 };
 
-TEST_F(RenovarTest, ASignedInstallerIsSavedWholeAndStartedOnYes) {
+TEST_F(RenovarTest, AVerifiedInstallerIsWrittenIntoAFreshPrivateFolderAndThatFileStarted) {
     const QByteArray instalador(3 * 1024 + 1, 'i');
-    servirInstalador(instalador);
-    servirFirma(claves.firmar(instalador));
+    servirFirmado(instalador);
     guion.responder(vbYes);
     auto v = descargar();
-    EXPECT_EQ(leerArchivo(v->rutaDestino()), instalador);
-    EXPECT_EQ(v->rutaDestino(), RutaDatos(QStringLiteral("act_orvelle.exe")));
+    const QString ruta = v->rutaInstalador();
+    ASSERT_FALSE(ruta.isEmpty());
+    EXPECT_EQ(leerArchivo(ruta), instalador);
+    EXPECT_EQ(QFileInfo(ruta).fileName(), QStringLiteral("act_orvelle.exe"));
+    const QFileInfo carpeta(QFileInfo(ruta).absolutePath());
+    EXPECT_EQ(carpeta.absolutePath(), QDir(CarpetaDatos()).absolutePath());
+    EXPECT_TRUE(carpeta.fileName().startsWith(QStringLiteral("actualizacion-")));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(carpeta.absoluteFilePath()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_TRUE(QFileInfo(ruta).isExecutable());
+    EXPECT_EQ(servidor.pedidos(), (QStringList{kRutaInstalador, kRutaInstalador + QStringLiteral(".sig")}));
     EXPECT_EQ(textos(), QStringList{kPregunta});
     EXPECT_EQ(guion.mostrados()[0].estilo, vbYesNo | vbInformation);
     ASSERT_EQ(procesos.pedidos().size(), 1u);
-    EXPECT_EQ(procesos.pedidos()[0].programa, v->rutaDestino());
-    EXPECT_TRUE(QFileInfo(v->rutaDestino()).isExecutable());
+    EXPECT_EQ(procesos.pedidos()[0].programa, ruta);
     EXPECT_EQ(fin.llamadas(), 1);
     EXPECT_EQ(v->lblStatus(), QStringLiteral("Transferencia Completa"));
     EXPECT_EQ(v->anchoBarra(), 0);
     EXPECT_EQ(v->captionCommand1(), QStringLiteral("&Cerrar"));
+}
+
+TEST_F(RenovarTest, EachRunStartsItsOwnFileWhateverLiesAtTheOldDownloadName) {
+    // A link planted where the installer used to be saved, and a file left by an earlier run.
+    CarpetaTemporal fuera;
+    const QString victima = fuera.escribir(QStringLiteral("victima"), "intacto");
+    ASSERT_TRUE(QFile::link(victima, RutaDatos(QStringLiteral("act_orvelle.exe"))));
+    QStringList iniciados;
+    for (const QByteArray& instalador : {QByteArray("primero"), QByteArray("segundo")}) {
+        servirFirmado(instalador);
+        guion.responder(vbYes);
+        auto v = descargar();
+        ASSERT_FALSE(v->rutaInstalador().isEmpty());
+        EXPECT_EQ(leerArchivo(v->rutaInstalador()), instalador);
+        iniciados << v->rutaInstalador();
+    }
+    EXPECT_NE(iniciados[0], iniciados[1]);
+    ASSERT_EQ(procesos.pedidos().size(), 2u);
+    EXPECT_EQ(procesos.pedidos()[0].programa, iniciados[0]);
+    EXPECT_EQ(procesos.pedidos()[1].programa, iniciados[1]);
+    EXPECT_EQ(leerArchivo(victima), QByteArray("intacto"));
+    EXPECT_FALSE(QFileInfo(victima).isExecutable());
 }
 
 TEST_F(RenovarTest, TheBarGrowsWithTheBodyAndNeverPassesItsFrame) {
@@ -114,32 +181,67 @@ TEST_F(RenovarTest, TheBarGrowsWithTheBodyAndNeverPassesItsFrame) {
     EXPECT_EQ(v->anchoBarra(), 0);
 }
 
-TEST_F(RenovarTest, NoLeavesTheInstallerUnstarted) {
-    servirInstalador("instalador");
-    servirFirma(claves.firmar("instalador"));
+TEST_F(RenovarTest, NoLeavesNothingOnDisk) {
+    servirFirmado("instalador");
     guion.responder(vbNo);
     auto v = descargar();
     EXPECT_TRUE(procesos.pedidos().empty());
     EXPECT_EQ(fin.llamadas(), 1);
+    EXPECT_TRUE(v->rutaInstalador().isEmpty());
+    EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, ATamperedOrUnsignedInstallerIsNeverStarted) {
-    for (const bool conFirma : {true, false}) {
+TEST_F(RenovarTest, AnUnverifiedInstallerGetsItsOwnMessageAndNothingStaysOnDisk) {
+    ClavesPrueba otra;
+    const struct {
+        const char* caso;
+        QByteArray firma; // empty: none served
+    } casos[] = {
+        {"tampered", claves.declaracion("instalador original", kFechaNueva)},
+        {"unsigned", QByteArray()},
+        {"another publisher", otra.declaracion("instalador alterado", kFechaNueva)},
+        {"bare signature", claves.firmar("instalador alterado")},
+    };
+    for (const auto& c : casos) {
         ServidorHttpPrueba otro;
         otro.configurarComoServidor();
         otro.responder(kRutaInstalador, "instalador alterado", "application/octet-stream");
-        if (conFirma) {
-            otro.responder(kRutaInstalador + QStringLiteral(".sig"), claves.firmar("instalador original"));
+        if (!c.firma.isEmpty()) {
+            otro.responder(kRutaInstalador + QStringLiteral(".sig"), c.firma);
         }
         MsgBoxGuion g;
         g.responder(vbYes);
         auto v = descargar();
-        ASSERT_EQ(g.mostrados().size(), 2u) << conFirma;
-        EXPECT_EQ(g.mostrados()[1].texto, kFallo);
+        ASSERT_EQ(g.mostrados().size(), 2u) << c.caso;
+        EXPECT_EQ(g.mostrados()[1].texto, kFirmaNoValida) << c.caso;
         EXPECT_EQ(g.mostrados()[1].estilo, vbExclamation);
         EXPECT_TRUE(procesos.pedidos().empty());
+        EXPECT_EQ(restosEnDatos(), QStringList()) << c.caso;
     }
-    EXPECT_EQ(fin.llamadas(), 2);
+    EXPECT_EQ(fin.llamadas(), 4);
+}
+
+TEST_F(RenovarTest, AnOlderSignedInstallerServedAgainIsRefused) {
+    for (const char* fecha : {"07-07-2007", "01-06-2006"}) {
+        servirFirmado("instalador viejo", fecha);
+        MsgBoxGuion g;
+        g.responder(vbYes);
+        auto v = descargar();
+        ASSERT_EQ(g.mostrados().size(), 2u) << fecha;
+        EXPECT_EQ(g.mostrados()[1].texto, kNoEsMasNueva);
+        EXPECT_TRUE(procesos.pedidos().empty());
+        EXPECT_EQ(restosEnDatos(), QStringList());
+    }
+}
+
+TEST_F(RenovarTest, EnglishSignatureMessages) {
+    lenguaje(QStringLiteral("vqzIng.ini"));
+    servirInstalador("instalador");
+    guion.responder(vbYes);
+    auto v = descargar();
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Completed Transference. It wishes to execute the update now?."),
+                                     QStringLiteral("The update file does not carry a valid signature of its "
+                                                    "publisher. It will not be executed.")}));
 }
 
 TEST_F(RenovarTest, ASmallHtmlReplyIsAnErrorPageAndNothingIsSaved) {
@@ -147,16 +249,16 @@ TEST_F(RenovarTest, ASmallHtmlReplyIsAnErrorPageAndNothingIsSaved) {
     auto v = descargar();
     EXPECT_EQ(textos(), QStringList{kFallo});
     EXPECT_EQ(fin.llamadas(), 1);
-    EXPECT_FALSE(QFileInfo::exists(v->rutaDestino()));
+    EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, ALargerHtmlReplyIsSavedAndThenFailsTheCheck) {
+TEST_F(RenovarTest, ALargerHtmlReplyIsTakenAndThenFailsTheCheck) {
     servirInstalador(QByteArray(1636, 'h'), "text/html");
     guion.responder(vbYes);
     auto v = descargar();
-    EXPECT_EQ(textos(), (QStringList{kPregunta, kFallo}));
-    EXPECT_EQ(QFileInfo(v->rutaDestino()).size(), 1636);
+    EXPECT_EQ(textos(), (QStringList{kPregunta, kFirmaNoValida}));
     EXPECT_TRUE(procesos.pedidos().empty());
+    EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
 TEST_F(RenovarTest, TheHtmlTypeMustMatchExactly) {
@@ -164,17 +266,6 @@ TEST_F(RenovarTest, TheHtmlTypeMustMatchExactly) {
     guion.responder(vbNo);
     auto v = descargar();
     EXPECT_EQ(textos(), QStringList{kPregunta});
-}
-
-TEST_F(RenovarTest, AnOlderLongerFileIsReplacedByExactlyTheNewBytes) {
-    QFile viejo(RutaDatos(QStringLiteral("act_orvelle.exe")));
-    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
-    viejo.write(QByteArray(5000, 'v'));
-    viejo.close();
-    servirInstalador("nuevo");
-    guion.responder(vbNo);
-    auto v = descargar();
-    EXPECT_EQ(leerArchivo(v->rutaDestino()), QByteArray("nuevo"));
 }
 
 TEST_F(RenovarTest, AnEmptyBodyLeavesTheWindowOpenToBeClosed) {
@@ -188,23 +279,86 @@ TEST_F(RenovarTest, AnEmptyBodyLeavesTheWindowOpenToBeClosed) {
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST_F(RenovarTest, AFailedTransferIsReportedAndTheUserCloses) {
+TEST_F(RenovarTest, AFailedTransferIsReportedClearsTheStatusAndTheUserCloses) {
     auto v = descargar(); // nothing served: 404
     EXPECT_EQ(textos(), QStringList{kFallo});
     EXPECT_EQ(fin.llamadas(), 0);
     EXPECT_EQ(v->captionCommand1(), QStringLiteral("&Cerrar"));
-    EXPECT_FALSE(QFileInfo::exists(v->rutaDestino()));
+    EXPECT_EQ(v->lblStatus(), QString());
+    EXPECT_EQ(v->anchoBarra(), 0);
+    EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, AReplyWithoutLengthFails) {
+TEST_F(RenovarTest, ATransferCutShortIsAFailedTransfer) {
     ServidorHttpPrueba::Respuesta r;
-    r.cuerpo = "sin largo";
+    r.cuerpo = QByteArray(5000, 'i');
+    r.largoDeclarado = 9000;
     r.tipo = "application/octet-stream";
-    r.sinLargo = true;
     servidor.responder(kRutaInstalador, r);
     auto v = descargar();
     EXPECT_EQ(textos(), QStringList{kFallo});
-    EXPECT_EQ(fin.llamadas(), 1);
+    EXPECT_EQ(v->lblStatus(), QString());
+    EXPECT_EQ(servidor.pedidos(), QStringList{kRutaInstalador});
+    EXPECT_EQ(restosEnDatos(), QStringList());
+}
+
+TEST_F(RenovarTest, AnInstallerWithoutLengthOrOverTheLimitIsRefusedBeforeItsBody) {
+    limiteMiB(1);
+    const struct {
+        const char* caso;
+        ServidorHttpPrueba::Respuesta respuesta;
+    } casos[] = {
+        {"no length", cuerpoInterminable(2 * 1024 * 1024, false)},
+        {"over the limit", cuerpoInterminable(1024 * 1024 + 1, true)},
+    };
+    for (const auto& c : casos) {
+        servidor.responder(kRutaInstalador, c.respuesta);
+        MsgBoxGuion g;
+        QElapsedTimer reloj;
+        reloj.start();
+        auto v = descargar(); // the body would take 20 s
+        EXPECT_LT(reloj.elapsed(), 5000) << c.caso;
+        ASSERT_EQ(g.mostrados().size(), 1u) << c.caso;
+        EXPECT_EQ(g.mostrados()[0].texto, kFallo);
+        EXPECT_EQ(servidor.pedidos().filter(QStringLiteral(".sig")), QStringList());
+        EXPECT_EQ(restosEnDatos(), QStringList());
+    }
+    EXPECT_EQ(fin.llamadas(), 2);
+}
+
+TEST_F(RenovarTest, AnInstallerAtTheLimitIsTaken) {
+    limiteMiB(1);
+    servirFirmado(QByteArray(1024 * 1024, 'i'));
+    guion.responder(vbYes);
+    auto v = descargar();
+    EXPECT_EQ(textos(), QStringList{kPregunta});
+    EXPECT_EQ(QFileInfo(v->rutaInstalador()).size(), 1024 * 1024);
+}
+
+TEST_F(RenovarTest, TheInstallerLimitIsASettingOf512MiBByDefault) {
+    EXPECT_EQ(frmUpdate::LimiteInstalador(), 512LL * 1024 * 1024);
+    limiteMiB(3);
+    EXPECT_EQ(frmUpdate::LimiteInstalador(), 3LL * 1024 * 1024);
+    for (int malo : {0, -5}) {
+        limiteMiB(malo);
+        EXPECT_EQ(frmUpdate::LimiteInstalador(), 512LL * 1024 * 1024) << malo;
+    }
+}
+
+TEST_F(RenovarTest, ASignatureReplyPastAFewKiBIsCutAndTheInstallerRefused) {
+    servirInstalador("instalador");
+    for (const bool conLargo : {false, true}) {
+        servidor.responder(kRutaInstalador + QStringLiteral(".sig"), cuerpoInterminable(400 * 1024, conLargo));
+        MsgBoxGuion g;
+        g.responder(vbYes);
+        QElapsedTimer reloj;
+        reloj.start();
+        auto v = descargar(); // the reply would take 20 s
+        EXPECT_LT(reloj.elapsed(), 5000) << conLargo;
+        EXPECT_EQ(g.mostrados().size(), 2u);
+        EXPECT_EQ(g.mostrados().back().texto, kFirmaNoValida);
+        EXPECT_TRUE(procesos.pedidos().empty());
+    }
 }
 
 TEST_F(RenovarTest, CancellingAsksAndOnYesStopsTheDownloadAndEnds) {
@@ -223,7 +377,7 @@ TEST_F(RenovarTest, CancellingAsksAndOnYesStopsTheDownloadAndEnds) {
     EXPECT_EQ(fin.llamadas(), 1);
     EXPECT_EQ(textos(), (QStringList{QStringLiteral("¿Esta seguro que desea cancelar la descarga del archivo?"),
                                      QStringLiteral("¿Esta seguro que desea cancelar la descarga del archivo?")}));
-    EXPECT_FALSE(QFileInfo::exists(v->rutaDestino()));
+    EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
 TEST_F(RenovarTest, TextsFollowTheStoredLanguage) {
