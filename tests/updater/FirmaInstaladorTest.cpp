@@ -1,5 +1,6 @@
 #include "ClavesPrueba.h"
 
+#include "support/CarpetaTemporal.h"
 #include "updater/FirmaInstalador.h"
 
 #include <QCryptographicHash>
@@ -78,6 +79,17 @@ TEST(FirmaInstalador, AGenuineStatementOfAReleaseNotNewerIsAReplay) {
     EXPECT_EQ(VerificarInstalador(kInstalador, claves.declaracion(kInstalador, "06-08-2007"), kFechaPrograma,
                                   claves.publicaBase64()),
               ResultadoFirma::Valida);
+}
+
+TEST(FirmaInstalador, AStatementMadeByTheReadmeRecipeWithOpenSslPasses) {
+    const QByteArray instalador = leerArchivo(rutaDatosPrueba(QStringLiteral("actualizacion/act_orvelle.exe")));
+    const QByteArray declaracion = leerArchivo(rutaDatosPrueba(QStringLiteral("actualizacion/act_orvelle.exe.sig")));
+    const QString clave =
+        QString::fromLatin1(leerArchivo(rutaDatosPrueba(QStringLiteral("actualizacion/clave_editor.txt"))));
+    ASSERT_EQ(instalador.size(), 700);
+    EXPECT_EQ(VerificarInstalador(instalador, declaracion, kFechaPrograma, clave), ResultadoFirma::Valida);
+    EXPECT_EQ(VerificarInstalador(instalador, declaracion, QStringLiteral("08-07-2007"), clave),
+              ResultadoFirma::NoEsMasNuevo);
 }
 
 TEST(FirmaInstalador, ThePublisherKeyIsASettingWithABuiltInDefault) {

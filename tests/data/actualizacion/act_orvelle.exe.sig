@@ -1,0 +1,4 @@
+Orvelle instalador 1
+SHA-256: c0fc2825e28256627224ac00e6936ecf2dd5b873871843c9d755f14052c49417
+Fecha: 08-07-2007
+Firma: aiEvypD+vYlZGib9yoZ1CdsIiCQN7V/kDr7uxBs4bczQOvNwyHA6R9yzoqHe0C4mMqbXz+qDxeF2lAqKZcy2Ag==
