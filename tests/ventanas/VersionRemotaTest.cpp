@@ -6,27 +6,25 @@
 namespace {
 
 // Release dates are day-month-year under every locale, whatever order the user's own dates take.
-class FechaBajoLocale : public ::testing::TestWithParam<QLocale> {
-protected:
-    void SetUp() override { QLocale::setDefault(GetParam()); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-};
-
-TEST_P(FechaBajoLocale, DayComesFirst) {
-    EXPECT_EQ(ConvertirFecha(QStringLiteral("08-07-2007")), QDate(2007, 7, 8));
-    EXPECT_EQ(ConvertirFecha(QStringLiteral("13-07-2007")), QDate(2007, 7, 13));
-    EXPECT_EQ(ConvertirFecha(QStringLiteral("8/7/2007")), QDate(2007, 7, 8));
-    EXPECT_EQ(ConvertirFecha(QStringLiteral(" 07.12.2007 ")), QDate(2007, 12, 7));
-    EXPECT_EQ(CompararVersion(QStringLiteral("06-08-2007"), QStringLiteral("07-07-2007")).resultado,
-              VersionRemota::Resultado::Nueva);
-    EXPECT_EQ(CompararVersion(QStringLiteral("08-06-2007"), QStringLiteral("07-07-2007")).resultado,
-              VersionRemota::Resultado::SinActualizacion);
+TEST(ConvertirFecha, DayComesFirstUnderEveryLocale) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::Spanish, QLocale::Argentina), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::Chinese, QLocale::China), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        const std::string nombre = locale.name().toStdString();
+        EXPECT_EQ(ConvertirFecha(QStringLiteral("08-07-2007")), QDate(2007, 7, 8)) << nombre;
+        EXPECT_EQ(ConvertirFecha(QStringLiteral("13-07-2007")), QDate(2007, 7, 13)) << nombre;
+        EXPECT_EQ(ConvertirFecha(QStringLiteral("8/7/2007")), QDate(2007, 7, 8)) << nombre;
+        EXPECT_EQ(ConvertirFecha(QStringLiteral(" 07.12.2007 ")), QDate(2007, 12, 7)) << nombre;
+        EXPECT_EQ(CompararVersion(QStringLiteral("06-08-2007"), QStringLiteral("07-07-2007")).resultado,
+                  VersionRemota::Resultado::Nueva)
+            << nombre;
+        EXPECT_EQ(CompararVersion(QStringLiteral("08-06-2007"), QStringLiteral("07-07-2007")).resultado,
+                  VersionRemota::Resultado::SinActualizacion)
+            << nombre;
+    }
+    QLocale::setDefault(QLocale::c());
 }
-
-INSTANTIATE_TEST_SUITE_P(Locales, FechaBajoLocale,
-                         ::testing::Values(QLocale(QLocale::Spanish, QLocale::Argentina),
-                                           QLocale(QLocale::English, QLocale::UnitedStates),
-                                           QLocale(QLocale::Chinese, QLocale::China), QLocale::c()));
 
 TEST(ConvertirFecha, TextsThatAreNoDateGiveNothing) {
     for (const char* t :
