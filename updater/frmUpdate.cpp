@@ -186,7 +186,7 @@ qint64 frmUpdate::LimiteInstalador() {
     bool ok = false;
     const qint64 mib =
         LeerINI(QStringLiteral("Actualizacion"), QStringLiteral("MaximoInstaladorMiB"), RutaConfig()).toLongLong(&ok);
-    // Past 1 TiB the product would overflow nothing, but no installer is that large either.
+    // Anything past 1 TiB is no sensible setting: the default applies.
     return (ok && mib > 0 && mib <= 1024 * 1024) ? mib * kMiB : kLimitePredeterminadoMiB * kMiB;
 }
 
@@ -209,8 +209,11 @@ void frmUpdate::Inet1_Cabeceras() {
     if (m_cabecerasVistas || !m_respuesta) {
         return;
     }
-    m_cabecerasVistas = true;
     const int estado = m_respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (estado >= 300 && estado < 400) {
+        return; // a redirect being followed: the headers that count come with the next answer
+    }
+    m_cabecerasVistas = true;
     if (estado < 200 || estado >= 300) {
         falloTransferencia();
         return;
@@ -297,6 +300,10 @@ void frmUpdate::pedirFirma() {
 void frmUpdate::Firma_Cabeceras() {
     if (!m_respuestaFirma) {
         return;
+    }
+    const int estado = m_respuestaFirma->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (estado >= 300 && estado < 400) {
+        return; // a redirect being followed
     }
     bool hayLargo = false;
     const qint64 largo = m_respuestaFirma->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hayLargo);

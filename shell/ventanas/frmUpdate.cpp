@@ -199,6 +199,10 @@ void frmUpdate::Inet1_Cabeceras() {
     if (!m_respuesta) {
         return;
     }
+    const int estado = m_respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (estado >= 300 && estado < 400) {
+        return; // a redirect being followed
+    }
     // A version file is a few lines: a larger declared body is refused before it is read.
     bool hayLargo = false;
     const qint64 largo = m_respuesta->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hayLargo);

@@ -335,6 +335,21 @@ TEST_F(RenovarTest, AnInstallerAtTheLimitIsTaken) {
     EXPECT_EQ(QFileInfo(v->rutaInstalador()).size(), 1024 * 1024);
 }
 
+TEST_F(RenovarTest, ARedirectIsFollowedAndItsOwnHeadersDoNotCount) {
+    ServidorHttpPrueba::Respuesta r;
+    r.estado = 302;
+    r.ubicacion = "/espejo/act_orvelle.exe";
+    r.tipo = "text/html";
+    r.cuerpo = "<html>movido</html>";
+    servidor.responder(kRutaInstalador, r);
+    servidor.responder(QStringLiteral("/espejo/act_orvelle.exe"), "instalador", "application/octet-stream");
+    servirFirma(claves.declaracion("instalador", kFechaNueva));
+    guion.responder(vbYes);
+    auto v = descargar();
+    EXPECT_EQ(textos(), QStringList{kPregunta});
+    EXPECT_EQ(leerArchivo(v->rutaInstalador()), QByteArray("instalador"));
+}
+
 TEST_F(RenovarTest, TheInstallerLimitIsASettingOf512MiBByDefault) {
     EXPECT_EQ(frmUpdate::LimiteInstalador(), 512LL * 1024 * 1024);
     limiteMiB(3);

@@ -67,6 +67,9 @@ void ServidorHttpPrueba::atender(QTcpSocket* socket) {
         const qint64 largo = r.largoDeclarado >= 0 ? r.largoDeclarado : r.cuerpo.size();
         cabecera += "Content-Length: " + QByteArray::number(largo) + "\r\n";
     }
+    if (!r.ubicacion.isEmpty()) {
+        cabecera += "Location: " + r.ubicacion + "\r\n";
+    }
     if (!r.codificacion.isEmpty()) {
         cabecera += "Content-Encoding: " + r.codificacion + "\r\n";
     }

@@ -20,6 +20,7 @@ public:
         int pausa = 20;             // milliseconds between two writes of the body
         qint64 largoDeclarado = -1; // the Content-Length sent in place of the body's own, when not negative
         QByteArray codificacion;    // a Content-Encoding header, when not empty
+        QByteArray ubicacion;       // a Location header (with a 3xx status), when not empty
     };
 
     ServidorHttpPrueba();

@@ -363,6 +363,19 @@ TEST_F(frmUpdateTest, AVersionFileRightAtTheCapIsReadAndItsLongLinesCutForShow) 
     EXPECT_TRUE(nueva.startsWith(QStringLiteral("vvvv")));
 }
 
+TEST_F(frmUpdateTest, ARedirectIsFollowedAndOnlyTheFinalAnswerIsHeldToTheCap) {
+    ServidorHttpPrueba::Respuesta r;
+    r.estado = 302;
+    r.ubicacion = "/espejo/version.txt";
+    r.tipo = "text/html";
+    r.cuerpo = QByteArray(100 * 1024, 'm');
+    servidor.responder(kRutaVersion, r);
+    servidor.responder(QStringLiteral("/espejo/version.txt"), "08-07-2007\r\n\r\n1.1.0");
+    auto dlg = abrir();
+    EXPECT_TRUE(guion.mostrados().empty()) << textos().join(u'|').toStdString();
+    EXPECT_EQ(texto(*dlg, "Label6"), QStringLiteral("1.1.0"));
+}
+
 TEST_F(frmUpdateTest, TheDateIsDayMonthYearUnderAnEnglishLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const char* fecha : {"13-07-2007", "06-08-2007"}) {
