@@ -236,6 +236,11 @@ void frmUpdate::Inet1_Terminado() {
                vbCritical);
         Text2_Change(QString());
         descargar();
+    } else if (m_cuerpo.isEmpty()) {
+        // An empty reply holds no date either: without this the hidden dialog would wait for nothing.
+        setPunteroPantalla(vbDefault);
+        MsgBox(textoNoVersion(), vbCritical);
+        descargar();
     } else {
         // The body is whole here: every piece the server sent has been joined before any comparison.
         Text2_Change(textoVersion(m_cuerpo));

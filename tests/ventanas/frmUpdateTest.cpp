@@ -144,10 +144,14 @@ TEST_F(frmUpdateTest, ATransferErrorGivesOneCriticalMessageAndCloses) {
 }
 
 TEST_F(frmUpdateTest, AReplyThatIsNoVersionFileIsReportedNotTakenForNoUpdate) {
-    auto dlg = abrirConVersion("<html><body>Mantenimiento</body></html>");
-    ASSERT_EQ(guion.mostrados().size(), 1u);
-    EXPECT_EQ(guion.mostrados()[0].estilo, vbCritical);
-    EXPECT_TRUE(dlg->descargado());
+    for (const char* cuerpo : {"<html><body>Mantenimiento</body></html>", ""}) {
+        guion.limpiar();
+        auto dlg = abrirConVersion(cuerpo);
+        EXPECT_EQ(textos(), QStringList{kNoEsVersion}) << cuerpo;
+        EXPECT_EQ(guion.mostrados()[0].estilo, vbCritical);
+        EXPECT_TRUE(dlg->descargado());
+        EXPECT_FALSE(dlg->isVisible());
+    }
 }
 
 TEST_F(frmUpdateTest, EnglishTextsFollowTheLanguageFile) {
@@ -293,6 +297,7 @@ TEST_F(frmUpdateTest, TheBusyPointerComesBackOnEveryPath) {
         {"newer", conCuerpo("08-07-2007\r\n\r\n1.1"), Fin::Respuesta},
         {"not newer", conCuerpo("07-07-2007"), Fin::Respuesta},
         {"not a version file", conCuerpo("<html>"), Fin::Respuesta},
+        {"empty", conCuerpo(""), Fin::Respuesta},
         {"transfer error", std::nullopt, Fin::Respuesta},
         {"too long", lento(QByteArray(200000, 'x'), false), Fin::Respuesta},
         {"time-out", mudo, Fin::Respuesta},
