@@ -1,0 +1,52 @@
+#include "controls/common/EventosIntrinsecos.h"
+
+#include "controls/common/EventosClasicos.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+const char* const kNombre = "EventosIntrinsecos";
+} // namespace
+
+EventosIntrinsecos* EventosIntrinsecos::de(QWidget* control) {
+    if (!control) {
+        return nullptr;
+    }
+    if (auto* existente =
+            control->findChild<EventosIntrinsecos*>(QString::fromLatin1(kNombre), Qt::FindDirectChildrenOnly)) {
+        return existente;
+    }
+    return new EventosIntrinsecos(control);
+}
+
+EventosIntrinsecos::EventosIntrinsecos(QWidget* control) : QObject(control), m_control(control) {
+    setObjectName(QString::fromLatin1(kNombre));
+    control->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (dentro(ahora) && !dentro(antes)) {
+            emit GotFocus();
+        }
+    });
+}
+
+bool EventosIntrinsecos::dentro(const QWidget* w) const {
+    return w && (w == m_control || m_control->isAncestorOf(w));
+}
+
+bool EventosIntrinsecos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != m_control || evento->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) {
+        return false;
+    }
+    int ascii = codigoAscii(*tecla);
+    if (ascii == 0) {
+        return false;
+    }
+    emit KeyPress(ascii);
+    return ascii == 0;
+}
