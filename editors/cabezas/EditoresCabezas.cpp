@@ -55,6 +55,9 @@ void EditoresCabezas::conectar() {
                     Option4_Click(i);
             });
         if (QLineEdit* t = m_c.Text1[size_t(i)]) {
+            // Each label box starts with its default label, before its change handler listens.
+            if (t->text().isEmpty())
+                ponerEtiquetaPredeterminada(i);
             // A "|" would split the copies string one place too early.
             t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|]*")), t));
             connect(t, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
