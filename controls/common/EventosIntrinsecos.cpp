@@ -6,23 +6,19 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace {
-const char* const kNombre = "EventosIntrinsecos";
-} // namespace
-
 EventosIntrinsecos* EventosIntrinsecos::de(QWidget* control) {
     if (!control) {
         return nullptr;
     }
-    if (auto* existente =
-            control->findChild<EventosIntrinsecos*>(QString::fromLatin1(kNombre), Qt::FindDirectChildrenOnly)) {
-        return existente;
+    // Unnamed, so that nothing takes it for one of the window's controls.
+    const auto existentes = control->findChildren<EventosIntrinsecos*>(Qt::FindDirectChildrenOnly);
+    if (!existentes.isEmpty()) {
+        return existentes.constFirst();
     }
     return new EventosIntrinsecos(control);
 }
 
 EventosIntrinsecos::EventosIntrinsecos(QWidget* control) : QObject(control), m_control(control) {
-    setObjectName(QString::fromLatin1(kNombre));
     control->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         if (dentro(ahora) && !dentro(antes)) {
