@@ -102,14 +102,6 @@ bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
         for (int i = 0; i < int(m_c.Text1.size()); ++i) {
             if (objeto != m_c.Text1[size_t(i)])
                 continue;
-            if (objeto == m_c.chPred && evento->type() == QEvent::KeyPress) {
-                const int tecla = static_cast<QKeyEvent*>(evento)->key();
-                if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                    int codigo = 13;
-                    chPred_KeyPress(codigo);
-                    return true;
-                }
-            }
             if (evento->type() == QEvent::FocusIn)
                 Text1_GotFocus(i);
             else
