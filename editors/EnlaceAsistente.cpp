@@ -6,9 +6,12 @@
 #include "editors/formato/EditoresTextos.h"
 #include "editors/rango/EditoresRango.h"
 #include "editors/tabla/EditorTablaTexto.h"
+#include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
 #include "shell/PictureBox.h"
 #include "shell/frmMain.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -25,6 +28,9 @@ void ConectarEditores(frmMain& ventana) {
         cabezas.enlaces().ValidarRangoMinMax = [rango](bool habilitar) { rango->ValidarRangoMinMax(habilitar); };
     if (EditoresTextos* textos = paso2.textos)
         cabezas.enlaces().CalcularMacro = [textos] { return textos->CalcularMacro(); };
+    if (QWidget* mas = ventana.controles().btMas) {
+        ventana.filtroAyuda().setTextoCalculado(mas, [&cabezas] { return cabezas.textoAyudaBtMas(); });
+    }
     cabezas.enlaces().DibujarMarco = [](QWidget* panel, const QString& caption, uint32_t color) {
         if (auto* p = qobject_cast<PictureBox*>(panel)) {
             DibujarMarco(*p, caption, color);

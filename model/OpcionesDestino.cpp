@@ -63,10 +63,11 @@ void Check1_Click(const QCheckBox* Check1) {
                 RutaConfig());
 }
 
-void Check3_Click(const QCheckBox* Check3, QWidget* Frame16, QWidget* Picture1, QWidget* Text2) {
+void Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2) {
     const bool activo = Check3->isChecked();
     SaveSetting(AppFabricante(), SeccionPrograma(), kGuardar, activo ? QStringLiteral("si") : QStringLiteral("no"));
-    for (QWidget* w : {Frame16, Picture1, Text2}) {
+    // Only the comment panel: the record tools of step 3 do not depend on the project file.
+    for (QWidget* w : {Picture1, Text2}) {
         if (w) {
             w->setEnabled(activo);
         }

@@ -25,7 +25,7 @@ void btCarpeta_Click(const QLineEdit* txPath);
 // Unicode output ("1" / "0" in config.ini).
 void Check1_Click(const QCheckBox* Check1);
 // Save the project file ("si" / "no" in the registry); the comment panel is usable only while it is on.
-void Check3_Click(const QCheckBox* Check3, QWidget* Frame16, QWidget* Picture1, QWidget* Text2);
+void Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2);
 // Finish is enabled exactly while the destination holds text.
 void txPath_Change(const QLineEdit* txPath, const std::function<void(bool)>& setFinalEnabled);
 // Enter moves on to the next control, as Tab does.

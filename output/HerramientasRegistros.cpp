@@ -6,11 +6,13 @@
 #include "common/Numeros.h"
 #include "model/CRaton.h"
 #include "model/Lenguaje.h"
+#include "model/SeleccionarTodo.h"
 #include "output/ListaReporte.h"
 #include "output/ModeloReporte.h"
 #include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
 
+#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -179,4 +181,16 @@ void txCada_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == 13 || KeyAscii == 9) {
         KeyAscii = 0;
     }
+}
+
+void txCada1_KeyPress(int16_t& KeyAscii) {
+    txCada_KeyPress(KeyAscii);
+}
+
+void txCada_GotFocus(QLineEdit* txCada) {
+    SeleccionarTodo(txCada);
+}
+
+void txCada1_GotFocus(QLineEdit* txCada1) {
+    SeleccionarTodo(txCada1);
 }

@@ -6,6 +6,7 @@
 
 class ModeloReporte;
 class ListaReporte;
+class QLineEdit;
 struct ListasPrevia;
 
 // The record tools of the preview: they change check marks (the delete tool removes records), never
@@ -43,3 +44,7 @@ void btMed_Click(ListaReporte& LWPrevia);
 void chSeleccion_Click(bool marcado);
 // The interval boxes swallow Enter and Tab.
 void txCada_KeyPress(int16_t& KeyAscii);
+void txCada1_KeyPress(int16_t& KeyAscii);
+// An interval box that gets the focus selects its whole text, so that typing replaces it.
+void txCada_GotFocus(QLineEdit* txCada);
+void txCada1_GotFocus(QLineEdit* txCada1);

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 
 namespace {
 
@@ -36,10 +35,7 @@ bool sePuedeAbrir(const QString& ruta) {
 
 } // namespace
 
-ListaRecientes::ListaRecientes(ListaReporte* ListView1) : m_lista(ListView1) {
-    QObject::connect(m_lista->horizontalHeader(), &QHeaderView::sectionClicked, m_lista,
-                     [this](int columna) { ListView1_ColumnClick(columna); });
-}
+ListaRecientes::ListaRecientes(ListaReporte* ListView1) : m_lista(ListView1) {}
 
 void ListaRecientes::PrepararListaRecientes(const QString& texto) {
     if (texto.isEmpty()) {

@@ -200,8 +200,8 @@ void frmMain::PasoTresAdelante() {
     m_c.lbEstado->repaint();
     setAnteriorHabilitado(false);
     setSiguienteHabilitado(false);
-    // Saved check marks belong to an opened project, never to a new job.
-    const QString marcas = !proyectoTexto() && proyectoExistente() ? m_e.mArchivo : QString();
+    // Saved check marks belong to an opened project of either kind, never to a new job.
+    const QString marcas = proyectoExistente() ? m_e.mArchivo : QString();
     const ResultadoLlenado r = LlenarPrevia(*this, marcas);
     setAnteriorHabilitado(true);
     if (m_c.LWPrevia) {

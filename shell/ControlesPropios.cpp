@@ -22,9 +22,9 @@ QWidget* CrearControlPropio(const ElementoDiseno& elemento, QWidget* padre) {
         return new bxTitulo(padre);
     case TipoControl::Quill: {
         QuillEditHost* caja = CrearQuillEdit(padre, QString::fromLatin1(elemento.nombre));
-        // The window's text boxes start empty.
+        // The window's text boxes start with their design text (most of them empty).
         try {
-            caja->setText(QString());
+            caja->setText(QString::fromUtf8(elemento.caption));
         } catch (...) {
         }
         return caja;

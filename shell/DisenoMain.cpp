@@ -4,6 +4,7 @@
 #include "shell/ControlesMain.h"
 #include "shell/ControlesPropios.h"
 #include "shell/PictureBox.h"
+#include "shell/TiraPestanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,11 +61,11 @@ const ElementoDiseno kDiseno[] = {
     {"Line4", -1, T::Linea, "Frame6", -1, 254, 26, 1, 248, ""},
     {"bxFrame6", -1, T::Banda, "Frame6", -1, 258, 0, 427, 22, "nada"},
     {"lista", -1, T::Lista, "Frame6", -1, 266, 30, 220, 244, ""},
-    {"txPred", -1, T::Quill, "Frame6", -1, 494, 30, 183, 44, ""},
+    {"txPred", -1, T::Quill, "Frame6", -1, 494, 30, 183, 44, "#", true, false},
     {"chPred", -1, T::Casilla, "Frame6", -1, 494, 78, 183, 20, "Usar este nombre de campo", true, false},
     {"chEspecial", -1, T::Casilla, "Frame6", -1, 494, 102, 183, 34, "Incluir cabezal <ESPECIAL> (Original/Duplicado)", true, false},
     {"Command2", -1, T::Boton, "Frame6", -1, 494, 140, 183, 24, "Agregar campo especial"},
-    {"txEdit", -1, T::Quill, "Frame6", -1, 494, 172, 183, 44, ""},
+    {"txEdit", -1, T::Quill, "Frame6", -1, 494, 172, 183, 44, "", true, false},
     {"btEdit", -1, T::Boton, "Frame6", -1, 494, 220, 183, 24, "Cambiar nombre"},
 
     // Step 2: numeric heads.
@@ -185,10 +186,10 @@ const ElementoDiseno kDiseno[] = {
     {"btSelPar", -1, T::Boton, "Frame16", -1, 8, 104, 90, 24, "Pares"},
     {"btSelImpar", -1, T::Boton, "Frame16", -1, 8, 132, 90, 24, "Impares"},
     {"btSelCada", -1, T::Boton, "Frame16", -1, 8, 160, 90, 24, "Cada"},
-    {"txCada", -1, T::Texto, "Frame16", -1, 8, 188, 42, 22, ""},
-    {"txCada1", -1, T::Texto, "Frame16", -1, 56, 188, 42, 22, ""},
+    {"txCada", -1, T::Texto, "Frame16", -1, 8, 188, 42, 22, "1"},
+    {"txCada1", -1, T::Texto, "Frame16", -1, 56, 188, 42, 22, "1"},
     {"Line6", -1, T::Linea, "Frame16", -1, 8, 216, 90, 1, ""},
-    {"btMed", -1, T::Boton, "Frame16", -1, 8, 222, 90, 24, "Medios"},
+    {"btMed", -1, T::Boton, "Frame16", -1, 8, 222, 90, 24, "Medios", false},
     {"btDel", -1, T::Boton, "Frame16", -1, 8, 250, 90, 24, "Borrar"},
     {"Line7", -1, T::Linea, "Frame16", -1, 8, 280, 90, 1, ""},
     {"btVol", -1, T::Boton, "Frame16", -1, 8, 286, 90, 24, "Sentido"},
@@ -235,12 +236,16 @@ QWidget* crearIntrinseco(const ElementoDiseno& e, QWidget* padre) {
         return new QCheckBox(caption, padre);
     case T::Texto:
         return new QLineEdit(caption, padre);
-    case T::Memo:
-        return new QPlainTextEdit(caption, padre);
+    case T::Memo: {
+        auto* m = new QPlainTextEdit(caption, padre);
+        // Tab moves on to the next control, as in every text box of the window; it is never typed.
+        m->setTabChangesFocus(true);
+        return m;
+    }
     case T::Combo:
         return new QComboBox(padre);
     case T::Pestanas: {
-        auto* t = new QTabBar(padre);
+        auto* t = new TiraPestanas(padre);
         t->addTab(QStringLiteral("AUTOMATICO"));
         t->addTab(QStringLiteral("MANUAL"));
         t->setCurrentIndex(1);
@@ -298,7 +303,7 @@ void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
             setIndiceControl(w, e.indice);
         }
         w->setGeometry(e.x, e.y, e.w, e.h);
-        if (propio && e.caption[0] != '\0') {
+        if (propio && e.tipo != T::Quill && e.caption[0] != '\0') {
             setCaptionControl(w, QString::fromUtf8(e.caption));
         }
         w->setVisible(e.visible);

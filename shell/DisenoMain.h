@@ -32,7 +32,7 @@ enum class TipoControl {
 };
 
 // One placed control: name (and index in its array, -1 for none), kind, container, pixel geometry
-// inside the container, design caption and state.
+// inside the container, design caption (the text of a QuillEdit box) and state.
 struct ElementoDiseno {
     const char* nombre;
     int indice;

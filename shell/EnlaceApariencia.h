@@ -11,6 +11,8 @@ class frmMain;
 void ConfigurarControles(frmMain& ventana);
 void AplicarSkin(frmMain& ventana);
 void AplicarSkinBotones(frmMain& ventana);
+// Redraws the comment panel's frame: grey while the panel is disabled.
+void MarcoComentario(frmMain& ventana);
 // Without a colour, the texts turn black and the path box keeps its colour.
 void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color = std::nullopt);
 void AplicarTextosIdioma(frmMain& ventana);

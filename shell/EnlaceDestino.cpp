@@ -1,6 +1,8 @@
 #include "shell/EnlaceDestino.h"
 
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/EventosClasicos.h"
+#include "controls/common/EventosIntrinsecos.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/DescripcionTrabajo.h"
@@ -9,6 +11,7 @@
 #include "output/ListaRecientes.h"
 #include "output/ListaReporte.h"
 #include "output/PasoFinal.h"
+#include "shell/EnlaceApariencia.h"
 #include "shell/PictureBox.h"
 #include "shell/frmMain.h"
 
@@ -74,14 +77,21 @@ void ConectarDestino(frmMain& ventana, ListaRecientes& recientes) {
                      [&ventana, &c, &e] { btExaminar_Click(&ventana, e, c.txPath); });
     QObject::connect(c.btCarpeta, &QPushButton::clicked, &ventana, [&c] { btCarpeta_Click(c.txPath); });
     QObject::connect(c.Check1, &QCheckBox::toggled, &ventana, [&c] { Check1_Click(c.Check1); });
-    QObject::connect(c.Check3, &QCheckBox::toggled, &ventana,
-                     [&c] { Check3_Click(c.Check3, c.Frame16, c.Picture1, c.Text2); });
+    QObject::connect(c.Check3, &QCheckBox::toggled, &ventana, [&ventana, &c] {
+        Check3_Click(c.Check3, c.Picture1, c.Text2);
+        MarcoComentario(ventana);
+    });
+    conectarEvento(EventosIntrinsecos::de(c.Text2), &EventosIntrinsecos::KeyPress, &ventana,
+                   [](int& KeyAscii) { Text2_KeyPress(KeyAscii); });
+    conectarEvento(EventosIntrinsecos::de(c.txPath), &EventosIntrinsecos::KeyPress, &ventana,
+                   [&c](int& KeyAscii) { txPath_KeyPress(c.txPath, KeyAscii); });
     QObject::connect(c.txPath, &QLineEdit::textChanged, &ventana, [&ventana, &c] {
         txPath_Change(c.txPath, [&ventana](bool habilitado) { ventana.setFinalHabilitado(habilitado); });
     });
     QObject::connect(c.Command3, &QPushButton::clicked, &ventana, [&recientes] { recientes.Command3_Click(); });
     QObject::connect(c.Command4, &QPushButton::clicked, &ventana, [&recientes] { recientes.Command4_Click(); });
     QObject::connect(c.Command5, &QPushButton::clicked, &ventana, [&recientes] { recientes.Command5_Click(); });
+    // The only connection of the column sort: each click turns the direction once.
     QObject::connect(c.ListView1->horizontalHeader(), &QHeaderView::sectionClicked, &ventana,
                      [&recientes](int columna) { recientes.ListView1_ColumnClick(columna); });
 }

@@ -2,6 +2,8 @@
 #include "shell/EnlaceHerramientas.h"
 
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/EventosClasicos.h"
+#include "controls/common/EventosIntrinsecos.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "output/HerramientasRegistros.h"
 #include "output/PreviaRegistros.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -61,6 +64,22 @@ void ConectarHerramientas(frmMain& ventana) {
                 campos << c.lista->List(i);
             }
             btVol_Click(ventana.estado(), listasDe(c), campos, c.Option2[1]->isChecked());
+        });
+    }
+    // The interval boxes: Enter and Tab never reach their text, and the focus selects the whole text
+    // once the click that brought it has placed its cursor.
+    for (QLineEdit* caja : {c.txCada, c.txCada1}) {
+        if (!caja) {
+            continue;
+        }
+        const bool primera = caja == c.txCada;
+        conectarEvento(EventosIntrinsecos::de(caja), &EventosIntrinsecos::KeyPress, &ventana, [primera](int& KeyAscii) {
+            auto codigo = int16_t(KeyAscii);
+            primera ? txCada_KeyPress(codigo) : txCada1_KeyPress(codigo);
+            KeyAscii = codigo;
+        });
+        QObject::connect(EventosIntrinsecos::de(caja), &EventosIntrinsecos::GotFocus, &ventana, [caja, primera] {
+            QTimer::singleShot(0, caja, [caja, primera] { primera ? txCada_GotFocus(caja) : txCada1_GotFocus(caja); });
         });
     }
     if (c.chSeleccion) {

@@ -6,6 +6,7 @@
 #include "controls/McListBox/McListBox.h"
 #include "controls/common/ControlUsuario.h"
 #include "controls/common/DisenoVentana.h"
+#include "controls/common/PropertyBag.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "editors/EnlaceAsistente.h"
 #include "model/Controles.h"
@@ -68,15 +69,22 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 frmMain::~frmMain() = default;
 
 void frmMain::leerDiseno() {
-    // Only the controls the stored design names read it; the others keep their placed settings.
+    // The controls the stored design names read it; the others keep the start state the window
+    // gives them, except the wizard bar below.
     const DisenoVentana diseno(DisenoVentana::rutaDe(objectName()));
-    if (!diseno.cargado()) {
-        return;
-    }
+    auto guardado = [&diseno](const ControlUsuario* control) {
+        return diseno.cargado() && diseno.archivo().tieneSeccion(DisenoVentana::seccionDe(control));
+    };
     for (ControlUsuario* control : m_cliente->findChildren<ControlUsuario*>()) {
-        if (esControlConNombre(control) && diseno.archivo().tieneSeccion(DisenoVentana::seccionDe(control))) {
+        if (esControlConNombre(control) && guardado(control)) {
             diseno.leer(control);
         }
+    }
+    // A placed bar always loads its saved settings: with none stored, its own defaults apply (Help
+    // hidden, as btAyudaVisible defaults to false).
+    if (m_c.ct && !guardado(m_c.ct)) {
+        const PropertyBag ninguno;
+        m_c.ct->ReadProperties(ninguno);
     }
 }
 

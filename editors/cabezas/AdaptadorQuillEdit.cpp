@@ -1,6 +1,7 @@
 #include "editors/cabezas/AdaptadorQuillEdit.h"
 
 #include "common/ErrorEjecucion.h"
+#include "model/SeleccionarTodo.h"
 #include "platform/QuillEditHost.h"
 
 QString AdaptadorQuillEdit::Text() const {
@@ -41,6 +42,10 @@ void AdaptadorQuillEdit::Refresh() {
 
 void AdaptadorQuillEdit::setFocus() {
     m_caja->SetFocus();
+}
+
+void AdaptadorQuillEdit::SeleccionarTodo() {
+    ::SeleccionarTodo(m_caja);
 }
 
 void AdaptadorQuillEdit::siguienteFoco() {

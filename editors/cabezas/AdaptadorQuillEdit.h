@@ -16,6 +16,7 @@ public:
     void setBorderColor(uint32_t color) override;
     void Refresh() override;
     void setFocus() override;
+    void SeleccionarTodo() override;
     void siguienteFoco() override;
 
 private:

@@ -55,6 +55,9 @@ void EditoresCabezas::conectar() {
                     Option4_Click(i);
             });
         if (QLineEdit* t = m_c.Text1[size_t(i)]) {
+            // Each label box starts with its default label, before its change handler listens.
+            if (t->text().isEmpty())
+                ponerEtiquetaPredeterminada(i);
             // A "|" would split the copies string one place too early.
             t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|]*")), t));
             connect(t, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
@@ -99,14 +102,6 @@ bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
         for (int i = 0; i < int(m_c.Text1.size()); ++i) {
             if (objeto != m_c.Text1[size_t(i)])
                 continue;
-            if (objeto == m_c.chPred && evento->type() == QEvent::KeyPress) {
-                const int tecla = static_cast<QKeyEvent*>(evento)->key();
-                if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                    int codigo = 13;
-                    chPred_KeyPress(codigo);
-                    return true;
-                }
-            }
             if (evento->type() == QEvent::FocusIn)
                 Text1_GotFocus(i);
             else

@@ -38,6 +38,9 @@ public:
     void chPred_KeyPress(int& tecla);
     void lista_KeyPress(int& tecla);
     void txPred_KeyPress(int& tecla);
+    void txPred_GotFocus();
+    void txEdit_GotFocus();
+    void upPag_Click();
     void chPred_Click();
     void chEspecial_Click();
     void Command2_Click();
@@ -71,6 +74,8 @@ public:
     void btSeries_Click();
     void btMas_Click();
     void btMas_MouseMove();
+    // The hint btMas_MouseMove shows: it follows whether the placement panel is shown.
+    QString textoAyudaBtMas() const;
     void btAplicar_Click();
     void TabStrip1_BeforeClick(bool& cancelar);
     void TabStrip1_Click();
@@ -87,6 +92,8 @@ private:
     void mostrarEstado(const QString& texto);
     void conteoPerdioFoco(PuertoUpDown* caja, bool cabezas);
     void colorTexto(QWidget* control, uint32_t color);
+    // A label box of the copies panel shows its default label again, in the default's colour.
+    void ponerEtiquetaPredeterminada(int indice);
     bool pestanaManual() const;
     int paginas() const;
 

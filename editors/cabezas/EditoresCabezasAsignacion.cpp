@@ -153,11 +153,14 @@ void EditoresCabezas::btMas_Click() {
 }
 
 void EditoresCabezas::btMas_MouseMove() {
+    mostrarEstado(textoAyudaBtMas());
+}
+
+QString EditoresCabezas::textoAyudaBtMas() const {
     const bool oculto = !m_c.Frame17 || m_c.Frame17->isHidden();
     if (LenguajeIngles())
-        mostrarEstado(oculto ? QStringLiteral("Show more Options") : QStringLiteral("Hide more Options"));
-    else
-        mostrarEstado(oculto ? QStringLiteral("Mostrar mas Opciones") : QStringLiteral("Ocultar mas Opciones"));
+        return oculto ? QStringLiteral("Show more Options") : QStringLiteral("Hide more Options");
+    return oculto ? QStringLiteral("Mostrar mas Opciones") : QStringLiteral("Ocultar mas Opciones");
 }
 
 void EditoresCabezas::btAplicar_Click() {

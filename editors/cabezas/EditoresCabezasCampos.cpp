@@ -168,6 +168,21 @@ void EditoresCabezas::txPred_KeyPress(int& tecla) {
         tecla = 0;
 }
 
+void EditoresCabezas::txPred_GotFocus() {
+    if (m_c.txPred)
+        m_c.txPred->SeleccionarTodo();
+}
+
+void EditoresCabezas::txEdit_GotFocus() {
+    if (m_c.txEdit)
+        m_c.txEdit->SeleccionarTodo();
+}
+
+void EditoresCabezas::upPag_Click() {
+    CRaton raton;
+    raton.setDefPuntero(11);
+}
+
 void EditoresCabezas::chPred_Click() {
     const QString seccion = QStringLiteral("Configuración");
     if (!marcado(m_c.chPred)) {

@@ -28,10 +28,8 @@ void EditoresCabezas::Option4_Click(int indice) {
     for (int i = 0; i < kMaxCopias; ++i) {
         if (QLineEdit* t = m_c.Text1[size_t(i)]) {
             t->setVisible(false);
-            if (t->text().isEmpty()) {
-                t->setText(EtiquetaCopiaPredeterminada(i));
-                colorTexto(t, kColorEtiquetaPredeterminada);
-            }
+            if (t->text().isEmpty())
+                ponerEtiquetaPredeterminada(i);
         }
         if (QRadioButton* o = m_c.Option4[size_t(i)]) {
             colorTexto(o, kColorOpcion);
@@ -72,6 +70,12 @@ void EditoresCabezas::Text1_LostFocus(int indice) {
     if (!t->text().isEmpty()) {
         colorTexto(t, kNegro);
     } else {
+        ponerEtiquetaPredeterminada(indice);
+    }
+}
+
+void EditoresCabezas::ponerEtiquetaPredeterminada(int indice) {
+    if (QLineEdit* t = indice >= 0 && indice < kMaxCopias ? m_c.Text1[size_t(indice)] : nullptr) {
         t->setText(EtiquetaCopiaPredeterminada(indice));
         colorTexto(t, kColorEtiquetaPredeterminada);
     }

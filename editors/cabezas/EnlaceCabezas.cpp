@@ -2,6 +2,7 @@
 
 #include "controls/McListBox/McListBox.h"
 #include "controls/common/EventosClasicos.h"
+#include "controls/common/EventosIntrinsecos.h"
 #include "controls/upDown/upDown.h"
 #include "editors/cabezas/AdaptadorAsistente.h"
 #include "editors/cabezas/AdaptadorMcListBox.h"
@@ -13,6 +14,7 @@
 #include "shell/PictureBox.h"
 
 #include <QLabel>
+#include <QTimer>
 
 EnlaceCabezas::EnlaceCabezas(EstadoTrabajo& estado, ControlesMain& c, QObject* ventana) : QObject(ventana) {
     ControlesCabezas cc;
@@ -101,6 +103,12 @@ EnlaceCabezas::EnlaceCabezas(EstadoTrabajo& estado, ControlesMain& c, QObject* v
 
 EnlaceCabezas::~EnlaceCabezas() = default;
 
+void EnlaceCabezas::alRecibirFoco(QWidget* caja, std::function<void()> manejador) {
+    // The click that brings the focus places its cursor first; the whole text is selected after it.
+    connect(EventosIntrinsecos::de(caja), &EventosIntrinsecos::GotFocus, this,
+            [caja, manejador = std::move(manejador)] { QTimer::singleShot(0, caja, manejador); });
+}
+
 PuertoLista* EnlaceCabezas::lista2() {
     return m_lista2.get();
 }
@@ -113,11 +121,13 @@ void EnlaceCabezas::conectarPropios(ControlesMain& c) {
         conectarEvento(c.upCabezas, &upDown::KeyPress, this, [ed](int& tecla) { ed->upCabezas_KeyPress(tecla); });
     }
     if (c.upPag) {
+        connect(c.upPag, &upDown::Click, this, [ed] { ed->upPag_Click(); });
         connect(c.upPag, &upDown::LostFocus, this, [ed] { ed->upPag_LostFocus(); });
         conectarEvento(c.upPag, &upDown::KeyPress, this, [ed](int& tecla) { ed->upPag_KeyPress(tecla); });
     }
     if (c.txEdit) {
         connect(c.txEdit, &QuillEditHost::Change, this, [ed] { ed->txEdit_Change(); });
+        alRecibirFoco(c.txEdit, [ed] { ed->txEdit_GotFocus(); });
         conectarEvento(c.txEdit, &QuillEditHost::KeyPress, this, [ed](int16_t& tecla) {
             int codigo = tecla;
             ed->txEdit_KeyPress(codigo);
@@ -130,6 +140,7 @@ void EnlaceCabezas::conectarPropios(ControlesMain& c) {
             ed->txPred_KeyPress(codigo);
             tecla = int16_t(codigo);
         });
+        alRecibirFoco(c.txPred, [ed] { ed->txPred_GotFocus(); });
     }
     if (c.lista) {
         connect(c.lista, &McListBox::Click, this, [ed] { ed->lista_Click(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@ class AdaptadorQuillEdit;
 class AdaptadorUpDown;
 class EditoresCabezas;
 class PuertoLista;
+class QWidget;
 struct ControlesMain;
 struct EstadoTrabajo;
 
@@ -29,6 +31,8 @@ public:
 
 private:
     void conectarPropios(ControlesMain& c);
+    // GotFocus of a text box, handled once the event that brought the focus is through.
+    void alRecibirFoco(QWidget* caja, std::function<void()> manejador);
 
     std::vector<std::unique_ptr<AdaptadorUpDown>> m_updowns;
     std::unique_ptr<AdaptadorMcListBox> m_lista;

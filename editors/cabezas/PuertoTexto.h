@@ -15,6 +15,8 @@ public:
     virtual void setBorderColor(uint32_t color) = 0;
     virtual void Refresh() = 0;
     virtual void setFocus() = 0;
+    // Selects the whole text, so that typing replaces it.
+    virtual void SeleccionarTodo() = 0;
     // Moves the focus on to the next control, as a Tab key stroke would.
     virtual void siguienteFoco() = 0;
 };

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr ColorWin kBlanco = 0x00FFFFFF;
+constexpr ColorWin kGris = 0x00C0C0C0;
 
 // The panel steps of the table below skip a control the window does not have.
 void fondo(PictureBox* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
@@ -51,6 +52,20 @@ void marco(PictureBox* panel, const char* espanol, const char* ingles) {
     if (panel) {
         DibujarMarco(*panel, QString::fromUtf8(LenguajeIngles() ? ingles : espanol), ColorOscuro());
     }
+}
+
+// The comment panel is out of use while the project file is not saved: its frame then turns grey.
+void marcoComentario(PictureBox* panel) {
+    if (!panel) {
+        return;
+    }
+    sinMarcoAnterior({panel});
+    fondo(panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+    const bool activo = panel->isEnabledTo(panel->parentWidget());
+    DibujarMarco(*panel,
+                 LenguajeIngles() ? QStringLiteral(" ADDITIONAL COMMENTARY ON THE TEMPLATE")
+                                  : QStringLiteral(" COMENTARIO ADICIONAL SOBRE LA PLANTILLA"),
+                 activo ? ColorOscuro() : kGris);
 }
 
 void bandas(std::initializer_list<bxTitulo*> lista) {
@@ -186,7 +201,6 @@ void panelesPaso3y4(ControlesMain& c) {
         const char* ingles;
     } destino[] = {
         {c.Frame15, " DESTINO DE LA PLANTILLA", " DESTINY OF THE TEMPLATE"},
-        {c.Picture1, " COMENTARIO ADICIONAL SOBRE LA PLANTILLA", " ADDITIONAL COMMENTARY ON THE TEMPLATE"},
         {c.Picture7, " ÚLTIMOS ARCHIVOS GUARDADOS", " LAST KEPT ARCHIVES"},
     };
     for (const auto& d : destino) {
@@ -196,6 +210,7 @@ void panelesPaso3y4(ControlesMain& c) {
     for (const auto& d : destino) {
         marco(d.panel, d.espanol, d.ingles);
     }
+    marcoComentario(c.Picture1);
     setColorTexto(c.txPath, ColorOscuro());
     for (McListBox* l : {c.lista, c.lista2}) {
         if (l) {
@@ -228,4 +243,8 @@ void AplicarSkin(frmMain& ventana) {
     controles(c);
     panelesPaso1y2(c);
     panelesPaso3y4(c);
+}
+
+void MarcoComentario(frmMain& ventana) {
+    marcoComentario(ventana.controles().Picture1);
 }

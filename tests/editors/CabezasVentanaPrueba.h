@@ -91,6 +91,7 @@ public:
     void setBorderColor(uint32_t c) override { borde = c; }
     void Refresh() override {}
     void setFocus() override { ++focos; }
+    void SeleccionarTodo() override { ++selecciones; }
     void siguienteFoco() override { ++siguientes; }
 
     std::function<void()> alCambiar;
@@ -100,6 +101,7 @@ public:
     uint32_t borde = 0;
     int focos = 0;
     int siguientes = 0;
+    int selecciones = 0;
 };
 
 class AsistentePrueba : public PuertoAsistente {

@@ -132,9 +132,9 @@ TEST_F(Destino, LoadingStepFourFillsTheDestinationAndOptions) {
 TEST_F(Destino, OptionsAreStoredAndReadBack) {
     QLineEdit txPath;
     QCheckBox Check3, Check1;
-    QWidget Frame16, Picture1, Text2;
+    QWidget Picture1, Text2;
     QObject::connect(&Check1, &QCheckBox::toggled, [&] { Check1_Click(&Check1); });
-    QObject::connect(&Check3, &QCheckBox::toggled, [&] { Check3_Click(&Check3, &Frame16, &Picture1, &Text2); });
+    QObject::connect(&Check3, &QCheckBox::toggled, [&] { Check3_Click(&Check3, &Picture1, &Text2); });
     Check1.setChecked(true);
     Check3.setChecked(true);
     EXPECT_EQ(LeerINI(kConfiguracion, QStringLiteral("Unicode"), RutaConfig()), QStringLiteral("1"));
@@ -143,7 +143,6 @@ TEST_F(Destino, OptionsAreStoredAndReadBack) {
     EXPECT_TRUE(Text2.isEnabled());
     Check3.setChecked(false);
     Check1.setChecked(false);
-    EXPECT_FALSE(Frame16.isEnabled());
     EXPECT_FALSE(Picture1.isEnabled());
     EXPECT_FALSE(Text2.isEnabled());
     EXPECT_EQ(LeerINI(kConfiguracion, QStringLiteral("Unicode"), RutaConfig()), QStringLiteral("0"));

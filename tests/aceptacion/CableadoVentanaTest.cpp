@@ -1,0 +1,298 @@
+// The handlers and start state of the assembled main window: each control answers as the user meets it.
+#include "aceptacion/Usuario.h"
+
+#include "controls/McListBox/McListBox.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
+#include "model/Recientes.h"
+#include "output/GrillaTexto.h"
+#include "output/ListaReporte.h"
+#include "platform/Portapapeles.h"
+#include "platform/QuillEditHost.h"
+#include "shell/PictureBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+class CableadoVentana : public Usuario {
+protected:
+    // A numeric job of one head and four pages, taken to step 3.
+    void hastaPreviaNumerica() {
+        pulsar(c().Option1[0]);
+        escribir(c().upCabezas, "1");
+        escribir(c().upPag, "4");
+        siguiente();
+        ASSERT_EQ(paso(), 2);
+        pulsarPestana(0);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+        escribir(c().upMin, "1");
+        pulsar(c().btSeries);
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    }
+    // A click inside a text box, away from its text, as the user moves into it with the mouse.
+    static void pulsarCaja(QLineEdit* caja) {
+        QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier, QPoint(caja->width() - 4, caja->height() / 2));
+        procesar();
+    }
+    static QLineEdit* cajaDe(QuillEditHost* host) { return host->findChild<QLineEdit*>(); }
+    std::vector<bool> marcas(const ListaReporte* lista) {
+        std::vector<bool> m;
+        for (int i = 1; i <= lista->cantidad(); ++i) {
+            m.push_back(lista->marcado(i));
+        }
+        return m;
+    }
+};
+
+TEST_F(CableadoVentana, SinArchivoDeProyectoSoloElComentarioQuedaFueraDeUso) {
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    if (!c().Check3->isChecked()) {
+        pulsar(c().Check3);
+    }
+    pulsar(c().Check3);
+    EXPECT_FALSE(c().Picture1->isEnabled());
+    EXPECT_FALSE(c().Text2->isEnabled());
+    // Back at the preview, the record tools still work.
+    pulsar(c().ct->btAnterior());
+    ASSERT_EQ(paso(), 3);
+    pulsar(c().btDes1);
+    EXPECT_EQ(marcas(c().LWPrevia), std::vector<bool>(4, false));
+    pulsar(c().btSel1);
+    EXPECT_EQ(marcas(c().LWPrevia), std::vector<bool>(4, true));
+}
+
+TEST_F(CableadoVentana, CadaClicEnUnaColumnaDeRecientesInvierteElOrdenUnaVez) {
+    for (const char* nombre : {"b.txt", "c.txt", "a.txt"}) {
+        ASSERT_TRUE(AgregarReciente({QString::fromLatin1(nombre), QStringLiteral("01/02/2026"), QString(),
+                                     carpeta->ruta(QString()) + QStringLiteral("/")}));
+    }
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    ListaReporte* lista = c().ListView1;
+    ASSERT_EQ(lista->cantidad(), 3);
+    QHeaderView* cabecera = lista->horizontalHeader();
+    auto nombres = [lista] {
+        QStringList n;
+        for (int i = 1; i <= lista->cantidad(); ++i) {
+            n << lista->subItem(i, 1);
+        }
+        return n;
+    };
+    auto pulsarColumna = [cabecera](int columna) {
+        const int x = cabecera->sectionViewportPosition(columna) + cabecera->sectionSize(columna) / 2;
+        QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, cabecera->height() / 2));
+        procesar();
+    };
+    pulsarColumna(1);
+    EXPECT_EQ(nombres(), (QStringList{"c.txt", "b.txt", "a.txt"}));
+    pulsarColumna(1);
+    EXPECT_EQ(nombres(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+    pulsarColumna(1);
+    EXPECT_EQ(nombres(), (QStringList{"c.txt", "b.txt", "a.txt"}));
+}
+
+TEST_F(CableadoVentana, LasCajasDeIntervaloEmpiezanEnUnoYMediosNoSeVe) {
+    EXPECT_EQ(c().txCada->text(), "1");
+    EXPECT_EQ(c().txCada1->text(), "1");
+    EXPECT_TRUE(c().btMed->isHidden());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    EXPECT_TRUE(c().btMed->isHidden());
+    EXPECT_EQ(c().txCada->text(), "1");
+    // With the start values, the interval tool checks one record in two.
+    pulsar(c().btSelCada);
+    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(CableadoVentana, LasCajasDeIntervaloSeleccionanAlEntrarYNoTomanEnter) {
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    for (QLineEdit* caja : {c().txCada, c().txCada1}) {
+        pulsarCaja(caja);
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_EQ(caja->selectedText(), "1") << caja->objectName().toStdString();
+        QTest::keyClicks(caja, "3");
+        QTest::keyClick(caja, Qt::Key_Return);
+        procesar();
+        EXPECT_EQ(caja->text(), "3");
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+    }
+}
+
+TEST_F(CableadoVentana, ElComentarioNoTomaEnterNiTabYElDestinoPasaConEnter) {
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    if (!c().Check3->isChecked()) {
+        pulsar(c().Check3);
+    }
+    QPlainTextEdit* comentario = c().Text2;
+    comentario->setFocus();
+    comentario->clear();
+    QTest::keyClicks(comentario, "ab");
+    QTest::keyClick(comentario, Qt::Key_Return);
+    QTest::keyClick(comentario, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    procesar();
+    // Tab moved on to the next control, so the "c" went there.
+    EXPECT_EQ(comentario->toPlainText(), "ab");
+    EXPECT_NE(QApplication::focusWidget(), comentario);
+
+    c().txPath->setFocus();
+    procesar();
+    const QString destino = c().txPath->text();
+    QTest::keyClick(c().txPath, Qt::Key_Return);
+    procesar();
+    EXPECT_NE(QApplication::focusWidget(), c().txPath);
+    EXPECT_EQ(c().txPath->text(), destino);
+}
+
+TEST_F(CableadoVentana, PrefijoYRenombreSeleccionanSuTextoAlEntrarConElRaton) {
+    pulsar(c().Option1[0]);
+    escribir(c().upCabezas, "2");
+    // The prefix box is edited while its switch is off.
+    pulsar(c().chPred);
+    pulsar(c().chPred);
+    ASSERT_TRUE(c().txPred->Enabled());
+    c().upPag->setFocus();
+    procesar();
+    pulsarCaja(cajaDe(c().txPred));
+    EXPECT_EQ(c().txPred->SelText(), "#");
+
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista, 1));
+    pulsar(c().btEdit);
+    ASSERT_TRUE(c().txEdit->Enabled());
+    c().upPag->setFocus();
+    procesar();
+    pulsarCaja(cajaDe(c().txEdit));
+    EXPECT_EQ(c().txEdit->SelText(), c().lista->List(1));
+}
+
+TEST_F(CableadoVentana, ElPrefijoEmpiezaApagadoConAlmohadilla) {
+    EXPECT_EQ(c().txPred->Text(), "#");
+    EXPECT_FALSE(c().txPred->Enabled());
+    EXPECT_FALSE(c().txEdit->Enabled());
+    pulsar(c().Option1[0]);
+    EXPECT_FALSE(c().txPred->Enabled());
+    // With the switch on, the names take the prefix.
+    pulsar(c().chPred);
+    escribir(c().upCabezas, "3");
+    ASSERT_EQ(c().lista->ListCount(), 3);
+    EXPECT_EQ(c().lista->List(0), "#1");
+    EXPECT_EQ(c().lista->List(2), "#3");
+}
+
+TEST_F(CableadoVentana, LaAyudaDelAsistenteNoSeVe) {
+    EXPECT_FALSE(c().ct->btAyudaVisible());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    EXPECT_FALSE(c().ct->btAyudaVisible());
+    siguiente();
+    EXPECT_FALSE(c().ct->btAyudaVisible());
+}
+
+TEST_F(CableadoVentana, LasPestanasDeAsignacionQuedanEnSuTira) {
+    pulsar(c().Option1[0]);
+    escribir(c().upCabezas, "1");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    QTabBar* tira = c().TabStrip1;
+    auto enLaTira = [&tira] {
+        for (int i = 0; i < tira->count(); ++i) {
+            if (!tira->rect().contains(tira->tabRect(i))) {
+                return ::testing::AssertionFailure() << "tab " << i << " at " << tira->tabRect(i).x() << ".."
+                                                     << tira->tabRect(i).right() << " of " << tira->width();
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        pulsarPestana(0);
+        ASSERT_EQ(tira->currentIndex(), 0);
+        EXPECT_TRUE(enLaTira());
+        pulsarPestana(1);
+        ASSERT_EQ(tira->currentIndex(), 1);
+        EXPECT_TRUE(enLaTira());
+    }
+    // The stored mode brings the automatic tab back at the next start, its headers on the strip.
+    pulsarPestana(0);
+    reiniciar();
+    EXPECT_EQ(c().TabStrip1->currentIndex(), 0);
+    pulsar(c().Option1[0]);
+    escribir(c().upCabezas, "1");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    tira = c().TabStrip1;
+    EXPECT_TRUE(enLaTira());
+    pulsarPestana(1);
+    EXPECT_EQ(tira->currentIndex(), 1);
+}
+
+TEST_F(CableadoVentana, LaAyudaDeMasOpcionesSigueAlPanel) {
+    pulsar(c().Option1[0]);
+    escribir(c().upCabezas, "1");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    pulsarPestana(0);
+    moverRaton(c().btMas);
+    EXPECT_EQ(c().lbEstado->text(), "Mostrar mas Opciones");
+    pulsar(c().btMas);
+    moverRaton(c().btMas);
+    EXPECT_EQ(c().lbEstado->text(), "Ocultar mas Opciones");
+}
+
+TEST_F(CableadoVentana, LasEtiquetasDeCopiasEmpiezanConSusTextos) {
+    const char* const etiquetas[] = {"ORIGINAL",     "DUPLICADO",    "TRIPLICADO",  "CUADRUPLICADO", "QUINTUPLICADO",
+                                     "SEXTUPLICADO", "SEPTUPLICADO", "OCTUPLICADO", "NANOPLICADO",   "DECUPLICADO"};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(c().Text1[size_t(i)]->text(), QString::fromLatin1(etiquetas[i])) << i;
+    }
+}
+
+TEST_F(CableadoVentana, ReabrirUnProyectoDeTextoDevuelveSusMarcas) {
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, "1");
+    escribir(c().upPag, "3");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    PortapapelesPrueba portapapeles(QStringLiteral("Ana\r\nBeto\r\nCarla\r\n"));
+    ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
+    pulsar(c().cmdPaste);
+    siguiente();
+    ASSERT_EQ(paso(), 3);
+    pulsar(c().btSelPar);
+    ASSERT_EQ(marcas(c().LWPrevia), (std::vector<bool>{false, true, false}));
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    escribir(c().txPath, carpeta->ruta("nombres.txt"));
+    if (!c().Check3->isChecked()) {
+        pulsar(c().Check3);
+    }
+    guion->responder(vbNo);
+    finalizar();
+    guion->limpiar();
+
+    reiniciar();
+    dialogos->elegir(carpeta->ruta("nombres.wqz"));
+    c().mnuAbrir->trigger();
+    procesar();
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    siguiente();
+    ASSERT_EQ(paso(), 3);
+    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{false, true, false}));
+}
+
+} // namespace
