@@ -245,7 +245,9 @@ bool IniFile::borrarSeccion(const QString& seccion) {
     return true;
 }
 
-bool IniFile::tieneSeccion(const QString& seccion) const { return buscar(seccion) != nullptr; }
+bool IniFile::tieneSeccion(const QString& seccion) const {
+    return buscar(seccion) != nullptr;
+}
 
 QStringList IniFile::secciones() const {
     QStringList out;
