@@ -17,6 +17,24 @@ QString quitarComillas(QString v) {
     return v;
 }
 
+bool esBlanco(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Only spaces and tabs go, as the platform's reader does: a no-break space at either end is part of
+// a field name or a cell and must survive a reopen.
+QString sinBlancos(const QString& t) {
+    qsizetype inicio = 0;
+    qsizetype fin = t.size();
+    while (inicio < fin && esBlanco(t[inicio])) {
+        ++inicio;
+    }
+    while (fin > inicio && esBlanco(t[fin - 1])) {
+        --fin;
+    }
+    return inicio == 0 && fin == t.size() ? t : t.mid(inicio, fin - inicio);
+}
+
 } // namespace
 
 IniFile::IniFile(QString ruta) : m_ruta(std::move(ruta)) {}
@@ -56,10 +74,10 @@ void IniFile::cargarTexto(const QString& texto) {
         const QString linea = texto.mid(inicio, finLinea - inicio);
         inicio = fin + 1;
 
-        const QString t = linea.trimmed();
+        const QString t = sinBlancos(linea);
         if (t.startsWith(u'[')) {
             qsizetype cierre = t.indexOf(u']');
-            const QString nombre = (cierre < 0 ? t.mid(1) : t.mid(1, cierre - 1)).trimmed();
+            const QString nombre = sinBlancos(cierre < 0 ? t.mid(1) : t.mid(1, cierre - 1));
             m_secciones.push_back(Seccion{nombre, linea, {}, {}, -1});
             const QString p = plegar(nombre);
             if (!m_indiceSecciones.contains(p)) {
@@ -76,8 +94,8 @@ void IniFile::cargarTexto(const QString& texto) {
         l.original = linea;
         const qsizetype igual = t.indexOf(u'=');
         if (igual > 0 && !t.startsWith(u';')) {
-            l.clave = t.left(igual).trimmed();
-            l.valor = quitarComillas(t.mid(igual + 1).trimmed());
+            l.clave = sinBlancos(t.left(igual));
+            l.valor = quitarComillas(sinBlancos(t.mid(igual + 1)));
         }
         actual->lineas.push_back(std::move(l));
     }
@@ -164,7 +182,7 @@ std::optional<QString> IniFile::valor(const QString& seccion, const QString& cla
     if (!s) {
         return std::nullopt;
     }
-    const auto it = s->indice.constFind(plegar(clave.trimmed()));
+    const auto it = s->indice.constFind(plegar(sinBlancos(clave)));
     if (it == s->indice.cend()) {
         return std::nullopt;
     }
@@ -182,7 +200,7 @@ void IniFile::setValor(const QString& seccion, const QString& clave, const QStri
         m_indiceSecciones.insert(plegar(seccion), static_cast<qsizetype>(m_secciones.size()) - 1);
         s = &m_secciones.back();
     }
-    const QString k = clave.trimmed();
+    const QString k = sinBlancos(clave);
     const QString p = plegar(k);
     const auto it = s->indice.constFind(p);
     if (it != s->indice.cend()) {
@@ -207,7 +225,7 @@ bool IniFile::borrarClave(const QString& seccion, const QString& clave) {
     if (!s) {
         return false;
     }
-    const auto it = s->indice.constFind(plegar(clave.trimmed()));
+    const auto it = s->indice.constFind(plegar(sinBlancos(clave)));
     if (it == s->indice.cend()) {
         return false;
     }
@@ -227,7 +245,9 @@ bool IniFile::borrarSeccion(const QString& seccion) {
     return true;
 }
 
-bool IniFile::tieneSeccion(const QString& seccion) const { return buscar(seccion) != nullptr; }
+bool IniFile::tieneSeccion(const QString& seccion) const {
+    return buscar(seccion) != nullptr;
+}
 
 QStringList IniFile::secciones() const {
     QStringList out;

@@ -66,19 +66,33 @@ std::optional<double> leerNumero(const QString& texto) {
 
 } // namespace
 
-QLocale localeNumeros() { return localeFijado().value_or(QLocale::system()); }
+QLocale localeNumeros() {
+    return localeFijado().value_or(QLocale::system());
+}
 
-void setLocaleNumeros(const QLocale& locale) { localeFijado() = locale; }
+void setLocaleNumeros(const QLocale& locale) {
+    localeFijado() = locale;
+}
 
-void restaurarLocaleNumeros() { localeFijado().reset(); }
+void restaurarLocaleNumeros() {
+    localeFijado().reset();
+}
 
-QString separadorDecimal() { return localeNumeros().decimalPoint(); }
+QString separadorDecimal() {
+    return localeNumeros().decimalPoint();
+}
 
-int16_t CInt(double valor) { return convertirEntero<int16_t>(valor); }
+int16_t CInt(double valor) {
+    return convertirEntero<int16_t>(valor);
+}
 
-int32_t CLng(double valor) { return convertirEntero<int32_t>(valor); }
+int32_t CLng(double valor) {
+    return convertirEntero<int32_t>(valor);
+}
 
-bool EsNumerico(const QString& texto) { return leerNumero(texto).has_value(); }
+bool EsNumerico(const QString& texto) {
+    return leerNumero(texto).has_value();
+}
 
 double CDbl(const QString& texto) {
     const auto v = leerNumero(texto);
@@ -88,9 +102,13 @@ double CDbl(const QString& texto) {
     return *v;
 }
 
-int16_t CInt(const QString& texto) { return CInt(CDbl(texto)); }
+int16_t CInt(const QString& texto) {
+    return CInt(CDbl(texto));
+}
 
-int32_t CLng(const QString& texto) { return CLng(CDbl(texto)); }
+int32_t CLng(const QString& texto) {
+    return CLng(CDbl(texto));
+}
 
 double Val(const QString& texto) {
     QString limpio;
@@ -136,6 +154,8 @@ double Val(const QString& texto) {
 }
 
 QString TextoNumero(double valor) {
-    QString t = QString::number(valor, 'g', 15);
+    // Fifteen significant digits and a capital exponent with its sign and at least two digits
+    // (1E+15, 1E-05): the classic text that project files have always held.
+    QString t = QString::number(valor, 'G', 15);
     return t.replace(u'.', separadorDecimal());
 }

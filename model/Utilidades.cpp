@@ -2,23 +2,25 @@
 
 #include "common/Filtros.h"
 #include "common/Numeros.h"
+#include "common/Windows1252.h"
 
 #include <QFileInfo>
 
-const QString kConjuntoCarga = QStringLiteral(
-    "0123456789.ABCDEFGHIJKLMN\u00D1OPQRSTVWXYZabcdefghijklmn\u00F1opqrstuvwxyz\u00BA\u00AA&%$\u00B7,?\u00BF\u00A1!*-+()][{}|'\\");
-const QString kConjuntoGuardado = QStringLiteral(
-    "'0123456789.ABCDEFGHIJKLMN\u00D1OPQRSTVWXYZabcdefghijklmn\u00F1opqrstuvwxyz\u00BA\u00AA&%$\u00B7,?\u00BF\u00A1!*-+()][{} ");
-const QString kLetrasSerie =
-    QStringLiteral("abcdefghijklmn\u00F1opqrstuvwxyzABCDEFGHIJKLMN\u00D1OPQRSTUVWXYZ");
+const QString kConjuntoCarga =
+    QStringLiteral("0123456789.ABCDEFGHIJKLMN\u00D1OPQRSTVWXYZabcdefghijklmn\u00F1opqrstuvwxyz\u00BA\u00AA&%$\u00B7,?"
+                   "\u00BF\u00A1!*-+()][{}|'\\");
+const QString kConjuntoGuardado =
+    QStringLiteral("'0123456789.ABCDEFGHIJKLMN\u00D1OPQRSTVWXYZabcdefghijklmn\u00F1opqrstuvwxyz\u00BA\u00AA&%$\u00B7,?"
+                   "\u00BF\u00A1!*-+()][{} ");
+const QString kLetrasSerie = QStringLiteral("abcdefghijklmn\u00F1opqrstuvwxyzABCDEFGHIJKLMN\u00D1OPQRSTUVWXYZ");
 
 namespace {
 
-QString sustituir(const QString& texto, const QString& conjunto, QChar de, QChar a) {
+QString sustituir(const QString& texto, const QString& conjunto, QChar de, QChar a, bool letras1252 = false) {
     QString out;
     out.reserve(texto.size());
     for (const QChar c : texto) {
-        if (ConjuntoAdmite(conjunto, c)) {
+        if (ConjuntoAdmite(conjunto, c) || (letras1252 && EsLetra1252(c))) {
             out.append(c == de ? a : c);
         }
     }
@@ -68,13 +70,30 @@ QString DecodificarLineas(const QString& texto) {
     return out;
 }
 
+bool EsLetra1252(QChar c) {
+    // The accented letters of the code page (á, Ü, ç, ß, œ ...): the fixed sets hold only ñ and Ñ.
+    static const QString letras = [] {
+        QString t;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QString ch = decodificarWindows1252(QByteArray(1, static_cast<char>(b)));
+            if (ch.size() == 1 && ch.at(0).isLetter()) {
+                t += ch;
+            }
+        }
+        return t;
+    }();
+    return (c.unicode() < 0x80 && c.isLetter()) || (c.unicode() >= 0x80 && letras.contains(c));
+}
+
+// A project value keeps every letter the file's code page holds, so a reopened job writes the same
+// texts as the first run.
 QString LimpiarValor(const QString& texto, bool quitarCeros) {
-    const QString t = RestaurarEspacios(texto, kConjuntoCarga + separadorDecimal());
+    const QString t = sustituir(texto, kConjuntoCarga + separadorDecimal(), u'|', u' ', true);
     return quitarCeros ? quitarCerosFinales(t) : t;
 }
 
 QString CodificarValor(const QString& texto, bool quitarCeros) {
-    const QString t = CodificarEspacios(texto, kConjuntoGuardado + separadorDecimal());
+    const QString t = sustituir(texto, kConjuntoGuardado + separadorDecimal(), u' ', u'|', true);
     return quitarCeros ? quitarCerosFinales(t) : t;
 }
 

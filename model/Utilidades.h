@@ -15,7 +15,10 @@ QString CodificarEspacios(const QString& texto, const QString& conjunto);
 QString RestaurarEspacios(const QString& texto, const QString& conjunto);
 // "|" becomes CRLF, a space the no-break space (for the tutorial texts).
 QString DecodificarLineas(const QString& texto);
-// A project value as read from a file / as written to it (the decimal separator joins the set).
+// Whether the character is a letter that Windows-1252 holds (plain or accented).
+bool EsLetra1252(QChar c);
+// A project value as read from a file / as written to it (the decimal separator and every letter of
+// the code page join the set).
 QString LimpiarValor(const QString& texto, bool quitarCeros);
 QString CodificarValor(const QString& texto, bool quitarCeros);
 

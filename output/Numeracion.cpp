@@ -27,7 +27,12 @@ int32_t ValorCabeza(const ClsCabezas& cabeza, int32_t pagina) {
     } else if (cabeza.salto() <= 0) {
         valor = int64_t(cabeza.min()) + pagina;
     } else {
-        valor = int64_t(cabeza.min()) + int64_t(cabeza.salto()) * pagina;
+        // The step times the page is a 32-bit product of its own, as the sum is.
+        const int64_t producto = int64_t(cabeza.salto()) * pagina;
+        if (producto < INT32_MIN || producto > INT32_MAX) {
+            throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+        }
+        valor = int64_t(cabeza.min()) + producto;
     }
     if (valor < INT32_MIN || valor > INT32_MAX) {
         throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);

@@ -3,16 +3,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
 DialogoArchivoGuion* g_guion = nullptr;
 
-std::optional<QString> mostrarReal(QWidget* dueno, const PeticionDialogo& p) {
+std::optional<EleccionArchivo> mostrarReal(QWidget* dueno, const PeticionDialogo& p) {
     QFileDialog dialogo(dueno, p.titulo);
     const bool abrir = p.tipo == PeticionDialogo::Abrir;
     dialogo.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialogo.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialogo.setFileMode(abrir && p.debeExistir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, !p.avisarSobrescribir);
     if (!p.carpeta.isEmpty()) {
         dialogo.setDirectory(p.carpeta);
@@ -36,7 +37,9 @@ std::optional<QString> mostrarReal(QWidget* dueno, const PeticionDialogo& p) {
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialogo.selectedFiles().constFirst();
+    const auto elegido = std::find(filtros.begin(), filtros.end(), dialogo.selectedNameFilter());
+    const int indice = elegido == filtros.end() ? 1 : int(elegido - filtros.begin()) + 1;
+    return EleccionArchivo{dialogo.selectedFiles().constFirst(), indice};
 }
 
 } // namespace
@@ -58,12 +61,17 @@ std::vector<QString> FiltrosQt(const QString& filtro) {
     return out;
 }
 
-std::optional<QString> MostrarDialogoArchivo(QWidget* dueno, const PeticionDialogo& peticion) {
-    std::optional<QString> ruta = g_guion ? g_guion->mostrar(peticion) : mostrarReal(dueno, peticion);
-    if (ruta && peticion.tipo == PeticionDialogo::Abrir && !QFileInfo(*ruta).isFile()) {
+std::optional<EleccionArchivo> ElegirArchivo(QWidget* dueno, const PeticionDialogo& peticion) {
+    std::optional<EleccionArchivo> e = g_guion ? g_guion->mostrar(peticion) : mostrarReal(dueno, peticion);
+    if (e && peticion.tipo == PeticionDialogo::Abrir && peticion.debeExistir && !QFileInfo(e->ruta).isFile()) {
         return std::nullopt;
     }
-    return ruta;
+    return e;
+}
+
+std::optional<QString> MostrarDialogoArchivo(QWidget* dueno, const PeticionDialogo& peticion) {
+    const std::optional<EleccionArchivo> e = ElegirArchivo(dueno, peticion);
+    return e ? std::optional<QString>(e->ruta) : std::nullopt;
 }
 
 DialogoArchivoGuion::DialogoArchivoGuion() : m_anterior(g_guion) {
@@ -74,14 +82,19 @@ DialogoArchivoGuion::~DialogoArchivoGuion() {
     g_guion = m_anterior;
 }
 
-std::optional<QString> DialogoArchivoGuion::mostrar(const PeticionDialogo& peticion) {
+std::optional<EleccionArchivo> DialogoArchivoGuion::mostrar(const PeticionDialogo& peticion) {
     m_mostrados.push_back(peticion);
-    QString ruta;
-    bool elegido = false;
-    if (!m_respuestas.empty()) {
-        elegido = m_respuestas.front().has_value();
-        ruta = m_respuestas.front().value_or(QString());
-        m_respuestas.pop_front();
+    if (m_respuestas.empty()) {
+        return std::nullopt;
     }
-    return elegido ? std::optional<QString>(ruta) : std::nullopt;
+    const bool elegido = m_respuestas.front().has_value();
+    EleccionArchivo e = m_respuestas.front().value_or(EleccionArchivo{});
+    m_respuestas.pop_front();
+    if (!elegido) {
+        return std::nullopt;
+    }
+    if (e.indiceFiltro == 0) {
+        e.indiceFiltro = peticion.indiceFiltro;
+    }
+    return e;
 }

@@ -21,11 +21,20 @@ struct PeticionDialogo {
     QString nombreArchivo; // the name (or path) the dialog starts with
     QString carpeta;       // the folder it opens in; empty for the current folder
     bool avisarSobrescribir = false;
+    bool debeExistir = true; // an open dialog returns only an existing file unless this is false
+};
+
+// What the user chose: the path and the 1-based index of the filter it was chosen under.
+struct EleccionArchivo {
+    QString ruta;
+    int indiceFiltro = 1;
 };
 
 // Shows the dialog; the chosen path, or nothing when the user cancels. An open dialog only returns an
 // existing file.
 std::optional<QString> MostrarDialogoArchivo(QWidget* dueno, const PeticionDialogo& peticion);
+// The same, with the filter the user left selected.
+std::optional<EleccionArchivo> ElegirArchivo(QWidget* dueno, const PeticionDialogo& peticion);
 
 // The Qt name filters for a "description|patterns|..." filter ("Text (*.txt)" and so on).
 std::vector<QString> FiltrosQt(const QString& filtro);
@@ -37,15 +46,18 @@ public:
     DialogoArchivoGuion(const DialogoArchivoGuion&) = delete;
     DialogoArchivoGuion& operator=(const DialogoArchivoGuion&) = delete;
 
-    // The next dialog returns this path; with nothing queued a dialog is cancelled.
-    void elegir(const QString& ruta) { m_respuestas.push_back(ruta); }
+    // The next dialog returns this path, under the given filter (0: the one it was opened with); with
+    // nothing queued a dialog is cancelled.
+    void elegir(const QString& ruta, int indiceFiltro = 0) {
+        m_respuestas.push_back(EleccionArchivo{ruta, indiceFiltro});
+    }
     void cancelar() { m_respuestas.push_back(std::nullopt); }
     const std::vector<PeticionDialogo>& mostrados() const { return m_mostrados; }
 
-    std::optional<QString> mostrar(const PeticionDialogo& peticion);
+    std::optional<EleccionArchivo> mostrar(const PeticionDialogo& peticion);
 
 private:
-    std::deque<std::optional<QString>> m_respuestas;
+    std::deque<std::optional<EleccionArchivo>> m_respuestas;
     std::vector<PeticionDialogo> m_mostrados;
     DialogoArchivoGuion* m_anterior;
 };

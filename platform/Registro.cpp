@@ -3,11 +3,14 @@
 #include "common/AppFolders.h"
 
 #include <QSettings>
+#include <QtEndian>
 
 namespace {
 
 // Read fresh every time: tests move the data folder, and other processes (the registration tool) write it.
-QSettings abrir() { return QSettings(RutaRegistro(), QSettings::IniFormat); }
+QSettings abrir() {
+    return QSettings(RutaRegistro(), QSettings::IniFormat);
+}
 
 QString ruta(const QString& clave, const QString& nombre) {
     QString c = clave;
@@ -18,19 +21,51 @@ QString ruta(const QString& clave, const QString& nombre) {
     return nombre.isEmpty() ? c + QStringLiteral("/.default") : c + u'/' + nombre;
 }
 
+// Store-internal names: a value that marks a created key, and the key's default value.
+const QString kMarcaClave = QStringLiteral(".clave");
+const QString kPredeterminado = QStringLiteral(".default");
+
+QString normalizarClave(const QString& clave) {
+    QString c = clave;
+    c.replace(u'\\', u'/');
+    while (c.endsWith(u'/')) {
+        c.chop(1);
+    }
+    while (c.startsWith(u'/')) {
+        c.remove(0, 1);
+    }
+    return c;
+}
+
+bool esRaiz(const QString& clave) {
+    return !clave.isEmpty() && !clave.contains(u'/');
+}
+
+// A number is kept as its four bytes (as the registry holds a 32-bit value), which the store tells
+// apart from any text.
+QByteArray bytesNumero(int32_t valor) {
+    QByteArray b(4, '\0');
+    qToLittleEndian<qint32>(valor, b.data());
+    return b;
+}
+
 QString claveAjustes(const QString& app, const QString& seccion) {
     return QStringLiteral("HKEY_CURRENT_USER/Software/VB and VBA Program Settings/") + app + u'/' + seccion;
 }
 
 } // namespace
 
-QString RutaRegistro() { return RutaDatos(QStringLiteral("registro.ini")); }
+QString RutaRegistro() {
+    return RutaDatos(QStringLiteral("registro.ini"));
+}
 
 QString LeerRegistro(const QString& clave, const QString& nombre, const QString& predeterminado) {
     return abrir().value(ruta(clave, nombre), predeterminado).toString();
 }
 
-bool ExisteValorRegistro(const QString& clave, const QString& nombre) { return abrir().contains(ruta(clave, nombre)); }
+bool ExisteValorRegistro(const QString& clave, const QString& nombre) {
+    return abrir().contains(ruta(clave, nombre));
+}
 
 bool EscribirRegistro(const QString& clave, const QString& nombre, const QString& valor) {
     QSettings s = abrir();
@@ -61,4 +96,84 @@ void SaveSetting(const QString& app, const QString& seccion, const QString& clav
 
 void DeleteSetting(const QString& app, const QString& seccion, const QString& clave) {
     BorrarValorRegistro(claveAjustes(app, seccion), clave);
+}
+
+bool ExisteClaveRegistro(const QString& clave) {
+    const QString c = normalizarClave(clave);
+    if (esRaiz(c)) {
+        return true;
+    }
+    QSettings s = abrir();
+    s.beginGroup(c);
+    return !s.childKeys().isEmpty() || !s.childGroups().isEmpty();
+}
+
+bool CrearClaveRegistro(const QString& clave) {
+    const QString c = normalizarClave(clave);
+    if (c.isEmpty()) {
+        return false;
+    }
+    QSettings s = abrir();
+    // Every key on the way gets its mark, so that removing a subkey later leaves its parent.
+    const QStringList partes = c.split(u'/', Qt::SkipEmptyParts);
+    QString camino = partes.value(0);
+    for (qsizetype i = 1; i < partes.size(); ++i) {
+        camino += u'/' + partes[i];
+        if (!s.contains(camino + u'/' + kMarcaClave)) {
+            s.setValue(camino + u'/' + kMarcaClave, QString());
+        }
+    }
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+bool BorrarClaveSinSubclaves(const QString& clave) {
+    const QString c = normalizarClave(clave);
+    if (esRaiz(c) || c.isEmpty() || !ExisteClaveRegistro(c) || !SubclavesRegistro(c).isEmpty()) {
+        return false;
+    }
+    const QString padre = c.left(c.lastIndexOf(u'/'));
+    if (!esRaiz(padre)) {
+        CrearClaveRegistro(padre);
+    }
+    QSettings s = abrir();
+    s.remove(c);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+QStringList SubclavesRegistro(const QString& clave) {
+    QSettings s = abrir();
+    s.beginGroup(normalizarClave(clave));
+    return s.childGroups();
+}
+
+QStringList NombresValoresRegistro(const QString& clave) {
+    QSettings s = abrir();
+    s.beginGroup(normalizarClave(clave));
+    QStringList nombres;
+    for (const QString& k : s.childKeys()) {
+        if (k == kPredeterminado) {
+            nombres.append(QString());
+        } else if (k != kMarcaClave) {
+            nombres.append(k);
+        }
+    }
+    return nombres;
+}
+
+bool EscribirNumeroRegistro(const QString& clave, const QString& nombre, int32_t valor) {
+    QSettings s = abrir();
+    s.setValue(ruta(clave, nombre), bytesNumero(valor));
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+QVariant LeerValorRegistro(const QString& clave, const QString& nombre) {
+    const QVariant v = abrir().value(ruta(clave, nombre));
+    if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        return b.size() == 4 ? QVariant(qFromLittleEndian<qint32>(b.constData())) : QVariant();
+    }
+    return v.isValid() ? QVariant(v.toString()) : QVariant();
 }

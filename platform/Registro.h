@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
 
 // The per-user registry: one store file in the data folder. Keys are paths such as
 // "HKEY_CURRENT_USER/Software/Brennix/Orvelle"; each value is a text addressed by key and name.
@@ -18,3 +21,18 @@ QString GetSetting(const QString& app, const QString& seccion, const QString& cl
                    const QString& predeterminado = QString());
 void SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor);
 void DeleteSetting(const QString& app, const QString& seccion, const QString& clave);
+
+// The registry as keys and typed values, for code that works like the registry functions themselves.
+// A key exists once created, or while it holds values or subkeys; the four roots always exist.
+bool ExisteClaveRegistro(const QString& clave);
+// Creates the key and every key above it; true when it exists afterwards.
+bool CrearClaveRegistro(const QString& clave);
+// Removes a key without subkeys, with its values; false when it is missing, has subkeys or is a root.
+bool BorrarClaveSinSubclaves(const QString& clave);
+// The names of the subkeys and of the values of a key ("" for its default value).
+QStringList SubclavesRegistro(const QString& clave);
+QStringList NombresValoresRegistro(const QString& clave);
+// A number is kept apart from a text, so that it reads back as a number.
+bool EscribirNumeroRegistro(const QString& clave, const QString& nombre, int32_t valor);
+// The stored value: a QString, an int32_t number, or an invalid QVariant when it is missing.
+QVariant LeerValorRegistro(const QString& clave, const QString& nombre);

@@ -7,19 +7,28 @@
 
 #include <limits>
 
-int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool manual) {
-    int64_t fin;
-    if (manual && salto > 1) {
-        const int64_t producto = int64_t(paginas) * salto;
-        if (producto > std::numeric_limits<int32_t>::max() || producto < std::numeric_limits<int32_t>::min())
-            throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
-        fin = producto - (int64_t(salto) - inicio);
-    } else {
-        fin = int64_t(paginas) + inicio - 1;
-    }
-    if (fin > std::numeric_limits<int32_t>::max() || fin < std::numeric_limits<int32_t>::min())
+namespace {
+
+// One 32-bit step of the end's arithmetic: each partial result must fit, not only the end.
+int32_t paso32(int64_t valor) {
+    if (valor > std::numeric_limits<int32_t>::max() || valor < std::numeric_limits<int32_t>::min()) {
         throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
-    return int32_t(fin);
+    }
+    return static_cast<int32_t>(valor);
+}
+
+} // namespace
+
+int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool manual) {
+    if (manual && salto > 1) {
+        // Paginas x Salto - (Salto - Inicio), in this order.
+        const int32_t producto = paso32(int64_t{paginas} * salto);
+        const int32_t resta = paso32(int64_t{salto} - inicio);
+        return paso32(int64_t{producto} - resta);
+    }
+    // Paginas + Inicio - 1, the sum first.
+    const int32_t suma = paso32(int64_t{paginas} + inicio);
+    return paso32(int64_t{suma} - 1);
 }
 
 namespace {

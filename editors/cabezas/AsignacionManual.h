@@ -6,8 +6,8 @@
 
 class ClsCabezas;
 
-// The end of a head's range: with a step above 1 in the manual tab, Inicio + (Paginas - 1) x Salto,
-// else Paginas + Inicio - 1. Overflow (6) beyond 32 bits.
+// The end of a head's range: with a step above 1 in the manual tab, Paginas x Salto - (Salto - Inicio),
+// else Paginas + Inicio - 1. Overflow (6) when any partial result leaves 32 bits.
 int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool manual);
 
 // What the manual tab's editors hold at the moment of Apply.

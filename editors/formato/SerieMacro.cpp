@@ -42,8 +42,13 @@ bool esLetras(int tipo) {
     return tipo == static_cast<int>(TipoSerie::LetrasAZ) || tipo == static_cast<int>(TipoSerie::LetrasZA);
 }
 
-// Puts a counter back to the start of its series when it reached the reset value of the type.
-void reiniciar(int16_t& contador, int tipo) {
+// Puts a counter back to the start of its series when it reached the reset value of the type. A plain
+// letter or digit start wraps by its own range alone: the type's restart on top would cut a letter
+// series started in a digit type after ten characters.
+void reiniciar(int16_t& contador, int tipo, const Rango& rango) {
+    if (rango.tamano > 0) {
+        return;
+    }
     const int16_t limite = esLetras(tipo) ? 26 : 10;
     if (contador == (ascendente(tipo) ? limite : static_cast<int16_t>(-limite))) {
         contador = 0;
@@ -107,18 +112,18 @@ QString CalcularMacro(const AjustesSerie& ajustes, ContadoresSerie& contadores) 
     QString resultado;
     switch (ajustes.colocacion) {
     case 0:
-        reiniciar(contadores.antes, tipo);
+        reiniciar(contadores.antes, tipo, rango);
         resultado = textoSerie(base, contadores.antes, longitud);
         avanzar(contadores.antes, tipo, ajustes.salto, rango);
         break;
     case 1:
-        reiniciar(contadores.despues, tipo);
+        reiniciar(contadores.despues, tipo, rango);
         resultado = textoSerie(base, contadores.despues, longitud);
         avanzar(contadores.despues, tipo, ajustes.salto, rango);
         break;
     default:
-        reiniciar(contadores.despues, tipo);
-        reiniciar(contadores.antes, tipo);
+        reiniciar(contadores.despues, tipo, rango);
+        reiniciar(contadores.antes, tipo, rango);
         resultado = textoSerie(base, contadores.despues, longitud);
         avanzar(contadores.despues, tipo, ajustes.salto, rango);
         avanzar(contadores.antes, tipo, ajustes.salto, rango);

@@ -26,8 +26,10 @@ struct ContadoresSerie {
 // "9" comes "0"). Any other code outside 0..255 raises Invalid procedure call (5).
 QString RepetirCaracterMacro(int base, int contador, int longitud);
 
-// The series text of the next head, advancing the counters. Errors leave their part undone: an
-// unreadable step keeps the counter, a code outside the code page gives an empty text.
+// The series text of the next head, advancing the counters. A plain letter or digit start wraps in its
+// own range whatever the type; any other start restarts where its type does (26 or 10 characters). Errors
+// leave their part undone: an unreadable step keeps the counter, a code outside the code page gives an
+// empty text.
 QString CalcularMacro(const AjustesSerie& ajustes, ContadoresSerie& contadores);
 
 // The code of a character in the 8-bit code page ("?" for one it cannot hold).

@@ -36,9 +36,10 @@ TEST(IniFile, EditingKeepsUntouchedLinesByteForByte) {
     f.setValor(kConf, QStringLiteral("Nueva"), QStringLiteral("x"));
     f.setValor(QStringLiteral("Otra"), QStringLiteral("k"), QStringLiteral("v"));
     ASSERT_TRUE(f.guardar());
-    EXPECT_EQ(leerArchivo(ruta), QByteArray("; ajustes\r\n[Configuraci\xF3n]\r\nLenguaje=vqzIng.ini\r\n  Unicode =  1  \r\n"
-                                            "Vacia=\r\nComillas=\" con blancos \"\r\nLenguaje=segundo\r\nNueva=x\r\n\r\n"
-                                            "[0]\r\nMacro Opci\xF3n=Despu\xE9s\r\nNombre=Campo|1\r\n[Otra]\r\nk=v\r\n"));
+    EXPECT_EQ(leerArchivo(ruta),
+              QByteArray("; ajustes\r\n[Configuraci\xF3n]\r\nLenguaje=vqzIng.ini\r\n  Unicode =  1  \r\n"
+                         "Vacia=\r\nComillas=\" con blancos \"\r\nLenguaje=segundo\r\nNueva=x\r\n\r\n"
+                         "[0]\r\nMacro Opci\xF3n=Despu\xE9s\r\nNombre=Campo|1\r\n[Otra]\r\nk=v\r\n"));
 }
 
 TEST(IniFile, DeletesSectionsAndKeys) {
@@ -68,9 +69,47 @@ TEST(IniFile, MissingFileIsEmptyAndAFailedSaveKeepsTheOldFile) {
 TEST(IniFile, UnquotesOnePairOfSingleOrDoubleQuotes) {
     IniFile f;
     f.cargarTexto(QStringLiteral("[S]\na=\"x\"\nb='y'\nc=\"z'\nd=\"\"\ne=\"\nf=a=b\n"));
-    const std::pair<const char*, const char*> casos[] = {
-        {"a", "x"}, {"b", "y"}, {"c", "\"z'"}, {"d", ""}, {"e", "\""}, {"f", "a=b"}};
+    const std::pair<const char*, const char*> casos[] = {{"a", "x"}, {"b", "y"},  {"c", "\"z'"},
+                                                         {"d", ""},  {"e", "\""}, {"f", "a=b"}};
     for (auto [k, v] : casos) {
         EXPECT_EQ(f.valor(QStringLiteral("S"), QString::fromLatin1(k)), QString::fromLatin1(v)) << k;
     }
+}
+
+TEST(IniFile, StripsOnlySpacesAndTabsFromNamesAndValues) {
+    // A no-break space (and any other character Qt counts as white) belongs to the name or value.
+    const QString nb = QStringLiteral("\u00A0");
+    struct Caso {
+        QString linea;
+        QString clave;
+        QString valor;
+    } casos[] = {
+        {QStringLiteral(" \tNombre \t= \tCampo1\t "), QStringLiteral("Nombre"), QStringLiteral("Campo1")},
+        {QStringLiteral("Nombre=") + nb + QStringLiteral("Campo1") + nb, QStringLiteral("Nombre"),
+         nb + QStringLiteral("Campo1") + nb},
+        {QStringLiteral("Nombre= ") + nb + QStringLiteral(" "), QStringLiteral("Nombre"), nb},
+        {nb + QStringLiteral("Nombre=x"), nb + QStringLiteral("Nombre"), QStringLiteral("x")},
+        {QStringLiteral("Nombre=a\u2003"), QStringLiteral("Nombre"), QStringLiteral("a\u2003")},
+        {QStringLiteral("Nombre=\"") + nb + QStringLiteral("\""), QStringLiteral("Nombre"), nb},
+    };
+    for (const Caso& c : casos) {
+        IniFile f;
+        f.cargarTexto(QStringLiteral("[") + nb + QStringLiteral("S ]\r\n") + c.linea + QStringLiteral("\r\n"));
+        EXPECT_EQ(f.secciones(), QStringList{nb + QStringLiteral("S")});
+        EXPECT_EQ(f.claves(nb + QStringLiteral("S")), QStringList{c.clave}) << c.linea.toStdString();
+        EXPECT_EQ(f.valor(nb + QStringLiteral("S"), c.clave), c.valor) << c.linea.toStdString();
+    }
+}
+
+TEST(IniFile, NoBreakSpaceAtTheEndsSurvivesASaveAndReopen) {
+    CarpetaTemporal dir;
+    const QString valor = QStringLiteral("\u00A0celda\u00A0");
+    IniFile f(dir.ruta(QStringLiteral("p.vqz")));
+    f.setValor(QStringLiteral("0"), QStringLiteral("Nombre"), valor);
+    ASSERT_TRUE(f.guardar());
+    EXPECT_EQ(leerArchivo(f.ruta()), QByteArray("[0]\r\nNombre=\xA0"
+                                                "celda\xA0\r\n"));
+    IniFile g(f.ruta());
+    ASSERT_TRUE(g.cargar());
+    EXPECT_EQ(g.valor(QStringLiteral("0"), QStringLiteral("Nombre")), valor);
 }

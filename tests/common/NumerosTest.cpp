@@ -1,7 +1,8 @@
-#include "common/ErrorEjecucion.h"
 #include "common/Numeros.h"
+#include "common/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct LocaleFijo {
 } // namespace
 
 TEST(Numeros, HalvesRoundToEven) {
-    const std::pair<double, int> casos[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {-0.5, 0},
+    const std::pair<double, int> casos[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},
                                             {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}};
     for (auto [v, e] : casos) {
         EXPECT_EQ(CInt(v), e) << v;
@@ -57,7 +58,7 @@ TEST(Numeros, TextFollowsTheLocale) {
 
 TEST(Numeros, WhatReadsAsANumber) {
     LocaleFijo l(QLocale(QLocale::English, QLocale::UnitedStates));
-    const std::pair<const char*, bool> casos[] = {{"12", true}, {" -3 ", true}, {"1e3", true}, {"", false},
+    const std::pair<const char*, bool> casos[] = {{"12", true},  {" -3 ", true}, {"1e3", true},  {"", false},
                                                   {"  ", false}, {"abc", false}, {"12a", false}, {"Vacio", false}};
     for (auto [t, e] : casos) {
         EXPECT_EQ(EsNumerico(QString::fromLatin1(t)), e) << t;
@@ -71,4 +72,30 @@ TEST(Numeros, ValReadsTheLeadingNumberWithAFullStop) {
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("abc")), 0);
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("1 2 3")), 123);
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("-7,5")), -7);
+}
+
+TEST(Numeros, TextoNumeroIsTheClassicText) {
+    LocaleFijo l(QLocale::c());
+    const std::pair<double, const char*> casos[] = {
+        {1e15, "1E+15"},
+        {1e-5, "1E-05"},
+        {-1e-5, "-1E-05"},
+        {1.5e15, "1.5E+15"},
+        {1e100, "1E+100"},
+        {2.5e-300, "2.5E-300"},
+        {999999999999999.0, "999999999999999"},
+        {0.0001, "0.0001"},
+        {12.5, "12.5"},
+        {0, "0"},
+        {-3, "-3"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+    };
+    for (auto [v, texto] : casos) {
+        EXPECT_EQ(TextoNumero(v), QString::fromLatin1(texto)) << v;
+        EXPECT_DOUBLE_EQ(CDbl(TextoNumero(v)), std::stod(texto)) << texto; // read back
+    }
+    LocaleFijo coma(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(TextoNumero(1.5e-7), QStringLiteral("1,5E-07"));
+    EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("1,5E-07")), 1.5e-7);
+    EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("1,5e-07")), 1.5e-7);
 }

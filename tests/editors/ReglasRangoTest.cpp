@@ -33,6 +33,10 @@ TEST(ReglasRango, DesbordamientoDe32Bits) {
         {1, 99999, 30000, true, 0},   // pages x step
         {2147483647, 2, 1, false, 0}, // pages + start - 1
         {2147483640, 2, 10, true, 0}, // the end itself
+        // A partial result beyond 32 bits overflows even where the end would fit.
+        {2147483647, 1, 1, false, 0},          // pages + start, before the - 1
+        {-2147483647, 1, 2, true, 0},          // step - start
+        {-2000000000, 1, 2000000000, true, 0}, // step - start; the end, -2000000000, fits
     };
     for (const auto& c : casos) {
         try {
@@ -42,8 +46,10 @@ TEST(ReglasRango, DesbordamientoDe32Bits) {
             EXPECT_EQ(e.numero(), 6);
         }
     }
-    // The largest end that still fits is no overflow.
-    EXPECT_EQ(FinDelRango(2147483647, 1, 1, false), 2147483647);
+    // The largest partial results that still fit are no overflow.
+    EXPECT_EQ(FinDelRango(2147483646, 1, 1, false), 2147483646);
+    EXPECT_EQ(FinDelRango(-2147483647 + 2, 1, 2, true), -2147483647 + 2);
+    EXPECT_EQ(FinDelRango(-2147483647 - 1, 1, 1, false), -2147483647 - 1);
 }
 
 TEST(ReglasRango, TotalDeNumeros) {

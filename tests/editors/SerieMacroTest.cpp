@@ -59,6 +59,14 @@ TEST(SerieMacro, SeriesDeLetrasYDigitos) {
         {1, "C", "2", 3, {"C", "A", "Y"}},
         // A step read with halves to even: 1.5 rounds the counter to 2.
         {0, "A", "1.5", 3, {"A", "C", "E"}},
+        // The start's own range decides the wrap, whatever the type: no restart after ten letters in a
+        // digit type, nor after 26 digits in a letter type.
+        {2, "a", "1", 12, letras("a", 12)}, // a ... j, k, l
+        {2, "A", "1", 28, letras("A", 28)},
+        {2, "AB", "2", 7, {"AA", "CC", "EE", "GG", "II", "KK", "MM"}},
+        {3, "c", "1", 4, {"c", "b", "a", "z"}},
+        {0, "5", "1", 12, letras("5", 12)}, // 5 ... 9, 0 ... 6
+        {1, "3", "1", 12, letras("3", 12, -1)},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(serie(c.tipo, c.inicio, c.salto, c.cabezas), c.esperado) << c.tipo << " " << c.inicio.toStdString();

@@ -180,11 +180,11 @@ TEST_F(ArchivoProyecto, SectionsComeInWritingOrder) {
 TEST_F(ArchivoProyecto, ValuesAreEncodedForTheFile) {
     DescripcionTrabajo t = trabajoNumerico();
     t.sentido = false;
-    t.cabezas[0]->setTexAntes(QStringLiteral("Lote \u00FC"));              // a character outside the set is dropped
+    t.cabezas[0]->setTexAntes(QStringLiteral("Lote \u00FC\u20AC")); // a letter stays, a sign outside the set goes
     t.general.comentario = QStringLiteral("l\u00EDnea 1\r\nl\u00EDnea 2"); // must not add a line to the file
     t.check.clear();
     const IniFile ini = ConstruirArchivoProyecto(t);
-    EXPECT_EQ(ini.valor("0", "Antes"), QStringLiteral("Lote|"));
+    EXPECT_EQ(ini.valor("0", "Antes"), QStringLiteral("Lote|\u00FC"));
     EXPECT_EQ(ini.valor("0", "Reemplazo"), QStringLiteral("|"));
     EXPECT_EQ(ini.valor("1", "Reemplazo"), QStringLiteral("0"));
     EXPECT_EQ(ini.valor("0", "PosX"), QStringLiteral("12,5"));

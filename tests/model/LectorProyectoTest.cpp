@@ -184,6 +184,7 @@ TEST_F(LectorProyecto, ProjectNumbersWithEitherSeparator) {
     const std::pair<const char*, std::optional<double>> casos[] = {
         {"12,5", 12.5},  {"12.5", 12.5},      {"-3,25", -3.25},      {"7", 7.0},         {" 2,5 ", 2.5},
         {"1e+20", 1e20}, {"1.234,5", 1234.5}, {"abc", std::nullopt}, {"", std::nullopt}, {"1,2,3", std::nullopt},
+        {"1E+15", 1e15}, {"1E-05", 1e-5},     {"1,5E-07", 1.5e-7},   {"1e-05", 1e-5},
     };
     for (const auto& [texto, esperado] : casos) {
         EXPECT_EQ(NumeroDeProyecto(QString::fromUtf8(texto)), esperado) << texto;

@@ -1,6 +1,6 @@
+#include "model/Utilidades.h"
 #include "common/Numeros.h"
 #include "model/CRaton.h"
-#include "model/Utilidades.h"
 #include "platform/Puntero.h"
 #include "support/CarpetaTemporal.h"
 
@@ -21,9 +21,22 @@ TEST(ProjectValues, CodingAndCleaning) {
         const char16_t* codificado;
     };
     const Caso casos[] = {
-        {u"N\u00BA 12-A", u"N\u00BA|12-A"}, {u"a\u00F1o", u"a\u00F1o"}, {u"N\u00FAmero", u"Nmero"},
-        {u"CAJA\\1", u"CAJA1"},             {u"a|b", u"ab"},              {u"UVU", u"UVU"},
-        {u"1,5", u"1,5"},                   {u"\u00FC", u""},
+        {u"N\u00BA 12-A", u"N\u00BA|12-A"},
+        {u"a\u00F1o", u"a\u00F1o"},
+        {u"CAJA\\1", u"CAJA1"},
+        {u"a|b", u"ab"},
+        {u"UVU", u"UVU"},
+        {u"1,5", u"1,5"},
+        // Every letter the code page holds stays: the file keeps the text the user typed.
+        {u"N\u00FAmero", u"N\u00FAmero"},
+        {u"\u00FC", u"\u00FC"},
+        {u"Caf\u00E9 Ni\u00F1o", u"Caf\u00E9|Ni\u00F1o"},
+        {u"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DC\u00C7\u00C0\u00E0\u00E7\u00DF\u0153\u0160\u0178",
+         u"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DC\u00C7\u00C0\u00E0\u00E7\u00DF\u0153\u0160\u0178"},
+        // What is no letter, or no letter of the code page, still goes.
+        {u"a\u20ACb\u00A7c\u00B0", u"abc"},
+        {u"\u03A9x\u0107", u"x"},
+        {u"a\tb", u"ab"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(CodificarValor(QString::fromUtf16(c.entrada), false), QString::fromUtf16(c.codificado))
@@ -32,6 +45,8 @@ TEST(ProjectValues, CodingAndCleaning) {
     EXPECT_EQ(LimpiarValor(QStringLiteral("N\u00BA|12-A"), false), QStringLiteral("N\u00BA 12-A"));
     EXPECT_EQ(LimpiarValor(QStringLiteral("CAJA\\1"), false), QStringLiteral("CAJA\\1"));
     EXPECT_EQ(LimpiarValor(QStringLiteral("a b"), false), QStringLiteral("ab")); // the load set has no space
+    EXPECT_EQ(LimpiarValor(QStringLiteral("N\u00FAmero|\u00C9l"), false), QStringLiteral("N\u00FAmero \u00C9l"));
+    EXPECT_EQ(LimpiarValor(QStringLiteral("\u00E0\u20AC"), false), QStringLiteral("\u00E0"));
 }
 
 TEST(ProjectValues, TrailingZeroRule) {

@@ -133,6 +133,7 @@ TEST(LlenarLWPRevia, DigitCountThatIsNotANumberStopsAtTheFirstRecord) {
 }
 
 TEST(LlenarLWPRevia, NewJobKeepsEveryMarkAndLogsNothing) {
+    CarpetaTemporal::limpiarDatos(); // the error log of an earlier test
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 4;

@@ -1,0 +1,196 @@
+#include "aceptacion/Usuario.h"
+
+#include "common/Numeros.h"
+#include "common/Windows1252.h"
+#include "controls/McListBox/McListBox.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
+#include "output/GrillaTexto.h"
+#include "platform/Portapapeles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// What the files keep of a job: texts, numbers and series come back the same after a reopen, and the
+// merge file written again is the same file.
+
+namespace {
+
+class FidelidadArchivos : public Usuario {
+protected:
+    void paso1(int cabezas, int paginas, bool texto) {
+        pulsar(c().Option1[0]);
+        pulsar(c().Option2[texto ? 1 : 0]);
+        escribir(c().upCabezas, QString::number(cabezas));
+        escribir(c().upPag, QString::number(paginas));
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    }
+
+    // Step 4: the destination typed, ANSI output, the project saved; No to closing the program.
+    void terminar(const QString& destino) {
+        escribir(c().txPath, destino);
+        if (c().Check1->isChecked()) {
+            pulsar(c().Check1);
+        }
+        if (!c().Check3->isChecked()) {
+            pulsar(c().Check3);
+        }
+        guion->limpiar();
+        guion->responder(vbNo);
+        finalizar();
+        ASSERT_FALSE(guion->mostrados().empty()) << "no closing question";
+        guion->limpiar();
+    }
+
+    // A new run opens the project from the File menu and walks it to step 4.
+    void reabrirHastaElFinal(const QString& proyecto) {
+        reiniciar();
+        dialogos->elegir(proyecto);
+        c().mnuAbrir->trigger();
+        procesar();
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
+        procesar(120); // the one-shot timer that completes a numeric entry
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+        siguiente();
+        ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+    }
+
+    // Typed as the keyboard gives it, letters beyond ASCII included (which QTest's key table lacks).
+    void teclear(QLineEdit* caja, const QString& texto) {
+        caja->setFocus();
+        caja->selectAll();
+        for (const QChar ch : texto) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClicks(caja, QString(ch));
+            } else {
+                QTest::sendKeyEvent(QTest::Press, caja, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, caja, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
+        }
+        procesar();
+    }
+
+    static QString lineaDe(const QByteArray& archivo, const QByteArray& clave, int cual = 0) {
+        const QList<QByteArray> lineas = archivo.split('\n');
+        int visto = 0;
+        for (const QByteArray& l : lineas) {
+            if (l.startsWith(clave + '=') && visto++ == cual) {
+                return decodificarWindows1252(l.trimmed());
+            }
+        }
+        return QString();
+    }
+};
+
+TEST_F(FidelidadArchivos, TextosAcentuadosYNumerosClasicosSobrevivenAlReabrir) {
+    ASSERT_NO_FATAL_FAILURE(paso1(2, 2, false));
+    pulsarPestana(1);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    escribir(c().upMin, "5");
+    teclear(c().txAntes, QStringLiteral("N\u00FAmero "));
+    teclear(c().txDespues, QStringLiteral("-\u00E7\u00C0\u00FC"));
+    ASSERT_EQ(c().txAntes->text(), QStringLiteral("N\u00FAmero "));
+    escribir(c().txPosX, "1000000000000000");
+    escribir(c().txPosY, QStringLiteral("0") + separadorDecimal() + QStringLiteral("00001"));
+    pulsar(c().btAplicar);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
+    escribir(c().upMin, "100");
+    pulsar(c().btAplicar);
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    const QString txt = carpeta->ruta("acentos.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt));
+    const QByteArray fusion = leerArchivo(txt);
+    EXPECT_TRUE(fusion.contains("\\N\xFAmero 5-\xE7\xC0\xFC\\")) << fusion.toStdString();
+
+    const QByteArray proyecto = leerArchivo(carpeta->ruta("acentos.vqz"));
+    EXPECT_EQ(lineaDe(proyecto, "Antes"), QStringLiteral("Antes=N\u00FAmero|"));
+    EXPECT_EQ(lineaDe(proyecto, "Despues"), QStringLiteral("Despues=-\u00E7\u00C0\u00FC"));
+    EXPECT_EQ(lineaDe(proyecto, "PosX"), QStringLiteral("PosX=1E+15"));
+    EXPECT_EQ(lineaDe(proyecto, "PosY"), QStringLiteral("PosY=1E-05"));
+
+    ASSERT_NO_FATAL_FAILURE(reabrirHastaElFinal(carpeta->ruta("acentos.vqz")));
+    const QString otra = carpeta->ruta("acentos2.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(otra));
+    EXPECT_EQ(leerArchivo(otra), fusion);
+    const QByteArray otroProyecto = leerArchivo(carpeta->ruta("acentos2.vqz"));
+    for (const QByteArray clave : {"Antes", "Despues", "PosX", "PosY"}) {
+        EXPECT_EQ(lineaDe(otroProyecto, clave), lineaDe(proyecto, clave)) << clave.toStdString();
+    }
+}
+
+TEST_F(FidelidadArchivos, EspacioDuroEnLosBordesDeUnaCeldaSobreviveAlReabrir) {
+    ASSERT_NO_FATAL_FAILURE(paso1(2, 2, true));
+    const QString nb = QStringLiteral("\u00A0");
+    PortapapelesPrueba portapapeles(nb + QStringLiteral("Ana") + nb + QStringLiteral("\tLima\r\nBeto\t") + nb +
+                                    QStringLiteral("x\r\n"));
+    ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
+    pulsar(c().cmdPaste);
+    ASSERT_EQ(c().Grid1->TextMatrix(1, 0), nb + QStringLiteral("Ana") + nb);
+    siguiente();
+    ASSERT_EQ(paso(), 3);
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    const QString txt = carpeta->ruta("duro.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt));
+
+    ASSERT_NO_FATAL_FAILURE(reabrirHastaElFinal(carpeta->ruta("duro.wqz")));
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 0), nb + QStringLiteral("Ana") + nb);
+    EXPECT_EQ(c().Grid1->TextMatrix(2, 1), nb + QStringLiteral("x"));
+    const QString otra = carpeta->ruta("duro2.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(otra));
+    EXPECT_EQ(leerArchivo(otra), leerArchivo(txt));
+}
+
+TEST_F(FidelidadArchivos, SerieDeLetrasEnTipoDeDigitosNoReiniciaADiez) {
+    ASSERT_NO_FATAL_FAILURE(paso1(12, 1, false));
+    pulsarPestana(1);
+    pulsarPestana(0); // the automatic tab
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    elegirTipoSerie(2); // "0-9"
+    ASSERT_EQ(c().txInic->text(), "0");
+    // The start box takes no letter from the keyboard in a digit series; a paste from its menu does.
+    QApplication::clipboard()->setText(QStringLiteral("a"));
+    c().txInic->setFocus();
+    c().txInic->selectAll();
+    c().txInic->paste();
+    procesar();
+    ASSERT_EQ(c().txInic->text(), "a");
+    escribir(c().upMin, "1");
+    pulsar(c().btSeries);
+
+    const QString esperado = QStringLiteral("abcdefghijkl");
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(e().mCabezas[std::size_t(i)]->texMacro(), QString(esperado[i])) << i;
+    }
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    const QString txt = carpeta->ruta("serie.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt));
+    // The one record: each head's value starts with its series letter.
+    const QList<QByteArray> lineas = leerArchivo(txt).split('\n');
+    ASSERT_GE(lineas.size(), 3);
+    QByteArray registro = lineas[2].trimmed();
+    registro = registro.mid(1, registro.size() - 2);
+    const QList<QByteArray> valores = registro.split('\\');
+    QString inicios;
+    for (qsizetype i = 0; i < valores.size(); i += 2) {
+        inicios += QChar(valores[i].isEmpty() ? '?' : valores[i].at(0));
+    }
+    EXPECT_EQ(inicios, esperado) << lineas[2].toStdString();
+}
+
+} // namespace
