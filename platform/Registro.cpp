@@ -1,13 +1,18 @@
 #include "platform/Registro.h"
 
 #include "common/AppFolders.h"
+#include "common/ErrorEjecucion.h"
+#include "common/ErrorLog.h"
+#include "platform/CambioAlmacen.h"
 
 #include <QSettings>
 
 namespace {
 
 // Read fresh every time: tests move the data folder, and other processes (the registration tool) write it.
-QSettings abrir() { return QSettings(RutaRegistro(), QSettings::IniFormat); }
+QSettings abrir() {
+    return QSettings(RutaRegistro(), QSettings::IniFormat);
+}
 
 QString ruta(const QString& clave, const QString& nombre) {
     QString c = clave;
@@ -24,31 +29,30 @@ QString claveAjustes(const QString& app, const QString& seccion) {
 
 } // namespace
 
-QString RutaRegistro() { return RutaDatos(QStringLiteral("registro.ini")); }
+QString RutaRegistro() {
+    return RutaDatos(QStringLiteral("registro.ini"));
+}
 
 QString LeerRegistro(const QString& clave, const QString& nombre, const QString& predeterminado) {
     return abrir().value(ruta(clave, nombre), predeterminado).toString();
 }
 
-bool ExisteValorRegistro(const QString& clave, const QString& nombre) { return abrir().contains(ruta(clave, nombre)); }
+bool ExisteValorRegistro(const QString& clave, const QString& nombre) {
+    return abrir().contains(ruta(clave, nombre));
+}
 
 bool EscribirRegistro(const QString& clave, const QString& nombre, const QString& valor) {
-    QSettings s = abrir();
-    s.setValue(ruta(clave, nombre), valor);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    return CambiarAlmacen(RutaRegistro(), [&](QSettings& s) { s.setValue(ruta(clave, nombre), valor); });
 }
 
-void BorrarValorRegistro(const QString& clave, const QString& nombre) {
-    QSettings s = abrir();
-    s.remove(ruta(clave, nombre));
+bool BorrarValorRegistro(const QString& clave, const QString& nombre) {
+    return CambiarAlmacen(RutaRegistro(), [&](QSettings& s) { s.remove(ruta(clave, nombre)); });
 }
 
-void BorrarClaveRegistro(const QString& clave) {
+bool BorrarClaveRegistro(const QString& clave) {
     QString c = clave;
     c.replace(u'\\', u'/');
-    QSettings s = abrir();
-    s.remove(c);
+    return CambiarAlmacen(RutaRegistro(), [&](QSettings& s) { s.remove(c); });
 }
 
 QString GetSetting(const QString& app, const QString& seccion, const QString& clave, const QString& predeterminado) {
@@ -56,9 +60,16 @@ QString GetSetting(const QString& app, const QString& seccion, const QString& cl
 }
 
 void SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor) {
-    EscribirRegistro(claveAjustes(app, seccion), clave, valor);
+    if (!EscribirRegistro(claveAjustes(app, seccion), clave, valor)) {
+        // Callers go on without the setting; the log tells why it is not there next time.
+        RegistrarError(QStringLiteral("Registro"), QStringLiteral("SaveSetting ") + clave,
+                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    }
 }
 
 void DeleteSetting(const QString& app, const QString& seccion, const QString& clave) {
-    BorrarValorRegistro(claveAjustes(app, seccion), clave);
+    if (!BorrarValorRegistro(claveAjustes(app, seccion), clave)) {
+        RegistrarError(QStringLiteral("Registro"), QStringLiteral("DeleteSetting ") + clave,
+                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    }
 }
