@@ -55,13 +55,11 @@ DescripcionTrabajo trabajoTexto() {
         t.cabezas.push_back(NuevaCabezaVacia());
         t.cabezas.back()->setNombre(QStringLiteral("Col%1").arg(i));
     }
-    t.filas.reserve(kFilas);
+    t.filas = TablaTextos(kFilas, kColumnas);
     for (int r = 0; r < kFilas; ++r) {
-        QStringList fila;
         for (int c = 0; c < kColumnas; ++c) {
-            fila.append(QStringLiteral("texto %1-%2").arg(r).arg(c));
+            t.filas.setTexto(r, c, QStringLiteral("texto %1-%2").arg(r).arg(c));
         }
-        t.filas.push_back(std::move(fila));
     }
     t.check = marcas();
     return t;
@@ -77,7 +75,7 @@ void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
         }
         const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
         benchmark::DoNotOptimize(leido.cabezas.size());
-        benchmark::DoNotOptimize(leido.filas.size());
+        benchmark::DoNotOptimize(leido.filas.celdasGuardadas());
     }
 }
 
