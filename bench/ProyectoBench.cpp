@@ -3,9 +3,12 @@
 #include "model/EstadoTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
+#include "output/ModeloGrilla.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -92,3 +95,35 @@ static void BM_Proyecto_TextoMayor(benchmark::State& state) {
     guardarYLeer(state, trabajoTexto());
 }
 BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+long picoResidenteKB() {
+    struct rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+} // namespace
+
+// Opens a project that announces 99,999 pages of 9,999 fields and holds two cells, and sizes the text
+// grid to it. Run alone, the process's peak resident size (counter "pico_KB") stays at the few MB the
+// program needs anyway: the table keeps only cells with text.
+static void BM_Proyecto_TablaAnunciada(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/limites.wqz");
+    {
+        QFile f(ruta);
+        f.open(QIODevice::WriteOnly);
+        f.write("[General]\r\nTipo=Texto\r\nCabezas=9999\r\nPaginas=99999\r\n[Grid]\r\nfila 1=a\\b\r\n");
+    }
+    for (auto _ : state) {
+        const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
+        ModeloGrilla grilla;
+        grilla.setFilas(leido.filas.filas() + 1);
+        grilla.setColumnas(leido.filas.columnas());
+        benchmark::DoNotOptimize(grilla.tabla().celdasGuardadas());
+    }
+    state.counters["pico_KB"] = double(picoResidenteKB());
+}
+BENCHMARK(BM_Proyecto_TablaAnunciada)->Unit(benchmark::kMillisecond);
