@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 #include "common/Numeros.h"
+#include "common/Windows1252.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EscritorProyecto.h"
 #include "model/EstadoTrabajo.h"
@@ -117,6 +118,21 @@ TEST_F(ArchivoProyecto, TextJobIsWrittenByteForByteAsTheGoldenFile) {
     const QString ruta = dir.ruta(QStringLiteral("lista.wqz"));
     ASSERT_TRUE(EscribirArchivoProyecto(trabajoTexto(), ruta));
     EXPECT_EQ(leerArchivo(ruta), leerArchivo(rutaDatosPrueba(QStringLiteral("proyectos/texto.wqz"))));
+}
+
+TEST_F(ArchivoProyecto, RowsWrittenOneAtATimeGiveTheBytesOfTheWholeFile) {
+    // Several blocks of rows, line breaks inside cells and characters outside the code page.
+    DescripcionTrabajo t = trabajoTexto();
+    t.filas = TablaTextos(6000, 40);
+    for (int r = 0; r < 6000; r += 2) {
+        t.filas.setTexto(r, r % 40, QStringLiteral("fila %1 \u20AC\u4E2D\r\nsigue").arg(r) + QString(400, u'x'));
+    }
+    t.check = QStringLiteral("|S\n|N");
+    const QString ruta = dir.ruta(QStringLiteral("grande.wqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(t, ruta));
+    const QByteArray escrito = leerArchivo(ruta);
+    EXPECT_GT(escrito.size(), 1 << 20);
+    EXPECT_EQ(escrito, codificarWindows1252(ConstruirArchivoProyecto(t).texto()));
 }
 
 TEST_F(ArchivoProyecto, NumericRoundTripGivesBackHeadsSettingsAndMarks) {
