@@ -48,6 +48,12 @@ bool GuardadoSeguro::abrir() {
     const QFileInfo info(m_ruta);
     m_destino =
         info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : info.absoluteFilePath();
+    // A file the user may not change is not replaced behind its back, as with any editor's save.
+    if (::access(QFile::encodeName(m_destino).constData(), F_OK) == 0 &&
+        ::access(QFile::encodeName(m_destino).constData(), W_OK) != 0) {
+        fallar(errno);
+        return false;
+    }
     const QFileInfo destino(m_destino);
     const QString base = destino.dir().filePath(QLatin1Char('.') + destino.fileName());
     for (int intento = 0; intento < 100 && m_fd < 0; ++intento) {
