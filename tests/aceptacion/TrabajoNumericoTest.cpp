@@ -1,5 +1,8 @@
 #include "aceptacion/Usuario.h"
 
+#include "common/AppFolders.h"
+#include "common/ErrorLog.h"
+#include "common/INI.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/McListBox/TextoLista.h"
 #include "controls/ctAsitente/ctAsitente.h"
@@ -10,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +136,28 @@ TEST_F(TrabajoNumerico, DiscoLlenoConservaLaPlantillaAnteriorYLoDice) {
     EXPECT_EQ(leerArchivo(txt), QByteArray("plantilla anterior"));
     EXPECT_EQ(archivos(), QStringList{"numerico.txt"});
     EXPECT_TRUE(c().ct->btFinalEnabled()) << "Finish may be pressed again";
+}
+
+TEST_F(TrabajoNumerico, DiscoLlenoConservaLosAjustesYLoAnotaEnElRegistroDeErrores) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    // The Unicode option is saved in config.ini as soon as it is clicked.
+    QByteArray config = leerArchivo(RutaConfig());
+    config += "; " + QByteArray(200, '-') + "\r\n";
+    {
+        QFile f(RutaConfig());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(config);
+    }
+    const bool antes = c().Check1->isChecked();
+    {
+        DiscoLleno lleno(rlim_t(config.size()) - 1); // room for the error log's line only
+        pulsar(c().Check1);
+    }
+    EXPECT_NE(c().Check1->isChecked(), antes);
+    EXPECT_EQ(leerArchivo(RutaConfig()), config);
+    EXPECT_EQ(LeerINI(QStringLiteral("INI"), QStringLiteral("EscribirINI config.ini"), RutaErrorLog()),
+              QStringLiteral("75- Path/File access error"));
+    EXPECT_EQ(QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
 }
 
 TEST_F(TrabajoNumerico, DiscoLlenoConservaElProyectoAnteriorYLoDice) {
