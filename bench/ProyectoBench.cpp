@@ -3,9 +3,12 @@
 #include "model/EstadoTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
+#include "output/ModeloGrilla.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -55,13 +58,11 @@ DescripcionTrabajo trabajoTexto() {
         t.cabezas.push_back(NuevaCabezaVacia());
         t.cabezas.back()->setNombre(QStringLiteral("Col%1").arg(i));
     }
-    t.filas.reserve(kFilas);
+    t.filas = TablaTextos(kFilas, kColumnas);
     for (int r = 0; r < kFilas; ++r) {
-        QStringList fila;
         for (int c = 0; c < kColumnas; ++c) {
-            fila.append(QStringLiteral("texto %1-%2").arg(r).arg(c));
+            t.filas.setTexto(r, c, QStringLiteral("texto %1-%2").arg(r).arg(c));
         }
-        t.filas.push_back(std::move(fila));
     }
     t.check = marcas();
     return t;
@@ -77,7 +78,7 @@ void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
         }
         const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
         benchmark::DoNotOptimize(leido.cabezas.size());
-        benchmark::DoNotOptimize(leido.filas.size());
+        benchmark::DoNotOptimize(leido.filas.celdasGuardadas());
     }
 }
 
@@ -94,3 +95,35 @@ static void BM_Proyecto_TextoMayor(benchmark::State& state) {
     guardarYLeer(state, trabajoTexto());
 }
 BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+long picoResidenteKB() {
+    struct rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+} // namespace
+
+// Opens a project that announces 99,999 pages of 9,999 fields and holds two cells, and sizes the text
+// grid to it. Run alone, the process's peak resident size (counter "pico_KB") stays at the few MB the
+// program needs anyway: the table keeps only cells with text.
+static void BM_Proyecto_TablaAnunciada(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/limites.wqz");
+    {
+        QFile f(ruta);
+        f.open(QIODevice::WriteOnly);
+        f.write("[General]\r\nTipo=Texto\r\nCabezas=9999\r\nPaginas=99999\r\n[Grid]\r\nfila 1=a\\b\r\n");
+    }
+    for (auto _ : state) {
+        const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
+        ModeloGrilla grilla;
+        grilla.setFilas(leido.filas.filas() + 1);
+        grilla.setColumnas(leido.filas.columnas());
+        benchmark::DoNotOptimize(grilla.tabla().celdasGuardadas());
+    }
+    state.counters["pico_KB"] = double(picoResidenteKB());
+}
+BENCHMARK(BM_Proyecto_TablaAnunciada)->Unit(benchmark::kMillisecond);

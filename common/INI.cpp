@@ -1,9 +1,26 @@
 #include "common/INI.h"
 
 #include "common/AppFolders.h"
+#include "common/ErrorEjecucion.h"
+#include "common/ErrorLog.h"
 #include "common/IniFile.h"
 
+#include <QFileInfo>
+
 namespace {
+
+// A settings file that could not be saved is noted in the error log (unless the log is what failed).
+bool guardado(const IniFile& f, const char* procedimiento) {
+    if (f.guardar()) {
+        return true;
+    }
+    if (QFileInfo(f.ruta()).absoluteFilePath() != QFileInfo(RutaErrorLog()).absoluteFilePath()) {
+        RegistrarError(QStringLiteral("INI"),
+                       QString::fromLatin1(procedimiento) + u' ' + QFileInfo(f.ruta()).fileName(),
+                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    }
+    return false;
+}
 
 QString unaLinea(QString valor) {
     valor.replace(u'\r', u' ');
@@ -26,7 +43,7 @@ bool EscribirINI(const QString& seccion, const QString& clave, const QString& va
     IniFile f(archivo);
     f.cargar();
     f.setValor(seccion, clave, unaLinea(valor));
-    return f.guardar();
+    return guardado(f, "EscribirINI");
 }
 
 bool EscribirINI(const QString& seccion, const QString& clave, const QString& valor, const QString& archivo) {
@@ -56,7 +73,7 @@ bool BorrarSeccionINI(const QString& seccion, QString& archivo) {
     if (!f.cargar() || !f.borrarSeccion(seccion)) {
         return true; // nothing to delete
     }
-    return f.guardar();
+    return guardado(f, "BorrarSeccionINI");
 }
 
 bool BorrarSeccionINI(const QString& seccion, const QString& archivo) {

@@ -1,9 +1,9 @@
 #include "common/IniFile.h"
 
+#include "common/GuardadoSeguro.h"
 #include "common/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -153,18 +153,7 @@ QString IniFile::texto() const {
 }
 
 bool IniFile::guardar() const {
-    QSaveFile f(m_ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
-        const_cast<IniFile*>(this)->m_error = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = codificarWindows1252(texto());
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        const_cast<IniFile*>(this)->m_error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return GuardadoSeguro::guardar(m_ruta, codificarWindows1252(texto()), &m_error);
 }
 
 IniFile::Seccion* IniFile::buscar(const QString& seccion) {

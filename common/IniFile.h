@@ -58,7 +58,7 @@ private:
     static void reindexar(Seccion& s);
 
     QString m_ruta;
-    QString m_error;
+    mutable QString m_error; // why the last load or save failed
     bool m_existia = false;
     std::vector<QString> m_preambulo; // lines before the first section
     std::vector<Seccion> m_secciones;

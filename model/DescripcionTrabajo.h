@@ -2,6 +2,7 @@
 
 #include "common/ErrorEjecucion.h"
 #include "model/ClsCabezas.h"
+#include "model/TablaTextos.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,9 +49,9 @@ struct DescripcionTrabajo {
     bool sentido = false;                      // the preview lists the records in reverse order
     AjustesGenerales general;
     std::vector<CabezaPtr> cabezas; // ordinary heads in field order, <ESPECIAL> last when present
-    std::vector<QStringList> filas; // text kind: the table's data rows (row 0, the names, excluded)
-    QString check;                  // "|S|N|S": one mark per record of the build
-    EstadoLectura lectura;          // set by the reader only
+    TablaTextos filas;     // text kind: the table's data rows (row 0, the names, excluded), one column per head
+    QString check;         // "|S|N|S": one mark per record of the build
+    EstadoLectura lectura; // set by the reader only
 
     bool esTexto() const;
     bool conEspecial() const;

@@ -1,6 +1,8 @@
 #include "model/EscritorProyecto.h"
 
+#include "common/GuardadoSeguro.h"
 #include "common/Numeros.h"
+#include "common/Windows1252.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Utilidades.h"
@@ -108,7 +110,10 @@ QString TextoMarcas(const std::vector<bool>& marcas) {
     return t;
 }
 
-IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo) {
+namespace {
+
+// Every section but the table rows and marks of Grid, which can be large and are written in a stream.
+IniFile construirCabecera(const DescripcionTrabajo& trabajo) {
     IniFile ini;
     Escritor w(ini);
     escribirGeneral(w, trabajo);
@@ -130,21 +135,48 @@ IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo) {
             }
         }
     }
-    if (trabajo.esTexto()) {
-        for (std::size_t r = 0; r < trabajo.filas.size(); ++r) {
-            w(kGrid, QStringLiteral("fila ") + QString::number(r + 1), trabajo.filas[r].join(u'\\'));
-        }
+    return ini;
+}
+
+int filasEscritas(const DescripcionTrabajo& trabajo) {
+    return trabajo.esTexto() ? trabajo.filas.filas() : 0;
+}
+
+QString claveFila(int r) {
+    return QStringLiteral("fila ") + QString::number(r + 1);
+}
+
+} // namespace
+
+IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo) {
+    IniFile ini = construirCabecera(trabajo);
+    Escritor w(ini);
+    for (int r = 0; r < filasEscritas(trabajo); ++r) {
+        w(kGrid, claveFila(r), trabajo.filas.unir(r, u'\\'));
     }
     w(kGrid, QStringLiteral("check"), trabajo.check);
     return ini;
 }
 
 bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& ruta, QString* error) {
-    IniFile ini = ConstruirArchivoProyecto(trabajo);
-    ini.setRuta(ruta);
-    const bool ok = !ruta.isEmpty() && ini.guardar();
+    // The same bytes as ConstruirArchivoProyecto(trabajo).texto(), but a table at the limits (99,999
+    // rows of 9,999 cells) never sits in memory whole: each row is built, encoded and written in turn.
+    GuardadoSeguro archivo(ruta);
+    QByteArray bloque = codificarWindows1252(construirCabecera(trabajo).texto() + QStringLiteral("[Grid]\r\n"));
+    constexpr qsizetype kBloque = 1 << 20;
+    bool ok = archivo.abrir();
+    for (int r = 0; ok && r < filasEscritas(trabajo); ++r) {
+        bloque += codificarWindows1252(claveFila(r) + u'=' + enUnaLinea(trabajo.filas.unir(r, u'\\')) +
+                                       QStringLiteral("\r\n"));
+        if (bloque.size() >= kBloque) {
+            ok = archivo.escribir(bloque);
+            bloque.resize(0);
+        }
+    }
+    bloque += codificarWindows1252(QStringLiteral("check=") + enUnaLinea(trabajo.check) + QStringLiteral("\r\n"));
+    ok = ok && archivo.escribir(bloque) && archivo.confirmar();
     if (error) {
-        *error = ok ? QString() : ini.error();
+        *error = ok ? QString() : archivo.error();
     }
     return ok;
 }

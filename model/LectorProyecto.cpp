@@ -5,6 +5,7 @@
 #include "common/Numeros.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"
+#include "model/TablaTextos.h"
 #include "model/Utilidades.h"
 #include "model/factory.h"
 
@@ -260,26 +261,25 @@ std::optional<QStringList> LeerNombresCampos(const IniFile& ini, int cantidad) {
     return nombres;
 }
 
-std::vector<QStringList> LeerFilasTabla(const IniFile& ini, int columnas, int paginas) {
-    std::vector<QStringList> filas;
+TablaTextos LeerFilasTabla(const IniFile& ini, int columnas, int paginas) {
+    TablaTextos filas(paginas, columnas);
     if (columnas <= 0 || paginas <= 0) {
         return filas;
     }
-    filas.reserve(static_cast<std::size_t>(paginas));
     for (int r = 1; r <= paginas; ++r) {
-        const QString valor =
-            ini.valor(QStringLiteral("Grid"), QStringLiteral("fila ") + QString::number(r)).value_or(QString());
-        QStringList fila;
-        if (!valor.isEmpty()) {
-            fila = valor.split(u'\\');
-            // Surplus cells all land in the last column, which keeps the row's last one.
-            if (fila.size() > columnas) {
-                fila[columnas - 1] = fila.constLast();
-                fila.resize(columnas);
-            }
+        const auto valor = ini.valor(QStringLiteral("Grid"), QStringLiteral("fila ") + QString::number(r));
+        if (!valor || valor->isEmpty()) {
+            continue;
         }
-        fila.resize(columnas);
-        filas.push_back(std::move(fila));
+        const QStringList celdas = valor->split(u'\\');
+        for (qsizetype k = 0; k < celdas.size(); ++k) {
+            // Surplus cells all land in the last column, which keeps the row's last one.
+            const int columna = int(std::min<qsizetype>(k, columnas - 1));
+            if (k >= columnas - 1 && k + 1 < celdas.size()) {
+                continue;
+            }
+            filas.setTexto(r - 1, columna, celdas.at(k));
+        }
     }
     return filas;
 }

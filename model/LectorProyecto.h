@@ -6,6 +6,7 @@
 #include <vector>
 
 class IniFile;
+class TablaTextos;
 struct DescripcionTrabajo;
 
 // Reading a project file back into a job description, with the fallbacks older files need.
@@ -33,8 +34,9 @@ CantidadesProyecto LeerCantidadesProyecto(const IniFile& ini);
 std::optional<QStringList> LeerNombresCampos(const IniFile& ini, int cantidad);
 
 // The table rows of a text project: "fila r" for r = 1 to pages, split at "\" into `columnas` cells. A row
-// with more cells keeps its last cell in the last column; a missing row is empty.
-std::vector<QStringList> LeerFilasTabla(const IniFile& ini, int columnas, int paginas);
+// with more cells keeps its last cell in the last column; a missing row is empty. Only cells with text
+// are kept, so the counts a file announces cost nothing.
+TablaTextos LeerFilasTabla(const IniFile& ini, int columnas, int paginas);
 
 // The general settings, heads and copies head of a numeric project into the description; stops at the
 // first value it cannot use (lectura.errorCabezas), keeping what it read before.

@@ -16,15 +16,13 @@ DescripcionTrabajo DescribirTrabajo(const EstadoTrabajo& estado, const AjustesGe
     t.check = CadenaMarcasPrevia(estado, listas);
     if (t.esTexto() && Grid1) {
         // Read from the cells themselves: the current cell does not move, so no cell-entry event fires.
-        const ModeloGrilla& grilla = Grid1->modelo();
-        t.filas.reserve(std::size_t(std::max(0, grilla.filas() - 1)));
-        for (int r = 1; r < grilla.filas(); ++r) {
-            QStringList fila;
-            fila.reserve(grilla.columnas());
-            for (int c = 0; c < grilla.columnas(); ++c) {
-                fila.append(grilla.texto(r, c));
+        // Only cells with text are copied; the header row stays behind.
+        const TablaTextos& grilla = Grid1->modelo().tabla();
+        t.filas = TablaTextos(std::max(0, grilla.filas() - 1), grilla.columnas());
+        for (const auto& [r, celdas] : grilla.filasConTexto()) {
+            for (const TablaTextos::Celda& c : celdas) {
+                t.filas.setTexto(r - 1, c.columna, c.texto);
             }
-            t.filas.push_back(std::move(fila));
         }
     }
     return t;

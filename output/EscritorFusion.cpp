@@ -268,11 +268,23 @@ ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto
     }
     salida.terminarLinea(true);
     estado.mCargando = true;
-    const QString espacioDuro(QChar(0xA0));
+    // Rows are read through the cells that hold text; every other cell is the same no-break space.
+    const TablaTextos& tabla = grilla.tabla();
+    const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
     for (int r = 1; r < grilla.filas(); ++r) {
+        const TablaTextos::Fila& celdas = tabla.celdas(r);
+        auto celda = celdas.begin();
         for (int c = 0; c < columnas; ++c) {
-            const QString& celda = grilla.texto(r, c);
-            AnexarCampo(salida, Formato::Barras, EsBlanco(celda) ? espacioDuro : celda);
+            if (celda != celdas.end() && celda->columna == c) {
+                if (EsBlanco(celda->texto)) {
+                    salida.anexarBytes(vacia);
+                } else {
+                    AnexarCampo(salida, Formato::Barras, celda->texto);
+                }
+                ++celda;
+            } else {
+                salida.anexarBytes(vacia);
+            }
         }
         salida.terminarLinea();
     }

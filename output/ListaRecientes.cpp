@@ -1,6 +1,7 @@
 #include "output/ListaRecientes.h"
 
 #include "common/ErrorEjecucion.h"
+#include "common/ErrorLog.h"
 #include "model/Lenguaje.h"
 #include "model/Recientes.h"
 #include "output/ListaReporte.h"
@@ -62,7 +63,11 @@ void ListaRecientes::PrepararListaRecientes(const QString& texto) {
 }
 
 void ListaRecientes::CargarArchivosRecientes() {
-    ReordenarRecientes();
+    if (!ReordenarRecientes()) {
+        // The list still shows what the file holds; only its compacted copy was not saved.
+        RegistrarError(QStringLiteral("frmMain"), QStringLiteral("CargarArchivosRecientes"),
+                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    }
     m_lista->limpiar();
     const std::vector<EntradaReciente> entradas = LeerRecientes();
     // Rows go in unsorted and the list is sorted once at the end, as a sorted list would show them.
@@ -110,7 +115,10 @@ void ListaRecientes::Command3_Click() {
             quitar.push_back(entradaDeFila(*m_lista, i));
             m_lista->quitar(i);
         }
-        QuitarRecientes(quitar);
+        if (!QuitarRecientes(quitar)) {
+            RegistrarError(QStringLiteral("frmMain"), QStringLiteral("Command3_Click"),
+                           ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+        }
     } catch (const ErrorEjecucion&) {
         // a failing step ends the button's action quietly
     }

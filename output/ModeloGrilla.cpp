@@ -4,55 +4,46 @@
 #include <QFont>
 #include <QPalette>
 
-ModeloGrilla::ModeloGrilla(QObject* parent) : QAbstractTableModel(parent) {
-    m_celdas.resize(size_t(m_filas) * size_t(m_columnas));
-}
+ModeloGrilla::ModeloGrilla(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModeloGrilla::redimensionar(int filas, int columnas) {
     filas = std::max(0, filas);
     columnas = std::max(0, columnas);
-    if (filas == m_filas && columnas == m_columnas) {
+    if (filas == m_celdas.filas() && columnas == m_celdas.columnas()) {
         return;
     }
     beginResetModel();
-    std::vector<QString> nuevas(size_t(filas) * size_t(columnas));
-    const int f = std::min(filas, m_filas);
-    const int c = std::min(columnas, m_columnas);
-    for (int r = 0; r < f; ++r) {
-        for (int k = 0; k < c; ++k) {
-            nuevas[size_t(r) * size_t(columnas) + size_t(k)] =
-                std::move(m_celdas[size_t(r) * size_t(m_columnas) + size_t(k)]);
-        }
-    }
-    m_celdas = std::move(nuevas);
-    m_filas = filas;
-    m_columnas = columnas;
+    m_celdas.redimensionar(filas, columnas);
     endResetModel();
 }
 
 void ModeloGrilla::setFilas(int filas) {
-    redimensionar(filas, m_columnas);
+    redimensionar(filas, columnas());
 }
 
 void ModeloGrilla::setColumnas(int columnas) {
-    redimensionar(m_filas, columnas);
+    redimensionar(filas(), columnas);
 }
 
 const QString& ModeloGrilla::texto(int fila, int columna) const {
-    static const QString vacio;
-    if (fila < 0 || fila >= m_filas || columna < 0 || columna >= m_columnas) {
-        return vacio;
-    }
-    return m_celdas[size_t(fila) * size_t(m_columnas) + size_t(columna)];
+    return m_celdas.texto(fila, columna);
 }
 
 void ModeloGrilla::setTexto(int fila, int columna, const QString& texto) {
-    if (fila < 0 || fila >= m_filas || columna < 0 || columna >= m_columnas) {
+    if (fila < 0 || fila >= filas() || columna < 0 || columna >= columnas()) {
         return;
     }
-    m_celdas[size_t(fila) * size_t(m_columnas) + size_t(columna)] = texto;
+    m_celdas.setTexto(fila, columna, texto);
     const QModelIndex i = index(fila, columna);
     emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void ModeloGrilla::vaciar() {
+    if (m_celdas.celdasGuardadas() == 0) {
+        return;
+    }
+    m_celdas.vaciar();
+    emit dataChanged(index(0, 0), index(filas() - 1, columnas() - 1), {Qt::DisplayRole});
 }
 
 int ModeloGrilla::propiedadCelda(int fila, int columna) const {
@@ -64,11 +55,11 @@ void ModeloGrilla::setPropiedadCelda(int fila, int columna, int valor) {
 }
 
 int ModeloGrilla::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_filas;
+    return parent.isValid() ? 0 : filas();
 }
 
 int ModeloGrilla::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_columnas;
+    return parent.isValid() ? 0 : columnas();
 }
 
 QVariant ModeloGrilla::data(const QModelIndex& index, int role) const {

@@ -64,7 +64,7 @@ SalidaCodificada::SalidaCodificada(const QString& ruta, bool unicode)
     : m_archivo(ruta), m_unicode(unicode), m_buffer(size_t(kTamanoBuffer) * 2) {}
 
 bool SalidaCodificada::abrir() {
-    if (!m_archivo.open(QIODevice::WriteOnly)) {
+    if (!m_archivo.abrir()) {
         m_fallo = true;
         return false;
     }
@@ -122,7 +122,7 @@ void SalidaCodificada::terminarLinea(bool aunVacia) {
 }
 
 void SalidaCodificada::volcar() {
-    if (!m_fallo && m_largo > 0 && m_archivo.write(m_buffer.data(), m_largo) != m_largo) {
+    if (!m_fallo && m_largo > 0 && !m_archivo.escribir(m_buffer.data(), m_largo)) {
         m_fallo = true;
     }
     m_largo = 0;
@@ -132,9 +132,8 @@ void SalidaCodificada::volcar() {
 bool SalidaCodificada::confirmar() {
     volcar();
     if (m_fallo) {
-        m_archivo.cancelWriting();
-        m_archivo.commit();
+        m_archivo.cancelar();
         return false;
     }
-    return m_archivo.commit();
+    return m_archivo.confirmar();
 }

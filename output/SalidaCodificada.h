@@ -1,14 +1,15 @@
 #pragma once
 
+#include "common/GuardadoSeguro.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <cstring>
 #include <vector>
 
 // A merge data file being written: texts are encoded into a buffer (Windows-1252, or UTF-16LE after a
 // byte-order mark) that goes to a temporary file beside the destination in large pieces; confirmar()
-// renames it into place, so a failure leaves any older file as it was.
+// renames it into place once every write went through, so a failure leaves any older file as it was.
 class SalidaCodificada {
 public:
     SalidaCodificada(const QString& ruta, bool unicode);
@@ -55,7 +56,7 @@ private:
     void crecer(qsizetype n);
     void codificarEn(QStringView texto);
 
-    QSaveFile m_archivo;
+    GuardadoSeguro m_archivo;
     bool m_unicode;
     bool m_fallo = false;
     std::vector<char> m_buffer;

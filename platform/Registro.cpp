@@ -1,6 +1,9 @@
 #include "platform/Registro.h"
 
 #include "common/AppFolders.h"
+#include "common/ErrorEjecucion.h"
+#include "common/ErrorLog.h"
+#include "platform/CambioAlmacen.h"
 
 #include <QSettings>
 #include <QtEndian>
@@ -68,22 +71,17 @@ bool ExisteValorRegistro(const QString& clave, const QString& nombre) {
 }
 
 bool EscribirRegistro(const QString& clave, const QString& nombre, const QString& valor) {
-    QSettings s = abrir();
-    s.setValue(ruta(clave, nombre), valor);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    return CambiarAlmacen(RutaRegistro(), [&](QSettings& s) { s.setValue(ruta(clave, nombre), valor); });
 }
 
-void BorrarValorRegistro(const QString& clave, const QString& nombre) {
-    QSettings s = abrir();
-    s.remove(ruta(clave, nombre));
+bool BorrarValorRegistro(const QString& clave, const QString& nombre) {
+    return CambiarAlmacen(RutaRegistro(), [&](QSettings& s) { s.remove(ruta(clave, nombre)); });
 }
 
-void BorrarClaveRegistro(const QString& clave) {
+bool BorrarClaveRegistro(const QString& clave) {
     QString c = clave;
     c.replace(u'\\', u'/');
-    QSettings s = abrir();
-    s.remove(c);
+    return CambiarAlmacen(RutaRegistro(), [&](QSettings& s) { s.remove(c); });
 }
 
 QString GetSetting(const QString& app, const QString& seccion, const QString& clave, const QString& predeterminado) {
@@ -91,11 +89,18 @@ QString GetSetting(const QString& app, const QString& seccion, const QString& cl
 }
 
 void SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor) {
-    EscribirRegistro(claveAjustes(app, seccion), clave, valor);
+    if (!EscribirRegistro(claveAjustes(app, seccion), clave, valor)) {
+        // Callers go on without the setting; the log tells why it is not there next time.
+        RegistrarError(QStringLiteral("Registro"), QStringLiteral("SaveSetting ") + clave,
+                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    }
 }
 
 void DeleteSetting(const QString& app, const QString& seccion, const QString& clave) {
-    BorrarValorRegistro(claveAjustes(app, seccion), clave);
+    if (!BorrarValorRegistro(claveAjustes(app, seccion), clave)) {
+        RegistrarError(QStringLiteral("Registro"), QStringLiteral("DeleteSetting ") + clave,
+                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    }
 }
 
 bool ExisteClaveRegistro(const QString& clave) {

@@ -12,6 +12,7 @@
 #include "output/GrillaTexto.h"
 #include "output/ListaRecientes.h"
 #include "output/ListaReporte.h"
+#include "output/ModeloGrilla.h"
 #include "shell/EnlaceApariencia.h"
 #include "shell/EnlacePrevia.h"
 #include "shell/EnlaceProyecto.h"
@@ -166,11 +167,7 @@ void frmMain::PasoDosAdelante() {
         m_c.lista2->Clear();
         if (m_c.lista2->ListCount() == 0) {
             if (m_c.Grid1) {
-                for (int f = 0; f < m_c.Grid1->Rows(); ++f) {
-                    for (int k = 0; k < m_c.Grid1->Cols(); ++k) {
-                        m_c.Grid1->setTextMatrix(f, k, QString());
-                    }
-                }
+                m_c.Grid1->modelo().vaciar(); // a table at the limits holds 10^9 cells: only filled ones are visited
             }
             m_c.Frame19->hide();
             m_c.Frame7->raise();

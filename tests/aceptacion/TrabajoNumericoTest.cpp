@@ -1,12 +1,19 @@
 #include "aceptacion/Usuario.h"
 
+#include "common/AppFolders.h"
+#include "common/ErrorLog.h"
+#include "common/INI.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/McListBox/TextoLista.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
+#include "model/Lenguaje.h"
 #include "output/ListaReporte.h"
+#include "support/DiscoLleno.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,7 +99,80 @@ protected:
     }
 
     bool siguienteHabilitado() { return c().ct->btSiguienteEnabled(); }
+
+    // Finish on a disk with room for `bytes` per file, every question answered Yes; the texts shown.
+    QStringList terminarSinLugar(const QString& destino, rlim_t bytes) {
+        escribir(c().txPath, destino);
+        if (c().Check1->isChecked()) {
+            pulsar(c().Check1);
+        }
+        if (!c().Check3->isChecked()) {
+            pulsar(c().Check3);
+        }
+        guion->limpiar();
+        guion->responder(vbYes);
+        {
+            DiscoLleno lleno(bytes);
+            finalizar();
+        }
+        QStringList textos;
+        for (const auto& m : guion->mostrados()) {
+            textos << m.texto;
+        }
+        guion->limpiar();
+        return textos;
+    }
+
+    QStringList archivos() const { return QDir(carpeta->ruta()).entryList(QDir::Files | QDir::Hidden); }
 };
+
+TEST_F(TrabajoNumerico, DiscoLlenoConservaLaPlantillaAnteriorYLoDice) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    const QString txt = carpeta->escribir("numerico.txt", "plantilla anterior");
+    const QStringList textos = terminarSinLugar(txt, 200); // the merge file takes 369 bytes
+    ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[0].startsWith(Mensaje(QStringLiteral("Msg011"))));
+    EXPECT_EQ(textos[1], Mensaje(QStringLiteral("Msg010")));
+    EXPECT_EQ(leerArchivo(txt), QByteArray("plantilla anterior"));
+    EXPECT_EQ(archivos(), QStringList{"numerico.txt"});
+    EXPECT_TRUE(c().ct->btFinalEnabled()) << "Finish may be pressed again";
+}
+
+TEST_F(TrabajoNumerico, DiscoLlenoConservaLosAjustesYLoAnotaEnElRegistroDeErrores) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    // The Unicode option is saved in config.ini as soon as it is clicked.
+    QByteArray config = leerArchivo(RutaConfig());
+    config += "; " + QByteArray(200, '-') + "\r\n";
+    {
+        QFile f(RutaConfig());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(config);
+    }
+    const bool antes = c().Check1->isChecked();
+    {
+        DiscoLleno lleno(rlim_t(config.size()) - 1); // room for the error log's line only
+        pulsar(c().Check1);
+    }
+    EXPECT_NE(c().Check1->isChecked(), antes);
+    EXPECT_EQ(leerArchivo(RutaConfig()), config);
+    EXPECT_EQ(LeerINI(QStringLiteral("INI"), QStringLiteral("EscribirINI config.ini"), RutaErrorLog()),
+              QStringLiteral("75- Path/File access error"));
+    EXPECT_EQ(QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+TEST_F(TrabajoNumerico, DiscoLlenoConservaElProyectoAnteriorYLoDice) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    const QString vqz = carpeta->escribir("numerico.vqz", "proyecto anterior");
+    const QString txt = carpeta->ruta("numerico.txt");
+    // Room for the merge file (369 bytes), not for the project file (884 bytes).
+    const QStringList textos = terminarSinLugar(txt, 600);
+    ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[0].startsWith(Mensaje(QStringLiteral("Msg011"))));
+    EXPECT_EQ(textos[1], Mensaje(QStringLiteral("Msg009")));
+    EXPECT_TRUE(MismosBytes("numerico.txt", txt));
+    EXPECT_EQ(leerArchivo(vqz), QByteArray("proyecto anterior"));
+    EXPECT_EQ(archivos(), (QStringList{"numerico.txt", "numerico.vqz"}));
+}
 
 TEST_F(TrabajoNumerico, LotesConCopiasEnTresFormatos) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());

@@ -4,6 +4,7 @@
 #include "controls/upDown/upDown.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
+#include "output/ModeloGrilla.h"
 #include "platform/Portapapeles.h"
 
 #include <QCheckBox>
@@ -81,6 +82,48 @@ TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
     // A row value loses its outer blanks when read back, so the blank-only cell comes back empty; both
     // are written to the merge file as one no-break space.
     EXPECT_TRUE(MismosBytes("texto2.wqz", carpeta->ruta("texto2.wqz")));
+}
+
+TEST_F(TrabajoTexto, UnArchivoPequenoQueAnunciaLaTablaMaximaNoAgotaLaMemoria) {
+    // 72 bytes that announce 99,999 pages of 9,999 fields, name none of them and hold two cells: the
+    // program calls it damaged and ends. Tests record the end instead, so loading goes on as far as it
+    // can, and the table must take room only for what the file holds.
+    const QString ruta = carpeta->escribir("limites.wqz", leerArchivo(rutaDatosPrueba("proyectos/limites.wqz")));
+    dialogos->elegir(ruta);
+    c().mnuAbrir->trigger();
+    procesar();
+    siguiente();
+    EXPECT_TRUE(fin->terminado());
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("Archivo de configuraci\u00F3n da\u00F1ado")))
+        << mensajes().toStdString();
+    EXPECT_EQ(c().Grid1->Rows(), 100000);
+    EXPECT_EQ(c().Grid1->Cols(), 9999);
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 1), "b");
+    EXPECT_LE(c().Grid1->modelo().tabla().celdasGuardadas(), 2 + 9999);
+}
+
+TEST_F(TrabajoTexto, UnaTablaEnLosLimitesAbreConLasCeldasQueTiene) {
+    // A text job at the limits: every field named, 99,999 pages of which three hold text.
+    QByteArray archivo("[General]\r\nTipo=Texto\r\nCabezas=9999\r\nPaginas=99999\r\n");
+    for (int i = 0; i < 9999; ++i) {
+        archivo += "[" + QByteArray::number(i) + "]\r\nNombre=C" + QByteArray::number(i + 1) + "\r\n";
+    }
+    archivo += "[Grid]\r\nfila 1=a\\b\r\nfila 500=\\x\r\nfila 99999=" + QByteArray(9998, '\\') + "z\r\ncheck=\r\n";
+    const QString ruta = carpeta->escribir("limites.wqz", archivo);
+    dialogos->elegir(ruta);
+    c().mnuAbrir->trigger();
+    procesar();
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
+    EXPECT_EQ(c().Grid1->Rows(), 100000);
+    EXPECT_EQ(c().Grid1->Cols(), 9999);
+    EXPECT_EQ(c().Grid1->TextMatrix(0, 9998), "C9999");
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 1), "b");
+    EXPECT_EQ(c().Grid1->TextMatrix(500, 1), "x");
+    EXPECT_EQ(c().Grid1->TextMatrix(99999, 9998), "z");
+    // The field names, and the four cells of the file.
+    EXPECT_EQ(c().Grid1->modelo().tabla().celdasGuardadas(), 9999 + 4);
 }
 
 } // namespace

@@ -1,15 +1,17 @@
 #include "common/IniFile.h"
 #include "common/Numeros.h"
+#include "common/Windows1252.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EscritorProyecto.h"
 #include "model/EstadoTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
 #include "support/CarpetaTemporal.h"
+#include "support/DiscoLleno.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -81,7 +83,7 @@ DescripcionTrabajo trabajoTexto() {
     CabezaPtr b = NuevaCabezaVacia();
     b->setNombre(QStringLiteral("Ciudad"));
     t.cabezas = {a, b};
-    t.filas = {{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("d")}};
+    t.filas = TablaTextos({{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("d")}});
     t.check = QStringLiteral("|S|S");
     return t;
 }
@@ -116,6 +118,21 @@ TEST_F(ArchivoProyecto, TextJobIsWrittenByteForByteAsTheGoldenFile) {
     const QString ruta = dir.ruta(QStringLiteral("lista.wqz"));
     ASSERT_TRUE(EscribirArchivoProyecto(trabajoTexto(), ruta));
     EXPECT_EQ(leerArchivo(ruta), leerArchivo(rutaDatosPrueba(QStringLiteral("proyectos/texto.wqz"))));
+}
+
+TEST_F(ArchivoProyecto, RowsWrittenOneAtATimeGiveTheBytesOfTheWholeFile) {
+    // Several blocks of rows, line breaks inside cells and characters outside the code page.
+    DescripcionTrabajo t = trabajoTexto();
+    t.filas = TablaTextos(6000, 40);
+    for (int r = 0; r < 6000; r += 2) {
+        t.filas.setTexto(r, r % 40, QStringLiteral("fila %1 \u20AC\u4E2D\r\nsigue").arg(r) + QString(400, u'x'));
+    }
+    t.check = QStringLiteral("|S\n|N");
+    const QString ruta = dir.ruta(QStringLiteral("grande.wqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(t, ruta));
+    const QByteArray escrito = leerArchivo(ruta);
+    EXPECT_GT(escrito.size(), 1 << 20);
+    EXPECT_EQ(escrito, codificarWindows1252(ConstruirArchivoProyecto(t).texto()));
 }
 
 TEST_F(ArchivoProyecto, NumericRoundTripGivesBackHeadsSettingsAndMarks) {
@@ -196,7 +213,7 @@ TEST_F(ArchivoProyecto, ValuesAreEncodedForTheFile) {
 
 TEST_F(ArchivoProyecto, TableRowsKeepEmptyCellsAndBackslashes) {
     DescripcionTrabajo t = trabajoTexto();
-    t.filas = {{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("d")}};
+    t.filas = TablaTextos({{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("d")}});
     const IniFile ini = ConstruirArchivoProyecto(t);
     EXPECT_EQ(ini.valor("Grid", "fila 1"), QStringLiteral("a\\b"));
     EXPECT_EQ(ini.valor("Grid", "fila 2"), QStringLiteral("\\d"));
@@ -216,12 +233,18 @@ TEST_F(ArchivoProyecto, FailedSaveReportsItAndLeavesTheOldFile) {
     EXPECT_FALSE(EscribirArchivoProyecto(trabajoNumerico(), dir.ruta(QStringLiteral("falta/lista.vqz")), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(EscribirArchivoProyecto(trabajoNumerico(), QString()));
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "a read-only folder does not stop root";
+    // A full disk, whoever runs the test: the old file stays byte for byte and nothing else is left.
+    for (const DescripcionTrabajo& t : {trabajoNumerico(), trabajoTexto()}) {
+        const QString ruta = dir.escribir(QStringLiteral("lista.vqz"), "viejo");
+        bool escrito = true;
+        error.clear();
+        {
+            DiscoLleno lleno(16);
+            escrito = EscribirArchivoProyecto(t, ruta, &error);
+        }
+        EXPECT_FALSE(escrito);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
+        EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden), QStringList{"lista.vqz"});
     }
-    const QString ruta = dir.escribir(QStringLiteral("lista.vqz"), "viejo");
-    QFile::setPermissions(dir.ruta(), QFile::ReadOwner | QFile::ExeOwner); // no new file can be made here
-    EXPECT_FALSE(EscribirArchivoProyecto(trabajoNumerico(), ruta));
-    QFile::setPermissions(dir.ruta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
 }

@@ -163,15 +163,25 @@ TEST_F(LectorProyecto, LoadingStopsAtTheFirstUnusableValue) {
     }
 }
 
+TEST_F(LectorProyecto, ATableTheCountsAnnounceCostsOnlyTheCellsTheFileHolds) {
+    const DescripcionTrabajo t = LeerArchivoProyecto(rutaDatosPrueba(QStringLiteral("proyectos/limites.wqz")));
+    ASSERT_TRUE(t.esTexto());
+    EXPECT_EQ(t.filas.filas(), 99999);
+    EXPECT_EQ(t.filas.columnas(), 9999);
+    EXPECT_EQ(t.filas.celdasGuardadas(), 2);
+    EXPECT_EQ(t.filas.texto(0, 1), QStringLiteral("b"));
+}
+
 TEST_F(LectorProyecto, TableRows) {
     const IniFile ini = desdeTexto("[Grid]\nfila 1=a\\b\\c\nfila 2=x\nfila 3=\nfila 5=1\\2\\3\\4\\5\n");
     const auto filas = LeerFilasTabla(ini, 3, 5);
-    ASSERT_EQ(filas.size(), 5u);
-    EXPECT_EQ(filas[0], (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(filas[1], (QStringList{"x", "", ""}));
-    EXPECT_EQ(filas[2], (QStringList{"", "", ""}));
-    EXPECT_EQ(filas[3], (QStringList{"", "", ""}));    // a missing row stays empty, not "Vacio"
-    EXPECT_EQ(filas[4], (QStringList{"1", "2", "5"})); // the last column keeps the row's last cell
+    ASSERT_EQ(filas.filas(), 5);
+    EXPECT_EQ(filas.fila(0), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(filas.fila(1), (QStringList{"x", "", ""}));
+    EXPECT_EQ(filas.fila(2), (QStringList{"", "", ""}));
+    EXPECT_EQ(filas.fila(3), (QStringList{"", "", ""}));    // a missing row stays empty, not "Vacio"
+    EXPECT_EQ(filas.fila(4), (QStringList{"1", "2", "5"})); // the last column keeps the row's last cell
+    EXPECT_EQ(filas.celdasGuardadas(), 7);                  // empty cells are not stored
 }
 
 TEST_F(LectorProyecto, FieldNames) {

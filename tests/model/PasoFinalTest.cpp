@@ -246,6 +246,6 @@ TEST_F(PasoFinal, TextJobWithProjectFileAsksToCloseAndLeavesTheListAsShown) {
     EXPECT_EQ(ListView1.cantidad(), 0);
     const DescripcionTrabajo leido = LeerArchivoProyecto(dir.ruta(QStringLiteral("lista.wqz")));
     EXPECT_TRUE(leido.esTexto());
-    EXPECT_EQ(leido.filas, (std::vector<QStringList>{{"a", ""}, {"", "d"}}));
+    EXPECT_EQ(leido.filas, TablaTextos({{"a", ""}, {"", "d"}}));
     EXPECT_EQ(LeerRecientes().size(), 1u);
 }

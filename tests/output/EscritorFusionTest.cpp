@@ -7,6 +7,7 @@
 #include "output/GrillaTexto.h"
 #include "platform/MsgBox.h"
 #include "support/CarpetaTemporal.h"
+#include "support/DiscoLleno.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,32 @@ TEST(EscribirArchivo, FailureLeavesNoFileAndReportsFailure) {
               ResultadoEscritura::Fallo);
     EXPECT_EQ(EscribirArchivoCSV(l.t.estado, l.t.listas(), dir.ruta("no/a.csv")), ResultadoEscritura::Fallo);
     EXPECT_TRUE(guion.mostrados().empty()) << "the Finish step reports a failure";
+}
+
+TEST(EscribirArchivo, AFullDiskKeepsTheOldFileAndReportsFailure) {
+    CarpetaTemporal dir;
+    ListaDosCampos l;
+    GrillaTexto grilla;
+    grilla.setRows(3);
+    grilla.setCols(2);
+    grilla.setTextMatrix(1, 0, QStringLiteral("un texto largo"));
+    EstadoTrabajo estado;
+    const QByteArray viejo("viejo");
+    for (const char* nombre : {"a.txt", "a.csv", "t.txt"}) {
+        const QString ruta = dir.escribir(QString::fromLatin1(nombre), viejo);
+        MsgBoxGuion guion;
+        guion.responder(vbYes);
+        ResultadoEscritura r = ResultadoEscritura::Escrito;
+        {
+            DiscoLleno lleno(8); // the written file is longer
+            r = QByteArray(nombre).startsWith('t') ? EscribirArchivoTexto(estado, grilla, ruta, {})
+                                                   : EscribirArchivo(l.t.estado, l.t.listas(), ruta);
+        }
+        EXPECT_EQ(r, ResultadoEscritura::Fallo) << nombre;
+        EXPECT_EQ(leerArchivo(ruta), viejo) << nombre;
+        EXPECT_FALSE(estado.mCargando);
+    }
+    EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.csv", "a.txt", "t.txt"}));
 }
 
 TEST(EscribirArchivoTexto, BlankCellsBecomeNoBreakSpaces) {
