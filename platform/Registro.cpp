@@ -2,12 +2,15 @@
 
 #include "common/AppFolders.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
 
 // Read fresh every time: tests move the data folder, and other processes (the registration tool) write it.
-QSettings abrir() { return QSettings(RutaRegistro(), QSettings::IniFormat); }
+QSettings abrir(const QString& almacen = RutaRegistro()) {
+    return QSettings(almacen, QSettings::IniFormat);
+}
 
 QString ruta(const QString& clave, const QString& nombre) {
     QString c = clave;
@@ -24,19 +27,48 @@ QString claveAjustes(const QString& app, const QString& seccion) {
 
 } // namespace
 
-QString RutaRegistro() { return RutaDatos(QStringLiteral("registro.ini")); }
-
-QString LeerRegistro(const QString& clave, const QString& nombre, const QString& predeterminado) {
-    return abrir().value(ruta(clave, nombre), predeterminado).toString();
+QString RutaRegistro() {
+    return RutaDatos(QStringLiteral("registro.ini"));
 }
 
-bool ExisteValorRegistro(const QString& clave, const QString& nombre) { return abrir().contains(ruta(clave, nombre)); }
+QString LeerRegistro(const QString& clave, const QString& nombre, const QString& predeterminado) {
+    return LeerRegistroEn(RutaRegistro(), clave, nombre, predeterminado);
+}
 
-bool EscribirRegistro(const QString& clave, const QString& nombre, const QString& valor) {
-    QSettings s = abrir();
+QString LeerRegistroEn(const QString& almacen, const QString& clave, const QString& nombre,
+                       const QString& predeterminado) {
+    return abrir(almacen).value(ruta(clave, nombre), predeterminado).toString();
+}
+
+bool EscribirRegistroEn(const QString& almacen, const QString& clave, const QString& nombre, const QString& valor) {
+    QSettings s = abrir(almacen);
     s.setValue(ruta(clave, nombre), valor);
     s.sync();
     return s.status() == QSettings::NoError;
+}
+
+QString RutaRegistroMaquina() {
+    return RutaPrograma(QStringLiteral("registro-maquina.ini"));
+}
+
+QString LeerClaseRegistrada(const QString& subclave, const QString& nombre) {
+    const QString usuario = QString::fromLatin1(kClasesUsuario) + u'/' + subclave;
+    if (ExisteValorRegistro(usuario, nombre)) {
+        return LeerRegistro(usuario, nombre);
+    }
+    const QString maquina = RutaRegistroMaquina();
+    if (!QFileInfo::exists(maquina)) {
+        return QString();
+    }
+    return LeerRegistroEn(maquina, QString::fromLatin1(kClasesMaquina) + u'/' + subclave, nombre);
+}
+
+bool ExisteValorRegistro(const QString& clave, const QString& nombre) {
+    return abrir().contains(ruta(clave, nombre));
+}
+
+bool EscribirRegistro(const QString& clave, const QString& nombre, const QString& valor) {
+    return EscribirRegistroEn(RutaRegistro(), clave, nombre, valor);
 }
 
 void BorrarValorRegistro(const QString& clave, const QString& nombre) {
