@@ -48,21 +48,23 @@ AnfitrionControles& AnfitrionControles::instancia() {
 }
 
 QString AnfitrionControles::RutaRegistrada(const QString& progId, QUuid* clsid) {
-    const QString clases = QString::fromLatin1(kClaveClases);
     if (progId.isEmpty() || progId.contains(u'/') || progId.contains(u'\\')) {
         return QString();
     }
-    const QString texto = LeerRegistro(clases + u'/' + progId + QStringLiteral("/CLSID"), QString());
-    const QUuid id = QUuid::fromString(texto);
+    const QUuid id = QUuid::fromString(LeerClaseRegistrada(progId + QStringLiteral("/CLSID")));
     if (id.isNull()) {
         return QString();
     }
     if (clsid) {
         *clsid = id;
     }
-    return LeerRegistro(clases + QStringLiteral("/CLSID/") + id.toString(QUuid::WithBraces).toUpper() +
-                            QStringLiteral("/InprocServer32"),
-                        QString());
+    const QString ruta = LeerClaseRegistrada(QStringLiteral("CLSID/") + id.toString(QUuid::WithBraces).toUpper() +
+                                             QStringLiteral("/InprocServer32"));
+    // The machine-wide registration names the library relative to the program folder, so the folder can move.
+    if (ruta.isEmpty() || QDir::isAbsolutePath(ruta)) {
+        return ruta;
+    }
+    return QDir::cleanPath(RutaPrograma(ruta));
 }
 
 AnfitrionControles::Biblioteca* AnfitrionControles::cargar(const QString& ruta, QString& motivo) {

@@ -5,14 +5,15 @@
 #include "common/ErrorLog.h"
 #include "platform/CambioAlmacen.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QtEndian>
 
 namespace {
 
 // Read fresh every time: tests move the data folder, and other processes (the registration tool) write it.
-QSettings abrir() {
-    return QSettings(RutaRegistro(), QSettings::IniFormat);
+QSettings abrir(const QString& almacen = RutaRegistro()) {
+    return QSettings(almacen, QSettings::IniFormat);
 }
 
 QString ruta(const QString& clave, const QString& nombre) {
@@ -63,7 +64,32 @@ QString RutaRegistro() {
 }
 
 QString LeerRegistro(const QString& clave, const QString& nombre, const QString& predeterminado) {
-    return abrir().value(ruta(clave, nombre), predeterminado).toString();
+    return LeerRegistroEn(RutaRegistro(), clave, nombre, predeterminado);
+}
+
+QString LeerRegistroEn(const QString& almacen, const QString& clave, const QString& nombre,
+                       const QString& predeterminado) {
+    return abrir(almacen).value(ruta(clave, nombre), predeterminado).toString();
+}
+
+bool EscribirRegistroEn(const QString& almacen, const QString& clave, const QString& nombre, const QString& valor) {
+    return CambiarAlmacen(almacen, [&](QSettings& s) { s.setValue(ruta(clave, nombre), valor); });
+}
+
+QString RutaRegistroMaquina() {
+    return RutaPrograma(QStringLiteral("registro-maquina.ini"));
+}
+
+QString LeerClaseRegistrada(const QString& subclave, const QString& nombre) {
+    const QString usuario = QString::fromLatin1(kClasesUsuario) + u'/' + subclave;
+    if (ExisteValorRegistro(usuario, nombre)) {
+        return LeerRegistro(usuario, nombre);
+    }
+    const QString maquina = RutaRegistroMaquina();
+    if (!QFileInfo::exists(maquina)) {
+        return QString();
+    }
+    return LeerRegistroEn(maquina, QString::fromLatin1(kClasesMaquina) + u'/' + subclave, nombre);
 }
 
 bool ExisteValorRegistro(const QString& clave, const QString& nombre) {
@@ -71,7 +97,7 @@ bool ExisteValorRegistro(const QString& clave, const QString& nombre) {
 }
 
 bool EscribirRegistro(const QString& clave, const QString& nombre, const QString& valor) {
-    return CambiarAlmacen(RutaRegistro(), [&](QSettings& s) { s.setValue(ruta(clave, nombre), valor); });
+    return EscribirRegistroEn(RutaRegistro(), clave, nombre, valor);
 }
 
 bool BorrarValorRegistro(const QString& clave, const QString& nombre) {

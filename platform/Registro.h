@@ -17,6 +17,20 @@ bool BorrarValorRegistro(const QString& clave, const QString& nombre);
 // Removes the key with all its values and subkeys.
 bool BorrarClaveRegistro(const QString& clave);
 
+// Any store file of the same format; the machine-wide store in the program folder is one.
+QString LeerRegistroEn(const QString& almacen, const QString& clave, const QString& nombre,
+                       const QString& predeterminado = QString());
+bool EscribirRegistroEn(const QString& almacen, const QString& clave, const QString& nombre, const QString& valor);
+
+// The machine-wide registrations: a read-only store in the program folder, written by the build and
+// by install, so a program folder works for any user with no step before its first start.
+QString RutaRegistroMaquina();
+inline constexpr const char* kClasesUsuario = "HKEY_CURRENT_USER/Software/Classes";
+inline constexpr const char* kClasesMaquina = "HKEY_LOCAL_MACHINE/Software/Classes";
+// A value under the classes root ("CLSID/{...}/InprocServer32"), looked up as class lookups are: the
+// user's classes first, then the machine's.
+QString LeerClaseRegistrada(const QString& subclave, const QString& nombre = QString());
+
 // The program-settings area of the registry, addressed by application, section and key. A failed save
 // goes to the error log.
 QString GetSetting(const QString& app, const QString& seccion, const QString& clave,

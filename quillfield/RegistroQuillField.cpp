@@ -2,6 +2,8 @@
 
 #include "platform/Registro.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace QuillField;
@@ -14,8 +16,8 @@ QString guid(const QUuid& id) {
 
 } // namespace
 
-std::vector<EntradaRegistro> EntradasRegistroQuillField(const QString& rutaBiblioteca) {
-    const QString clases = QString::fromLatin1(kClaveClases);
+std::vector<EntradaRegistro> EntradasRegistroQuillField(const QString& rutaBiblioteca, const QString& raizClases) {
+    const QString clases = raizClases.isEmpty() ? QString::fromLatin1(kClaveClases) : raizClases;
     const QString progId = QString::fromLatin1(kProgIdQuillEdit);
     const QString clase = clases + QStringLiteral("/CLSID/") + guid(kClsIdQuillEdit);
     const QString tipos = clases + QStringLiteral("/TypeLib/") + guid(kLibId) + QStringLiteral("/1.0");
@@ -23,7 +25,8 @@ std::vector<EntradaRegistro> EntradasRegistroQuillField(const QString& rutaBibli
     const QString eventos = clases + QStringLiteral("/Interface/") + guid(kIIdEventosQuillEdit);
     // Late-bound interfaces go through the system's dispatch marshaller.
     const QString marshaller = QStringLiteral("{00020420-0000-0000-C000-000000000046}");
-    const QString carpeta = rutaBiblioteca.isEmpty() ? QString() : QFileInfo(rutaBiblioteca).absolutePath();
+    // A relative library path keeps a relative folder: it is resolved against the program folder.
+    const QString carpeta = rutaBiblioteca.isEmpty() ? QString() : QFileInfo(rutaBiblioteca).path();
     return {
         {clases + u'/' + progId, {}, progId},
         {clases + u'/' + progId + QStringLiteral("/CLSID"), {}, guid(kClsIdQuillEdit)},
@@ -67,4 +70,20 @@ Resultado DesregistrarQuillField() {
         BorrarValorRegistro(e.clave, e.nombre);
     }
     return S_OK;
+}
+
+bool EscribirRegistroMaquinaQuillField(const QString& almacen, const QString& rutaRelativa) {
+    if (rutaRelativa.isEmpty() || QDir::isAbsolutePath(rutaRelativa)) {
+        return false;
+    }
+    // A store left by an earlier build is read-only: it goes, and is written whole again.
+    QFile::setPermissions(almacen, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(almacen);
+    for (const EntradaRegistro& e : EntradasRegistroQuillField(rutaRelativa, QString::fromLatin1(kClasesMaquina))) {
+        if (!EscribirRegistroEn(almacen, e.clave, e.nombre, e.valor)) {
+            QFile::remove(almacen);
+            return false;
+        }
+    }
+    return QFile::setPermissions(almacen, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }

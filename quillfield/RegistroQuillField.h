@@ -13,9 +13,15 @@ struct EntradaRegistro {
     QString valor;
 };
 
-std::vector<EntradaRegistro> EntradasRegistroQuillField(const QString& rutaBiblioteca);
+// Under the user's classes unless another classes root is given.
+std::vector<EntradaRegistro> EntradasRegistroQuillField(const QString& rutaBiblioteca,
+                                                        const QString& raizClases = QString());
 
 // Writes every entry; on a failed write removes what it wrote and fails.
 QuillField::Resultado RegistrarQuillField(const QString& rutaBiblioteca);
 // Removes exactly those entries; removing them again is harmless.
 QuillField::Resultado DesregistrarQuillField();
+
+// Writes the machine-wide store of a program folder afresh, read-only, with the library named by a
+// path relative to that folder (so the folder can be moved or installed anywhere). False on failure.
+bool EscribirRegistroMaquinaQuillField(const QString& almacen, const QString& rutaRelativa);

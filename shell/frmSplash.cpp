@@ -66,6 +66,15 @@ bool frmSplash::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void frmSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window manager need not activate a splash window, so the first show arms the hand-over too.
+    if (!m_mostrado) {
+        m_mostrado = true;
+        Form_Activate();
+    }
+}
+
 void frmSplash::Form_Activate() {
     m_timer1->setInterval(4000);
     m_timer1->start();

@@ -9,7 +9,7 @@ class InstanciaUnica;
 class QTimer;
 
 // The start-up window: refuses a second instance, removes a stale test.exe and hands over to the main
-// window 4000 ms after it became active (or at once on a key press).
+// window 4000 ms after it was shown or became active (or at once on a key press).
 class frmSplash : public QWidget {
     Q_OBJECT
 
@@ -30,6 +30,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -41,4 +42,5 @@ private:
     QTimer* m_timer1;
     Skin m_skn;
     bool m_descargado = false;
+    bool m_mostrado = false;
 };

@@ -1,4 +1,5 @@
 #include "common/AppFolders.h"
+#include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(TituloPrograma());
+    PonerIconoPrograma();
     InstanciaUnica instancia(QStringLiteral("orvelle"));
     std::unique_ptr<frmMain> principal;
     frmSplash splash([&principal] {

@@ -1,3 +1,4 @@
+#include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "updater/LineaComando.h"
 #include "updater/frmUpdate.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    PonerIconoPrograma();
     InstanciaUnica instancia(QStringLiteral("orvrenew"));
     auto ventana = renovar::Main(LineaComando(QApplication::arguments()), instancia);
     if (!ventana) {

@@ -110,6 +110,12 @@ void frmAbout::Form_Activate() {
     m_lbAboutVersion->setText(QStringLiteral("Versión ") + VersionPrograma());
 }
 
+void frmAbout::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    // The box may be shown without ever becoming the active window; the version must show all the same.
+    Form_Activate();
+}
+
 bool frmAbout::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowActivate) {
         Form_Activate();

@@ -10,7 +10,9 @@
 #include "platform/Registro.h"
 #include "support/CarpetaTemporal.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -46,6 +48,15 @@ Resultado puedeDescargar() {
     dlclose(b);
     return r;
 }
+
+// The program folder moved elsewhere for one test.
+struct ProgramaEn {
+    explicit ProgramaEn(const QString& carpeta) { setCarpetaPrograma(carpeta); }
+    ~ProgramaEn() { setCarpetaPrograma(QString()); }
+};
+
+const QString kInprocMaquina =
+    QStringLiteral("HKEY_LOCAL_MACHINE/Software/Classes/CLSID/{D9D9AC48-0434-461A-9BBA-8FCDDE4314E7}/InprocServer32");
 
 QLineEdit* cajaDe(QuillEditHost* host) {
     return host->findChild<QLineEdit*>();
@@ -109,6 +120,9 @@ TEST_F(Anfitrion, RegisterCreateByProgIdStopAKeyUnregisterAndFailWithTheMessage)
     }
 
     ASSERT_EQ(registrar({rutaBiblioteca(), QStringLiteral("/u")}), 0);
+    // Neither the user's store nor a machine-wide one holds the class.
+    CarpetaTemporal sinRegistro;
+    ProgramaEn programa(sinRegistro.ruta());
     std::unique_ptr<QuillEditHost> host(CrearQuillEdit(&ventana, QStringLiteral("txEdit")));
     EXPECT_FALSE(host->valido());
     ASSERT_EQ(guion.mostrados().size(), 1u);
@@ -211,5 +225,85 @@ TEST_F(Anfitrion, TheRegistrationToolRefusesBadArguments) {
     EXPECT_EQ(registrar({}), 2);
     EXPECT_EQ(registrar({rutaBiblioteca(), QStringLiteral("/x")}), 2);
     EXPECT_EQ(registrar({RutaPrograma(QStringLiteral("no-existe.so"))}), 1);
-    EXPECT_EQ(AnfitrionControles::RutaRegistrada(QStringLiteral("QuillField.QuillEdit")), QString());
+    EXPECT_FALSE(ExisteValorRegistro(QStringLiteral("HKEY_CURRENT_USER/Software/Classes/QuillField.QuillEdit/CLSID"),
+                                     QString()));
+}
+
+TEST_F(Anfitrion, TheBuildWritesAReadOnlyMachineRegistrationWithARelativePath) {
+    const QString almacen = RutaRegistroMaquina();
+    ASSERT_TRUE(QFileInfo::exists(almacen)) << almacen.toStdString();
+    EXPECT_EQ(QFileInfo(almacen).absolutePath(), QFileInfo(CarpetaPrograma()).absoluteFilePath());
+    EXPECT_FALSE(QFileInfo(almacen).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_EQ(LeerRegistroEn(almacen, kInprocMaquina, QString()), QStringLiteral("libQuillField.so"));
+    EXPECT_EQ(LeerRegistroEn(almacen, QStringLiteral("HKEY_LOCAL_MACHINE/Software/Classes/QuillField.QuillEdit/CLSID"),
+                             QString()),
+              QStringLiteral("{D9D9AC48-0434-461A-9BBA-8FCDDE4314E7}"));
+    // Nothing of it lands in the user's store.
+    EXPECT_FALSE(QFileInfo::exists(RutaRegistro()));
+}
+
+TEST_F(Anfitrion, WithNoStepBeforeAFreshUserGetsTheControlFromTheMachineRegistration) {
+    ASSERT_FALSE(QFileInfo::exists(RutaRegistro()));
+    EXPECT_EQ(AnfitrionControles::RutaRegistrada(QStringLiteral("QuillField.QuillEdit")),
+              QDir::cleanPath(rutaBiblioteca()));
+    std::unique_ptr<QuillEditHost> host(CrearQuillEdit(&ventana, QStringLiteral("txFolder")));
+    EXPECT_TRUE(host->valido());
+    EXPECT_TRUE(guion.mostrados().empty());
+    EXPECT_EQ(host->Text(), QStringLiteral("texto"));
+}
+
+TEST_F(Anfitrion, TheUsersRegistrationWinsOverTheMachines) {
+    const QString propia = RutaPrograma(QStringLiteral("no-existe.so"));
+    EscribirRegistro(
+        QStringLiteral(
+            "HKEY_CURRENT_USER/Software/Classes/CLSID/{D9D9AC48-0434-461A-9BBA-8FCDDE4314E7}/InprocServer32"),
+        QString(), propia);
+    EXPECT_EQ(AnfitrionControles::RutaRegistrada(QStringLiteral("QuillField.QuillEdit")), propia);
+    // Unregistering for the user leaves the machine's registration in force.
+    ASSERT_EQ(registrar({rutaBiblioteca(), QStringLiteral("/u")}), 0);
+    EXPECT_EQ(AnfitrionControles::RutaRegistrada(QStringLiteral("QuillField.QuillEdit")),
+              QDir::cleanPath(rutaBiblioteca()));
+}
+
+// A program folder elsewhere, as a moved or installed copy: the store and (maybe) a library in it.
+TEST_F(Anfitrion, AMovedProgramFolderFindsItsOwnLibraryOrTellsWhatIsWrong) {
+    struct Caso {
+        const char* nombre;
+        QByteArray biblioteca; // empty: the build's library is copied; "-": none
+        const char* mensaje;   // empty: the control is created
+    };
+    const Caso casos[] = {
+        {"copied", {}, ""},
+        {"missing", "-",
+         "No se puede cargar la biblioteca del control QuillField.QuillEdit:\n%1\n"
+         "(no se encuentra el archivo)"},
+        {"broken", "not a library", "No se puede cargar la biblioteca del control QuillField.QuillEdit:\n%1\n("},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        guion.limpiar();
+        CarpetaTemporal otra;
+        ASSERT_TRUE(QFile::copy(RutaRegistroMaquina(), otra.ruta(QStringLiteral("registro-maquina.ini"))));
+        const QString copia = otra.ruta(QStringLiteral("libQuillField.so"));
+        if (caso.biblioteca.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(rutaBiblioteca(), copia));
+        } else if (caso.biblioteca != "-") {
+            otra.escribir(QStringLiteral("libQuillField.so"), caso.biblioteca);
+        }
+        ProgramaEn programa(otra.ruta());
+        EXPECT_EQ(AnfitrionControles::RutaRegistrada(QStringLiteral("QuillField.QuillEdit")), QDir::cleanPath(copia));
+        std::unique_ptr<QuillEditHost> host(CrearQuillEdit(&ventana, QStringLiteral("txFolder")));
+        const QString esperado = QString::fromUtf8(caso.mensaje).arg(QDir::toNativeSeparators(QDir::cleanPath(copia)));
+        if (esperado.isEmpty()) {
+            EXPECT_TRUE(host->valido());
+            EXPECT_TRUE(guion.mostrados().empty());
+        } else {
+            EXPECT_FALSE(host->valido());
+            ASSERT_EQ(guion.mostrados().size(), 1u);
+            EXPECT_TRUE(guion.mostrados()[0].texto.startsWith(esperado)) << guion.mostrados()[0].texto.toStdString();
+            EXPECT_EQ(guion.mostrados()[0].estilo, vbCritical);
+        }
+        host.reset();
+        AnfitrionControles::instancia().liberarBibliotecasNoUsadas();
+    }
 }

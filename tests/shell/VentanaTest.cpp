@@ -7,13 +7,19 @@
 #include "controls/upDown/upDown.h"
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
+#include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Registro.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSplash.h"
+#include "shell/ventanas/VersionPrograma.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 using Ventana = VentanaPrueba;
 
@@ -150,4 +156,104 @@ TEST_F(Ventana, SplashHandsOverToTheMainWindow) {
     // The counts read their stored design: no heads yet, and pages start at one.
     EXPECT_EQ(c().upCabezas->min(), 0);
     EXPECT_EQ(c().upPag->min(), 1);
+}
+
+namespace {
+// A desktop whose window manager never activates a window: activation events are dropped.
+class SinActivacion : public QObject {
+public:
+    SinActivacion() { qApp->installEventFilter(this); }
+    ~SinActivacion() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::ActivationChange) {
+            ++eliminados;
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+    int eliminados = 0;
+};
+} // namespace
+
+TEST_F(Ventana, SplashNeverActivatedStillHandsOver) {
+    SinActivacion sinActivacion;
+    InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar"));
+    frmSplash splash([this] {
+        ventana = std::make_unique<frmMain>();
+        ventana->Form_Initialize();
+        ventana->show();
+    });
+    ASSERT_TRUE(splash.Form_Load(instancia));
+    splash.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(splash.Timer1()->isActive());
+    EXPECT_EQ(splash.Timer1()->interval(), 4000);
+    // The real timer, not a call of its handler: the hand-over must come by itself.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana != nullptr; }, 10000));
+    EXPECT_TRUE(splash.isHidden());
+    EXPECT_TRUE(ventana->isVisible());
+}
+
+TEST_F(Ventana, SplashNeverActivatedStillOpensOnAKey) {
+    SinActivacion sinActivacion;
+    InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar-tecla"));
+    frmSplash splash([this] {
+        ventana = std::make_unique<frmMain>();
+        ventana->Form_Initialize();
+        ventana->show();
+    });
+    ASSERT_TRUE(splash.Form_Load(instancia));
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key_Space);
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_TRUE(splash.isHidden());
+    EXPECT_FALSE(splash.Timer1()->isActive());
+}
+
+TEST_F(Ventana, AboutBoxNeverActivatedShowsTheRunningVersion) {
+    abrir();
+    SinActivacion sinActivacion;
+    QString version;
+    bool visto = false;
+    // The box is modal: read it from inside its own loop, then close it.
+    std::function<void()> mirar = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("frmAbout") && w->isVisible()) {
+                version = w->findChild<QLabel*>(QStringLiteral("lbAboutVersion"))->text();
+                visto = true;
+                w->close();
+                return;
+            }
+        }
+        QTimer::singleShot(10, mirar);
+    };
+    QTimer::singleShot(0, mirar);
+    c().mnuacerca->trigger();
+    ASSERT_TRUE(visto);
+    EXPECT_GT(sinActivacion.eliminados, 0);
+    EXPECT_EQ(version, QStringLiteral("Versión ") + VersionPrograma());
+}
+
+TEST_F(Ventana, EveryWindowWearsTheProgramsOwnIcon) {
+    // As the program's start sets it for the whole application.
+    PonerIconoPrograma();
+    abrir();
+    InstanciaUnica instancia(QStringLiteral("orvelle-icono"));
+    frmSplash splash([] {});
+    for (QWidget* w : std::initializer_list<QWidget*>{ventana.get(), &splash}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QList<QSize> tamanos = w->windowIcon().availableSizes();
+        EXPECT_TRUE(tamanos.contains(QSize(16, 16)));
+        EXPECT_TRUE(tamanos.contains(QSize(48, 48)));
+        EXPECT_TRUE(tamanos.contains(QSize(256, 256)));
+        const QImage esperada(RutaPrograma(QStringLiteral("iconos/orvelle-32.png")));
+        ASSERT_FALSE(esperada.isNull());
+        const QImage puesta = w->windowIcon().pixmap(QSize(32, 32)).toImage();
+        ASSERT_EQ(puesta.size(), QSize(32, 32));
+        for (const QPoint punto : {QPoint(0, 0), QPoint(16, 16), QPoint(8, 24)}) {
+            EXPECT_EQ(puesta.pixelColor(punto), esperada.pixelColor(punto));
+        }
+    }
+    QApplication::setWindowIcon(QIcon());
 }
