@@ -1,4 +1,5 @@
 #include "platform/InstanciaUnica.h"
+#include "platform/TeclasEscritorio.h"
 #include "updater/LineaComando.h"
 #include "updater/frmUpdate.h"
 #include "updater/modUpdate.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    TeclasEscritorio::instalar();
     InstanciaUnica instancia(QStringLiteral("orvrenew"));
     auto ventana = renovar::Main(LineaComando(QApplication::arguments()), instancia);
     if (!ventana) {
