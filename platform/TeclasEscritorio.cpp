@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextEdit>
 
 namespace {
@@ -20,6 +22,30 @@ QAbstractButton* botonPulsable(QObject* objeto) {
         return nullptr;
     }
     return boton;
+}
+
+// Whether the user sees the widget: it is the topmost one somewhere on it, not hidden under a panel
+// that lies over it (the tab strip's scroll buttons sit under the page frame).
+bool aLaVista(QWidget* w) {
+    QWidget* ventana = w->window();
+    // A few points spread over the widget; a tab strip shows only its row of tabs.
+    QList<QPoint> puntos;
+    if (auto* pestanas = qobject_cast<QTabBar*>(w); pestanas && pestanas->currentIndex() >= 0) {
+        puntos.append(pestanas->tabRect(pestanas->currentIndex()).center());
+    }
+    const QRect r = w->rect();
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            puntos.append(QPoint(r.left() + r.width() * i / 4, r.top() + r.height() * j / 4));
+        }
+    }
+    for (const QPoint& p : puntos) {
+        const QWidget* arriba = ventana->childAt(w->mapTo(ventana, p));
+        if (arriba && (arriba == w || w->isAncestorOf(arriba))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool esCajaTexto(QObject* objeto) {
@@ -43,6 +69,10 @@ void TeclasEscritorio::instalar() {
 }
 
 bool TeclasEscritorio::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        saltarOculto(objeto, static_cast<QFocusEvent*>(evento)->reason());
+        return false;
+    }
     if (evento->type() != QEvent::KeyPress) {
         return false;
     }
@@ -62,4 +92,34 @@ bool TeclasEscritorio::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     return false;
+}
+
+void TeclasEscritorio::saltarOculto(QObject* objeto, Qt::FocusReason razon) {
+    if (razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason) {
+        m_saltos = 0;
+        return;
+    }
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w || w->isWindow() || aLaVista(w)) {
+        m_saltos = 0;
+        return;
+    }
+    // A round with nothing in view stops somewhere rather than going on for ever.
+    if (++m_saltos > 200) {
+        m_saltos = 0;
+        return;
+    }
+    // Tab goes on in the same direction once the focus change in progress has ended.
+    const bool atras = razon == Qt::BacktabFocusReason;
+    QPointer<QWidget> destino(w);
+    QMetaObject::invokeMethod(
+        this,
+        [destino, atras] {
+            if (destino && destino->hasFocus()) {
+                QKeyEvent tab(QEvent::KeyPress, atras ? Qt::Key_Backtab : Qt::Key_Tab,
+                              atras ? Qt::ShiftModifier : Qt::NoModifier);
+                QCoreApplication::sendEvent(destino, &tab);
+            }
+        },
+        Qt::QueuedConnection);
 }

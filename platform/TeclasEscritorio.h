@@ -17,4 +17,8 @@ protected:
 
 private:
     explicit TeclasEscritorio(QObject* parent);
+    // Tab landed on a control hidden under another one: Tab goes on past it.
+    void saltarOculto(QObject* objeto, Qt::FocusReason razon);
+
+    int m_saltos = 0;
 };

@@ -40,6 +40,14 @@ protected:
         return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" in ") + n;
     }
 
+    // Seen by the user: the topmost widget at its centre, or for the tab strip at its current tab.
+    static bool aLaVista(QWidget* w) {
+        auto* pestanas = qobject_cast<QTabBar*>(w);
+        const QPoint p = pestanas ? pestanas->tabRect(pestanas->currentIndex()).center() : w->rect().center();
+        const QWidget* arriba = w->window()->childAt(w->mapTo(w->window(), p));
+        return arriba && (arriba == w || w->isAncestorOf(arriba));
+    }
+
     // Tab walks through one whole round of the window's controls; every stop must be a control the
     // user sees and can use.
     void recorrerConTab(int vueltas) {
@@ -49,7 +57,7 @@ protected:
             ASSERT_TRUE(w);
             EXPECT_TRUE(w->isVisible()) << nombre(w).toStdString();
             EXPECT_TRUE(w->isEnabled()) << nombre(w).toStdString();
-            EXPECT_FALSE(w->visibleRegion().isEmpty()) << nombre(w).toStdString() << " is covered";
+            EXPECT_TRUE(aLaVista(w)) << nombre(w).toStdString() << " is covered";
         }
     }
 
@@ -111,7 +119,7 @@ TEST_F(Teclado, TabSoloParaEnControlesVisiblesYHabilitados) {
     // Back through the same round.
     for (int i = 0; i < 60; ++i) {
         ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Backtab, Qt::ShiftModifier));
-        EXPECT_FALSE(foco()->visibleRegion().isEmpty()) << nombre(foco()).toStdString();
+        EXPECT_TRUE(aLaVista(foco())) << nombre(foco()).toStdString();
     }
 }
 
