@@ -6,6 +6,7 @@
 #include "model/Controles.h"
 #include "model/MensajesIntegrados.h"
 #include "platform/MsgBox.h"
+#include "platform/TraduccionesQt.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,7 +51,7 @@ Clase claseDe(const QWidget* w) {
     if (qobject_cast<const QRadioButton*>(w)) {
         const QString n = w->objectName();
         return (n == QStringLiteral("Option1") || n == QStringLiteral("Option2")) ? Clase::OpcionConTexto
-                                                                                 : Clase::OpcionSinTexto;
+                                                                                  : Clase::OpcionSinTexto;
     }
     if (qobject_cast<const QCheckBox*>(w)) {
         return Clase::Casilla;
@@ -92,11 +93,19 @@ void aplicarFuente(QWidget* w, Clase clase, bool aleman) {
 
 } // namespace
 
-const QString& ArchivoLenguaje() { return archivoActual(); }
+const QString& ArchivoLenguaje() {
+    return archivoActual();
+}
 
-void setArchivoLenguaje(const QString& archivo) { archivoActual() = archivo; }
+void setArchivoLenguaje(const QString& archivo) {
+    archivoActual() = archivo;
+    // The toolkit's own texts and the dates follow the program's language.
+    AplicarIdiomaPlataforma(archivo);
+}
 
-bool LenguajeIngles() { return archivoActual() == QStringLiteral("vqzIng.ini"); }
+bool LenguajeIngles() {
+    return archivoActual() == QStringLiteral("vqzIng.ini");
+}
 
 QString NombreLenguajeValido(const QString& nombre) {
     const QString n = nombre.trimmed();
@@ -107,7 +116,9 @@ QString NombreLenguajeValido(const QString& nombre) {
     return n;
 }
 
-QString RutaLenguaje(const QString& archivo) { return RutaPrograma(QStringLiteral("Language/") + archivo); }
+QString RutaLenguaje(const QString& archivo) {
+    return RutaPrograma(QStringLiteral("Language/") + archivo);
+}
 
 void CargarIdioma(QWidget* ventana, const QString& archivo) {
     if (!ventana) {

@@ -3,6 +3,7 @@
 #include "common/AppFolders.h"
 #include "common/IniFile.h"
 #include "model/Utilidades.h"
+#include "platform/TraduccionesQt.h"
 
 #include <QDate>
 #include <QFile>
@@ -112,7 +113,7 @@ EntradaReciente EntradaDeTrabajo(const QString& rutaProyecto, const QString& rut
         const QString base = QFileInfo(rutaProyecto).fileName();
         e.nombre = base.left(base.indexOf(u'.') < 0 ? base.size() : base.indexOf(u'.')) + QStringLiteral(".txt");
     }
-    e.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    e.fecha = FechaCorta(QDate::currentDate());
     e.comentario = comentario;
     return e;
 }

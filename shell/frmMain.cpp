@@ -11,9 +11,11 @@
 #include "editors/EnlaceAsistente.h"
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
+#include "model/NombresAccesibles.h"
 #include "model/PosicionVentana.h"
 #include "output/ListaRecientes.h"
 #include "platform/FinPrograma.h"
+#include "platform/TeclasEscritorio.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
 #include "shell/DisenoMain.h"
@@ -39,6 +41,7 @@ constexpr int kAltoDiseno = 497;
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
+    TeclasEscritorio::instalar();
     QFont fuente(QStringLiteral("Tahoma"), 9);
     setFont(fuente);
     m_cliente = new QWidget(this);
@@ -99,6 +102,9 @@ void frmMain::Form_Initialize() {
     m_c.mnuPor->setChecked(archivo == QStringLiteral("vqzPor.ini"));
     setAnteriorHabilitado(false);
     AplicarTextosIdioma(*this);
+    PonerNombresAccesibles(this);
+    // The keyboard starts on the first control of step 1, never on a wizard button.
+    m_c.Option1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::Form_Load() {

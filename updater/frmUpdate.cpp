@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
 #include "updater/ArchivoPrivado.h"
+#include "platform/TraduccionesQt.h"
 #include "updater/FirmaInstalador.h"
 
 #include <QCloseEvent>
@@ -129,6 +130,8 @@ void frmUpdate::Form_Load() {
     if (m_lenguaje == kVacio) {
         m_lenguaje = QStringLiteral("vqzEsp.ini");
     }
+    // Its message boxes and buttons speak the language of the main program.
+    AplicarIdiomaPlataforma(m_lenguaje);
     if (ingles()) {
         DownStatus(QStringLiteral("Connecting..."));
         DownStatus(QStringLiteral("Transferring update from ") + ServidorActualizacion());

@@ -18,6 +18,7 @@
 #include "platform/QuillEditHost.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,9 +116,17 @@ void EditorTablaTexto::setTextoEditor(const QString& texto) {
 }
 
 void EditorTablaTexto::ocultarEditor() {
-    if (m_c.txtEdit) {
-        m_c.txtEdit->hide();
+    QWidget* ed = m_c.txtEdit;
+    if (!ed) {
+        return;
     }
+    // A hidden focus widget would pass the focus on to the next control (the wizard's buttons): the
+    // keyboard stays with the table instead.
+    QWidget* foco = QApplication::focusWidget();
+    if (m_c.Grid1 && foco && (foco == ed || ed->isAncestorOf(foco))) {
+        m_c.Grid1->setFocus(Qt::OtherFocusReason);
+    }
+    ed->hide();
 }
 
 void EditorTablaTexto::cmdSet_Click() {
@@ -186,6 +195,12 @@ void EditorTablaTexto::Grid1_EnterCell() {
         return;
     }
     setTextoEditor(g->Text());
+    // Read out as the field of its column, the heading that names the cell on screen.
+    const QString campo = g->TextMatrix(0, g->Col());
+    ed->setAccessibleName(campo);
+    for (QLineEdit* caja : ed->findChildren<QLineEdit*>()) {
+        caja->setAccessibleName(campo);
+    }
     // While a block is being dragged the current cell follows the mouse: the editor stays away.
     if (m_estado.mCargandoGrilla || seleccionDeVariasCeldas()) {
         ocultarEditor();

@@ -4,6 +4,7 @@
 #include "common/INI.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "model/Lenguaje.h"
+#include "model/NombresAccesibles.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "shell/EnlaceApariencia.h"
@@ -62,6 +63,7 @@ void cambioInmediato(frmMain& ventana, const QString& archivo, QAction* entrada)
     CargarIdioma(&ventana, ArchivoLenguaje());
     AplicarTextosIdioma(ventana);
     AplicarSkinBotones(ventana);
+    PonerNombresAccesibles(&ventana);
     if (guardarEleccion()) {
         marcar(ventana, entrada);
     }

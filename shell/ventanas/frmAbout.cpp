@@ -2,6 +2,7 @@
 
 #include "common/VersionPrograma.h"
 #include "model/Lenguaje.h"
+#include "model/NombresAccesibles.h"
 #include "shell/ventanas/EntradasAyuda.h"
 
 #include <QEvent>
@@ -96,6 +97,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     CargarIdioma(this, ArchivoLenguaje());
     setWindowTitle(Mensaje(QStringLiteral("Msg049")));
+    PonerNombresAccesibles(this);
 }
 
 void frmAbout::btAceptar_Click() {

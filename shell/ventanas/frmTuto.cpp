@@ -6,6 +6,7 @@
 #include "controls/McListBox/McListBox.h"
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
+#include "model/NombresAccesibles.h"
 #include "model/Utilidades.h"
 #include "platform/MsgBox.h"
 #include "platform/ShellAbrir.h"
@@ -138,6 +139,7 @@ void frmTuto::Form_Load() {
     m_lista->setIconExtractSize(0);
     m_lista->setRowHeight(35);
     m_lista->setImageList(m_imagenes);
+    PonerNombresAccesibles(this);
     CargarTutoriales();
     QPalette p = m_shape1->palette();
     p.setColor(QPalette::Window, aQColor(ColorClaro()));

@@ -6,6 +6,7 @@
 #include "common/Windows1252.h"
 #include "model/CRaton.h"
 #include "model/Lenguaje.h"
+#include "model/NombresAccesibles.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
@@ -174,6 +175,7 @@ void frmUpdate::Form_Load() {
     setWindowTitle(ingles ? QStringLiteral("Update of Orvelle") : QStringLiteral("Actualización de Orvelle"));
     m_command2->setText(ingles ? QStringLiteral("&Update") : QStringLiteral("&Actualizar"));
     m_command1->setText(ingles ? QStringLiteral("&Close") : QStringLiteral("&Cerrar"));
+    PonerNombresAccesibles(this);
 
     QNetworkRequest pedido{QUrl(DireccionVersion())};
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -277,7 +279,7 @@ void frmUpdate::terminarPedido() {
 }
 
 void frmUpdate::Text2_Change(const QString& texto) {
-    const VersionRemota v = CompararVersion(texto, FechaVersionPrograma());
+    const VersionRemota v = CompararVersion(texto, FechaVersionPrograma(), QLocale::system());
     m_list1 = v.lineas;
     if (texto.isEmpty()) {
         return;
