@@ -12,7 +12,7 @@
 #include "platform/Registro.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSplash.h"
-#include "shell/ventanas/VersionPrograma.h"
+#include "common/VersionPrograma.h"
 
 #include <QAction>
 #include <QImage>
