@@ -279,7 +279,7 @@ void frmUpdate::terminarPedido() {
 }
 
 void frmUpdate::Text2_Change(const QString& texto) {
-    const VersionRemota v = CompararVersion(texto, FechaVersionPrograma(), QLocale::system());
+    const VersionRemota v = CompararVersion(texto, FechaVersionPrograma());
     m_list1 = v.lineas;
     if (texto.isEmpty()) {
         return;
