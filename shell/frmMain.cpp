@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "common/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
@@ -38,8 +39,7 @@ constexpr int kAltoDiseno = 497;
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    QFont fuente(QStringLiteral("Tahoma"), 9);
-    setFont(fuente);
+    setFont(FuentePrograma(QStringLiteral("Tahoma"), 9));
     m_cliente = new QWidget(this);
     m_cliente->setObjectName(QString());
     setCentralWidget(m_cliente);
@@ -211,7 +211,7 @@ void frmMain::MostrarPanel(int paso) {
 }
 
 QString frmMain::TituloOrigen() {
-    return ArchivoLenguaje() == QStringLiteral("vqzIng.ini") ? QStringLiteral(" SOURCE") : QStringLiteral(" ORIGEN");
+    return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
 }
 
 void frmMain::setSiguienteHabilitado(bool habilitado) {
