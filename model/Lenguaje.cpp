@@ -1,4 +1,5 @@
 #include "model/Lenguaje.h"
+#include "common/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
@@ -25,24 +26,19 @@ QString& archivoActual() {
     return archivo;
 }
 
-// Looks a key up for one window: first qualified by the window's name, then bare.
+// Looks a key up for one window. The main window's keys stand bare; a side window reads only the keys
+// qualified by its name, so a control that shares a name with one of the main window's never takes its text.
 class TextosVentana {
 public:
-    TextosVentana(const IniFile& ini, QString ventana) : m_ini(ini), m_ventana(std::move(ventana)) {}
+    TextosVentana(const IniFile& ini, const QString& ventana) : m_ini(ini), m_prefijo(PrefijoClaves(ventana)) {}
 
     QString leer(const QString& clave) const {
-        const QString seccion = QStringLiteral("Strings");
-        if (!m_ventana.isEmpty()) {
-            if (auto v = m_ini.valor(seccion, m_ventana + u'.' + clave)) {
-                return *v;
-            }
-        }
-        return m_ini.valor(seccion, clave, kVacio);
+        return m_ini.valor(QStringLiteral("Strings"), m_prefijo + clave, kVacio);
     }
 
 private:
     const IniFile& m_ini;
-    QString m_ventana;
+    QString m_prefijo;
 };
 
 enum class Clase { Boton, Casilla, OpcionConTexto, OpcionSinTexto, Etiqueta, Otro };
@@ -85,7 +81,7 @@ void aplicarFuente(QWidget* w, Clase clase, bool aleman) {
         w->setFont(f);
     } else if (clase == Clase::Boton || clase == Clase::OpcionConTexto || clase == Clase::OpcionSinTexto) {
         QFont f = w->font();
-        f.setFamily(aleman ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif"));
+        setFamiliaPrograma(f, aleman ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif"));
         f.setPointSize(aleman ? 7 : 8);
         w->setFont(f);
     }
@@ -116,6 +112,10 @@ QString NombreLenguajeValido(const QString& nombre) {
     return n;
 }
 
+QString PrefijoClaves(const QString& ventana) {
+    return ventana.isEmpty() || ventana == QStringLiteral("frmMain") ? QString() : ventana + u'.';
+}
+
 QString RutaLenguaje(const QString& archivo) {
     return RutaPrograma(QStringLiteral("Language/") + archivo);
 }
@@ -141,26 +141,27 @@ void CargarIdioma(QWidget* ventana, const QString& archivo) {
             continue;
         }
         const Clase clase = claseDe(w);
+        // A member of a control array carries its index in its keys, as the options do.
+        const int i = indiceControl(w);
+        const QString indice = i < 0 ? QString() : QStringLiteral("(%1)").arg(i);
         switch (clase) {
         case Clase::Boton:
         case Clase::Casilla:
-            aplicarTexto(w, textos.leer(nombre));
-            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol")));
-            break;
-        case Clase::OpcionConTexto: {
-            const QString indice = QStringLiteral("(%1)").arg(indiceControl(w));
             aplicarTexto(w, textos.leer(nombre + indice));
             aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol") + indice));
             break;
-        }
+        case Clase::OpcionConTexto:
+            aplicarTexto(w, textos.leer(nombre + indice));
+            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol") + indice));
+            break;
         case Clase::OpcionSinTexto:
             break;
         case Clase::Etiqueta:
-            aplicarTexto(w, textos.leer(nombre));
+            aplicarTexto(w, textos.leer(nombre + indice));
             break;
         case Clase::Otro:
-            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol")));
-            aplicarTexto(w, textos.leer(nombre));
+            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol") + indice));
+            aplicarTexto(w, textos.leer(nombre + indice));
             break;
         }
         aplicarFuente(w, clase, aleman);
@@ -185,6 +186,14 @@ QString Mensaje(const QString& clave) {
         return *integrado;
     }
     return leido;
+}
+
+QString TextoIdioma(const QString& clave, const QString& espanol, const QString& ingles) {
+    const QString leido = LeerINI(QStringLiteral("Strings"), clave, RutaLenguaje(archivoActual()));
+    if (leido != kVacio) {
+        return leido;
+    }
+    return LenguajeIngles() ? ingles : espanol;
 }
 
 QString MensajeO(const QString& clave, const QString& textoPropio) {

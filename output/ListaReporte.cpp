@@ -170,6 +170,11 @@ void ListaReporte::setAnchoColumna(int i, double ancho) {
     setColumnWidth(i - 1, std::max(0, int(ancho / 15.0 + 0.5)));
 }
 
+double ListaReporte::anchoTitulo(int i) const {
+    comprobarColumna(i);
+    return horizontalHeader()->sectionSizeHint(i - 1) * 15.0;
+}
+
 void ListaReporte::setTagColumna(int i, const QString& tag) {
     comprobarColumna(i);
     m_modelo->setTagColumna(i - 1, tag);

@@ -48,6 +48,8 @@ public:
     double anchoColumna(int i) const;
     void setAnchoColumna(int i, double ancho);
     void setTagColumna(int i, const QString& tag);
+    // The width in twips column i (1-based) needs to show its title whole.
+    double anchoTitulo(int i) const;
 
     // Sorting by the texts of a column (0-based key).
     void setClaveOrden(int columna) { m_claveOrden = columna; }

@@ -13,12 +13,15 @@
 #include "output/ModeloGrilla.h"
 #include "output/ModeloReporte.h"
 
+#include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
 
 constexpr int kReloj = 11;
-constexpr double kAnchoRegistros = 120;
+// The largest record number a job reaches: 99,999 pages of 10 copies.
+const QString kMayorRegistro = QStringLiteral("999999");
 const QString kVentana = QStringLiteral("frmMain");
 
 using Fila = ModeloReporte::Fila;
@@ -83,14 +86,33 @@ ListaReporte* ListaMostrada(const ListasPrevia& listas) {
     return listas.LWPrevia->isHidden() ? listas.LWPrevia1 : listas.LWPrevia;
 }
 
+double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo) {
+    const QStyle* estilo = lista.style();
+    // A cell: its check box and the number in bold, each with the view's margins around it.
+    const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;
+    QFont negrita = lista.font();
+    negrita.setBold(true);
+    const int casilla = estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &lista) + 2 * margen;
+    const int celda = casilla + QFontMetrics(negrita).horizontalAdvance(kMayorRegistro) + 2 * margen + 2;
+    // The header: its text between the header's margins, with room for the sort arrow.
+    const QHeaderView* cabecera = lista.horizontalHeader();
+    const int margenCabecera = estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    const int flecha = estilo->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera);
+    const int encabezado = cabecera->fontMetrics().horizontalAdvance(titulo) + 3 * margenCabecera + flecha;
+    return std::max(celda, encabezado) * 15.0;
+}
+
 void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto) {
     lista.limpiar();
     lista.setCasillas(true);
     lista.setSeleccionMultiple(true);
     lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
     std::vector<ModeloReporte::Columna> columnas;
-    columnas.push_back({QStringLiteral("Registros"), kAnchoRegistros, QString()});
-    const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - kAnchoRegistros) / campos.size());
+    const QString titulo =
+        TextoIdioma(QStringLiteral("LWPreviaColumna1"), QStringLiteral("Registros"), QStringLiteral("Registros"));
+    const double anchoRegistros = AnchoColumnaRegistros(lista, titulo);
+    columnas.push_back({titulo, anchoRegistros, QString()});
+    const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - anchoRegistros) / campos.size());
     for (int j = 1; j <= campos.size(); ++j) {
         columnas.push_back({campos[j - 1], ancho, campos[j - 1]});
         if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {

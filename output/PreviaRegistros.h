@@ -9,6 +9,7 @@
 struct EstadoTrabajo;
 class GrillaTexto;
 class ListaReporte;
+class QTableView;
 
 // The two preview lists of step 3: LWPrevia, the main list, and LWPrevia1, the reversed copy.
 struct ListasPrevia {
@@ -39,6 +40,9 @@ QString TextoFalloPrevia(const ResultadoPrevia& resultado);
 // restores the check marks saved in the project file mArchivo. A build that stops on an error keeps
 // the records before it and logs the error in error.sys under frmMain/LlenarLWPRevia.
 ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo);
+
+// The width in twips of the "Registros" column: the largest record number whole, and its header.
+double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo);
 
 // Empties a preview list and gives it its display settings and columns ("Registros" and one per
 // field). For a dynamic-text job it also names each head after its field.

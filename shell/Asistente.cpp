@@ -193,7 +193,8 @@ void frmMain::PasoTresAdelante() {
     }
     m_c.fr[3]->raise();
     repaint();
-    m_c.lbEstado->setText(QStringLiteral("Cargando datos..."));
+    m_c.lbEstado->setText(TextoIdioma(QStringLiteral("lbEstadoCargando"), QStringLiteral("Cargando datos..."),
+                                      QStringLiteral("Cargando datos...")));
     m_c.lbEstado->repaint();
     setAnteriorHabilitado(false);
     setSiguienteHabilitado(false);
@@ -206,7 +207,8 @@ void frmMain::PasoTresAdelante() {
     }
     if (r.completo) {
         setSiguienteHabilitado(true);
-        m_c.lbEstado->setText(QStringLiteral("Terminado"));
+        m_c.lbEstado->setText(
+            TextoIdioma(QStringLiteral("lbEstadoTerminado"), QStringLiteral("Terminado"), QStringLiteral("Terminado")));
     } else {
         m_c.lbEstado->setText(r.mensaje);
     }

@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "common/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
@@ -42,8 +43,7 @@ constexpr int kAltoDiseno = 497;
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     TeclasEscritorio::instalar();
-    QFont fuente(QStringLiteral("Tahoma"), 9);
-    setFont(fuente);
+    setFont(FuentePrograma(QStringLiteral("Tahoma"), 9));
     m_cliente = new QWidget(this);
     m_cliente->setObjectName(QString());
     setCentralWidget(m_cliente);
@@ -225,7 +225,7 @@ void frmMain::MostrarPanel(int paso) {
 }
 
 QString frmMain::TituloOrigen() {
-    return ArchivoLenguaje() == QStringLiteral("vqzIng.ini") ? QStringLiteral(" SOURCE") : QStringLiteral(" ORIGEN");
+    return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
 }
 
 void frmMain::setSiguienteHabilitado(bool habilitado) {

@@ -1,4 +1,5 @@
 #include "updater/frmUpdate.h"
+#include "common/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/ErrorEjecucion.h"
@@ -83,7 +84,7 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent) {
     m_lblStatus = new QLabel(QStringLiteral("Conectando..."), picture1);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setGeometry(twips(120, 75, 5055, 495));
-    m_lblStatus->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    m_lblStatus->setFont(FuentePrograma(QStringLiteral("Arial"), 8, true));
     m_lblStatus->setTextFormat(Qt::PlainText);
     m_lblStatus->setWordWrap(true);
 

@@ -1,4 +1,5 @@
 #include "controls/bxTitulo/bxTitulo.h"
+#include "common/Fuentes.h"
 
 #include "common/ErrorEjecucion.h"
 #include "controls/common/PropertyBag.h"
@@ -22,9 +23,7 @@ int16_t a16(int32_t valor) {
 }
 
 QFont fuenteDiseno() {
-    QFont f(QStringLiteral("Tahoma"), 9);
-    f.setBold(true);
-    return f;
+    return FuentePrograma(QStringLiteral("Tahoma"), 9, true);
 }
 
 } // namespace

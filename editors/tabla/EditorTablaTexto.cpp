@@ -186,10 +186,12 @@ void EditorTablaTexto::Grid1_EnterCell() {
         ed->setGeometry(QRect(arriba, celda.size()));
     }
     if (m_c.lbEstado) {
-        const bool ingles = LenguajeIngles();
         m_c.lbEstado->setText(
-            (ingles ? QStringLiteral("Column: ") : QStringLiteral("Columna: ")) + QString::number(g->Col() + 1) +
-            (ingles ? QStringLiteral("   -   Row: ") : QStringLiteral("   -   Fila: ")) + QString::number(g->Row()));
+            TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
+            QString::number(g->Col() + 1) +
+            TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "),
+                        QStringLiteral("   -   Row: ")) +
+            QString::number(g->Row()));
     }
     if (!ed) {
         return;

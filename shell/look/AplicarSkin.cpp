@@ -48,9 +48,11 @@ void sinMarcoAnterior(std::initializer_list<PictureBox*> paneles) {
     }
 }
 
+// A frame caption is named in the language file by its panel's name.
 void marco(PictureBox* panel, const char* espanol, const char* ingles) {
     if (panel) {
-        DibujarMarco(*panel, QString::fromUtf8(LenguajeIngles() ? ingles : espanol), ColorOscuro());
+        DibujarMarco(*panel, TextoIdioma(panel->objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
+                     ColorOscuro());
     }
 }
 

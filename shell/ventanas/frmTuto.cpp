@@ -1,4 +1,5 @@
 #include "shell/ventanas/frmTuto.h"
+#include "common/Fuentes.h"
 
 #include "common/INI.h"
 #include "common/Look.h"
@@ -34,9 +35,7 @@ QLabel* etiqueta(QWidget* padre, int indice, const QString& texto, QRect r, bool
     l->setObjectName(QStringLiteral("Label1"));
     setIndiceControl(l, indice);
     l->setGeometry(r);
-    QFont f(QStringLiteral("Tahoma"), 8);
-    f.setBold(negrita);
-    l->setFont(f);
+    l->setFont(FuentePrograma(QStringLiteral("Tahoma"), 8, negrita));
     l->setWordWrap(true);
     return l;
 }
@@ -118,7 +117,7 @@ void frmTuto::crearControles() {
 
     m_command2 = new QPushButton(QStringLiteral("&Ver Tutorial Seleccionado"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->setGeometry(twips(4800, 6480, 2295, 375));
+    m_command2->setGeometry(twips(4680, 6480, 2415, 375));
     m_command2->setEnabled(false);
     m_command2->setAutoDefault(false);
     connect(m_command2, &QPushButton::clicked, this, &frmTuto::Command2_Click);
@@ -133,6 +132,8 @@ void frmTuto::crearControles() {
 void frmTuto::Form_Load() {
     AplicarPiel(this);
     CargarIdioma(this, ArchivoLenguaje());
+    setWindowTitle(TextoIdioma(QStringLiteral("frmTuto.Caption"), QStringLiteral("Tutoriales existentes"),
+                               QStringLiteral("Tutoriales existentes")));
     m_lista->setShowIcon(true);
     m_lista->setFullRowSelect(true);
     m_lista->setAutoHideScrollBars(true);

@@ -1,7 +1,7 @@
+#include "model/Lenguaje.h"
 #include "common/AppFolders.h"
 #include "common/Windows1252.h"
 #include "model/Controles.h"
-#include "model/Lenguaje.h"
 #include "platform/MsgBox.h"
 #include "support/CarpetaTemporal.h"
 
@@ -49,8 +49,9 @@ TEST_F(LenguajePrueba, MensajeFallsBackFromFileToBuiltInTable) {
 
     setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
     EXPECT_EQ(Mensaje(QStringLiteral("Msg013")), QStringLiteral("generating template..."));
-    EXPECT_EQ(Mensaje(QStringLiteral("Msg071")),
-              QStringLiteral("This safe one to want to eliminate el/los selected elements of the list of recent files?"));
+    EXPECT_EQ(
+        Mensaje(QStringLiteral("Msg071")),
+        QStringLiteral("This safe one to want to eliminate el/los selected elements of the list of recent files?"));
 
     setArchivoLenguaje(QStringLiteral("vqzAle.ini")); // no such file here: built-in Spanish
     EXPECT_EQ(Mensaje(QStringLiteral("Msg062")), QStringLiteral("Archivos de fusi\u00F3n "));
@@ -64,7 +65,7 @@ TEST_F(LenguajePrueba, CargarIdiomaAppliesCaptionsAndHintsByKindOfControl) {
                             "Label1=\r\nLabel2=Vacio\r\nfrmOtra.Label2=Otra\r\nFrame4=Origen\r\nFrame4Tol=Tipo\r\n"
                             "txEdit=Nada\r\ntxEditTol=Texto\r\nmnuAbrir=&Abrir\r\n"));
     QWidget ventana;
-    ventana.setObjectName(QStringLiteral("frmPrueba"));
+    ventana.setObjectName(QStringLiteral("frmMain"));
     auto* boton = new QPushButton(QStringLiteral("x"), &ventana);
     boton->setObjectName(QStringLiteral("Command1"));
     auto* casilla = new QCheckBox(&ventana);
@@ -103,8 +104,37 @@ TEST_F(LenguajePrueba, CargarIdiomaAppliesCaptionsAndHintsByKindOfControl) {
     EXPECT_EQ(menu->text(), QStringLiteral("&Abrir"));
 
     ventana.setObjectName(QStringLiteral("frmOtra"));
+    boton->setText(QStringLiteral("x"));
     CargarIdioma(&ventana, QStringLiteral("vqzEsp.ini"));
-    EXPECT_EQ(l2->text(), QStringLiteral("Otra")); // the window's own entry comes first
+    EXPECT_EQ(l2->text(), QStringLiteral("Otra")); // a side window takes its own entries
+    EXPECT_EQ(boton->text(), QStringLiteral("x")); // and never the main window's bare ones
+}
+
+TEST_F(LenguajePrueba, ControlArrayMembersTakeTheirOwnIndexedTexts) {
+    escribir(QStringLiteral("vqzEsp.ini"),
+             QStringLiteral("[Strings]\r\nfrmLista.Label1(0)=Primera\r\nfrmLista.Label1(1)=Segunda\r\n"));
+    QWidget ventana;
+    ventana.setObjectName(QStringLiteral("frmLista"));
+    QLabel* etiquetas[2];
+    for (int i = 0; i < 2; ++i) {
+        etiquetas[i] = new QLabel(QStringLiteral("design"), &ventana);
+        etiquetas[i]->setObjectName(QStringLiteral("Label1"));
+        setIndiceControl(etiquetas[i], i);
+    }
+    CargarIdioma(&ventana, QStringLiteral("vqzEsp.ini"));
+    EXPECT_EQ(etiquetas[0]->text(), QStringLiteral("Primera"));
+    EXPECT_EQ(etiquetas[1]->text(), QStringLiteral("Segunda"));
+}
+
+TEST_F(LenguajePrueba, TextoIdiomaPrefersTheLanguageFileThenTheBuiltInText) {
+    escribir(QStringLiteral("vqzAle.ini"), QStringLiteral("[Strings]\r\nlbEstadoTerminado=Fertig\r\n"));
+    escribir(QStringLiteral("vqzIng.ini"), QStringLiteral("[Strings]\r\n"));
+    setArchivoLenguaje(QStringLiteral("vqzAle.ini"));
+    EXPECT_EQ(TextoIdioma(QStringLiteral("lbEstadoTerminado"), QStringLiteral("Terminado"), QStringLiteral("Done")),
+              QStringLiteral("Fertig"));
+    EXPECT_EQ(TextoIdioma(QStringLiteral("otra"), QStringLiteral("es"), QStringLiteral("en")), QStringLiteral("es"));
+    setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
+    EXPECT_EQ(TextoIdioma(QStringLiteral("otra"), QStringLiteral("es"), QStringLiteral("en")), QStringLiteral("en"));
 }
 
 TEST_F(LenguajePrueba, MissingLanguageFileShowsItsMessageAndChangesNothing) {
@@ -121,12 +151,9 @@ TEST_F(LenguajePrueba, MissingLanguageFileShowsItsMessageAndChangesNothing) {
 }
 
 TEST(NombreLenguajeValido, OnlyBareNamesAreUsed) {
-    const std::pair<const char*, const char*> casos[] = {{"vqzIng.ini", "vqzIng.ini"},
-                                                         {"Vacio", "vqzEsp.ini"},
-                                                         {"", "vqzEsp.ini"},
-                                                         {"../x.ini", "vqzEsp.ini"},
-                                                         {"/etc/passwd", "vqzEsp.ini"},
-                                                         {"..\\x.ini", "vqzEsp.ini"}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"vqzIng.ini", "vqzIng.ini"}, {"Vacio", "vqzEsp.ini"},       {"", "vqzEsp.ini"},
+        {"../x.ini", "vqzEsp.ini"},   {"/etc/passwd", "vqzEsp.ini"}, {"..\\x.ini", "vqzEsp.ini"}};
     for (auto [entrada, esperado] : casos) {
         EXPECT_EQ(NombreLenguajeValido(QString::fromLatin1(entrada)), QString::fromLatin1(esperado)) << entrada;
     }

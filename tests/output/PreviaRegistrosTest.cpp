@@ -259,8 +259,9 @@ TEST(PrepararListaPrevia, ColumnsShareTheWidthLeftByTheRecordColumn) {
     t.LWPrevia.resize(200, 100); // 3000 twips
     PrepararListaPrevia(t.LWPrevia, t.estado, QStringList{"A", "B", "C"}, false);
     ASSERT_EQ(t.LWPrevia.cantidadColumnas(), 4);
-    EXPECT_DOUBLE_EQ(t.LWPrevia.anchoColumna(1), 120);
-    EXPECT_FLOAT_EQ(float(t.LWPrevia.anchoColumna(2)), 960.0f);
+    const double registros = AnchoColumnaRegistros(t.LWPrevia, QStringLiteral("Registros"));
+    EXPECT_DOUBLE_EQ(t.LWPrevia.anchoColumna(1), registros);
+    EXPECT_FLOAT_EQ(float(t.LWPrevia.anchoColumna(2)), float((3000 - registros) / 3));
     PrepararListaPrevia(t.LWPrevia, t.estado, QStringList{}, false);
     EXPECT_EQ(t.LWPrevia.cantidadColumnas(), 1);
 }
