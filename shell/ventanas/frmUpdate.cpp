@@ -99,7 +99,6 @@ void frmUpdate::crearControles() {
 
     m_frame3 = marco(this, "Frame3", QStringLiteral("Descargar"), twips(240, 2400, 5535, 1455));
     m_frame3->setMouseTracking(true);
-    m_frame3->installEventFilter(this);
     QLabel* label3 = etiqueta(m_frame3, "Label3",
                               QStringLiteral("Click en el vínculo para salir de Orvelle y comenzar a descargar la "
                                              "actualización. Una vez instalada la nueva versión arranque nuevamente "
@@ -112,6 +111,8 @@ void frmUpdate::crearControles() {
     m_label4->setPalette(pl);
     m_label4->setCursor(Qt::PointingHandCursor);
     m_label4->setMouseTracking(true);
+    // Watched only once both exist: the filter compares against both.
+    m_frame3->installEventFilter(this);
     m_label4->installEventFilter(this);
 
     m_command2 = new QPushButton(QStringLiteral("&Actualizar"), this);

@@ -50,16 +50,16 @@ private:
     void descargar();
     void quitarSubrayado();
 
-    QGroupBox* m_frame1;
-    QGroupBox* m_frame2;
-    QGroupBox* m_frame3;
-    QLabel* m_label6;
-    QLabel* m_label7;
-    QLabel* m_label4;
-    QPushButton* m_command1;
-    QPushButton* m_command2;
-    QTimer* m_timer1;
-    QNetworkAccessManager* m_inet1;
+    QGroupBox* m_frame1 = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    QGroupBox* m_frame3 = nullptr;
+    QLabel* m_label6 = nullptr;
+    QLabel* m_label7 = nullptr;
+    QLabel* m_label4 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command2 = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QNetworkAccessManager* m_inet1 = nullptr;
     QNetworkReply* m_respuesta = nullptr;
     QStringList m_list1;
     bool m_resaltado = false;
