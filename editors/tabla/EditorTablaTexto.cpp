@@ -32,7 +32,6 @@ constexpr int kTeclaV = 86;
 constexpr int kEnter = 13;
 constexpr int kIzquierda = 37;
 constexpr int kArriba = 38;
-constexpr int kDerecha = 39;
 constexpr int kAbajo = 40;
 
 const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
