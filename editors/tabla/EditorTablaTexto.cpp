@@ -33,7 +33,6 @@ constexpr int kTeclaV = 86;
 constexpr int kEnter = 13;
 constexpr int kIzquierda = 37;
 constexpr int kArriba = 38;
-constexpr int kDerecha = 39;
 constexpr int kAbajo = 40;
 
 const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
@@ -65,7 +64,8 @@ EditorTablaTexto::EditorTablaTexto(const ControlesTablaTexto& controles, EstadoT
         connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
         connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
         g->viewport()->setMouseTracking(true);
-        g->viewport()->installEventFilter(this);
+        m_vistaGrid = g->viewport();
+        m_vistaGrid->installEventFilter(this);
         if (g->selectionModel()) {
             connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                     &EditorTablaTexto::Grid1_MouseMove);
@@ -283,7 +283,7 @@ void EditorTablaTexto::txtEdit_KeyPress(int& keyAscii) {
 }
 
 bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
-    if (m_c.Grid1 && objeto == m_c.Grid1->viewport()) {
+    if (m_vistaGrid && objeto == m_vistaGrid.data()) {
         if (evento->type() == QEvent::MouseMove) {
             Grid1_MouseMove();
         }
