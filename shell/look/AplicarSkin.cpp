@@ -65,8 +65,8 @@ void marcoComentario(PictureBox* panel) {
     fondo(panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
     const bool activo = panel->isEnabledTo(panel->parentWidget());
     DibujarMarco(*panel,
-                 LenguajeIngles() ? QStringLiteral(" ADDITIONAL COMMENTARY ON THE TEMPLATE")
-                                  : QStringLiteral(" COMENTARIO ADICIONAL SOBRE LA PLANTILLA"),
+                 TextoIdioma(panel->objectName(), QStringLiteral(" COMENTARIO ADICIONAL SOBRE LA PLANTILLA"),
+                             QStringLiteral(" ADDITIONAL COMMENTARY ON THE TEMPLATE")),
                  activo ? ColorOscuro() : kGris);
 }
 
