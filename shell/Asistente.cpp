@@ -114,7 +114,7 @@ void frmMain::PasoUno() {
     HabilitarConteos(m_c, true);
     const bool hayCarpeta = !TextoCarpeta(m_c).isEmpty();
     if (proyectoExistente() && hayCarpeta) {
-        // Copies: setting a count refills the field list, which reads the project again.
+        // Copies: setting a count refills the field list, which looks the project up again.
         const QString cabezas = ProyectoAbierto(m_e).general.cabezas;
         const QString paginas = ProyectoAbierto(m_e).general.paginas;
         setTextoCabezas(m_c, cabezas);
