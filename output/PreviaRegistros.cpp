@@ -2,8 +2,8 @@
 
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"
-#include "common/INI.h"
 #include "model/CRaton.h"
+#include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
 #include "output/FuenteGrilla.h"
@@ -61,15 +61,6 @@ std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const 
         filas[size_t(r)] = Fila{r, conCopias ? color : 0, marcas};
     }
     return fuente;
-}
-
-// The parts of a saved mark string; part 0 is what stands before the first "|".
-std::vector<QStringView> PartesMarcas(const QString& marcas) {
-    std::vector<QStringView> partes;
-    for (QStringView parte : QStringView(marcas).tokenize(QLatin1Char('|'))) {
-        partes.push_back(parte);
-    }
-    return partes;
 }
 
 } // namespace
@@ -145,37 +136,32 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
         resultado.descripcionError = error->descripcion();
         return resultado;
     }
-    if (!estado.mArchivo.isEmpty()) {
-        AplicarMarcasGuardadas(principal, LeerINI(QStringLiteral("Grid"), QStringLiteral("check"), estado.mArchivo));
-    }
+    AplicarMarcasGuardadas(principal, trabajo.marcas);
     return resultado;
 }
 
-void AplicarMarcasGuardadas(ListaReporte& lista, const QString& marcas) {
-    if (marcas == kVacio || marcas.isEmpty()) {
+void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> marcas) {
+    if (marcas.empty()) {
         return;
     }
-    const std::vector<QStringView> partes = PartesMarcas(marcas);
     ModeloReporte& modelo = lista.modelo();
     const FuenteRegistros& fuente = *modelo.fuente();
     modelo.cambiarMarcas([&](Fila& f) {
-        const size_t parte = size_t(fuente.indiceAdelante(f.registro)) + 1;
-        if (parte < partes.size()) {
-            const bool marcado = partes[parte] != u"N";
+        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        if (i < marcas.size()) {
+            const bool marcado = marcas[i] != MarcaGuardada::No;
             f.marcas =
                 marcado ? uint8_t(f.marcas | ModeloReporte::Marcado) : uint8_t(f.marcas & ~ModeloReporte::Marcado);
         }
     });
 }
 
-void RestaurarMarcasPrevia(const EstadoTrabajo& estado, ListaReporte& LWPrevia) {
-    const QString marcas = LeerINI(QStringLiteral("Grid"), QStringLiteral("check"), estado.mArchivo);
-    const std::vector<QStringView> partes = PartesMarcas(marcas);
+void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& LWPrevia) {
     ModeloReporte& modelo = LWPrevia.modelo();
     const FuenteRegistros& fuente = *modelo.fuente();
     modelo.cambiarMarcas([&](Fila& f) {
-        const size_t parte = size_t(fuente.indiceAdelante(f.registro)) + 1;
-        const bool marcado = parte < partes.size() && partes[parte] == u"S";
+        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        const bool marcado = i < marcas.size() && marcas[i] == MarcaGuardada::Si;
         f.marcas = marcado ? uint8_t(f.marcas | ModeloReporte::Marcado) : uint8_t(f.marcas & ~ModeloReporte::Marcado);
     });
 }

@@ -2,6 +2,8 @@
 
 #include "common/ErrorLog.h"
 #include "common/INI.h"
+#include "model/DescripcionTrabajo.h"
+#include "model/LectorProyecto.h"
 #include "model/factory.h"
 #include "output/GrillaTexto.h"
 #include "output/HerramientasRegistros.h"
@@ -143,11 +145,11 @@ TEST(LlenarLWPRevia, NewJobKeepsEveryMarkAndLogsNothing) {
 }
 
 TEST(LlenarLWPRevia, SavedMarksApplyToTheirRecords) {
-    CarpetaTemporal dir;
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 3;
-    t.estado.mArchivo = dir.escribir(QStringLiteral("p.vqz"), "[Grid]\r\ncheck=|S|N\r\n");
+    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|S|N"));
+    t.trabajo.marcas = marcas;
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNS")) << "record 3 has no saved mark and stays checked";
 
@@ -155,13 +157,13 @@ TEST(LlenarLWPRevia, SavedMarksApplyToTheirRecords) {
     t.estado.mSentido = true;
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNS"));
-    dir.escribir(QStringLiteral("p.vqz"), "[Grid]\r\ncheck=|N|S|S\r\n");
+    const std::vector<MarcaGuardada> otras = MarcasGuardadas(QStringLiteral("|N|S|S"));
+    t.trabajo.marcas = otras;
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SSN"));
 }
 
 TEST(LlenarLWPRevia, SavedMarkStringIsOneMarkPerBuiltRecord) {
-    CarpetaTemporal dir;
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 4;
@@ -177,7 +179,8 @@ TEST(LlenarLWPRevia, SavedMarkStringIsOneMarkPerBuiltRecord) {
     t.LWPrevia1.setMarcado(1, false); // record 4, now first
     EXPECT_EQ(CadenaMarcasPrevia(t.estado, t.listas()), QStringLiteral("|S|N|N|N"));
 
-    t.estado.mArchivo = dir.escribir(QStringLiteral("p.vqz"), "[Grid]\r\ncheck=|S|N|N|N\r\n");
+    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|S|N|N|N"));
+    t.trabajo.marcas = marcas;
     t.construir();
     ASSERT_TRUE(t.estado.mSentido) << "the switch left the job reversed";
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("NNNS"));
