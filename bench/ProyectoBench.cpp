@@ -4,6 +4,9 @@
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -67,30 +70,81 @@ DescripcionTrabajo trabajoTexto() {
     return t;
 }
 
+double segundos(const QElapsedTimer& reloj) {
+    return double(reloj.nsecsElapsed()) / 1e9;
+}
+
+// Times the project save and read apart and, beside them, the floor: the same bytes saved the way the
+// program saves (a temporary file synced and renamed into place) and read back whole with plain file I/O.
+// The benchmark's own time is save + read; "ratio" is that over the floor.
 void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
     QTemporaryDir dir;
     const QString ruta = dir.path() + QStringLiteral("/grande.vqz");
+    const QString rutaPlana = dir.path() + QStringLiteral("/plano.bin");
+    double guardar = 0, leer = 0, pisoEscritura = 0, pisoLectura = 0;
+    qint64 bytes = 0;
     for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
         if (!EscribirArchivoProyecto(trabajo, ruta)) {
             state.SkipWithError("the project file was not written");
             break;
         }
+        const double g = segundos(reloj);
+        reloj.restart();
         const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
+        const double l = segundos(reloj);
         benchmark::DoNotOptimize(leido.cabezas.size());
         benchmark::DoNotOptimize(leido.filas.size());
+        state.SetIterationTime(g + l);
+        guardar += g;
+        leer += l;
+
+        QByteArray contenido;
+        {
+            QFile f(ruta);
+            f.open(QIODevice::ReadOnly);
+            contenido = f.readAll();
+        }
+        bytes = contenido.size();
+        reloj.restart();
+        {
+            QSaveFile f(rutaPlana);
+            f.open(QIODevice::WriteOnly);
+            f.write(contenido);
+            f.commit();
+        }
+        pisoEscritura += segundos(reloj);
+        contenido.clear();
+        reloj.restart();
+        {
+            QFile f(rutaPlana);
+            f.open(QIODevice::ReadOnly);
+            contenido = f.readAll();
+        }
+        pisoLectura += segundos(reloj);
+        benchmark::DoNotOptimize(contenido.size());
     }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["save_ms"] = guardar / n * 1e3;
+    state.counters["read_ms"] = leer / n * 1e3;
+    state.counters["floor_save_ms"] = pisoEscritura / n * 1e3;
+    state.counters["floor_read_ms"] = pisoLectura / n * 1e3;
+    state.counters["ratio"] = (guardar + leer) / std::max(1e-9, pisoEscritura + pisoLectura);
 }
 
 } // namespace
 
+// Goal: save + read within 3x the floor.
 // Saves and reads back 9,999 heads, the copies head and a check string of a million marks.
 static void BM_Proyecto_NumericoMayor(benchmark::State& state) {
     guardarYLeer(state, trabajoNumerico());
 }
-BENCHMARK(BM_Proyecto_NumericoMayor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proyecto_NumericoMayor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Saves and reads back a dynamic-text table of 99,999 rows and ten columns, with a million marks.
 static void BM_Proyecto_TextoMayor(benchmark::State& state) {
     guardarYLeer(state, trabajoTexto());
 }
-BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime();
