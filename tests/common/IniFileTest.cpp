@@ -1,4 +1,5 @@
 #include "common/IniFile.h"
+#include "common/IndicePlegado.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QFile>
@@ -36,9 +37,10 @@ TEST(IniFile, EditingKeepsUntouchedLinesByteForByte) {
     f.setValor(kConf, QStringLiteral("Nueva"), QStringLiteral("x"));
     f.setValor(QStringLiteral("Otra"), QStringLiteral("k"), QStringLiteral("v"));
     ASSERT_TRUE(f.guardar());
-    EXPECT_EQ(leerArchivo(ruta), QByteArray("; ajustes\r\n[Configuraci\xF3n]\r\nLenguaje=vqzIng.ini\r\n  Unicode =  1  \r\n"
-                                            "Vacia=\r\nComillas=\" con blancos \"\r\nLenguaje=segundo\r\nNueva=x\r\n\r\n"
-                                            "[0]\r\nMacro Opci\xF3n=Despu\xE9s\r\nNombre=Campo|1\r\n[Otra]\r\nk=v\r\n"));
+    EXPECT_EQ(leerArchivo(ruta),
+              QByteArray("; ajustes\r\n[Configuraci\xF3n]\r\nLenguaje=vqzIng.ini\r\n  Unicode =  1  \r\n"
+                         "Vacia=\r\nComillas=\" con blancos \"\r\nLenguaje=segundo\r\nNueva=x\r\n\r\n"
+                         "[0]\r\nMacro Opci\xF3n=Despu\xE9s\r\nNombre=Campo|1\r\n[Otra]\r\nk=v\r\n"));
 }
 
 TEST(IniFile, DeletesSectionsAndKeys) {
@@ -68,9 +70,77 @@ TEST(IniFile, MissingFileIsEmptyAndAFailedSaveKeepsTheOldFile) {
 TEST(IniFile, UnquotesOnePairOfSingleOrDoubleQuotes) {
     IniFile f;
     f.cargarTexto(QStringLiteral("[S]\na=\"x\"\nb='y'\nc=\"z'\nd=\"\"\ne=\"\nf=a=b\n"));
-    const std::pair<const char*, const char*> casos[] = {
-        {"a", "x"}, {"b", "y"}, {"c", "\"z'"}, {"d", ""}, {"e", "\""}, {"f", "a=b"}};
+    const std::pair<const char*, const char*> casos[] = {{"a", "x"}, {"b", "y"},  {"c", "\"z'"},
+                                                         {"d", ""},  {"e", "\""}, {"f", "a=b"}};
     for (auto [k, v] : casos) {
         EXPECT_EQ(f.valor(QStringLiteral("S"), QString::fromLatin1(k)), QString::fromLatin1(v)) << k;
     }
+}
+
+TEST(IniFile, NamesFoldLetterByLetterAsTheWholeTextFolds) {
+    // Every letter, surrogate pairs included: equal folds must compare equal and hash alike.
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            continue;
+        }
+        const QString s = QString::fromUcs4(&c, 1);
+        const QString plegado = s.toCaseFolded();
+        ASSERT_TRUE(IgualesPlegados(s, plegado)) << std::hex << uint32_t(c);
+        ASSERT_EQ(HashPlegado(s), HashPlegado(plegado)) << std::hex << uint32_t(c);
+    }
+    const std::tuple<const char16_t*, const char16_t*, bool> casos[] = {{u"Opci\u00F3n", u"OPCI\u00D3N", true},
+                                                                        {u"\u212A", u"k", true},
+                                                                        {u"\u03A3", u"\u03C2", true},
+                                                                        {u"\u00DF", u"ss", false},
+                                                                        {u"\u0130", u"i", false},
+                                                                        {u"\U00010400", u"\U00010428", true},
+                                                                        {u"ab", u"abc", false},
+                                                                        {u"", u"", true}};
+    for (auto [a, b, iguales] : casos) {
+        EXPECT_EQ(IgualesPlegados(QStringView(a), QStringView(b)), iguales)
+            << QString::fromUtf16(a).toStdString() << " " << QString::fromUtf16(b).toStdString();
+    }
+}
+
+TEST(IniFile, LongSectionsFindTheFirstOfEachKeyAndKeepNewKeysBeforeTrailingBlanks) {
+    // Enough keys for the section's hash index.
+    QString texto = QStringLiteral("[G]\r\n");
+    for (int i = 0; i < 40; ++i) {
+        texto += QStringLiteral("Fila %1=%2\r\n").arg(i).arg(i);
+    }
+    texto += QStringLiteral("FILA 7=segundo\r\n\r\n");
+    IniFile f;
+    f.cargarTexto(texto);
+    EXPECT_EQ(f.valor(QStringLiteral("g"), QStringLiteral("fila 7")), QStringLiteral("7"));
+    EXPECT_EQ(f.valor(QStringLiteral("G"), QStringLiteral(" FILA 39 ")), QStringLiteral("39"));
+    EXPECT_FALSE(f.valor(QStringLiteral("G"), QStringLiteral("fila 40")).has_value());
+    EXPECT_EQ(f.claves(QStringLiteral("G")).size(), 40);
+
+    f.setValor(QStringLiteral("G"), QStringLiteral("fila 40"), QStringLiteral("nueva"));
+    f.setValor(QStringLiteral("G"), QStringLiteral("FILA 3"), QStringLiteral("cambiada"));
+    EXPECT_TRUE(f.borrarClave(QStringLiteral("G"), QStringLiteral("fila 0")));
+    EXPECT_EQ(f.valor(QStringLiteral("G"), QStringLiteral("Fila 40")), QStringLiteral("nueva"));
+    EXPECT_EQ(f.valor(QStringLiteral("G"), QStringLiteral("fila 3")), QStringLiteral("cambiada"));
+    EXPECT_FALSE(f.valor(QStringLiteral("G"), QStringLiteral("fila 0")).has_value());
+    EXPECT_TRUE(f.texto().startsWith(QStringLiteral("[G]\r\nFila 1=1\r\nFila 2=2\r\nFila 3=cambiada\r\n")));
+    EXPECT_TRUE(f.texto().endsWith(QStringLiteral("FILA 7=segundo\r\nfila 40=nueva\r\n\r\n")));
+
+    // A section that grows past the scan limit one key at a time.
+    IniFile g;
+    for (int i = 0; i < 30; ++i) {
+        g.setValor(QStringLiteral("S"), QStringLiteral("k%1").arg(i), QString::number(i));
+    }
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(g.valor(QStringLiteral("s"), QStringLiteral("K%1").arg(i)), QString::number(i));
+    }
+}
+
+TEST(IniFile, CopiesKeepTheirTextWhenTheOriginalGoes) {
+    auto copia = std::make_unique<IniFile>();
+    copia->cargarTexto(QStringLiteral("[A]\r\nk=v\r\n"));
+    copia->setValor(QStringLiteral("B"), QStringLiteral("x"), QStringLiteral("y"));
+    const IniFile f = *copia;
+    copia.reset();
+    EXPECT_EQ(f.valor(QStringLiteral("a"), QStringLiteral("K")), QStringLiteral("v"));
+    EXPECT_EQ(f.texto(), QStringLiteral("[A]\r\nk=v\r\n[B]\r\nx=y\r\n"));
 }
