@@ -1,5 +1,5 @@
-#include "common/ErrorEjecucion.h"
 #include "common/Numeros.h"
+#include "common/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct LocaleFijo {
 } // namespace
 
 TEST(Numeros, HalvesRoundToEven) {
-    const std::pair<double, int> casos[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {-0.5, 0},
+    const std::pair<double, int> casos[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},
                                             {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}};
     for (auto [v, e] : casos) {
         EXPECT_EQ(CInt(v), e) << v;
@@ -57,7 +57,7 @@ TEST(Numeros, TextFollowsTheLocale) {
 
 TEST(Numeros, WhatReadsAsANumber) {
     LocaleFijo l(QLocale(QLocale::English, QLocale::UnitedStates));
-    const std::pair<const char*, bool> casos[] = {{"12", true}, {" -3 ", true}, {"1e3", true}, {"", false},
+    const std::pair<const char*, bool> casos[] = {{"12", true},  {" -3 ", true}, {"1e3", true},  {"", false},
                                                   {"  ", false}, {"abc", false}, {"12a", false}, {"Vacio", false}};
     for (auto [t, e] : casos) {
         EXPECT_EQ(EsNumerico(QString::fromLatin1(t)), e) << t;
@@ -71,4 +71,29 @@ TEST(Numeros, ValReadsTheLeadingNumberWithAFullStop) {
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("abc")), 0);
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("1 2 3")), 123);
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("-7,5")), -7);
+}
+
+TEST(Numeros, PlainIntegersReadAsTheLocaleReadsThem) {
+    // Integers take a short way; it must agree with the locale, including locales with other digits or signs.
+    const QLocale locales[] = {QLocale::c(),
+                               QLocale(QLocale::Spanish, QLocale::Spain),
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Swedish, QLocale::Sweden),
+                               QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale(QLocale::Persian, QLocale::Iran)};
+    const char* textos[] = {"0", "-0", "007", "-42", " 12 ", "123456789012345", "1234567890123456", "-", "+5", "1-2"};
+    for (const QLocale& l : locales) {
+        LocaleFijo fijo(l);
+        for (const char* t : textos) {
+            const QString texto = QString::fromLatin1(t);
+            bool ok = false;
+            const double v = l.toDouble(texto.trimmed(), &ok);
+            if (ok) {
+                EXPECT_TRUE(EsNumerico(texto)) << l.name().toStdString() << " " << t;
+                EXPECT_EQ(CDbl(texto), v) << l.name().toStdString() << " " << t;
+            } else if (!texto.contains(l.groupSeparator())) {
+                EXPECT_FALSE(EsNumerico(texto)) << l.name().toStdString() << " " << t;
+            }
+        }
+    }
 }
