@@ -3,8 +3,10 @@
 #include "common/ErrorEjecucion.h"
 #include "output/ModeloReporte.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 
 namespace {
 constexpr int kIndiceFuera = 35600;
@@ -194,8 +196,41 @@ void ListaReporte::setSeleccionMultiple(bool multiple) {
     setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
-void ListaReporte::aplicarAnchos() {
-    for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
-        setColumnWidth(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
+void ListaReporte::setAnchosColumnas(const std::vector<double>& anchos) {
+    const int n = std::min(cantidadColumnas(), int(anchos.size()));
+    for (int c = 0; c < n; ++c) {
+        m_modelo->setAnchoColumna(c, anchos[size_t(c)]);
     }
+    aplicarAnchos();
+}
+
+double ListaReporte::anchoCabecera(const QString& texto) const {
+    const auto guardado = m_anchosCabecera.constFind(texto);
+    if (guardado != m_anchosCabecera.cend()) {
+        return guardado.value();
+    }
+    const QHeaderView* cabecera = horizontalHeader();
+    const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    const double ancho = double(cabecera->fontMetrics().horizontalAdvance(texto) + 2 * margen + 2) * 15.0;
+    m_anchosCabecera.insert(texto, ancho);
+    return ancho;
+}
+
+void ListaReporte::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) {
+        m_anchosCabecera.clear();
+    }
+    QTableView::changeEvent(evento);
+}
+
+void ListaReporte::aplicarAnchos() {
+    // A shown header works out every section's position again after each resize, which made setting
+    // thousands of widths quadratic; with its updates held, each resize only records the size.
+    QHeaderView* cabecera = horizontalHeader();
+    const bool actualizaba = cabecera->updatesEnabled();
+    cabecera->setUpdatesEnabled(false);
+    for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
+        cabecera->resizeSection(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
+    }
+    cabecera->setUpdatesEnabled(actualizaba);
 }

@@ -2,8 +2,10 @@
 
 #include "common/Look.h"
 
+#include <QHash>
 #include <QTableView>
 #include <memory>
+#include <vector>
 
 class FuenteRegistros;
 class ModeloReporte;
@@ -63,8 +65,15 @@ public:
     void setSeleccionMultiple(bool multiple);
     // Width of the list in twips, the unit of its column widths.
     double anchoTwips() const { return width() * 15.0; }
-    // Brings the column widths of the model to the header.
+    // Brings the column widths of the model to the header, in one pass however many columns there are.
     void aplicarAnchos();
+    // Sets the width (twips) of every column at once, from the first; columns beyond the list are ignored.
+    void setAnchosColumnas(const std::vector<double>& anchos);
+    // The width in twips a column needs to show its header text whole.
+    double anchoCabecera(const QString& texto) const;
+
+protected:
+    void changeEvent(QEvent* evento) override;
 
 private:
     void comprobar(int i) const;
@@ -75,4 +84,7 @@ private:
     int m_claveOrden = 0;
     bool m_descendente = false;
     bool m_ordenado = false;
+    // Header text widths already measured: a preview of thousands of heads measures the same names at
+    // every build. Emptied when the font or style changes.
+    mutable QHash<QString, double> m_anchosCabecera;
 };
