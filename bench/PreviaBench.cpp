@@ -7,6 +7,7 @@
 #include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
@@ -120,6 +121,29 @@ static void BM_Previa_1000Paginas9999Cabezas(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Previa_1000Paginas9999Cabezas)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The columns of a preview of 9,999 heads given their widths: one pass over the header, not one per column.
+// Two sets of names take turns so that every column really changes width at each build.
+static void BM_Previa_Columnas9999Cabezas(benchmark::State& state) {
+    QWidget ventana;
+    ListaReporte lista(&ventana);
+    lista.resize(800, 400);
+    ventana.show();
+    EstadoTrabajo estado;
+    QStringList campos[2];
+    for (int j = 0; j < 9999; ++j) {
+        campos[0] << QStringLiteral("Campo%1").arg(j + 1);
+        campos[1] << QStringLiteral("Cabeza n\u00FAmero %1").arg(j + 1);
+    }
+    int vuelta = 0;
+    for (auto _ : state) {
+        lista.resize(vuelta % 2 ? 800 : 900, 400);
+        PrepararListaPrevia(lista, estado, campos[vuelta++ % 2], false);
+        QCoreApplication::processEvents();
+    }
+    state.counters["columns"] = lista.cantidadColumnas();
+}
+BENCHMARK(BM_Previa_Columnas9999Cabezas)->Unit(benchmark::kMillisecond);
 
 // Goal for each tool on 10^6 records: under 0.2 s.
 static void BM_Herramienta_Invertir(benchmark::State& state) {
