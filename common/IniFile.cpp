@@ -10,6 +10,35 @@ namespace {
 // Sections with more lines than this get a hash index; shorter ones are scanned.
 constexpr qsizetype kLineasSinIndice = 16;
 
+// Blanks as QString::trimmed sees them, plain ASCII answered without the character tables.
+inline bool esBlanco(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x80 ? (u == u' ' || (u >= u'\t' && u <= u'\r')) : c.isSpace();
+}
+
+QStringView recortar(QStringView v) {
+    qsizetype inicio = 0;
+    qsizetype fin = v.size();
+    while (inicio < fin && esBlanco(v[inicio])) {
+        ++inicio;
+    }
+    while (fin > inicio && esBlanco(v[fin - 1])) {
+        --fin;
+    }
+    return v.sliced(inicio, fin - inicio);
+}
+
+// The position of the first `c` at or after `desde`, or the end; lines are short, so a plain scan
+// beats a library call per line.
+inline qsizetype posicionDe(QStringView v, char16_t c, qsizetype desde) {
+    const char16_t* p = v.utf16();
+    const qsizetype n = v.size();
+    while (desde < n && p[desde] != c) {
+        ++desde;
+    }
+    return desde;
+}
+
 QStringView quitarComillas(QStringView v) {
     if (v.size() >= 2) {
         const QChar a = v.front();
@@ -51,10 +80,7 @@ void IniFile::cargarTexto(const QString& texto) {
     const qsizetype n = todo.size();
     Seccion* actual = nullptr;
     while (inicio < n) {
-        qsizetype fin = todo.indexOf(u'\n', inicio);
-        if (fin < 0) {
-            fin = n;
-        }
+        const qsizetype fin = posicionDe(todo, u'\n', inicio);
         qsizetype finLinea = fin;
         if (finLinea > inicio && todo[finLinea - 1] == u'\r') {
             --finLinea;
@@ -62,11 +88,11 @@ void IniFile::cargarTexto(const QString& texto) {
         const QStringView linea = todo.sliced(inicio, finLinea - inicio);
         inicio = fin + 1;
 
-        const QStringView t = linea.trimmed();
+        const QStringView t = recortar(linea);
         if (t.startsWith(u'[')) {
             const qsizetype cierre = t.indexOf(u']');
             Seccion s;
-            s.nombre = (cierre < 0 ? t.sliced(1) : t.sliced(1, cierre - 1)).trimmed();
+            s.nombre = recortar(cierre < 0 ? t.sliced(1) : t.sliced(1, cierre - 1));
             s.cabecera = linea;
             s.hash = HashPlegado(s.nombre);
             m_secciones.push_back(std::move(s));
@@ -79,10 +105,10 @@ void IniFile::cargarTexto(const QString& texto) {
         }
         Linea l;
         l.original = linea;
-        const qsizetype igual = t.indexOf(u'=');
-        if (igual > 0 && !t.startsWith(u';')) {
-            l.clave = t.first(igual).trimmed();
-            l.valor = quitarComillas(t.sliced(igual + 1).trimmed());
+        const qsizetype igual = posicionDe(t, u'=', 0);
+        if (igual > 0 && igual < t.size() && !t.startsWith(u';')) {
+            l.clave = recortar(t.first(igual));
+            l.valor = quitarComillas(recortar(t.sliced(igual + 1)));
             l.hash = HashPlegado(l.clave);
         }
         actual->lineas.push_back(std::move(l));
@@ -207,7 +233,7 @@ std::optional<QString> IniFile::valor(const QString& seccion, const QString& cla
     if (!s) {
         return std::nullopt;
     }
-    const QStringView k = QStringView(clave).trimmed();
+    const QStringView k = recortar(clave);
     const qsizetype i = buscarClave(*s, k, HashPlegado(k));
     if (i < 0) {
         return std::nullopt;
@@ -233,7 +259,7 @@ void IniFile::setValor(const QString& seccion, const QString& clave, const QStri
                                   [this](int32_t j) { return m_secciones[size_t(j)].nombre; });
         s = &m_secciones.back();
     }
-    const QStringView k = QStringView(clave).trimmed();
+    const QStringView k = recortar(clave);
     const uint32_t hash = HashPlegado(k);
     const qsizetype i = buscarClave(*s, k, hash);
     const auto fijar = [&valor](Linea& l, QStringView k) {
@@ -277,7 +303,7 @@ bool IniFile::borrarClave(const QString& seccion, const QString& clave) {
     if (!s) {
         return false;
     }
-    const QStringView k = QStringView(clave).trimmed();
+    const QStringView k = recortar(clave);
     const qsizetype i = buscarClave(*s, k, HashPlegado(k));
     if (i < 0) {
         return false;
