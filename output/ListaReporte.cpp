@@ -3,7 +3,7 @@
 #include "common/ErrorEjecucion.h"
 #include "output/ModeloReporte.h"
 
-#include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
@@ -205,22 +205,24 @@ void ListaReporte::setAnchosColumnas(const std::vector<double>& anchos) {
 }
 
 double ListaReporte::anchoCabecera(const QString& texto) const {
-    const auto guardado = m_anchosCabecera.constFind(texto);
-    if (guardado != m_anchosCabecera.cend()) {
-        return guardado.value();
-    }
+    // Measuring a text costs a shaping pass; a preview of thousands of heads measures the same names at
+    // every build and in both lists, so the widths are kept while the header font stays the same.
+    struct Medidas {
+        QFont fuente;
+        int puntos = 0;
+        QHash<QString, int> anchos;
+    };
+    static Medidas medidas;
     const QHeaderView* cabecera = horizontalHeader();
-    const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
-    const double ancho = double(cabecera->fontMetrics().horizontalAdvance(texto) + 2 * margen + 2) * 15.0;
-    m_anchosCabecera.insert(texto, ancho);
-    return ancho;
-}
-
-void ListaReporte::changeEvent(QEvent* evento) {
-    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) {
-        m_anchosCabecera.clear();
+    if (medidas.fuente != cabecera->font() || medidas.puntos != cabecera->logicalDpiX()) {
+        medidas = Medidas{cabecera->font(), cabecera->logicalDpiX(), {}};
     }
-    QTableView::changeEvent(evento);
+    auto guardado = medidas.anchos.constFind(texto);
+    if (guardado == medidas.anchos.cend()) {
+        guardado = medidas.anchos.insert(texto, cabecera->fontMetrics().horizontalAdvance(texto));
+    }
+    const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    return double(guardado.value() + 2 * margen + 2) * 15.0;
 }
 
 void ListaReporte::aplicarAnchos() {

@@ -2,7 +2,6 @@
 
 #include "common/Look.h"
 
-#include <QHash>
 #include <QTableView>
 #include <memory>
 #include <vector>
@@ -72,9 +71,6 @@ public:
     // The width in twips a column needs to show its header text whole.
     double anchoCabecera(const QString& texto) const;
 
-protected:
-    void changeEvent(QEvent* evento) override;
-
 private:
     void comprobar(int i) const;
     void comprobarColumna(int i) const;
@@ -84,7 +80,4 @@ private:
     int m_claveOrden = 0;
     bool m_descendente = false;
     bool m_ordenado = false;
-    // Header text widths already measured: a preview of thousands of heads measures the same names at
-    // every build. Emptied when the font or style changes.
-    mutable QHash<QString, double> m_anchosCabecera;
 };
