@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +34,21 @@ QStringView recortar(QStringView v) {
 inline qsizetype posicionDe(QStringView v, char16_t c, qsizetype desde) {
     const char16_t* p = v.utf16();
     const qsizetype n = v.size();
+    // Long runs (the check marks are one line of two million characters) go in blocks the compiler
+    // turns into vector code.
+    constexpr qsizetype kBloque = 16;
+    while (desde + kBloque <= n) {
+        char16_t b[kBloque];
+        std::memcpy(b, p + desde, sizeof b);
+        unsigned hay = 0;
+        for (qsizetype k = 0; k < kBloque; ++k) {
+            hay |= unsigned(b[k] == c);
+        }
+        if (hay) {
+            break;
+        }
+        desde += kBloque;
+    }
     while (desde < n && p[desde] != c) {
         ++desde;
     }
@@ -109,7 +125,6 @@ void IniFile::cargarTexto(const QString& texto) {
         if (igual > 0 && igual < t.size() && !t.startsWith(u';')) {
             l.clave = recortar(t.first(igual));
             l.valor = quitarComillas(recortar(t.sliced(igual + 1)));
-            l.hash = HashPlegado(l.clave);
         }
         actual->lineas.push_back(std::move(l));
     }
@@ -134,7 +149,7 @@ void IniFile::reindexar(Seccion& s) {
     const auto claveEn = [&s](int32_t i) { return s.lineas[size_t(i)].clave; };
     for (qsizetype i = 0; i < qsizetype(s.lineas.size()); ++i) {
         if (!s.lineas[i].clave.isEmpty()) {
-            s.indice.agregar(s.lineas[i].hash, int32_t(i), claveEn);
+            s.indice.agregar(HashPlegado(s.lineas[i].clave), int32_t(i), claveEn);
         }
     }
 }
@@ -215,13 +230,14 @@ const IniFile::Seccion* IniFile::buscar(QStringView seccion) const {
     return i < 0 ? nullptr : &m_secciones[size_t(i)];
 }
 
-qsizetype IniFile::buscarClave(const Seccion& s, QStringView clave, uint32_t hash) {
+qsizetype IniFile::buscarClave(const Seccion& s, QStringView clave) {
     if (!s.indice.vacio()) {
-        return s.indice.buscar(hash, clave, [&s](int32_t i) { return s.lineas[size_t(i)].clave; });
+        return s.indice.buscar(HashPlegado(clave), clave, [&s](int32_t i) { return s.lineas[size_t(i)].clave; });
     }
+    // Folding keeps every letter in its plane, so names that match have the same length.
     for (qsizetype i = 0; i <= s.ultimaClave; ++i) {
         const Linea& l = s.lineas[size_t(i)];
-        if (l.hash == hash && !l.clave.isEmpty() && IgualesPlegados(l.clave, clave)) {
+        if (l.clave.size() == clave.size() && !l.clave.isEmpty() && IgualesPlegados(l.clave, clave)) {
             return i;
         }
     }
@@ -234,7 +250,7 @@ std::optional<QString> IniFile::valor(const QString& seccion, const QString& cla
         return std::nullopt;
     }
     const QStringView k = recortar(clave);
-    const qsizetype i = buscarClave(*s, k, HashPlegado(k));
+    const qsizetype i = buscarClave(*s, k);
     if (i < 0) {
         return std::nullopt;
     }
@@ -260,8 +276,7 @@ void IniFile::setValor(const QString& seccion, const QString& clave, const QStri
         s = &m_secciones.back();
     }
     const QStringView k = recortar(clave);
-    const uint32_t hash = HashPlegado(k);
-    const qsizetype i = buscarClave(*s, k, hash);
+    const qsizetype i = buscarClave(*s, k);
     const auto fijar = [&valor](Linea& l, QStringView k) {
         QString propia(k.size() + 1 + valor.size(), Qt::Uninitialized);
         QChar* d = propia.data();
@@ -282,13 +297,11 @@ void IniFile::setValor(const QString& seccion, const QString& clave, const QStri
     const qsizetype pos = s->ultimaClave + 1;
     Linea l;
     fijar(l, k);
-    l.hash = hash;
     s->lineas.insert(s->lineas.begin() + pos, std::move(l));
     if (pos == qsizetype(s->lineas.size()) - 1) {
         s->ultimaClave = pos;
         if (!s->indice.vacio() && !k.isEmpty()) {
-            s->indice.agregar(s->lineas.back().hash, int32_t(pos),
-                              [s](int32_t j) { return s->lineas[size_t(j)].clave; });
+            s->indice.agregar(HashPlegado(k), int32_t(pos), [s](int32_t j) { return s->lineas[size_t(j)].clave; });
         } else if (s->indice.vacio() && qsizetype(s->lineas.size()) > kLineasSinIndice) {
             reindexar(*s);
             s->ultimaClave = pos;
@@ -304,7 +317,7 @@ bool IniFile::borrarClave(const QString& seccion, const QString& clave) {
         return false;
     }
     const QStringView k = recortar(clave);
-    const qsizetype i = buscarClave(*s, k, HashPlegado(k));
+    const qsizetype i = buscarClave(*s, k);
     if (i < 0) {
         return false;
     }
@@ -341,7 +354,7 @@ QStringList IniFile::claves(const QString& seccion) const {
     if (const Seccion* s = buscar(seccion)) {
         for (qsizetype i = 0; i < qsizetype(s->lineas.size()); ++i) {
             const Linea& l = s->lineas[size_t(i)];
-            if (!l.clave.isEmpty() && buscarClave(*s, l.clave, l.hash) == i) {
+            if (!l.clave.isEmpty() && buscarClave(*s, l.clave) == i) {
                 out.append(l.clave.toString());
             }
         }

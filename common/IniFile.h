@@ -47,7 +47,6 @@ private:
         QStringView clave;    // empty for a line that holds no key (blank, comment, anything else)
         QStringView valor;    // the value as read: outer blanks and quotes removed
         QString propia;       // "key=value" of a changed or new line
-        uint32_t hash = 0;    // of the folded key
         bool cambiada = false;
     };
     struct Seccion {
@@ -62,8 +61,8 @@ private:
 
     Seccion* buscar(QStringView seccion);
     const Seccion* buscar(QStringView seccion) const;
-    // The first line with the key (its folded hash given), -1 when none.
-    static qsizetype buscarClave(const Seccion& s, QStringView clave, uint32_t hash);
+    // The first line with the key, -1 when none.
+    static qsizetype buscarClave(const Seccion& s, QStringView clave);
     void reindexarSecciones();
     static void reindexar(Seccion& s);
     // Calls `anexar` with each piece of the file's text in order.

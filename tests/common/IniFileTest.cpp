@@ -78,13 +78,14 @@ TEST(IniFile, UnquotesOnePairOfSingleOrDoubleQuotes) {
 }
 
 TEST(IniFile, NamesFoldLetterByLetterAsTheWholeTextFolds) {
-    // Every letter, surrogate pairs included: equal folds must compare equal and hash alike.
+    // Every letter, surrogate pairs included: equal folds must compare equal, hash alike and keep the length.
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) {
             continue;
         }
         const QString s = QString::fromUcs4(&c, 1);
         const QString plegado = s.toCaseFolded();
+        ASSERT_EQ(plegado.size(), s.size()) << std::hex << uint32_t(c); // matching names have one length
         ASSERT_TRUE(IgualesPlegados(s, plegado)) << std::hex << uint32_t(c);
         ASSERT_EQ(HashPlegado(s), HashPlegado(plegado)) << std::hex << uint32_t(c);
     }
