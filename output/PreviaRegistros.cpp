@@ -105,7 +105,9 @@ void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStri
     columnas.push_back({titulo, anchoRegistros, QString()});
     const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - anchoRegistros) / campos.size());
     for (int j = 1; j <= campos.size(); ++j) {
-        columnas.push_back({campos[j - 1], ancho, campos[j - 1]});
+        // The list's width shared out, but never narrower than the head's name: with many heads the
+        // list scrolls sideways instead of showing columns too thin to read.
+        columnas.push_back({campos[j - 1], std::max(double(ancho), lista.anchoCabecera(campos[j - 1])), campos[j - 1]});
         if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {
             estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
         }
@@ -210,10 +212,12 @@ void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStrin
         estado.mPreviaPrincipal = true;
         segunda.hide();
     } else {
-        const int columnas = std::min(segunda.cantidadColumnas(), principal.cantidadColumnas());
-        for (int i = 1; i <= columnas; ++i) {
-            segunda.setAnchoColumna(i, principal.anchoColumna(i));
+        std::vector<double> anchos;
+        anchos.reserve(size_t(principal.cantidadColumnas()));
+        for (int i = 1; i <= principal.cantidadColumnas(); ++i) {
+            anchos.push_back(principal.anchoColumna(i));
         }
+        segunda.setAnchosColumnas(anchos);
         const std::vector<Fila>& origen = principal.modelo().filas();
         std::vector<Fila> filas(origen.rbegin(), origen.rend());
         for (Fila& f : filas) {
