@@ -98,6 +98,8 @@ TEST(Numeros, TextoNumeroIsTheClassicText) {
     EXPECT_EQ(TextoNumero(1.5e-7), QStringLiteral("1,5E-07"));
     EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("1,5E-07")), 1.5e-7);
     EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("1,5e-07")), 1.5e-7);
+}
+
 TEST(Numeros, PlainIntegersReadAsTheLocaleReadsThem) {
     // Integers take a short way; it must agree with the locale, including locales with other digits or signs.
     const QLocale locales[] = {QLocale::c(),
