@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the real-display tests share, sourced by them: a private X server (Xvfb) with a window manager
 # (openbox), the program started as a new user starts it (fresh HOME and XDG folders, no registration,
 # from another folder), waiting for it, and the way out: on failure a screenshot beside the build
@@ -85,7 +86,8 @@ abrir_pantalla() {
     PROCESOS+=($!)
     pantalla_lista() { grep -qE '^[0-9]+$' "$TRABAJO/pantalla" 2>/dev/null; }
     esperar "$ESPERA" pantalla_lista || falla "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$TRABAJO/pantalla")"
+    DISPLAY=":$(head -n 1 "$TRABAJO/pantalla")"
+    export DISPLAY
     mkdir -p "$TRABAJO/casa-wm"
     HOME="$TRABAJO/casa-wm" openbox --sm-disable >"$TRABAJO/openbox.log" 2>&1 &
     PROCESOS+=($!)

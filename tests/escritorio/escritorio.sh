@@ -10,6 +10,7 @@
 # Usage: escritorio.sh <build folder> <folder of the expected files>
 set -euo pipefail
 
+# shellcheck disable=SC2034 # the folders and the screenshot are comun.sh's
 CONSTRUCCION=$(cd "$1" && pwd)
 ESPERADOS=$(cd "$2" && pwd)
 CAPTURA="$CONSTRUCCION/escritorio-fallo.png"

@@ -11,6 +11,7 @@
 # Usage: teclado.sh <build folder> <folder of the expected files>
 set -euo pipefail
 
+# shellcheck disable=SC2034 # the folders and the screenshot are comun.sh's
 CONSTRUCCION=$(cd "$1" && pwd)
 ESPERADOS=$(cd "$2" && pwd)
 CAPTURA="$CONSTRUCCION/teclado-fallo.png"
@@ -29,9 +30,10 @@ teclas() {
 }
 # tab <n>: n presses of Tab at once (moving the focus waits on nothing), then the window catching up.
 tab() {
-    local antes
+    local antes teclas=()
+    while [ ${#teclas[@]} -lt "$1" ]; do teclas+=(Tab); done
     antes=$(foto)
-    xdotool key $(printf 'Tab %.0s' $(seq "$1"))
+    xdotool key "${teclas[@]}"
     quieta "$antes"
 }
 # escribir <text>: selects the whole text of the focused box and types over it ("" empties it).
