@@ -242,6 +242,10 @@ void EditoresCabezas::lista_Click() {
     }
 }
 
+void EditoresCabezas::lista_MovidaConTeclado() {
+    lista_Click();
+}
+
 void EditoresCabezas::btEdit_Click() {
     if (!m_c.lista)
         return;

@@ -147,4 +147,39 @@ TEST_F(Teclado, EnterEnLaTablaDejaElFocoEnLaTabla) {
     EXPECT_EQ(paso(), 2);
 }
 
+TEST_F(Teclado, LasFlechasEnUnaListaCarganLaFilaComoUnClic) {
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[0]);
+    escribir(c().upCabezas, "2");
+    escribir(c().upPag, "4");
+    // Step 1: the field's name comes up for editing.
+    c().lista->setFocus();
+    procesar();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Down));
+    EXPECT_EQ(c().txEdit->Text(), "Campo2");
+
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    ASSERT_EQ(foco(), c().lista2) << nombre(foco()).toStdString();
+    // Step 2: the head's values come up and its start box opens; the focus stays in the list, so the
+    // next arrow still moves there.
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Down));
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Up));
+    EXPECT_EQ(c().lista2->ListIndex(), 0);
+    EXPECT_EQ(c().lista2->SelCount(), 1);
+    EXPECT_TRUE(c().upMin->Enabled());
+    EXPECT_EQ(foco(), c().lista2) << nombre(foco()).toStdString();
+
+    escribir(c().Text3, "3");
+    escribir(c().upMin, "5");
+    pulsar(c().btAplicar);
+    ASSERT_EQ(foco(), c().lista2) << nombre(foco()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Down));
+    EXPECT_EQ(c().upMin->Text(), "0") << "the second head has no values yet";
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Up));
+    EXPECT_EQ(c().upMin->Text(), "5");
+    EXPECT_EQ(c().lista2->List(0).left(6), "Campo1");
+    EXPECT_EQ(c().lista2->ListIcon(0), 1);
+}
+
 } // namespace
