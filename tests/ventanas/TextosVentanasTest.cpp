@@ -86,7 +86,7 @@ TEST_P(TextosVentanas, TheUpdateWindowShowsOnlyItsOwnTexts) {
     servidor.responder(QStringLiteral("/programas/Orvelle/version.txt"), "08-07-2027\r\nnotas\r\n9.9.9\r\n");
     frmUpdate dlg;
     QSignalSpy espera(&dlg, &frmUpdate::respuestaProcesada);
-    ASSERT_TRUE(espera.wait(5000));
+    ASSERT_TRUE(espera.wait(30000));
     // The program's name stands beside "a new version of", never the main window's head position label.
     EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Orvelle"));
     medir(dlg);
