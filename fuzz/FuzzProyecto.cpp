@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QString ruta = EscribirArchivoFuzz(QStringLiteral("proyecto.vqz"), BytesFuzz(datos, tamano));
-    (void)ClasificarArchivoProyecto(ruta);
+    (void)ClasificarArchivoProyecto(LeerArchivoProyecto(ruta));
 
     IniFile ini(ruta);
     ini.cargar();

@@ -1,6 +1,8 @@
-// The update server's version file: any body gives an answer, in every locale the program meets.
+// The update server's version file: any body gives an answer, and release dates read the same in every
+// locale the program meets.
 #include "EntornoFuzz.h"
 
+#include "common/FechaVersion.h"
 #include "common/Windows1252.h"
 #include "shell/ventanas/VersionRemota.h"
 
@@ -12,10 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
                                       QLocale(QLocale::English, QLocale::UnitedStates),
                                       QLocale(QLocale::German, QLocale::Germany), QLocale::c()};
     for (const QString& cuerpo : {QString::fromUtf8(bytes), decodificarWindows1252(bytes)}) {
+        QLocale::setDefault(QLocale::c());
+        const VersionRemota referencia = CompararVersion(cuerpo, QStringLiteral("07-07-2007"));
         for (const QLocale& l : locales) {
-            const VersionRemota v = CompararVersion(cuerpo, QStringLiteral("07-07-2007"), l);
+            QLocale::setDefault(l);
+            const VersionRemota v = CompararVersion(cuerpo, QStringLiteral("07-07-2007"));
+            if (v.resultado != referencia.resultado) {
+                __builtin_trap();
+            }
             for (const QString& linea : v.lineas) {
-                (void)ConvertirFecha(linea, l);
+                (void)ConvertirFecha(linea);
             }
         }
     }
