@@ -6,9 +6,7 @@
 #include "common/Numeros.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/upDown/upDown.h"
-#include "editors/EnlaceAsistente.h"
 #include "editors/cabezas/EditoresCabezas.h"
-#include "editors/cabezas/EnlaceCabezas.h"
 #include "editors/cabezas/LineaCabeza.h"
 #include "model/CRaton.h"
 #include "model/DescripcionTrabajo.h"
@@ -18,6 +16,8 @@
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/QuillEditHost.h"
+#include "shell/EnlaceAsistente.h"
+#include "shell/EnlaceCabezas.h"
 #include "shell/Paso1Propios.h"
 #include "shell/frmMain.h"
 

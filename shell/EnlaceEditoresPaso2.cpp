@@ -1,4 +1,4 @@
-#include "editors/EnlaceEditoresPaso2.h"
+#include "shell/EnlaceEditoresPaso2.h"
 
 #include "common/Look.h"
 #include "controls/ctAsitente/ctAsitente.h"

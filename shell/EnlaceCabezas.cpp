@@ -1,4 +1,4 @@
-#include "editors/cabezas/EnlaceCabezas.h"
+#include "shell/EnlaceCabezas.h"
 
 #include "controls/McListBox/McListBox.h"
 #include "controls/common/EventosClasicos.h"

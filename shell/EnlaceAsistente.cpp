@@ -1,13 +1,13 @@
-#include "editors/EnlaceAsistente.h"
+#include "shell/EnlaceAsistente.h"
 
-#include "editors/EnlaceEditoresPaso2.h"
 #include "editors/cabezas/EditoresCabezas.h"
-#include "editors/cabezas/EnlaceCabezas.h"
 #include "editors/formato/EditoresTextos.h"
 #include "editors/rango/EditoresRango.h"
 #include "editors/tabla/EditorTablaTexto.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
+#include "shell/EnlaceCabezas.h"
+#include "shell/EnlaceEditoresPaso2.h"
 #include "shell/PictureBox.h"
 #include "shell/frmMain.h"
 
