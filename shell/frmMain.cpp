@@ -11,7 +11,6 @@
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "model/PosicionVentana.h"
-#include "output/ListaRecientes.h"
 #include "platform/FinPrograma.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
@@ -19,6 +18,7 @@
 #include "shell/EnlaceApariencia.h"
 #include "shell/EnlaceAsistente.h"
 #include "shell/EnlaceDestino.h"
+#include "shell/ListaRecientes.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSkin.h"
 

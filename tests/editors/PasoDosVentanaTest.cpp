@@ -11,10 +11,10 @@
 #include "model/Lenguaje.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
-#include "output/PasoFinal.h"
 #include "platform/Portapapeles.h"
 #include "platform/QuillEditHost.h"
 #include "shell/AyudaEstado.h"
+#include "shell/PasoFinal.h"
 #include "shell/PictureBox.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "output/ListaRecientes.h"
+#include "shell/ListaRecientes.h"
 
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"

@@ -1,4 +1,4 @@
-#include "output/DescribirTrabajo.h"
+#include "shell/DescribirTrabajo.h"
 
 #include "model/EstadoTrabajo.h"
 #include "output/GrillaTexto.h"

@@ -1,4 +1,4 @@
-#include "output/PasoFinal.h"
+#include "shell/PasoFinal.h"
 #include "common/AppFolders.h"
 #include "common/IniFile.h"
 #include "model/EstadoTrabajo.h"
@@ -7,13 +7,13 @@
 #include "model/OpcionesDestino.h"
 #include "model/Recientes.h"
 #include "model/factory.h"
-#include "output/DescribirTrabajo.h"
 #include "output/GrillaTexto.h"
-#include "output/ListaRecientes.h"
 #include "output/ListaReporte.h"
 #include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
+#include "shell/DescribirTrabajo.h"
+#include "shell/ListaRecientes.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QCheckBox>

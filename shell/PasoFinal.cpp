@@ -1,4 +1,4 @@
-#include "output/PasoFinal.h"
+#include "shell/PasoFinal.h"
 
 #include "common/AppFolders.h"
 #include "common/ErrorEjecucion.h"
@@ -9,9 +9,9 @@
 #include "model/OpcionesDestino.h"
 #include "output/EscritorFusion.h"
 #include "output/GrillaTexto.h"
-#include "output/ListaRecientes.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
+#include "shell/ListaRecientes.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
