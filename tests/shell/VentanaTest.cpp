@@ -2,6 +2,7 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "common/VersionPrograma.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
@@ -12,7 +13,6 @@
 #include "platform/Registro.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSplash.h"
-#include "shell/ventanas/VersionPrograma.h"
 
 #include <QAction>
 #include <QImage>
