@@ -7,7 +7,6 @@
 #include "controls/ctAsitente/ctAsitente.h"
 #include "editors/cabezas/ChequeosCabezas.h"
 #include "model/Lenguaje.h"
-#include "model/OpcionesDestino.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
 #include "output/ModeloGrilla.h"
@@ -16,6 +15,7 @@
 #include "shell/EnlacePrevia.h"
 #include "shell/EnlaceProyecto.h"
 #include "shell/ListaRecientes.h"
+#include "shell/OpcionesDestino.h"
 #include "shell/Paso1Propios.h"
 #include "shell/PictureBox.h"
 

@@ -4,14 +4,14 @@
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"
 #include "model/EstadoTrabajo.h"
-#include "model/GuardarConfiguracion.h"
 #include "model/Lenguaje.h"
-#include "model/OpcionesDestino.h"
 #include "output/EscritorFusion.h"
 #include "output/GrillaTexto.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
+#include "shell/GuardarConfiguracion.h"
 #include "shell/ListaRecientes.h"
+#include "shell/OpcionesDestino.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

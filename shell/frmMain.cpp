@@ -10,7 +10,6 @@
 #include "controls/ctAsitente/ctAsitente.h"
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
-#include "model/PosicionVentana.h"
 #include "platform/FinPrograma.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
@@ -20,6 +19,7 @@
 #include "shell/EnlaceDestino.h"
 #include "shell/ListaRecientes.h"
 #include "shell/PictureBox.h"
+#include "shell/PosicionVentana.h"
 #include "shell/frmSkin.h"
 
 #include <QAction>

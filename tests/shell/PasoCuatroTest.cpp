@@ -2,7 +2,6 @@
 #include "common/IniFile.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
-#include "model/OpcionesDestino.h"
 #include "model/Recientes.h"
 #include "model/factory.h"
 #include "output/GrillaTexto.h"
@@ -14,6 +13,7 @@
 #include "platform/Registro.h"
 #include "shell/DescribirTrabajo.h"
 #include "shell/ListaRecientes.h"
+#include "shell/OpcionesDestino.h"
 #include "shell/PasoFinal.h"
 #include "support/CarpetaTemporal.h"
 

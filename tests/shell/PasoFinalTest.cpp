@@ -4,7 +4,6 @@
 #include "model/EstadoTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/Lenguaje.h"
-#include "model/OpcionesDestino.h"
 #include "model/Recientes.h"
 #include "model/factory.h"
 #include "output/GrillaTexto.h"
@@ -14,6 +13,7 @@
 #include "platform/Registro.h"
 #include "shell/DescribirTrabajo.h"
 #include "shell/ListaRecientes.h"
+#include "shell/OpcionesDestino.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "common/AppFolders.h"
 #include "common/INI.h"
-#include "model/DialogosProyecto.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
-#include "model/OpcionesDestino.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/Escritorio.h"
 #include "platform/Registro.h"
+#include "shell/DialogosProyecto.h"
+#include "shell/OpcionesDestino.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QApplication>

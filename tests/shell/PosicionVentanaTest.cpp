@@ -1,5 +1,5 @@
+#include "shell/PosicionVentana.h"
 #include "common/AppFolders.h"
-#include "model/PosicionVentana.h"
 #include "platform/Registro.h"
 
 #include <QWidget>
@@ -18,8 +18,7 @@ TEST(PosicionVentana, SavesFourValuesInTwipsAndRestoresLeftAndTop) {
     const int left = GetSetting(kApp, kSec, QStringLiteral("frmPrueba-MainLeft")).toInt();
     EXPECT_EQ(left % 15, 0);
     EXPECT_EQ(GetSetting(kApp, kSec, QStringLiteral("frmPrueba-MainWidth")).toInt(), w.frameGeometry().width() * 15);
-    EXPECT_EQ(GetSetting(kApp, kSec, QStringLiteral("frmPrueba-MainHeight")).toInt(),
-              w.frameGeometry().height() * 15);
+    EXPECT_EQ(GetSetting(kApp, kSec, QStringLiteral("frmPrueba-MainHeight")).toInt(), w.frameGeometry().height() * 15);
 
     SaveSetting(kApp, kSec, QStringLiteral("frmPrueba-MainLeft"), QStringLiteral("1500"));
     SaveSetting(kApp, kSec, QStringLiteral("frmPrueba-MainTop"), QStringLiteral("3000"));

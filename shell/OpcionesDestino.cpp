@@ -1,11 +1,11 @@
-#include "model/OpcionesDestino.h"
+#include "shell/OpcionesDestino.h"
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
-#include "model/DialogosProyecto.h"
 #include "model/EstadoTrabajo.h"
 #include "platform/Escritorio.h"
 #include "platform/Registro.h"
+#include "shell/DialogosProyecto.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "model/DialogosProyecto.h"
+#include "shell/DialogosProyecto.h"
 
 #include "common/AppFolders.h"
 #include "common/INI.h"

@@ -1,4 +1,4 @@
-#include "model/GuardarConfiguracion.h"
+#include "shell/GuardarConfiguracion.h"
 #include "common/IniFile.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"

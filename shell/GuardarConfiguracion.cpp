@@ -1,4 +1,4 @@
-#include "model/GuardarConfiguracion.h"
+#include "shell/GuardarConfiguracion.h"
 
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"

@@ -1,4 +1,4 @@
-#include "model/PosicionVentana.h"
+#include "shell/PosicionVentana.h"
 
 #include "common/AppFolders.h"
 #include "common/Numeros.h"
