@@ -3,7 +3,7 @@
 #include "model/EstadoTrabajo.h"
 #include "output/GrillaTexto.h"
 #include "output/ModeloGrilla.h"
-#include "output/PreviaRegistros.h"
+#include "shell/PreviaRegistros.h"
 
 DescripcionTrabajo DescribirTrabajo(const EstadoTrabajo& estado, const AjustesGenerales& ajustes,
                                     const FormaProyecto& forma, const ListasPrevia& listas, const GrillaTexto* Grid1) {

@@ -7,8 +7,8 @@
 #include "output/ListaReporte.h"
 #include "output/ModeloGrilla.h"
 #include "output/ModeloReporte.h"
-#include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
+#include "shell/PreviaRegistros.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DescripcionTrabajo.h"
-#include "output/PreviaRegistros.h"
+#include "shell/PreviaRegistros.h"
 
 #include <functional>
 

@@ -3,9 +3,9 @@
 #include "common/AppFolders.h"
 #include "common/INI.h"
 #include "model/Lenguaje.h"
-#include "output/HerramientasRegistros.h"
 #include "output/ModeloReporte.h"
 #include "platform/MsgBox.h"
+#include "shell/HerramientasRegistros.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "common/INI.h"
 #include "model/factory.h"
 #include "output/GrillaTexto.h"
-#include "output/HerramientasRegistros.h"
 #include "output/ModeloReporte.h"
 #include "platform/MsgBox.h"
+#include "shell/HerramientasRegistros.h"
 #include "support/CarpetaTemporal.h"
 
 #include <gtest/gtest.h>

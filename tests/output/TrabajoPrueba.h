@@ -2,7 +2,7 @@
 
 #include "model/EstadoTrabajo.h"
 #include "output/ListaReporte.h"
-#include "output/PreviaRegistros.h"
+#include "shell/PreviaRegistros.h"
 
 #include <QWidget>
 #include <memory>

@@ -7,7 +7,6 @@
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
 #include "output/ModeloReporte.h"
-#include "output/PreviaRegistros.h"
 #include "platform/Escritorio.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
@@ -15,6 +14,7 @@
 #include "shell/ListaRecientes.h"
 #include "shell/OpcionesDestino.h"
 #include "shell/PasoFinal.h"
+#include "shell/PreviaRegistros.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QCheckBox>

@@ -8,12 +8,12 @@
 #include "model/factory.h"
 #include "output/GrillaTexto.h"
 #include "output/ListaReporte.h"
-#include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
 #include "shell/DescribirTrabajo.h"
 #include "shell/ListaRecientes.h"
 #include "shell/OpcionesDestino.h"
+#include "shell/PreviaRegistros.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QCheckBox>

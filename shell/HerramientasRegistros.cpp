@@ -1,4 +1,4 @@
-#include "output/HerramientasRegistros.h"
+#include "shell/HerramientasRegistros.h"
 
 #include "common/AppFolders.h"
 #include "common/ErrorEjecucion.h"
@@ -9,8 +9,8 @@
 #include "model/SeleccionarTodo.h"
 #include "output/ListaReporte.h"
 #include "output/ModeloReporte.h"
-#include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
+#include "shell/PreviaRegistros.h"
 
 #include <QLineEdit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "output/PreviaRegistros.h"
+#include "shell/PreviaRegistros.h"
 
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"
