@@ -1,9 +1,9 @@
+#include "controls/GrillaTexto/ModeloGrilla.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EscritorProyecto.h"
 #include "model/EstadoTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
-#include "output/ModeloGrilla.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "shell/DescribirTrabajo.h"
 
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
 #include "model/EstadoTrabajo.h"
-#include "output/GrillaTexto.h"
-#include "output/ModeloGrilla.h"
 #include "shell/PreviaRegistros.h"
 
 DescripcionTrabajo DescribirTrabajo(const EstadoTrabajo& estado, const AjustesGenerales& ajustes,

@@ -1,12 +1,12 @@
 #include "shell/EnlaceDestino.h"
 
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/common/EventosClasicos.h"
 #include "controls/common/EventosIntrinsecos.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/DescripcionTrabajo.h"
-#include "output/ListaReporte.h"
 #include "shell/DescribirTrabajo.h"
 #include "shell/EnlaceApariencia.h"
 #include "shell/ListaRecientes.h"

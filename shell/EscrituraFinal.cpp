@@ -1,12 +1,12 @@
 #include "shell/EscrituraFinal.h"
 
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 #include "model/CRaton.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
-#include "output/GrillaTexto.h"
-#include "output/ListaReporte.h"
-#include "output/ModeloGrilla.h"
-#include "output/ModeloReporte.h"
 #include "platform/MsgBox.h"
 #include "shell/PreviaRegistros.h"
 

@@ -4,11 +4,11 @@
 #include "common/ErrorEjecucion.h"
 #include "common/INI.h"
 #include "common/Numeros.h"
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 #include "model/CRaton.h"
 #include "model/Lenguaje.h"
 #include "model/SeleccionarTodo.h"
-#include "output/ListaReporte.h"
-#include "output/ModeloReporte.h"
 #include "platform/MsgBox.h"
 #include "shell/PreviaRegistros.h"
 

@@ -2,9 +2,9 @@
 
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"
+#include "controls/ListaReporte/ListaReporte.h"
 #include "model/Lenguaje.h"
 #include "model/Recientes.h"
-#include "output/ListaReporte.h"
 #include "platform/Escritorio.h"
 #include "platform/MsgBox.h"
 

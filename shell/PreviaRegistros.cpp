@@ -3,15 +3,15 @@
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"
 #include "common/INI.h"
+#include "controls/GrillaTexto/FuenteGrilla.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 #include "model/CRaton.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
-#include "output/FuenteGrilla.h"
 #include "output/FuenteNumerica.h"
-#include "output/GrillaTexto.h"
-#include "output/ListaReporte.h"
-#include "output/ModeloGrilla.h"
-#include "output/ModeloReporte.h"
 
 #include <algorithm>
 

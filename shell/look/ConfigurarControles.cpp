@@ -2,12 +2,12 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/bxTitulo/bxTitulo.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "editors/cabezas/EditoresCabezas.h"
-#include "output/GrillaTexto.h"
 #include "shell/EnlaceCabezas.h"
 #include "shell/PictureBox.h"
 #include "shell/frmMain.h"

@@ -2,10 +2,10 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 #include "model/Lenguaje.h"
 #include "output/EscritorFusion.h"
 #include "output/FuenteTextos.h"
-#include "output/GrillaTexto.h"
 #include "platform/MsgBox.h"
 #include "shell/EscrituraFinal.h"
 #include "support/CarpetaTemporal.h"

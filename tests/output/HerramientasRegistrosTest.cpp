@@ -2,8 +2,8 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 #include "model/Lenguaje.h"
-#include "output/ModeloReporte.h"
 #include "platform/MsgBox.h"
 #include "shell/HerramientasRegistros.h"
 

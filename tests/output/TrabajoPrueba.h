@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/ListaReporte/ListaReporte.h"
 #include "model/EstadoTrabajo.h"
-#include "output/ListaReporte.h"
 #include "shell/PreviaRegistros.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "output/ModeloGrilla.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
 
 #include <QBrush>
 #include <QFont>

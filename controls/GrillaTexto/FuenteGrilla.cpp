@@ -1,6 +1,6 @@
-#include "output/FuenteGrilla.h"
+#include "controls/GrillaTexto/FuenteGrilla.h"
 
-#include "output/ModeloGrilla.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
 #include "output/Numeracion.h"
 
 FuenteGrilla::FuenteGrilla(const ModeloGrilla* grilla, int32_t registros) : m_grilla(grilla), m_cantidad(registros) {}

@@ -1,4 +1,4 @@
-#include "output/ModeloReporte.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 
 #include "output/FuenteTextos.h"
 

@@ -1,7 +1,7 @@
-#include "output/GrillaTexto.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 
 #include "common/ErrorEjecucion.h"
-#include "output/ModeloGrilla.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
-#include "output/ListaReporte.h"
+#include "controls/ListaReporte/ListaReporte.h"
 
 #include "common/ErrorEjecucion.h"
-#include "output/ModeloReporte.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
