@@ -2,20 +2,7 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
-#include "common/IniFile.h"
-#include "model/Controles.h"
 #include "model/MensajesIntegrados.h"
-#include "platform/MsgBox.h"
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QCheckBox>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QWidget>
 
 namespace {
 
@@ -24,79 +11,19 @@ QString& archivoActual() {
     return archivo;
 }
 
-// Looks a key up for one window: first qualified by the window's name, then bare.
-class TextosVentana {
-public:
-    TextosVentana(const IniFile& ini, QString ventana) : m_ini(ini), m_ventana(std::move(ventana)) {}
-
-    QString leer(const QString& clave) const {
-        const QString seccion = QStringLiteral("Strings");
-        if (!m_ventana.isEmpty()) {
-            if (auto v = m_ini.valor(seccion, m_ventana + u'.' + clave)) {
-                return *v;
-            }
-        }
-        return m_ini.valor(seccion, clave, kVacio);
-    }
-
-private:
-    const IniFile& m_ini;
-    QString m_ventana;
-};
-
-enum class Clase { Boton, Casilla, OpcionConTexto, OpcionSinTexto, Etiqueta, Otro };
-
-Clase claseDe(const QWidget* w) {
-    if (qobject_cast<const QRadioButton*>(w)) {
-        const QString n = w->objectName();
-        return (n == QStringLiteral("Option1") || n == QStringLiteral("Option2")) ? Clase::OpcionConTexto
-                                                                                 : Clase::OpcionSinTexto;
-    }
-    if (qobject_cast<const QCheckBox*>(w)) {
-        return Clase::Casilla;
-    }
-    if (qobject_cast<const QAbstractButton*>(w)) {
-        return Clase::Boton;
-    }
-    if (qobject_cast<const QLabel*>(w)) {
-        return Clase::Etiqueta;
-    }
-    return Clase::Otro;
-}
-
-void aplicarTexto(QWidget* w, const QString& valor) {
-    if (valor == kVacio) {
-        return;
-    }
-    setCaptionControl(w, valor);
-}
-
-void aplicarTag(QWidget* w, const QString& valor) {
-    if (valor != kVacio) {
-        setTagControl(w, valor);
-    }
-}
-
-void aplicarFuente(QWidget* w, Clase clase, bool aleman) {
-    if (clase == Clase::Etiqueta) {
-        QFont f = w->font();
-        f.setPointSize(aleman ? 7 : 8);
-        w->setFont(f);
-    } else if (clase == Clase::Boton || clase == Clase::OpcionConTexto || clase == Clase::OpcionSinTexto) {
-        QFont f = w->font();
-        f.setFamily(aleman ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif"));
-        f.setPointSize(aleman ? 7 : 8);
-        w->setFont(f);
-    }
-}
-
 } // namespace
 
-const QString& ArchivoLenguaje() { return archivoActual(); }
+const QString& ArchivoLenguaje() {
+    return archivoActual();
+}
 
-void setArchivoLenguaje(const QString& archivo) { archivoActual() = archivo; }
+void setArchivoLenguaje(const QString& archivo) {
+    archivoActual() = archivo;
+}
 
-bool LenguajeIngles() { return archivoActual() == QStringLiteral("vqzIng.ini"); }
+bool LenguajeIngles() {
+    return archivoActual() == QStringLiteral("vqzIng.ini");
+}
 
 QString NombreLenguajeValido(const QString& nombre) {
     const QString n = nombre.trimmed();
@@ -107,62 +34,8 @@ QString NombreLenguajeValido(const QString& nombre) {
     return n;
 }
 
-QString RutaLenguaje(const QString& archivo) { return RutaPrograma(QStringLiteral("Language/") + archivo); }
-
-void CargarIdioma(QWidget* ventana, const QString& archivo) {
-    if (!ventana) {
-        return;
-    }
-    const QString ruta = RutaLenguaje(archivo);
-    if (!QFileInfo(ruta).isFile()) {
-        MsgBox(QStringLiteral("El archivo de lenguaje seleccionado no se encuentra disponible."), vbExclamation);
-        return;
-    }
-    IniFile ini(ruta);
-    ini.cargar();
-    const TextosVentana textos(ini, ventana->objectName());
-    const bool aleman = archivo == QStringLiteral("vqzDeu.ini");
-
-    const auto widgets = ventana->findChildren<QWidget*>();
-    for (QWidget* w : widgets) {
-        const QString nombre = w->objectName();
-        if (!esControlConNombre(w)) {
-            continue;
-        }
-        const Clase clase = claseDe(w);
-        switch (clase) {
-        case Clase::Boton:
-        case Clase::Casilla:
-            aplicarTexto(w, textos.leer(nombre));
-            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol")));
-            break;
-        case Clase::OpcionConTexto: {
-            const QString indice = QStringLiteral("(%1)").arg(indiceControl(w));
-            aplicarTexto(w, textos.leer(nombre + indice));
-            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol") + indice));
-            break;
-        }
-        case Clase::OpcionSinTexto:
-            break;
-        case Clase::Etiqueta:
-            aplicarTexto(w, textos.leer(nombre));
-            break;
-        case Clase::Otro:
-            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol")));
-            aplicarTexto(w, textos.leer(nombre));
-            break;
-        }
-        aplicarFuente(w, clase, aleman);
-    }
-    const auto acciones = ventana->findChildren<QAction*>();
-    for (QAction* a : acciones) {
-        if (!a->objectName().isEmpty()) {
-            const QString v = textos.leer(a->objectName());
-            if (v != kVacio) {
-                a->setText(v);
-            }
-        }
-    }
+QString RutaLenguaje(const QString& archivo) {
+    return RutaPrograma(QStringLiteral("Language/") + archivo);
 }
 
 QString Mensaje(const QString& clave) {

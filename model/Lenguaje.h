@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The current language file name ("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini" or "vqzPor.ini").
 const QString& ArchivoLenguaje();
 void setArchivoLenguaje(const QString& archivo);
@@ -14,8 +12,6 @@ QString NombreLenguajeValido(const QString& nombre);
 // The language file's path in the program folder.
 QString RutaLenguaje(const QString& archivo);
 
-// Applies the captions and hint texts of a language file to every control of the window.
-void CargarIdioma(QWidget* ventana, const QString& archivo);
 // The message for a key: the language file's own text, else the built-in text, else what the file gave.
 QString Mensaje(const QString& clave);
 // Mensaje, or the caller's own text when the key has no text at all (empty or "Vacio").

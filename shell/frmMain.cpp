@@ -4,6 +4,7 @@
 #include "common/INI.h"
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/CargarIdioma.h"
 #include "controls/common/ControlUsuario.h"
 #include "controls/common/DisenoVentana.h"
 #include "controls/common/PropertyBag.h"

@@ -2,6 +2,7 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "controls/common/CargarIdioma.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "model/Lenguaje.h"
 #include "platform/FinPrograma.h"

@@ -1,6 +1,7 @@
 #include "shell/ventanas/frmAbout.h"
 
 #include "common/VersionPrograma.h"
+#include "controls/common/CargarIdioma.h"
 #include "model/Lenguaje.h"
 #include "shell/ventanas/EntradasAyuda.h"
 

@@ -4,6 +4,7 @@
 #include "common/Look.h"
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/CargarIdioma.h"
 #include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "model/Utilidades.h"

@@ -4,6 +4,7 @@
 #include "common/ServidorActualizacion.h"
 #include "common/VersionPrograma.h"
 #include "common/Windows1252.h"
+#include "controls/common/CargarIdioma.h"
 #include "model/CRaton.h"
 #include "model/Lenguaje.h"
 #include "platform/FinPrograma.h"

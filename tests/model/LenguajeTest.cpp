@@ -1,7 +1,8 @@
+#include "model/Lenguaje.h"
 #include "common/AppFolders.h"
 #include "common/Windows1252.h"
+#include "controls/common/CargarIdioma.h"
 #include "model/Controles.h"
-#include "model/Lenguaje.h"
 #include "platform/MsgBox.h"
 #include "support/CarpetaTemporal.h"
 
@@ -49,8 +50,9 @@ TEST_F(LenguajePrueba, MensajeFallsBackFromFileToBuiltInTable) {
 
     setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
     EXPECT_EQ(Mensaje(QStringLiteral("Msg013")), QStringLiteral("generating template..."));
-    EXPECT_EQ(Mensaje(QStringLiteral("Msg071")),
-              QStringLiteral("This safe one to want to eliminate el/los selected elements of the list of recent files?"));
+    EXPECT_EQ(
+        Mensaje(QStringLiteral("Msg071")),
+        QStringLiteral("This safe one to want to eliminate el/los selected elements of the list of recent files?"));
 
     setArchivoLenguaje(QStringLiteral("vqzAle.ini")); // no such file here: built-in Spanish
     EXPECT_EQ(Mensaje(QStringLiteral("Msg062")), QStringLiteral("Archivos de fusi\u00F3n "));
@@ -121,12 +123,9 @@ TEST_F(LenguajePrueba, MissingLanguageFileShowsItsMessageAndChangesNothing) {
 }
 
 TEST(NombreLenguajeValido, OnlyBareNamesAreUsed) {
-    const std::pair<const char*, const char*> casos[] = {{"vqzIng.ini", "vqzIng.ini"},
-                                                         {"Vacio", "vqzEsp.ini"},
-                                                         {"", "vqzEsp.ini"},
-                                                         {"../x.ini", "vqzEsp.ini"},
-                                                         {"/etc/passwd", "vqzEsp.ini"},
-                                                         {"..\\x.ini", "vqzEsp.ini"}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"vqzIng.ini", "vqzIng.ini"}, {"Vacio", "vqzEsp.ini"},       {"", "vqzEsp.ini"},
+        {"../x.ini", "vqzEsp.ini"},   {"/etc/passwd", "vqzEsp.ini"}, {"..\\x.ini", "vqzEsp.ini"}};
     for (auto [entrada, esperado] : casos) {
         EXPECT_EQ(NombreLenguajeValido(QString::fromLatin1(entrada)), QString::fromLatin1(esperado)) << entrada;
     }
