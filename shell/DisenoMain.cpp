@@ -1,6 +1,6 @@
 #include "shell/DisenoMain.h"
 
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "shell/ControlesMain.h"
 #include "shell/ControlesPropios.h"
 #include "shell/PictureBox.h"

@@ -1,12 +1,12 @@
 #include "shell/EnlaceEditoresPaso2.h"
 
 #include "common/Look.h"
+#include "controls/common/Controles.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "editors/formato/EditoresTextos.h"
 #include "editors/rango/EditoresRango.h"
 #include "editors/tabla/EditorTablaTexto.h"
-#include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "platform/QuillEditHost.h"
 #include "shell/AyudaEstado.h"

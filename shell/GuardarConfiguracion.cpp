@@ -2,7 +2,7 @@
 
 #include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"
-#include "model/CRaton.h"
+#include "controls/common/CRaton.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EscritorProyecto.h"
 #include "model/EstadoTrabajo.h"

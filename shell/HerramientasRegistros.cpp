@@ -6,9 +6,9 @@
 #include "common/Numeros.h"
 #include "controls/ListaReporte/ListaReporte.h"
 #include "controls/ListaReporte/ModeloReporte.h"
-#include "model/CRaton.h"
+#include "controls/common/CRaton.h"
+#include "controls/common/SeleccionarTodo.h"
 #include "model/Lenguaje.h"
-#include "model/SeleccionarTodo.h"
 #include "platform/MsgBox.h"
 #include "shell/PreviaRegistros.h"
 

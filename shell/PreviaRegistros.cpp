@@ -8,7 +8,7 @@
 #include "controls/GrillaTexto/ModeloGrilla.h"
 #include "controls/ListaReporte/ListaReporte.h"
 #include "controls/ListaReporte/ModeloReporte.h"
-#include "model/CRaton.h"
+#include "controls/common/CRaton.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
 #include "output/FuenteNumerica.h"

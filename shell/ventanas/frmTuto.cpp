@@ -5,7 +5,7 @@
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/common/CargarIdioma.h"
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "model/Lenguaje.h"
 #include "model/Utilidades.h"
 #include "platform/MsgBox.h"

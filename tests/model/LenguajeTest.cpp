@@ -2,7 +2,7 @@
 #include "common/AppFolders.h"
 #include "common/Windows1252.h"
 #include "controls/common/CargarIdioma.h"
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "platform/MsgBox.h"
 #include "support/CarpetaTemporal.h"
 

@@ -1,4 +1,4 @@
-#include "model/CRaton.h"
+#include "controls/common/CRaton.h"
 
 #include "platform/Puntero.h"
 

@@ -1,4 +1,4 @@
-#include "model/SeleccionarTodo.h"
+#include "controls/common/SeleccionarTodo.h"
 
 #include <QLineEdit>
 #include <QVariant>

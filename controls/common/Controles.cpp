@@ -1,4 +1,4 @@
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,16 +12,22 @@ int indiceControl(const QObject* control) {
     return v.isValid() ? v.toInt() : -1;
 }
 
-void setIndiceControl(QObject* control, int indice) { control->setProperty("Index", indice); }
+void setIndiceControl(QObject* control, int indice) {
+    control->setProperty("Index", indice);
+}
 
 QString claveControl(const QObject* control) {
     const int i = indiceControl(control);
     return i < 0 ? control->objectName() : QStringLiteral("%1(%2)").arg(control->objectName()).arg(i);
 }
 
-QString TagControl(const QObject* control) { return control ? control->property("Tag").toString() : QString(); }
+QString TagControl(const QObject* control) {
+    return control ? control->property("Tag").toString() : QString();
+}
 
-void setTagControl(QObject* control, const QString& tag) { control->setProperty("Tag", tag); }
+void setTagControl(QObject* control, const QString& tag) {
+    control->setProperty("Tag", tag);
+}
 
 QString captionControl(const QObject* control) {
     if (auto* b = qobject_cast<const QAbstractButton*>(control)) {
