@@ -1,6 +1,5 @@
 #include "shell/EnlaceEditoresPaso2.h"
 
-#include "common/Look.h"
 #include "controls/common/Controles.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
@@ -8,6 +7,7 @@
 #include "editors/rango/EditoresRango.h"
 #include "editors/tabla/EditorTablaTexto.h"
 #include "model/Lenguaje.h"
+#include "platform/ColorQt.h"
 #include "platform/QuillEditHost.h"
 #include "shell/AyudaEstado.h"
 #include "shell/PictureBox.h"

@@ -1,7 +1,7 @@
 #include "shell/frmSplash.h"
 
 #include "common/AppFolders.h"
-#include "common/Look.h"
+#include "platform/ColorQt.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"

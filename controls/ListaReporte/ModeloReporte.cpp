@@ -1,4 +1,5 @@
 #include "controls/ListaReporte/ModeloReporte.h"
+#include "platform/ColorQt.h"
 
 #include "output/FuenteTextos.h"
 

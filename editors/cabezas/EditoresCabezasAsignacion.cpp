@@ -1,7 +1,6 @@
 // Step 2: the automatic and manual assignment, the mode tabs and clearing.
 #include "common/AppFolders.h"
 #include "common/INI.h"
-#include "common/Look.h"
 #include "controls/common/CRaton.h"
 #include "editors/cabezas/AsignacionManual.h"
 #include "editors/cabezas/AsignacionSerie.h"
@@ -13,6 +12,7 @@
 #include "editors/cabezas/PuertoUpDown.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
+#include "platform/ColorQt.h"
 #include "platform/MsgBox.h"
 
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "editors/formato/EditoresTextos.h"
 
-#include "common/Look.h"
 #include "controls/common/SeleccionarTodo.h"
 #include "controls/upDown/upDown.h"
 #include "editors/cabezas/LineaCabeza.h"
@@ -9,6 +8,7 @@
 #include "editors/formato/VistaPrevia.h"
 #include "editors/rango/EditoresRango.h"
 #include "model/EstadoTrabajo.h"
+#include "platform/ColorQt.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

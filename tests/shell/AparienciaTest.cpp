@@ -1,4 +1,5 @@
 #include "VentanaPrueba.h"
+#include "platform/ColorQt.h"
 
 #include "common/INI.h"
 
