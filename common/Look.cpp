@@ -45,9 +45,15 @@ constexpr std::array<ColorWin, 31> kSistema = {
 
 } // namespace
 
-ColorWin ColorClaro() { return g_claro; }
-ColorWin ColorMedio() { return g_medio; }
-ColorWin ColorOscuro() { return g_oscuro; }
+ColorWin ColorClaro() {
+    return g_claro;
+}
+ColorWin ColorMedio() {
+    return g_medio;
+}
+ColorWin ColorOscuro() {
+    return g_oscuro;
+}
 
 void setColoresLook(ColorWin claro, ColorWin medio, ColorWin oscuro) {
     g_claro = claro;

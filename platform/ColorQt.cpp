@@ -5,4 +5,6 @@ QColor aQColor(ColorWin color) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-ColorWin desdeQColor(const QColor& color) { return RGBWin(color.red(), color.green(), color.blue()); }
+ColorWin desdeQColor(const QColor& color) {
+    return RGBWin(color.red(), color.green(), color.blue());
+}
