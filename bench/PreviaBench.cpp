@@ -7,6 +7,7 @@
 #include "shell/HerramientasRegistros.h"
 #include "shell/PreviaRegistros.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
@@ -121,6 +122,29 @@ static void BM_Previa_1000Paginas9999Cabezas(benchmark::State& state) {
 }
 BENCHMARK(BM_Previa_1000Paginas9999Cabezas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The columns of a preview of 9,999 heads given their widths: one pass over the header, not one per column.
+// Two sets of names take turns so that every column really changes width at each build.
+static void BM_Previa_Columnas9999Cabezas(benchmark::State& state) {
+    QWidget ventana;
+    ListaReporte lista(&ventana);
+    lista.resize(800, 400);
+    ventana.show();
+    EstadoTrabajo estado;
+    QStringList campos[2];
+    for (int j = 0; j < 9999; ++j) {
+        campos[0] << QStringLiteral("Campo%1").arg(j + 1);
+        campos[1] << QStringLiteral("Cabeza n\u00FAmero %1").arg(j + 1);
+    }
+    int vuelta = 0;
+    for (auto _ : state) {
+        lista.resize(vuelta % 2 ? 800 : 900, 400);
+        PrepararListaPrevia(lista, estado, campos[vuelta++ % 2], false);
+        QCoreApplication::processEvents();
+    }
+    state.counters["columns"] = lista.cantidadColumnas();
+}
+BENCHMARK(BM_Previa_Columnas9999Cabezas)->Unit(benchmark::kMillisecond);
+
 // Goal for each tool on 10^6 records: under 0.2 s.
 static void BM_Herramienta_Invertir(benchmark::State& state) {
     Trabajo& t = TrabajoGrande();
@@ -173,7 +197,8 @@ BENCHMARK(BM_Herramienta_BorrarUnoDeCadaDos)->Unit(benchmark::kMillisecond)->Ite
 // Goal: the writer reaches at least half the throughput of one plain buffered write of the same bytes.
 // Both sides save the way the program saves a user's file (a temporary file synced and renamed into
 // place), so the ratio measures what formatting and streaming cost; a bare write without the sync is
-// shown beside it.
+// shown beside it. The benchmark's own time is the writer's alone: reading the file back and the two
+// baselines are timed apart and shown as counters.
 static void EscribirContraPlano(benchmark::State& state, const QString& nombre, bool unicode) {
     Trabajo& t = TrabajoGrande();
     MarcarTodos(t.LWPrevia.modelo(), false);
@@ -190,7 +215,9 @@ static void EscribirContraPlano(benchmark::State& state, const QString& nombre, 
         const ResultadoEscritura r = nombre.endsWith(QStringLiteral(".csv"))
                                          ? EscribirArchivoCSV(t.estado, t.listas(), ruta)
                                          : EscribirArchivoTXT(t.estado, t.listas(), ruta, unicode);
-        escritor = std::min(escritor, reloj.nsecsElapsed() / 1e9);
+        const double tiempo = reloj.nsecsElapsed() / 1e9;
+        state.SetIterationTime(tiempo);
+        escritor = std::min(escritor, tiempo);
         if (r != ResultadoEscritura::Escrito) {
             state.SkipWithError("write failed");
             break;
@@ -224,17 +251,19 @@ static void EscribirContraPlano(benchmark::State& state, const QString& nombre, 
     state.counters["plain_MBps"] = double(bytes) / plano / 1e6;
     state.counters["ratio"] = plano / escritor;
     state.counters["unsynced_MBps"] = double(bytes) / crudo / 1e6;
+    state.counters["writer_ms"] = escritor * 1e3;
+    state.counters["plain_ms"] = plano * 1e3;
 }
 
 static void BM_Escritor_TXT_1252(benchmark::State& state) {
     EscribirContraPlano(state, QStringLiteral("l.txt"), false);
 }
-BENCHMARK(BM_Escritor_TXT_1252)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_Escritor_TXT_1252)->Unit(benchmark::kMillisecond)->Iterations(6)->UseManualTime();
 static void BM_Escritor_TXT_UTF16(benchmark::State& state) {
     EscribirContraPlano(state, QStringLiteral("l.txt"), true);
 }
-BENCHMARK(BM_Escritor_TXT_UTF16)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_Escritor_TXT_UTF16)->Unit(benchmark::kMillisecond)->Iterations(6)->UseManualTime();
 static void BM_Escritor_CSV(benchmark::State& state) {
     EscribirContraPlano(state, QStringLiteral("l.csv"), false);
 }
-BENCHMARK(BM_Escritor_CSV)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_Escritor_CSV)->Unit(benchmark::kMillisecond)->Iterations(6)->UseManualTime();

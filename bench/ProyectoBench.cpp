@@ -1,3 +1,4 @@
+#include "TrabajosMayores.h"
 #include "controls/GrillaTexto/ModeloGrilla.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EscritorProyecto.h"
@@ -5,96 +6,105 @@
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 namespace {
 
-constexpr int kCabezas = 9999;
-constexpr int kFilas = 99999;
-constexpr int kColumnas = 10;
-constexpr int kMarcas = 1000000;
-
-QString marcas() {
-    std::vector<bool> m(kMarcas);
-    for (int i = 0; i < kMarcas; ++i) {
-        m[std::size_t(i)] = i % 3 != 0;
-    }
-    return TextoMarcas(m);
+double segundos(const QElapsedTimer& reloj) {
+    return double(reloj.nsecsElapsed()) / 1e9;
 }
 
-DescripcionTrabajo trabajoNumerico() {
-    DescripcionTrabajo t;
-    t.general.cabezas = QString::number(kCabezas);
-    t.general.paginas = QStringLiteral("99999");
-    for (int i = 0; i < kCabezas; ++i) {
-        CabezaPtr c = NuevaCabezaVacia();
-        c->setNombre(QStringLiteral("Campo%1").arg(i + 1));
-        c->setMin(1);
-        c->setMax(99999);
-        c->setSalto(1);
-        c->setPosX(12.5);
-        c->setTexAntes(QStringLiteral("N\u00BA "));
-        t.cabezas.push_back(c);
-    }
-    CabezaPtr e = NuevaCabezaVacia();
-    e->setNombre(kNombreEspecial);
-    e->setMax(9);
-    e->setEspecial(QStringLiteral("|ORIGINAL|DUPLICADO|TRIPLICADO"));
-    t.cabezas.push_back(e);
-    t.check = marcas();
-    return t;
-}
-
-DescripcionTrabajo trabajoTexto() {
-    DescripcionTrabajo t;
-    t.tipo = kTipoTexto;
-    t.cabezasNumericas = false;
-    t.general.cabezas = QString::number(kColumnas);
-    t.general.paginas = QString::number(kFilas);
-    for (int i = 0; i < kColumnas; ++i) {
-        t.cabezas.push_back(NuevaCabezaVacia());
-        t.cabezas.back()->setNombre(QStringLiteral("Col%1").arg(i));
-    }
-    t.filas = TablaTextos(kFilas, kColumnas);
-    for (int r = 0; r < kFilas; ++r) {
-        for (int c = 0; c < kColumnas; ++c) {
-            t.filas.setTexto(r, c, QStringLiteral("texto %1-%2").arg(r).arg(c));
-        }
-    }
-    t.check = marcas();
-    return t;
-}
-
+// Times the project save and read apart and, beside them, the floor: the same bytes saved the way the
+// program saves (a temporary file synced and renamed into place) and read back whole with plain file I/O.
+// The benchmark's own time is save + read; "ratio" is that over the floor.
 void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
     QTemporaryDir dir;
     const QString ruta = dir.path() + QStringLiteral("/grande.vqz");
+    const QString rutaPlana = dir.path() + QStringLiteral("/plano.bin");
+    const QString rutaCruda = dir.path() + QStringLiteral("/crudo.bin");
+    double guardar = 0, leer = 0, pisoEscritura = 0, pisoLectura = 0, pisoSinSync = 0;
+    qint64 bytes = 0;
     for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
         if (!EscribirArchivoProyecto(trabajo, ruta)) {
             state.SkipWithError("the project file was not written");
             break;
         }
+        const double g = segundos(reloj);
+        reloj.restart();
         const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
+        const double l = segundos(reloj);
         benchmark::DoNotOptimize(leido.cabezas.size());
         benchmark::DoNotOptimize(leido.filas.celdasGuardadas());
+        state.SetIterationTime(g + l);
+        guardar += g;
+        leer += l;
+
+        QByteArray contenido;
+        {
+            QFile f(ruta);
+            f.open(QIODevice::ReadOnly);
+            contenido = f.readAll();
+        }
+        bytes = contenido.size();
+        reloj.restart();
+        {
+            QSaveFile f(rutaPlana);
+            f.open(QIODevice::WriteOnly);
+            f.write(contenido);
+            f.commit();
+        }
+        pisoEscritura += segundos(reloj);
+        QFile::remove(rutaCruda);
+        reloj.restart();
+        {
+            QFile f(rutaCruda);
+            f.open(QIODevice::WriteOnly);
+            f.write(contenido);
+        }
+        pisoSinSync += segundos(reloj);
+        contenido.clear();
+        reloj.restart();
+        {
+            QFile f(rutaPlana);
+            f.open(QIODevice::ReadOnly);
+            contenido = f.readAll();
+        }
+        pisoLectura += segundos(reloj);
+        benchmark::DoNotOptimize(contenido.size());
     }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["save_ms"] = guardar / n * 1e3;
+    state.counters["read_ms"] = leer / n * 1e3;
+    state.counters["floor_save_ms"] = pisoEscritura / n * 1e3;
+    state.counters["floor_read_ms"] = pisoLectura / n * 1e3;
+    state.counters["ratio"] = (guardar + leer) / std::max(1e-9, pisoEscritura + pisoLectura);
+    // Beside it, the floor of a bare write that skips the sync a safe save needs.
+    state.counters["floor_unsynced_save_ms"] = pisoSinSync / n * 1e3;
+    state.counters["ratio_unsynced"] = (guardar + leer) / std::max(1e-9, pisoSinSync + pisoLectura);
 }
 
 } // namespace
 
+// Goal: save + read within 3x the floor.
 // Saves and reads back 9,999 heads, the copies head and a check string of a million marks.
 static void BM_Proyecto_NumericoMayor(benchmark::State& state) {
-    guardarYLeer(state, trabajoNumerico());
+    guardarYLeer(state, TrabajoNumericoMayor());
 }
-BENCHMARK(BM_Proyecto_NumericoMayor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proyecto_NumericoMayor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Saves and reads back a dynamic-text table of 99,999 rows and ten columns, with a million marks.
 static void BM_Proyecto_TextoMayor(benchmark::State& state) {
-    guardarYLeer(state, trabajoTexto());
+    guardarYLeer(state, TrabajoTextoMayor());
 }
-BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 namespace {
 

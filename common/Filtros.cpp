@@ -16,7 +16,10 @@ void SoloDigitos(int& codigoTecla) {
     }
 }
 
-bool ConjuntoAdmite(const QString& conjunto, QChar c) { return conjunto.contains(c, Qt::CaseInsensitive); }
+bool ConjuntoAdmite(const QString& conjunto, QChar c) {
+    // The exact letter is found by a fast scan; only a miss needs the slower caseless one.
+    return conjunto.contains(c) || conjunto.contains(c, Qt::CaseInsensitive);
+}
 
 QString FiltrarCaracteres(const QString& texto, const QString& conjunto) {
     QString out;

@@ -4,10 +4,59 @@
 #include "common/Windows1252.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace {
 
-QString quitarComillas(QString v) {
+// Sections with more lines than this get a hash index; shorter ones are scanned.
+constexpr qsizetype kLineasSinIndice = 16;
+
+// Blanks as QString::trimmed sees them, plain ASCII answered without the character tables.
+// Only spaces and tabs go, as the platform's reader does: a no-break space at either end is part of
+// a field name or a cell and must survive a reopen.
+inline bool esBlanco(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+QStringView recortar(QStringView v) {
+    qsizetype inicio = 0;
+    qsizetype fin = v.size();
+    while (inicio < fin && esBlanco(v[inicio])) {
+        ++inicio;
+    }
+    while (fin > inicio && esBlanco(v[fin - 1])) {
+        --fin;
+    }
+    return v.sliced(inicio, fin - inicio);
+}
+
+// The position of the first `c` at or after `desde`, or the end; lines are short, so a plain scan
+// beats a library call per line.
+inline qsizetype posicionDe(QStringView v, char16_t c, qsizetype desde) {
+    const char16_t* p = v.utf16();
+    const qsizetype n = v.size();
+    // Long runs (the check marks are one line of two million characters) go in blocks the compiler
+    // turns into vector code.
+    constexpr qsizetype kBloque = 16;
+    while (desde + kBloque <= n) {
+        char16_t b[kBloque];
+        std::memcpy(b, p + desde, sizeof b);
+        unsigned hay = 0;
+        for (qsizetype k = 0; k < kBloque; ++k) {
+            hay |= unsigned(b[k] == c);
+        }
+        if (hay) {
+            break;
+        }
+        desde += kBloque;
+    }
+    while (desde < n && p[desde] != c) {
+        ++desde;
+    }
+    return desde;
+}
+
+QStringView quitarComillas(QStringView v) {
     if (v.size() >= 2) {
         const QChar a = v.front();
         if ((a == u'"' || a == u'\'') && v.back() == a) {
@@ -17,24 +66,6 @@ QString quitarComillas(QString v) {
     return v;
 }
 
-bool esBlanco(QChar c) {
-    return c == u' ' || c == u'\t';
-}
-
-// Only spaces and tabs go, as the platform's reader does: a no-break space at either end is part of
-// a field name or a cell and must survive a reopen.
-QString sinBlancos(const QString& t) {
-    qsizetype inicio = 0;
-    qsizetype fin = t.size();
-    while (inicio < fin && esBlanco(t[inicio])) {
-        ++inicio;
-    }
-    while (fin > inicio && esBlanco(t[fin - 1])) {
-        --fin;
-    }
-    return inicio == 0 && fin == t.size() ? t : t.mid(inicio, fin - inicio);
-}
-
 } // namespace
 
 IniFile::IniFile(QString ruta) : m_ruta(std::move(ruta)) {}
@@ -42,7 +73,8 @@ IniFile::IniFile(QString ruta) : m_ruta(std::move(ruta)) {}
 bool IniFile::cargar() {
     m_preambulo.clear();
     m_secciones.clear();
-    m_indiceSecciones.clear();
+    m_indiceSecciones.limpiar();
+    m_fuente.clear();
     m_error.clear();
     QFile f(m_ruta);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -58,31 +90,29 @@ bool IniFile::cargar() {
 void IniFile::cargarTexto(const QString& texto) {
     m_preambulo.clear();
     m_secciones.clear();
-    m_indiceSecciones.clear();
+    m_indiceSecciones.limpiar();
+    m_fuente = texto;
+    const QStringView todo(m_fuente);
     qsizetype inicio = 0;
-    const qsizetype n = texto.size();
+    const qsizetype n = todo.size();
     Seccion* actual = nullptr;
     while (inicio < n) {
-        qsizetype fin = texto.indexOf(u'\n', inicio);
-        if (fin < 0) {
-            fin = n;
-        }
+        const qsizetype fin = posicionDe(todo, u'\n', inicio);
         qsizetype finLinea = fin;
-        if (finLinea > inicio && texto[finLinea - 1] == u'\r') {
+        if (finLinea > inicio && todo[finLinea - 1] == u'\r') {
             --finLinea;
         }
-        const QString linea = texto.mid(inicio, finLinea - inicio);
+        const QStringView linea = todo.sliced(inicio, finLinea - inicio);
         inicio = fin + 1;
 
-        const QString t = sinBlancos(linea);
+        const QStringView t = recortar(linea);
         if (t.startsWith(u'[')) {
-            qsizetype cierre = t.indexOf(u']');
-            const QString nombre = sinBlancos(cierre < 0 ? t.mid(1) : t.mid(1, cierre - 1));
-            m_secciones.push_back(Seccion{nombre, linea, {}, {}, -1});
-            const QString p = plegar(nombre);
-            if (!m_indiceSecciones.contains(p)) {
-                m_indiceSecciones.insert(p, static_cast<qsizetype>(m_secciones.size()) - 1);
-            }
+            const qsizetype cierre = t.indexOf(u']');
+            Seccion s;
+            s.nombre = recortar(cierre < 0 ? t.sliced(1) : t.sliced(1, cierre - 1));
+            s.cabecera = linea;
+            s.hash = HashPlegado(s.nombre);
+            m_secciones.push_back(std::move(s));
             actual = &m_secciones.back();
             continue;
         }
@@ -92,78 +122,116 @@ void IniFile::cargarTexto(const QString& texto) {
         }
         Linea l;
         l.original = linea;
-        const qsizetype igual = t.indexOf(u'=');
-        if (igual > 0 && !t.startsWith(u';')) {
-            l.clave = sinBlancos(t.left(igual));
-            l.valor = quitarComillas(sinBlancos(t.mid(igual + 1)));
+        const qsizetype igual = posicionDe(t, u'=', 0);
+        if (igual > 0 && igual < t.size() && !t.startsWith(u';')) {
+            l.clave = recortar(t.first(igual));
+            l.valor = quitarComillas(recortar(t.sliced(igual + 1)));
         }
         actual->lineas.push_back(std::move(l));
     }
     for (Seccion& s : m_secciones) {
         reindexar(s);
     }
+    reindexarSecciones();
 }
 
 void IniFile::reindexar(Seccion& s) {
-    s.indice.clear();
+    s.indice.limpiar();
     s.ultimaClave = -1;
-    for (qsizetype i = 0; i < static_cast<qsizetype>(s.lineas.size()); ++i) {
+    for (qsizetype i = 0; i < qsizetype(s.lineas.size()); ++i) {
         if (!s.lineas[i].clave.isEmpty()) {
-            const QString p = plegar(s.lineas[i].clave);
-            if (!s.indice.contains(p)) {
-                s.indice.insert(p, i);
-            }
             s.ultimaClave = i;
+        }
+    }
+    if (qsizetype(s.lineas.size()) <= kLineasSinIndice) {
+        return;
+    }
+    s.indice.preparar(s.ultimaClave + 1);
+    const auto claveEn = [&s](int32_t i) { return s.lineas[size_t(i)].clave; };
+    for (qsizetype i = 0; i < qsizetype(s.lineas.size()); ++i) {
+        if (!s.lineas[i].clave.isEmpty()) {
+            s.indice.agregar(HashPlegado(s.lineas[i].clave), int32_t(i), claveEn);
         }
     }
 }
 
 void IniFile::reindexarSecciones() {
-    m_indiceSecciones.clear();
-    for (qsizetype i = 0; i < static_cast<qsizetype>(m_secciones.size()); ++i) {
-        const QString p = plegar(m_secciones[i].nombre);
-        if (!m_indiceSecciones.contains(p)) {
-            m_indiceSecciones.insert(p, i);
+    m_indiceSecciones.preparar(qsizetype(m_secciones.size()));
+    const auto nombreEn = [this](int32_t i) { return m_secciones[size_t(i)].nombre; };
+    for (qsizetype i = 0; i < qsizetype(m_secciones.size()); ++i) {
+        m_indiceSecciones.agregar(m_secciones[i].hash, int32_t(i), nombreEn);
+    }
+}
+
+template <typename Anexar> void IniFile::recorrer(Anexar&& anexar) const {
+    const QStringView crlf(u"\r\n");
+    for (const QStringView l : m_preambulo) {
+        anexar(l);
+        anexar(crlf);
+    }
+    for (const Seccion& s : m_secciones) {
+        anexar(s.cabecera);
+        anexar(crlf);
+        for (const Linea& l : s.lineas) {
+            // A new line without a key (an empty name) writes as a blank line.
+            anexar(l.cambiada ? (l.clave.isEmpty() ? QStringView() : QStringView(l.propia)) : l.original);
+            anexar(crlf);
         }
     }
+}
+
+qsizetype IniFile::largoTexto() const {
+    qsizetype largo = m_fuente.size();
+    for (const Seccion& s : m_secciones) {
+        largo += s.propia.size() + 2;
+        for (const Linea& l : s.lineas) {
+            largo += l.propia.size() + 2;
+        }
+    }
+    return largo;
 }
 
 QString IniFile::texto() const {
     QString out;
-    const QLatin1StringView crlf("\r\n");
-    for (const QString& l : m_preambulo) {
-        out += l;
-        out += crlf;
-    }
-    for (const Seccion& s : m_secciones) {
-        out += s.cabecera;
-        out += crlf;
-        for (const Linea& l : s.lineas) {
-            if (l.original.isEmpty() && !l.clave.isEmpty()) {
-                out += l.clave;
-                out += u'=';
-                out += l.valor;
-            } else {
-                out += l.original;
-            }
-            out += crlf;
-        }
-    }
+    out.reserve(largoTexto());
+    recorrer([&out](QStringView parte) { out += parte; });
+    return out;
+}
+
+QByteArray IniFile::bytes() const {
+    // Each piece ends or starts beside an ASCII separator, so encoding piece by piece is encoding the whole.
+    QByteArray out;
+    out.reserve(largoTexto());
+    recorrer([&out](QStringView parte) { anexarWindows1252(out, parte); });
     return out;
 }
 
 bool IniFile::guardar() const {
-    return GuardadoSeguro::guardar(m_ruta, codificarWindows1252(texto()), &m_error);
+    return GuardadoSeguro::guardar(m_ruta, bytes(), &m_error);
 }
 
-IniFile::Seccion* IniFile::buscar(const QString& seccion) {
-    const auto it = m_indiceSecciones.constFind(plegar(seccion));
-    return it == m_indiceSecciones.cend() ? nullptr : &m_secciones[it.value()];
+IniFile::Seccion* IniFile::buscar(QStringView seccion) {
+    return const_cast<Seccion*>(std::as_const(*this).buscar(seccion));
 }
 
-const IniFile::Seccion* IniFile::buscar(const QString& seccion) const {
-    const auto it = m_indiceSecciones.constFind(plegar(seccion));
-    return it == m_indiceSecciones.cend() ? nullptr : &m_secciones[it.value()];
+const IniFile::Seccion* IniFile::buscar(QStringView seccion) const {
+    const int32_t i = m_indiceSecciones.buscar(HashPlegado(seccion), seccion,
+                                               [this](int32_t j) { return m_secciones[size_t(j)].nombre; });
+    return i < 0 ? nullptr : &m_secciones[size_t(i)];
+}
+
+qsizetype IniFile::buscarClave(const Seccion& s, QStringView clave) {
+    if (!s.indice.vacio()) {
+        return s.indice.buscar(HashPlegado(clave), clave, [&s](int32_t i) { return s.lineas[size_t(i)].clave; });
+    }
+    // Folding keeps every letter in its plane, so names that match have the same length.
+    for (qsizetype i = 0; i <= s.ultimaClave; ++i) {
+        const Linea& l = s.lineas[size_t(i)];
+        if (l.clave.size() == clave.size() && !l.clave.isEmpty() && IgualesPlegados(l.clave, clave)) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 std::optional<QString> IniFile::valor(const QString& seccion, const QString& clave) const {
@@ -171,11 +239,12 @@ std::optional<QString> IniFile::valor(const QString& seccion, const QString& cla
     if (!s) {
         return std::nullopt;
     }
-    const auto it = s->indice.constFind(plegar(sinBlancos(clave)));
-    if (it == s->indice.cend()) {
+    const QStringView k = recortar(clave);
+    const qsizetype i = buscarClave(*s, k);
+    if (i < 0) {
         return std::nullopt;
     }
-    return s->lineas[it.value()].valor;
+    return s->lineas[size_t(i)].valor.toString();
 }
 
 QString IniFile::valor(const QString& seccion, const QString& clave, const QString& predeterminado) const {
@@ -185,25 +254,48 @@ QString IniFile::valor(const QString& seccion, const QString& clave, const QStri
 void IniFile::setValor(const QString& seccion, const QString& clave, const QString& valor) {
     Seccion* s = buscar(seccion);
     if (!s) {
-        m_secciones.push_back(Seccion{seccion, QLatin1Char('[') + seccion + QLatin1Char(']'), {}, {}, -1});
-        m_indiceSecciones.insert(plegar(seccion), static_cast<qsizetype>(m_secciones.size()) - 1);
+        Seccion nueva;
+        nueva.propia.reserve(seccion.size() + 2);
+        nueva.propia.append(u'[').append(seccion).append(u']');
+        nueva.cabecera = nueva.propia;
+        nueva.nombre = nueva.cabecera.sliced(1, seccion.size());
+        nueva.hash = HashPlegado(nueva.nombre);
+        m_secciones.push_back(std::move(nueva));
+        m_indiceSecciones.agregar(m_secciones.back().hash, int32_t(m_secciones.size() - 1),
+                                  [this](int32_t j) { return m_secciones[size_t(j)].nombre; });
         s = &m_secciones.back();
     }
-    const QString k = sinBlancos(clave);
-    const QString p = plegar(k);
-    const auto it = s->indice.constFind(p);
-    if (it != s->indice.cend()) {
-        Linea& l = s->lineas[it.value()];
-        l.valor = valor;
-        l.original.clear();
+    const QStringView k = recortar(clave);
+    const qsizetype i = buscarClave(*s, k);
+    const auto fijar = [&valor](Linea& l, QStringView k) {
+        QString propia(k.size() + 1 + valor.size(), Qt::Uninitialized);
+        QChar* d = propia.data();
+        std::copy(k.begin(), k.end(), d);
+        d[k.size()] = u'=';
+        std::copy(valor.begin(), valor.end(), d + k.size() + 1);
+        l.propia = std::move(propia);
+        l.clave = QStringView(l.propia).first(k.size());
+        l.valor = QStringView(l.propia).sliced(k.size() + 1);
+        l.cambiada = true;
+    };
+    if (i >= 0) {
+        Linea& l = s->lineas[size_t(i)];
+        fijar(l, l.clave);
         return;
     }
     // A new key goes after the section's last key, before any trailing blank lines.
     const qsizetype pos = s->ultimaClave + 1;
-    s->lineas.insert(s->lineas.begin() + pos, Linea{k, valor, {}});
-    if (pos == static_cast<qsizetype>(s->lineas.size()) - 1) {
-        s->indice.insert(p, pos);
+    Linea l;
+    fijar(l, k);
+    s->lineas.insert(s->lineas.begin() + pos, std::move(l));
+    if (pos == qsizetype(s->lineas.size()) - 1) {
         s->ultimaClave = pos;
+        if (!s->indice.vacio() && !k.isEmpty()) {
+            s->indice.agregar(HashPlegado(k), int32_t(pos), [s](int32_t j) { return s->lineas[size_t(j)].clave; });
+        } else if (s->indice.vacio() && qsizetype(s->lineas.size()) > kLineasSinIndice) {
+            reindexar(*s);
+            s->ultimaClave = pos;
+        }
     } else {
         reindexar(*s);
     }
@@ -214,19 +306,19 @@ bool IniFile::borrarClave(const QString& seccion, const QString& clave) {
     if (!s) {
         return false;
     }
-    const auto it = s->indice.constFind(plegar(sinBlancos(clave)));
-    if (it == s->indice.cend()) {
+    const QStringView k = recortar(clave);
+    const qsizetype i = buscarClave(*s, k);
+    if (i < 0) {
         return false;
     }
-    s->lineas.erase(s->lineas.begin() + it.value());
+    s->lineas.erase(s->lineas.begin() + i);
     reindexar(*s);
     return true;
 }
 
 bool IniFile::borrarSeccion(const QString& seccion) {
-    const QString p = plegar(seccion);
     const auto antes = m_secciones.size();
-    std::erase_if(m_secciones, [&](const Seccion& s) { return plegar(s.nombre) == p; });
+    std::erase_if(m_secciones, [&](const Seccion& s) { return IgualesPlegados(s.nombre, seccion); });
     if (m_secciones.size() == antes) {
         return false;
     }
@@ -240,9 +332,9 @@ bool IniFile::tieneSeccion(const QString& seccion) const {
 
 QStringList IniFile::secciones() const {
     QStringList out;
-    out.reserve(static_cast<qsizetype>(m_secciones.size()));
+    out.reserve(qsizetype(m_secciones.size()));
     for (const Seccion& s : m_secciones) {
-        out.append(s.nombre);
+        out.append(s.nombre.toString());
     }
     return out;
 }
@@ -250,10 +342,10 @@ QStringList IniFile::secciones() const {
 QStringList IniFile::claves(const QString& seccion) const {
     QStringList out;
     if (const Seccion* s = buscar(seccion)) {
-        for (qsizetype i = 0; i < static_cast<qsizetype>(s->lineas.size()); ++i) {
-            const Linea& l = s->lineas[i];
-            if (!l.clave.isEmpty() && s->indice.value(plegar(l.clave), -1) == i) {
-                out.append(l.clave);
+        for (qsizetype i = 0; i < qsizetype(s->lineas.size()); ++i) {
+            const Linea& l = s->lineas[size_t(i)];
+            if (!l.clave.isEmpty() && buscarClave(*s, l.clave) == i) {
+                out.append(l.clave.toString());
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "common/IndicePlegado.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,29 +39,43 @@ public:
     QStringList claves(const QString& seccion) const;
 
 private:
+    // Lines, keys and values are slices of the text as loaded (m_fuente), which nothing changes
+    // afterwards; a changed or new line keeps its own text in `propia` and its slices point there.
+    // Copies of the file share those buffers, so the slices stay valid in every copy.
     struct Linea {
-        QString clave;    // empty for a line that holds no key (blank, comment, anything else)
-        QString valor;    // the value as read: outer blanks and quotes removed
-        QString original; // the line as the file had it, empty once the value was changed
+        QStringView original; // the line as the file had it; unused once `cambiada`
+        QStringView clave;    // empty for a line that holds no key (blank, comment, anything else)
+        QStringView valor;    // the value as read: outer blanks and quotes removed
+        QString propia;       // "key=value" of a changed or new line
+        bool cambiada = false;
     };
     struct Seccion {
-        QString nombre;
-        QString cabecera; // "[name]" as written in the file
+        QStringView nombre;
+        QStringView cabecera; // "[name]" as written in the file
+        QString propia;       // the heading of a section added in memory
+        uint32_t hash = 0;    // of the folded name
         std::vector<Linea> lineas;
-        QHash<QString, qsizetype> indice; // folded key -> first line with it
+        IndicePlegado indice; // folded key -> first line with it, for sections too long to scan
         qsizetype ultimaClave = -1;
     };
 
-    static QString plegar(const QString& nombre) { return nombre.toCaseFolded(); }
-    Seccion* buscar(const QString& seccion);
-    const Seccion* buscar(const QString& seccion) const;
+    Seccion* buscar(QStringView seccion);
+    const Seccion* buscar(QStringView seccion) const;
+    // The first line with the key, -1 when none.
+    static qsizetype buscarClave(const Seccion& s, QStringView clave);
     void reindexarSecciones();
     static void reindexar(Seccion& s);
+    // Calls `anexar` with each piece of the file's text in order.
+    template <typename Anexar> void recorrer(Anexar&& anexar) const;
+    qsizetype largoTexto() const;
+    // The file's text as it goes to disk.
+    QByteArray bytes() const;
 
     QString m_ruta;
     mutable QString m_error; // why the last load or save failed
     bool m_existia = false;
-    std::vector<QString> m_preambulo; // lines before the first section
+    QString m_fuente;                     // the text as loaded
+    std::vector<QStringView> m_preambulo; // lines before the first section
     std::vector<Seccion> m_secciones;
-    QHash<QString, qsizetype> m_indiceSecciones;
+    IndicePlegado m_indiceSecciones;
 };

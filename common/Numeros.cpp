@@ -8,9 +8,46 @@
 
 namespace {
 
-std::optional<QLocale>& localeFijado() {
-    static std::optional<QLocale> locale;
+// The locale numbers are read and written with, looked up once: building the system locale costs far
+// more than the conversions themselves, and a project file holds tens of thousands of numbers.
+struct LocaleNumeros {
+    QLocale locale;
+    QString decimal;
+    // ASCII digits and "-" are this locale's own, so a plain integer can be read without it.
+    bool enteroAscii = false;
+
+    explicit LocaleNumeros(const QLocale& l)
+        : locale(l), decimal(l.decimalPoint()),
+          enteroAscii(l.zeroDigit() == QStringLiteral("0") && l.negativeSign() == QStringLiteral("-")) {}
+};
+
+std::optional<LocaleNumeros>& localeFijado() {
+    static std::optional<LocaleNumeros> locale;
     return locale;
+}
+
+const LocaleNumeros& localeActual() {
+    static const LocaleNumeros sistema(QLocale::system());
+    const auto& fijado = localeFijado();
+    return fijado ? *fijado : sistema;
+}
+
+// "-" and up to 15 ASCII digits, the bulk of what project files hold; nothing for any other text.
+std::optional<double> enteroSimple(QStringView t) {
+    qsizetype i = (!t.isEmpty() && t.front() == u'-') ? 1 : 0;
+    const qsizetype digitos = t.size() - i;
+    if (digitos < 1 || digitos > 15) {
+        return std::nullopt;
+    }
+    int64_t v = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        v = v * 10 + (c - u'0');
+    }
+    return t.front() == u'-' ? -double(v) : double(v);
 }
 
 double redondeoPar(double valor) {
@@ -39,18 +76,24 @@ template <typename T> T convertirEntero(double valor) {
 }
 
 std::optional<double> leerNumero(const QString& texto) {
-    const QString t = texto.trimmed();
+    const QStringView t = QStringView(texto).trimmed();
     if (t.isEmpty()) {
         return std::nullopt;
     }
-    const QLocale loc = localeNumeros();
+    const LocaleNumeros& actual = localeActual();
+    if (actual.enteroAscii) {
+        if (const auto v = enteroSimple(t)) {
+            return v;
+        }
+    }
+    const QLocale& loc = actual.locale;
     bool ok = false;
     double v = loc.toDouble(t, &ok);
     if (ok) {
         return v;
     }
     // Grouping separators anywhere are accepted, as the classic conversion does.
-    QString sinGrupos = t;
+    QString sinGrupos = t.toString();
     sinGrupos.remove(loc.groupSeparator());
     if (sinGrupos.isEmpty()) {
         return std::nullopt;
@@ -67,11 +110,11 @@ std::optional<double> leerNumero(const QString& texto) {
 } // namespace
 
 QLocale localeNumeros() {
-    return localeFijado().value_or(QLocale::system());
+    return localeActual().locale;
 }
 
 void setLocaleNumeros(const QLocale& locale) {
-    localeFijado() = locale;
+    localeFijado().emplace(locale);
 }
 
 void restaurarLocaleNumeros() {
@@ -79,7 +122,7 @@ void restaurarLocaleNumeros() {
 }
 
 QString separadorDecimal() {
-    return localeNumeros().decimalPoint();
+    return localeActual().decimal;
 }
 
 int16_t CInt(double valor) {

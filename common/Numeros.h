@@ -7,11 +7,11 @@
 // Number conversion with the classic rules: halves round to even, out of range raises Overflow (6),
 // text that does not read as a number raises Type mismatch (13). Text follows the user's locale.
 
-// The locale that text-to-number conversions use; the system's unless a test sets another.
+// The locale that text-to-number conversions use; the system's (read once) unless a test sets another.
 QLocale localeNumeros();
 void setLocaleNumeros(const QLocale& locale);
 void restaurarLocaleNumeros();
-// The user's decimal separator, looked up at each call.
+// The user's decimal separator.
 QString separadorDecimal();
 
 int16_t CInt(double valor);

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The 8-bit code page every INI and merge file is kept in. Characters it cannot hold become "?".
 QString decodificarWindows1252(const QByteArray& bytes);
-QByteArray codificarWindows1252(const QString& text);
+QByteArray codificarWindows1252(QStringView text);
+// Appends the encoded text to `destino`, for callers that build one buffer from many pieces.
+void anexarWindows1252(QByteArray& destino, QStringView texto);

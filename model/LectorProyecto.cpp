@@ -24,9 +24,39 @@ std::optional<QString> leer(const IniFile& ini, const QString& seccion, const QS
     return ini.valor(seccion, clave);
 }
 
-std::optional<QString> conFallback(const IniFile& ini, const QString& clave, const QString& claveNum) {
-    auto v = ini.valor(kGeneral, clave);
-    return v ? v : ini.valor(kNum, claveNum);
+// The kind: [General] Tipo, else Tipo of the older [Num] section.
+std::optional<QString> tipoDeclarado(const IniFile& ini) {
+    auto v = ini.valor(kGeneral, QStringLiteral("Tipo"));
+    return v ? v : ini.valor(kNum, QStringLiteral("Tipo"));
+}
+
+enum class Conteo { Cabezas, Paginas };
+enum class Orden { GeneralPrimero, AntiguoPrimero };
+
+bool cualquiera(const QString&) {
+    return true;
+}
+
+// A count the file keeps: [General] Cabezas / Paginas, or upCabezas / upPag of the older [Num] section.
+// The first of the two places holding a value `acepta` takes gives it. Every step looks in [General]
+// first; the answer to a changed count box looks in [Num] first.
+std::optional<QString> conteoGuardado(const IniFile& ini, Conteo conteo, Orden orden,
+                                      bool (*acepta)(const QString&) = cualquiera) {
+    const bool cabezas = conteo == Conteo::Cabezas;
+    const auto general = [&] {
+        return ini.valor(kGeneral, cabezas ? QStringLiteral("Cabezas") : QStringLiteral("Paginas"));
+    };
+    const auto antiguo = [&] {
+        return ini.valor(kNum, cabezas ? QStringLiteral("upCabezas") : QStringLiteral("upPag"));
+    };
+    for (int i = 0; i < 2; ++i) {
+        const bool enGeneral = (i == 0) == (orden == Orden::GeneralPrimero);
+        const std::optional<QString> v = enGeneral ? general() : antiguo();
+        if (v && acepta(*v)) {
+            return v;
+        }
+    }
+    return std::nullopt;
 }
 
 // A number the classic 16-bit conversion accepts, inside [desde, hasta]; anything else gives nothing.
@@ -194,6 +224,72 @@ int aEntero(const QString& texto) {
     }
 }
 
+// A heads count the field list takes as the file's own: a number from 0 to ten million.
+bool conteoDeCampos(const QString& v) {
+    if (!EsNumerico(v)) {
+        return false;
+    }
+    const double d = CDbl(v);
+    return d >= 0 && d <= 1e7;
+}
+
+// The field list asks for at most as many names as a 16-bit count holds.
+constexpr int kMaxNombresCampos = 32767;
+
+void leerCampos(const IniFile& ini, EstadoLectura& l) {
+    const auto nombre = [&](int i) { return ini.valor(QString::number(i), QStringLiteral("Nombre")); };
+    if (const auto contado = conteoGuardado(ini, Conteo::Cabezas, Orden::GeneralPrimero, conteoDeCampos)) {
+        l.camposPropios = int(CDbl(*contado));
+    } else {
+        // Without a stored count the file owns the heads it names in a row.
+        int n = 0;
+        while (nombre(n)) {
+            ++n;
+        }
+        l.camposPropios = n;
+    }
+    const int hasta = std::min(l.camposPropios, kMaxNombresCampos);
+    for (int i = 0; i < hasta; ++i) {
+        const auto n = nombre(i);
+        if (!n) {
+            break;
+        }
+        l.nombresCampos.append(*n);
+    }
+    l.especial = tieneEspecial(ini);
+    l.cabezasGuardadas = conteoGuardado(ini, Conteo::Cabezas, Orden::AntiguoPrimero);
+    l.paginasGuardadas = conteoGuardado(ini, Conteo::Paginas, Orden::AntiguoPrimero);
+}
+
+TablaTextos leerFilas(const IniFile& ini, int columnas, int paginas, std::vector<int>* celdasPorFila) {
+    TablaTextos filas(paginas, columnas);
+    if (columnas <= 0 || paginas <= 0) {
+        return filas;
+    }
+    if (celdasPorFila) {
+        celdasPorFila->assign(std::size_t(paginas), 0);
+    }
+    for (int r = 1; r <= paginas; ++r) {
+        const auto valor = ini.valor(QStringLiteral("Grid"), QStringLiteral("fila ") + QString::number(r));
+        if (!valor || valor->isEmpty()) {
+            continue;
+        }
+        const QStringList celdas = valor->split(u'\\');
+        if (celdasPorFila) {
+            (*celdasPorFila)[std::size_t(r - 1)] = int(celdas.size());
+        }
+        for (qsizetype k = 0; k < celdas.size(); ++k) {
+            // Surplus cells all land in the last column, which keeps the row's last one.
+            const int columna = int(std::min<qsizetype>(k, columnas - 1));
+            if (k >= columnas - 1 && k + 1 < celdas.size()) {
+                continue;
+            }
+            filas.setTexto(r - 1, columna, celdas.at(k));
+        }
+    }
+    return filas;
+}
+
 } // namespace
 
 std::optional<double> NumeroDeProyecto(const QString& texto) {
@@ -221,28 +317,42 @@ bool SentidoVerdadero(const QString& texto) {
            texto.compare(QStringLiteral("Verdadero"), Qt::CaseInsensitive) == 0;
 }
 
-ClaseArchivoProyecto ClasificarArchivoProyecto(const QString& ruta) {
-    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
+ClaseArchivoProyecto ClasificarArchivoProyecto(const DescripcionTrabajo& trabajo) {
+    if (!trabajo.lectura.existe) {
         return ClaseArchivoProyecto::NoExiste;
     }
-    IniFile ini(ruta);
-    ini.cargar();
-    const auto tipo = ini.valor(kGeneral, QStringLiteral("Tipo"));
-    if (!tipo) {
+    if (!trabajo.lectura.conTipo) {
         return ClaseArchivoProyecto::SinTipo;
     }
-    const QString t = tipoNormalizado(tipo);
-    if (t.isEmpty()) {
+    if (trabajo.lectura.danado) {
         return ClaseArchivoProyecto::Desconocido;
     }
-    return t == kTipoNumerico ? ClaseArchivoProyecto::Numerico : ClaseArchivoProyecto::Texto;
+    return trabajo.esTexto() ? ClaseArchivoProyecto::Texto : ClaseArchivoProyecto::Numerico;
+}
+
+std::vector<MarcaGuardada> MarcasGuardadas(const QString& check) {
+    std::vector<MarcaGuardada> marcas;
+    // What stands before the first "|" is no mark.
+    qsizetype separador = check.indexOf(u'|');
+    if (separador < 0) {
+        return marcas;
+    }
+    marcas.reserve(std::size_t(check.size() / 2));
+    while (separador >= 0) {
+        const qsizetype inicio = separador + 1;
+        separador = check.indexOf(u'|', inicio);
+        const QStringView parte =
+            QStringView(check).sliced(inicio, (separador < 0 ? check.size() : separador) - inicio);
+        marcas.push_back(parte == u"S" ? MarcaGuardada::Si : (parte == u"N" ? MarcaGuardada::No : MarcaGuardada::Otra));
+    }
+    return marcas;
 }
 
 CantidadesProyecto LeerCantidadesProyecto(const IniFile& ini) {
     const QString uno = QStringLiteral("1");
     return CantidadesProyecto{
-        conFallback(ini, QStringLiteral("Cabezas"), QStringLiteral("upCabezas")).value_or(uno),
-        conFallback(ini, QStringLiteral("Paginas"), QStringLiteral("upPag")).value_or(uno),
+        conteoGuardado(ini, Conteo::Cabezas, Orden::GeneralPrimero).value_or(uno),
+        conteoGuardado(ini, Conteo::Paginas, Orden::GeneralPrimero).value_or(uno),
     };
 }
 
@@ -262,33 +372,14 @@ std::optional<QStringList> LeerNombresCampos(const IniFile& ini, int cantidad) {
 }
 
 TablaTextos LeerFilasTabla(const IniFile& ini, int columnas, int paginas) {
-    TablaTextos filas(paginas, columnas);
-    if (columnas <= 0 || paginas <= 0) {
-        return filas;
-    }
-    for (int r = 1; r <= paginas; ++r) {
-        const auto valor = ini.valor(QStringLiteral("Grid"), QStringLiteral("fila ") + QString::number(r));
-        if (!valor || valor->isEmpty()) {
-            continue;
-        }
-        const QStringList celdas = valor->split(u'\\');
-        for (qsizetype k = 0; k < celdas.size(); ++k) {
-            // Surplus cells all land in the last column, which keeps the row's last one.
-            const int columna = int(std::min<qsizetype>(k, columnas - 1));
-            if (k >= columnas - 1 && k + 1 < celdas.size()) {
-                continue;
-            }
-            filas.setTexto(r - 1, columna, celdas.at(k));
-        }
-    }
-    return filas;
+    return leerFilas(ini, columnas, paginas, nullptr);
 }
 
 void LeerCabezasProyecto(const IniFile& ini, DescripcionTrabajo& trabajo) {
     leerAjustesSerie(ini, trabajo.general);
     trabajo.cabezas.clear();
     try {
-        const auto n = conFallback(ini, QStringLiteral("Cabezas"), QStringLiteral("upCabezas"));
+        const auto n = conteoGuardado(ini, Conteo::Cabezas, Orden::GeneralPrimero);
         const int cantidad = cantidadCabezas(n);
         const bool especial = tieneEspecial(ini);
         trabajo.lectura.cabezasEsperadas = cantidad + (especial ? 1 : 0);
@@ -313,23 +404,30 @@ DescripcionTrabajo LeerArchivoProyecto(const QString& ruta) {
         DescripcionTrabajo t;
         t.general.salto.clear();
         t.general.comentario.clear();
+        t.lectura.ruta = ruta;
         t.lectura.existe = false;
         return t;
     }
-    return LeerArchivoProyecto(ini);
+    DescripcionTrabajo t = LeerArchivoProyecto(ini);
+    t.lectura.ruta = ruta;
+    return t;
 }
 
 DescripcionTrabajo LeerArchivoProyecto(const IniFile& ini) {
     DescripcionTrabajo t;
+    t.lectura.ruta = ini.ruta();
     t.lectura.existe = true;
     t.general.salto = ini.valor(kGeneral, QStringLiteral("Salto")).value_or(QString());
     t.general.comentario = ini.valor(kGeneral, QStringLiteral("Comentario")).value_or(QString());
     const CantidadesProyecto cantidades = LeerCantidadesProyecto(ini);
     t.general.cabezas = cantidades.cabezas;
     t.general.paginas = cantidades.paginas;
-    t.check = ini.valor(QStringLiteral("Grid"), QStringLiteral("check")).value_or(QString());
+    t.marcas = MarcasGuardadas(ini.valor(QStringLiteral("Grid"), QStringLiteral("check")).value_or(QString()));
+    leerCampos(ini, t.lectura);
 
-    const QString tipo = tipoNormalizado(conFallback(ini, QStringLiteral("Tipo"), QStringLiteral("Tipo")));
+    const std::optional<QString> declarado = tipoDeclarado(ini);
+    t.lectura.conTipo = declarado.has_value();
+    const QString tipo = tipoNormalizado(declarado);
     if (tipo.isEmpty()) {
         t.lectura.danado = true;
         return t;
@@ -352,6 +450,6 @@ DescripcionTrabajo LeerArchivoProyecto(const IniFile& ini) {
         t.cabezas.back()->setNombre(ini.valor(QString::number(i), QStringLiteral("Nombre")).value_or(QString()));
     }
     t.lectura.cabezasEsperadas = std::max(columnas, 0);
-    t.filas = LeerFilasTabla(ini, columnas, paginas);
+    t.filas = leerFilas(ini, columnas, paginas, &t.lectura.celdasPorFila);
     return t;
 }

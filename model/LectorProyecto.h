@@ -2,14 +2,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 class IniFile;
 class TablaTextos;
 struct DescripcionTrabajo;
+enum class MarcaGuardada : uint8_t;
 
-// Reading a project file back into a job description, with the fallbacks older files need.
+// Reading a project file back into a job description, with the fallbacks older files need. The only code
+// that knows where a project file keeps what it holds (EscritorProyecto writes it).
 
 // A number as a project file keeps it, written with either decimal separator (files carry the locale of
 // the machine that wrote them); nothing when the text is no number.
@@ -18,9 +21,12 @@ std::optional<double> NumeroDeProyecto(const QString& texto);
 // True for "True" or "Verdadero" in any letter case.
 bool SentidoVerdadero(const QString& texto);
 
-// The kind as the open check sees it, from General Tipo only.
+// The kind of a file as read: missing or unreadable, numeric, text, declaring no kind, or one unknown.
 enum class ClaseArchivoProyecto { NoExiste, Numerico, Texto, SinTipo, Desconocido };
-ClaseArchivoProyecto ClasificarArchivoProyecto(const QString& ruta);
+ClaseArchivoProyecto ClasificarArchivoProyecto(const DescripcionTrabajo& trabajo);
+
+// The marks of a saved check string ("|S|N|..."): part i after the first "|" is the mark of record i.
+std::vector<MarcaGuardada> MarcasGuardadas(const QString& check);
 
 // The counts for the step-1 spin boxes: General Cabezas / Paginas, else Num upCabezas / upPag, else "1".
 struct CantidadesProyecto {
@@ -42,7 +48,8 @@ TablaTextos LeerFilasTabla(const IniFile& ini, int columnas, int paginas);
 // first value it cannot use (lectura.errorCabezas), keeping what it read before.
 void LeerCabezasProyecto(const IniFile& ini, DescripcionTrabajo& trabajo);
 
-// The whole job: general settings, heads (numeric kind) or table rows (text kind), check marks.
-// A missing file gives lectura.existe false; a file of no known kind gives lectura.danado.
+// The whole job: general settings, heads (numeric kind) or table rows (text kind), check marks, and what
+// the steps after the open take from the file (lectura). A missing file gives lectura.existe false; a
+// file of no known kind gives lectura.danado.
 DescripcionTrabajo LeerArchivoProyecto(const QString& ruta);
 DescripcionTrabajo LeerArchivoProyecto(const IniFile& ini);

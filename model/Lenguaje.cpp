@@ -11,7 +11,13 @@ QString& archivoActual() {
     return archivo;
 }
 
+void (*g_alCambiarLenguaje)(const QString&) = nullptr;
+
 } // namespace
+
+void setAlCambiarLenguaje(void (*aviso)(const QString& archivo)) {
+    g_alCambiarLenguaje = aviso;
+}
 
 const QString& ArchivoLenguaje() {
     return archivoActual();
@@ -19,6 +25,9 @@ const QString& ArchivoLenguaje() {
 
 void setArchivoLenguaje(const QString& archivo) {
     archivoActual() = archivo;
+    if (g_alCambiarLenguaje) {
+        g_alCambiarLenguaje(archivo);
+    }
 }
 
 bool LenguajeIngles() {
@@ -34,6 +43,10 @@ QString NombreLenguajeValido(const QString& nombre) {
     return n;
 }
 
+QString PrefijoClaves(const QString& ventana) {
+    return ventana.isEmpty() || ventana == QStringLiteral("frmMain") ? QString() : ventana + u'.';
+}
+
 QString RutaLenguaje(const QString& archivo) {
     return RutaPrograma(QStringLiteral("Language/") + archivo);
 }
@@ -47,6 +60,14 @@ QString Mensaje(const QString& clave) {
         return *integrado;
     }
     return leido;
+}
+
+QString TextoIdioma(const QString& clave, const QString& espanol, const QString& ingles) {
+    const QString leido = LeerINI(QStringLiteral("Strings"), clave, RutaLenguaje(archivoActual()));
+    if (leido != kVacio) {
+        return leido;
+    }
+    return LenguajeIngles() ? ingles : espanol;
 }
 
 QString MensajeO(const QString& clave, const QString& textoPropio) {

@@ -14,6 +14,11 @@ namespace {
 const QString kArchivos = QStringLiteral("Archivos");
 const QString kCantidad = QStringLiteral("Cantidad");
 
+// A date in the user's short date format, with the names of the program's language (the default locale).
+QString FechaCorta(const QDate& fecha) {
+    return QLocale().toString(fecha, QLocale::system().dateFormat(QLocale::ShortFormat));
+}
+
 bool escribir(const std::vector<EntradaReciente>& entradas) {
     IniFile ini(RutaRecientes());
     ini.setValor(kArchivos, kCantidad, QString::number(entradas.size()));
@@ -112,7 +117,7 @@ EntradaReciente EntradaDeTrabajo(const QString& rutaProyecto, const QString& rut
         const QString base = QFileInfo(rutaProyecto).fileName();
         e.nombre = base.left(base.indexOf(u'.') < 0 ? base.size() : base.indexOf(u'.')) + QStringLiteral(".txt");
     }
-    e.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    e.fecha = FechaCorta(QDate::currentDate());
     e.comentario = comentario;
     return e;
 }

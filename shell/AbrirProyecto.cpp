@@ -1,13 +1,14 @@
 // Step 1: choosing an existing project file with the folder button or by typing its path.
 #include "shell/EnlaceProyecto.h"
 
-#include "common/IniFile.h"
 #include "common/Look.h"
 #include "controls/bxTitulo/bxTitulo.h"
 #include "controls/upDown/upDown.h"
 #include "editors/cabezas/NombresCampo.h"
+#include "model/DescripcionTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/Lenguaje.h"
+#include "model/ProyectoAbierto.h"
 #include "model/Utilidades.h"
 #include "platform/MsgBox.h"
 #include "platform/QuillEditHost.h"
@@ -64,22 +65,41 @@ QString textoTipoNoValido() {
                : QStringLiteral("El archivo seleccionado no es un archivo de proyecto de un tipo conocido.");
 }
 
-// The kind an open project file declares: General Tipo, or Tipo of the older Num section.
-std::optional<QString> tipoDeclarado(const QString& ruta) {
-    IniFile ini(ruta);
-    if (!ini.cargar()) {
-        return std::nullopt;
+// The file the path box names, read; none when it is no project file of a known kind. A file of an unknown
+// kind is refused with a message and the box is emptied.
+std::shared_ptr<const DescripcionTrabajo> proyectoValido(frmMain& ventana) {
+    EstadoTrabajo& e = ventana.estado();
+    ControlesMain& c = ventana.controles();
+    e.mMensaje.clear();
+    const QString ruta = TextoCarpeta(c);
+    auto proyecto = std::make_shared<const DescripcionTrabajo>(LeerArchivoProyecto(ruta));
+    switch (ClasificarArchivoProyecto(*proyecto)) {
+    case ClaseArchivoProyecto::NoExiste:
+    case ClaseArchivoProyecto::SinTipo:
+        return nullptr;
+    case ClaseArchivoProyecto::Numerico:
+    case ClaseArchivoProyecto::Texto:
+        return proyecto;
+    case ClaseArchivoProyecto::Desconocido:
+        break;
     }
-    auto tipo = ini.valor(QStringLiteral("General"), QStringLiteral("Tipo"));
-    return tipo ? tipo : ini.valor(QStringLiteral("Num"), QStringLiteral("Tipo"));
+    if (!ruta.isEmpty()) {
+        e.mMensaje = textoTipoNoValido();
+        MsgBox(e.mMensaje, vbCritical | vbOKOnly);
+        c.txFolder->setText(QString());
+    }
+    c.txFolder->SetFocus();
+    return nullptr;
 }
 
 // Takes the file as the job's project: its name in the title, its kind from the extension, its counts,
 // and step 1 ready to go on.
-void adoptarProyecto(frmMain& ventana, const QString& ruta) {
+void adoptarProyecto(frmMain& ventana, std::shared_ptr<const DescripcionTrabajo> proyecto) {
     EstadoTrabajo& e = ventana.estado();
     ControlesMain& c = ventana.controles();
-    e.mArchivo = ruta;
+    const QString ruta = proyecto->lectura.ruta;
+    // Kept before the counts change: the field list they refill reads its names from it.
+    AdoptarProyecto(e, std::move(proyecto));
     e.mNombreProyecto = NombreDeArchivo(ruta, false);
     const QString extension = ExtensionDeArchivo(ruta);
     ventana.PonerTitulo(e.mNombreProyecto + QStringLiteral(".") + extension + QStringLiteral(" - "));
@@ -98,9 +118,7 @@ void adoptarProyecto(frmMain& ventana, const QString& ruta) {
         e.mExtension.clear();
     }
 
-    IniFile ini(ruta);
-    ini.cargar();
-    const CantidadesProyecto cantidades = LeerCantidadesProyecto(ini);
+    const AjustesGenerales cantidades = e.mProyecto->general;
     const QString cabezasAntes = TextoCabezas(c);
     setTextoCabezas(c, conteoLimitado(cantidades.cabezas, kMaxCabezas));
     setTextoPaginas(c, conteoLimitado(cantidades.paginas, kMaxPaginas));
@@ -150,14 +168,17 @@ void btFolder_Click(frmMain& ventana) {
         const Eligiendo eligiendo;
         c.txFolder->setText(archivo);
     }
-    bool valido = false;
-    ValidarArchivoConfiguracion(ventana, valido);
-    if (!valido) {
+    auto proyecto = proyectoValido(ventana);
+    if (!proyecto) {
         // A file the check refuses is never loaded: the job stays as it was, and Next stays off.
         ventana.setSiguienteHabilitado(false);
         return;
     }
-    adoptarProyecto(ventana, archivo);
+    if (proyecto->lectura.ruta != archivo) {
+        // The box did not keep the path as chosen: the job is the chosen file, as before.
+        proyecto = std::make_shared<const DescripcionTrabajo>(LeerArchivoProyecto(archivo));
+    }
+    adoptarProyecto(ventana, std::move(proyecto));
     ventana.setSiguienteHabilitado(true);
 }
 
@@ -171,11 +192,11 @@ void txFolder_Change(frmMain& ventana) {
         ventana.setSiguienteHabilitado(false);
         return;
     }
-    bool valido = false;
-    ValidarArchivoConfiguracion(ventana, valido);
+    auto proyecto = proyectoValido(ventana);
+    const bool valido = proyecto != nullptr;
     // A typed path is the file that step 2 loads, as a picked one would be.
     if (valido && ruta != ventana.estado().mArchivo) {
-        adoptarProyecto(ventana, ruta);
+        adoptarProyecto(ventana, std::move(proyecto));
     }
     ventana.setSiguienteHabilitado(valido);
 }
@@ -190,35 +211,5 @@ void txFolder_KeyPress(frmMain& ventana, int16_t& KeyAscii) {
 }
 
 void ValidarArchivoConfiguracion(frmMain& ventana, bool& resultado) {
-    EstadoTrabajo& e = ventana.estado();
-    ControlesMain& c = ventana.controles();
-    e.mMensaje.clear();
-    resultado = false;
-    const QString ruta = TextoCarpeta(c);
-    switch (ClasificarArchivoProyecto(ruta)) {
-    case ClaseArchivoProyecto::NoExiste:
-        return;
-    case ClaseArchivoProyecto::Numerico:
-    case ClaseArchivoProyecto::Texto:
-        resultado = true;
-        return;
-    case ClaseArchivoProyecto::SinTipo:
-    case ClaseArchivoProyecto::Desconocido:
-        break;
-    }
-    // An older file keeps its kind in the Num section only; the loader reads it there too.
-    const std::optional<QString> tipo = tipoDeclarado(ruta);
-    if (!tipo) {
-        return;
-    }
-    if (tipo->compare(kTipoNumerico, Qt::CaseInsensitive) == 0 || tipo->compare(kTipoTexto, Qt::CaseInsensitive) == 0) {
-        resultado = true;
-        return;
-    }
-    if (!ruta.isEmpty()) {
-        e.mMensaje = textoTipoNoValido();
-        MsgBox(e.mMensaje, vbCritical | vbOKOnly);
-        c.txFolder->setText(QString());
-    }
-    c.txFolder->SetFocus();
+    resultado = proyectoValido(ventana) != nullptr;
 }

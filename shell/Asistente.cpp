@@ -1,7 +1,6 @@
 #include "shell/frmMain.h"
 
 #include "common/ErrorEjecucion.h"
-#include "common/INI.h"
 #include "common/Numeros.h"
 #include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/GrillaTexto/ModeloGrilla.h"
@@ -9,7 +8,9 @@
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "editors/cabezas/ChequeosCabezas.h"
+#include "model/DescripcionTrabajo.h"
 #include "model/Lenguaje.h"
+#include "model/ProyectoAbierto.h"
 #include "shell/EnlaceApariencia.h"
 #include "shell/EnlaceAsistente.h"
 #include "shell/EnlacePrevia.h"
@@ -29,15 +30,6 @@
 
 namespace {
 const QString kSinTitulo = QStringLiteral("Sin título");
-
-// A count of the project file: [General] first, then the older [Num] key, else 1.
-QString conteoProyecto(const QString& archivo, const QString& clave, const QString& claveAntigua) {
-    QString valor = LeerINI(QStringLiteral("General"), clave, archivo);
-    if (valor == kVacio) {
-        valor = LeerINI(QStringLiteral("Num"), claveAntigua, archivo);
-    }
-    return valor == kVacio ? QStringLiteral("1") : valor;
-}
 } // namespace
 
 bool frmMain::proyectoTexto() const {
@@ -122,8 +114,11 @@ void frmMain::PasoUno() {
     HabilitarConteos(m_c, true);
     const bool hayCarpeta = !TextoCarpeta(m_c).isEmpty();
     if (proyectoExistente() && hayCarpeta) {
-        setTextoCabezas(m_c, conteoProyecto(m_e.mArchivo, QStringLiteral("Cabezas"), QStringLiteral("upCabezas")));
-        setTextoPaginas(m_c, conteoProyecto(m_e.mArchivo, QStringLiteral("Paginas"), QStringLiteral("upPag")));
+        // Copies: setting a count refills the field list, which looks the project up again.
+        const QString cabezas = ProyectoAbierto(m_e).general.cabezas;
+        const QString paginas = ProyectoAbierto(m_e).general.paginas;
+        setTextoCabezas(m_c, cabezas);
+        setTextoPaginas(m_c, paginas);
         LlenarListaCabezas(*this);
         setSiguienteHabilitado(true);
         HabilitarConteos(m_c, false);
@@ -193,20 +188,26 @@ void frmMain::PasoTresAdelante() {
     }
     m_c.fr[3]->raise();
     repaint();
-    m_c.lbEstado->setText(QStringLiteral("Cargando datos..."));
+    m_c.lbEstado->setText(TextoIdioma(QStringLiteral("lbEstadoCargando"), QStringLiteral("Cargando datos..."),
+                                      QStringLiteral("Cargando datos...")));
     m_c.lbEstado->repaint();
     setAnteriorHabilitado(false);
     setSiguienteHabilitado(false);
     // Saved check marks belong to an opened project of either kind, never to a new job.
-    const QString marcas = proyectoExistente() ? m_e.mArchivo : QString();
-    const ResultadoLlenado r = LlenarPrevia(*this, marcas);
+    std::shared_ptr<const DescripcionTrabajo> proyecto;
+    if (proyectoExistente() && !m_e.mArchivo.isEmpty()) {
+        proyecto = ProyectoLeido(m_e, m_e.mArchivo);
+    }
+    const ResultadoLlenado r = LlenarPrevia(*this, proyecto ? std::span<const MarcaGuardada>(proyecto->marcas)
+                                                            : std::span<const MarcaGuardada>());
     setAnteriorHabilitado(true);
     if (m_c.LWPrevia) {
         m_c.LWPrevia->show();
     }
     if (r.completo) {
         setSiguienteHabilitado(true);
-        m_c.lbEstado->setText(QStringLiteral("Terminado"));
+        m_c.lbEstado->setText(
+            TextoIdioma(QStringLiteral("lbEstadoTerminado"), QStringLiteral("Terminado"), QStringLiteral("Terminado")));
     } else {
         m_c.lbEstado->setText(r.mensaje);
     }

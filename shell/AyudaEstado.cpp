@@ -1,6 +1,7 @@
 #include "shell/AyudaEstado.h"
 
 #include "controls/common/Controles.h"
+#include "model/Lenguaje.h"
 #include "shell/frmMain.h"
 
 #include <QAbstractButton>
@@ -73,7 +74,7 @@ std::optional<QString> FiltroAyudaEstado::textoPara(QWidget* widget) const {
     }
     const QString nombre = control->objectName();
     if (nombre == QStringLiteral("fr")) {
-        return QStringLiteral("listo...");
+        return TextoIdioma(QStringLiteral("frTol"), QStringLiteral("listo..."), QStringLiteral("listo..."));
     }
     if (nombre == QStringLiteral("Frame9") || controlesQueLimpian().contains(nombre)) {
         return QString();

@@ -2,7 +2,6 @@
 #include "shell/EnlaceProyecto.h"
 
 #include "common/ErrorEjecucion.h"
-#include "common/IniFile.h"
 #include "common/Numeros.h"
 #include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/McListBox/McListBox.h"
@@ -11,8 +10,9 @@
 #include "editors/cabezas/EditoresCabezas.h"
 #include "editors/cabezas/LineaCabeza.h"
 #include "model/DescripcionTrabajo.h"
-#include "model/LectorProyecto.h"
 #include "model/Lenguaje.h"
+#include "model/ProyectoAbierto.h"
+#include "model/TablaTextos.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/QuillEditHost.h"
@@ -22,7 +22,6 @@
 #include "shell/frmMain.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -84,7 +83,7 @@ int colocacionElegida(const ControlesMain& c) {
     return SerieAmbos;
 }
 
-void aplicarAjustesSerie(frmMain& ventana, const IniFile& ini, const AjustesGenerales& g) {
+void aplicarAjustesSerie(frmMain& ventana, const AjustesGenerales& g) {
     ControlesMain& c = ventana.controles();
     // The series type's own handler puts the type's first character into the start box.
     seguir([&] {
@@ -92,9 +91,6 @@ void aplicarAjustesSerie(frmMain& ventana, const IniFile& ini, const AjustesGene
             c.cboTipo->setCurrentIndex(*g.macroTipo);
         }
     });
-    if (!ini.valor(QStringLiteral("General"), QStringLiteral("Sentido"))) {
-        ventana.estado().mSentido = false;
-    }
     seguir([&] { ponerTexto(c.txInic, g.macroValorInicial); });
     seguir([&] { ponerTexto(c.txSerie1, g.macroTextoAntes); });
     seguir([&] { ponerTexto(c.txSerie2, g.macroTextoDespues); });
@@ -115,17 +111,27 @@ void aplicarAjustesSerie(frmMain& ventana, const IniFile& ini, const AjustesGene
     });
 }
 
+// The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
+std::vector<CabezaPtr> copiasCabezas(const std::vector<CabezaPtr>& cabezas) {
+    std::vector<CabezaPtr> copias;
+    copias.reserve(cabezas.size());
+    for (const CabezaPtr& h : cabezas) {
+        copias.push_back(h ? std::make_shared<ClsCabezas>(*h) : nullptr);
+    }
+    return copias;
+}
+
 // The heads and series settings as the reader gave them; false when the file turned out damaged (the
 // program is ending).
-bool cargarCabezas(frmMain& ventana, const IniFile& ini, const DescripcionTrabajo& t) {
+bool cargarCabezas(frmMain& ventana, const DescripcionTrabajo& t) {
     EstadoTrabajo& e = ventana.estado();
     ControlesMain& c = ventana.controles();
-    aplicarAjustesSerie(ventana, ini, t.general);
+    aplicarAjustesSerie(ventana, t.general);
     if (t.lectura.errorCabezas) {
         archivoDanado(ventana);
         return false;
     }
-    e.mCabezas = t.cabezas;
+    e.mCabezas = copiasCabezas(t.cabezas);
     const QString s1 = c.txSerie1->text();
     const QString s2 = c.txSerie2->text();
     const int colocacion = colocacionElegida(c);
@@ -145,6 +151,13 @@ bool cargarCabezas(frmMain& ventana, const IniFile& ini, const DescripcionTrabaj
     return true;
 }
 
+// Cell k of a row of `celdas` cells as the file held it. The table keeps a row's surplus cells in its last
+// column, which ends with the row's last cell; the ones before it are overwritten there anyway.
+const QString& textoDeCelda(const TablaTextos& tabla, int fila, int k, int celdas) {
+    const int ultima = tabla.columnas() - 1;
+    return k < ultima || k + 1 == celdas ? tabla.texto(fila, std::min(k, ultima)) : tabla.texto(fila, -1);
+}
+
 } // namespace
 
 void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
@@ -152,9 +165,9 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     raton.setDefPuntero(11);
     EstadoTrabajo& e = ventana.estado();
     ControlesMain& c = ventana.controles();
-    IniFile ini(archivo);
-    const bool existe = !archivo.isEmpty() && QFileInfo(archivo).isFile() && ini.cargar();
-    const DescripcionTrabajo t = existe ? LeerArchivoProyecto(ini) : DescripcionTrabajo();
+    const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, archivo);
+    const DescripcionTrabajo& t = *proyecto;
+    const bool existe = t.lectura.existe;
     seguir([&] { c.Text3->setText(existe ? t.general.salto : QString()); });
     seguir([&] { c.Text2->setPlainText(existe ? t.general.comentario : QString()); });
     if (!existe) {
@@ -171,7 +184,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         seguir([&] { c.TabStrip1->setCurrentIndex(t.general.modoSerie ? 0 : 1); });
         e.mSentido = t.sentido;
         bool cargado = true;
-        seguir([&] { cargado = cargarCabezas(ventana, ini, t); });
+        seguir([&] { cargado = cargarCabezas(ventana, t); });
         if (cargado) {
             ventana.setSiguienteHabilitado(true);
         }
@@ -188,11 +201,9 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
 }
 
 void CargarCabezas(frmMain& ventana) {
-    IniFile ini(ventana.estado().mArchivo);
-    ini.cargar();
-    DescripcionTrabajo t;
-    LeerCabezasProyecto(ini, t);
-    (void)cargarCabezas(ventana, ini, t);
+    EstadoTrabajo& e = ventana.estado();
+    const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, e.mArchivo);
+    (void)cargarCabezas(ventana, *proyecto);
 }
 
 void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QString& archivo) {
@@ -206,36 +217,35 @@ void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QS
         cmdSet_Click(ventana);
     });
     e.mCargandoGrilla = true;
-    IniFile ini(archivo);
-    ini.cargar();
+    const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, archivo);
+    const TablaTextos& tabla = proyecto->filas;
+    const std::vector<int>& celdasPorFila = proyecto->lectura.celdasPorFila;
     const int columnas = grilla->Cols();
     for (int32_t r = 1; r <= paginas && r < grilla->Rows(); ++r) {
         // A row the file lacks (pages added after opening) stays empty.
-        const QString valor =
-            ini.valor(QStringLiteral("Grid"), QStringLiteral("fila ") + QString::number(r)).value_or(QString());
-        if (valor.isEmpty() || columnas <= 0) {
+        const int celdas = size_t(r - 1) < celdasPorFila.size() ? celdasPorFila[size_t(r - 1)] : 0;
+        if (celdas == 0 || columnas <= 0) {
             continue;
         }
-        const QStringList celdas = valor.split(u'\\');
         e.mCargando = true;
         seguir([&] {
             grilla->setRow(r);
             grilla->setCol(0);
         });
         double ancho = 0;
-        seguir([&] { ancho = double(CLng(grilla->Width() / double(celdas.size()))); });
-        for (qsizetype k = 0; k < celdas.size(); ++k) {
+        seguir([&] { ancho = double(CLng(grilla->Width() / double(celdas))); });
+        for (int k = 0; k < celdas; ++k) {
             // Cells beyond the last column all land in it, so it keeps the row's last cell.
-            const int columna = int(std::min<qsizetype>(k, columnas - 1));
+            const int columna = std::min(k, columnas - 1);
             if (k < columnas) {
                 seguir([&] { grilla->setColWidth(columna, ancho); });
             }
             seguir([&] {
-                grilla->setText(celdas.at(k));
+                grilla->setText(textoDeCelda(tabla, r - 1, k, celdas));
                 grilla->setCellPropiedad(1);
             });
             if (k + 1 < columnas) {
-                seguir([&] { grilla->setCol(int(k + 1)); });
+                seguir([&] { grilla->setCol(k + 1); });
             }
         }
         e.mCargando = false;

@@ -136,4 +136,7 @@ void DibujarMarco(PictureBox& panel, const QString& caption, ColorWin color) {
     panel.DrawText(caption, QRect(QPoint(17, 1), QPoint(tw + 21 - 1, th + 1 - 1)));
     // The panel stays in pixels so later drawing keeps its size.
     panel.setPicture(panel.imagen());
+    // The caption is only pixels once drawn; the panel keeps its text and width for whoever reads it.
+    panel.setProperty("TextoMarco", caption);
+    panel.setProperty("AnchoMarco", int(tw + 21));
 }

@@ -1,5 +1,7 @@
 #include "shell/DisenoMain.h"
+#include "platform/Fuentes.h"
 
+#include "controls/common/CasillaMultilinea.h"
 #include "controls/common/Controles.h"
 #include "shell/ControlesMain.h"
 #include "shell/ControlesPropios.h"
@@ -87,15 +89,15 @@ const ElementoDiseno kDiseno[] = {
     {"TabStrip1", -1, T::Pestanas, "Frame7", -1, 396, 36, 280, 376, ""},
     {"Frame9", -1, T::Panel, "Frame7", -1, 398, 58, 276, 358, ""},
     {"lbInicio", -1, T::Etiqueta, "Frame9", -1, 10, 12, 60, 16, "Inicio:"},
-    {"upMin", -1, T::Giro, "Frame9", -1, 80, 8, 90, 22, ""},
+    {"upMin", -1, T::Giro, "Frame9", -1, 80, 8, 84, 22, ""},
     {"lbFin", -1, T::Etiqueta, "Frame9", -1, 10, 40, 60, 16, "Fin:"},
-    {"upTope", -1, T::Giro, "Frame9", -1, 80, 36, 90, 22, ""},
+    {"upTope", -1, T::Giro, "Frame9", -1, 80, 36, 84, 22, ""},
     {"lbSalto", -1, T::Etiqueta, "Frame9", -1, 10, 68, 60, 16, "Salto:"},
-    {"Text3", -1, T::Texto, "Frame9", -1, 80, 64, 90, 22, ""},
-    {"Frame10", -1, T::Panel, "Frame9", -1, 178, 2, 94, 72, ""},
-    {"lbCifras", -1, T::Etiqueta, "Frame10", -1, 6, 16, 80, 14, "Cantidad:"},
-    {"upcifras", -1, T::Giro, "Frame10", -1, 6, 30, 80, 20, "", true, false},
-    {"chCifras", -1, T::Casilla, "Frame10", -1, 4, 52, 88, 18, "Autocompletar cifras"},
+    {"Text3", -1, T::Texto, "Frame9", -1, 80, 64, 84, 22, ""},
+    {"Frame10", -1, T::Panel, "Frame9", -1, 166, 2, 106, 72, ""},
+    {"lbCifras", -1, T::Etiqueta, "Frame10", -1, 6, 20, 52, 14, "Cantidad:"},
+    {"upcifras", -1, T::Giro, "Frame10", -1, 58, 16, 44, 20, "", true, false},
+    {"chCifras", -1, T::Casilla, "Frame10", -1, 4, 40, 100, 30, "Autocompletar cifras"},
     {"lbReem", -1, T::Etiqueta, "Frame9", -1, 10, 96, 80, 16, "Reemplazo:"},
     {"txReemplazo", -1, T::Texto, "Frame9", -1, 100, 92, 40, 22, ""},
     {"lbTexAnt", -1, T::Etiqueta, "Frame9", -1, 10, 122, 200, 16, "Texto antes del número:"},
@@ -194,7 +196,7 @@ const ElementoDiseno kDiseno[] = {
     {"Line7", -1, T::Linea, "Frame16", -1, 8, 280, 90, 1, ""},
     {"btVol", -1, T::Boton, "Frame16", -1, 8, 286, 90, 24, "Sentido"},
     {"Line8", -1, T::Linea, "Frame16", -1, 8, 316, 90, 1, ""},
-    {"chSeleccion", -1, T::Casilla, "Frame16", -1, 8, 322, 94, 40, "Actuar sólo sobre selección"},
+    {"chSeleccion", -1, T::Casilla, "Frame16", -1, 8, 322, 94, 56, "Actuar sólo sobre selección"},
 
     // Step 4: destination, comment and recent files.
     {"Frame14", -1, T::Panel, "fr", 4, 8, 5, 685, 420, ""},
@@ -209,10 +211,10 @@ const ElementoDiseno kDiseno[] = {
     {"Picture1", -1, T::Panel, "Frame14", -1, 8, 146, 669, 80, ""},
     {"Text2", -1, T::Memo, "Picture1", -1, 6, 20, 657, 54, "Text2"},
     {"Picture7", -1, T::Panel, "Frame14", -1, 8, 232, 669, 182, ""},
-    {"ListView1", -1, T::Informe, "Picture7", -1, 6, 20, 560, 156, ""},
-    {"Command3", -1, T::Boton, "Picture7", -1, 572, 20, 92, 26, "&Eliminar Actual"},
-    {"Command4", -1, T::Boton, "Picture7", -1, 572, 50, 92, 26, "&Ver Archivo"},
-    {"Command5", -1, T::Boton, "Picture7", -1, 572, 80, 92, 26, "Eliminar Todo"},
+    {"ListView1", -1, T::Informe, "Picture7", -1, 6, 20, 546, 156, ""},
+    {"Command3", -1, T::Boton, "Picture7", -1, 558, 20, 106, 26, "&Eliminar Actual"},
+    {"Command4", -1, T::Boton, "Picture7", -1, 558, 50, 106, 26, "&Ver Archivo"},
+    {"Command5", -1, T::Boton, "Picture7", -1, 558, 80, 106, 26, "Eliminar Todo"},
 };
 // clang-format on
 
@@ -221,9 +223,7 @@ QWidget* crearIntrinseco(const ElementoDiseno& e, QWidget* padre) {
     switch (e.tipo) {
     case T::Panel: {
         auto* p = new PictureBox(padre);
-        QFont f(QStringLiteral("Tahoma"), 9);
-        f.setBold(true);
-        p->setFont(f);
+        p->setFont(FuentePrograma(QStringLiteral("Tahoma"), 9, true));
         return p;
     }
     case T::Etiqueta:
@@ -233,7 +233,7 @@ QWidget* crearIntrinseco(const ElementoDiseno& e, QWidget* padre) {
     case T::Boton:
         return new QPushButton(caption, padre);
     case T::Casilla:
-        return new QCheckBox(caption, padre);
+        return new CasillaMultilinea(caption, padre);
     case T::Texto:
         return new QLineEdit(caption, padre);
     case T::Memo: {
@@ -295,9 +295,7 @@ void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
         w->setObjectName(nombre);
         if (e.tipo != T::Panel) {
             // The bold font of a panel is for its frame caption, not for the controls inside it.
-            QFont normal(QStringLiteral("Tahoma"), 9);
-            normal.setBold(false);
-            w->setFont(normal);
+            w->setFont(FuentePrograma(QStringLiteral("Tahoma"), 9));
         }
         if (e.indice >= 0) {
             setIndiceControl(w, e.indice);

@@ -5,6 +5,7 @@
 #include <optional>
 
 class frmMain;
+struct ControlesMain;
 
 // The look of the main window: control set-up at load, the skin of the buttons and panels, the text
 // colours and the texts that depend on the language.
@@ -16,3 +17,5 @@ void MarcoComentario(frmMain& ventana);
 // Without a colour, the texts turn black and the path box keeps its colour.
 void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color = std::nullopt);
 void AplicarTextosIdioma(frmMain& ventana);
+// Widens the title bands whose captions are longer than their shapes.
+void AjustarBandasATitulos(ControlesMain& c);

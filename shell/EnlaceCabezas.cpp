@@ -145,6 +145,10 @@ void EnlaceCabezas::conectarPropios(ControlesMain& c) {
     if (c.lista) {
         connect(c.lista, &McListBox::Click, this, [ed] { ed->lista_Click(); });
         connect(c.lista, &McListBox::DbClick, this, [ed] { ed->lista_DbClick(); });
+        conectarEvento(c.lista, &McListBox::MouseDown, this, [ed](int& boton, int&, float&, float&) {
+            if (boton == McListBox::KeyMoveButton)
+                ed->lista_MovidaConTeclado();
+        });
         conectarEvento(c.lista, &McListBox::KeyPress, this, [ed](int& tecla) { ed->lista_KeyPress(tecla); });
         conectarEvento(c.lista, &McListBox::MouseUp, this, [ed](int&, int&, float&, float&) { ed->lista_MouseUp(); });
         conectarEvento(c.lista, &McListBox::MouseMove, this,
@@ -152,6 +156,10 @@ void EnlaceCabezas::conectarPropios(ControlesMain& c) {
     }
     if (c.lista2) {
         connect(c.lista2, &McListBox::Click, this, [ed] { ed->lista2_Click(); });
+        conectarEvento(c.lista2, &McListBox::MouseDown, this, [ed](int& boton, int&, float&, float&) {
+            if (boton == McListBox::KeyMoveButton)
+                ed->lista2_MovidaConTeclado();
+        });
         conectarEvento(c.lista2, &McListBox::MouseUp, this, [ed](int&, int&, float&, float&) { ed->lista2_MouseUp(); });
         conectarEvento(c.lista2, &McListBox::MouseMove, this,
                        [ed](int&, int&, float&, float&) { ed->lista2_MouseMove(); });

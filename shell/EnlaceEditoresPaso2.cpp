@@ -1,4 +1,5 @@
 #include "shell/EnlaceEditoresPaso2.h"
+#include "platform/Fuentes.h"
 
 #include "controls/common/Controles.h"
 #include "controls/ctAsitente/ctAsitente.h"
@@ -79,7 +80,11 @@ void estadoInicial(ControlesMain& c) {
         c.Option3[0]->setChecked(true);
     }
     if (c.lbEjemplo) {
-        c.lbEjemplo->setText(QStringLiteral("listo"));
+        const QString listo =
+            TextoIdioma(QStringLiteral("lbEjemploListo"), QStringLiteral("listo"), QStringLiteral("listo"));
+        c.lbEjemplo->setText(listo);
+        // Kept so a change of language can tell the ready text from an example line.
+        c.lbEjemplo->setProperty("TextoListo", listo);
     }
     // The size boxes and their button work behind the scenes.
     for (QWidget* w : std::initializer_list<QWidget*>{c.txtRows, c.txtColumns, c.cmdSet, c.lbRow, c.lbCol}) {
@@ -101,7 +106,7 @@ void prepararEditorCelda(QWidget* editor) {
     host->setBackColor(0xFFFFFF);
     host->setText(QStringLiteral("0"));
     host->setCaption(QString());
-    host->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    host->setFont(FuentePrograma(QStringLiteral("MS Sans Serif"), 8));
     host->setSeleccionarEntrar(true);
     host->hide();
 }
@@ -162,8 +167,9 @@ EditoresPaso2 ConectarEditoresPaso2(frmMain& ventana) {
             if (frame9 && !frame9->isHidden()) {
                 return TagControl(upMin);
             }
-            return LenguajeIngles() ? QStringLiteral("Set the value of the first head, which starts the series")
-                                    : QStringLiteral("Asignar valor al primer cabezal que dará origen a la Serie");
+            return TextoIdioma(QStringLiteral("upMinTolSerie"),
+                               QStringLiteral("Asignar valor al primer cabezal que dará origen a la Serie"),
+                               QStringLiteral("Set the value of the first head, which starts the series"));
         });
     }
 

@@ -14,21 +14,6 @@
 #include <QTabBar>
 
 namespace {
-// Which project file the build reads its check marks from, for the length of one build.
-class ArchivoDeMarcas {
-public:
-    ArchivoDeMarcas(EstadoTrabajo& estado, const QString& archivo) : m_estado(estado), m_guardado(estado.mArchivo) {
-        m_estado.mArchivo = archivo;
-    }
-    ~ArchivoDeMarcas() { m_estado.mArchivo = m_guardado; }
-    ArchivoDeMarcas(const ArchivoDeMarcas&) = delete;
-    ArchivoDeMarcas& operator=(const ArchivoDeMarcas&) = delete;
-
-private:
-    EstadoTrabajo& m_estado;
-    QString m_guardado;
-};
-
 ColorWin colorDe(const QLabel* etiqueta, ColorWin predeterminado) {
     if (!etiqueta) {
         return predeterminado;
@@ -38,7 +23,7 @@ ColorWin colorDe(const QLabel* etiqueta, ColorWin predeterminado) {
 }
 } // namespace
 
-ResultadoLlenado LlenarPrevia(frmMain& ventana, const QString& archivoMarcas) {
+ResultadoLlenado LlenarPrevia(frmMain& ventana, std::span<const MarcaGuardada> marcas) {
     ControlesMain& c = ventana.controles();
     EstadoTrabajo& e = ventana.estado();
     TrabajoPrevia trabajo;
@@ -49,6 +34,7 @@ ResultadoLlenado LlenarPrevia(frmMain& ventana, const QString& archivoMarcas) {
     }
     trabajo.proyectoTexto = c.Option2[1]->isChecked();
     trabajo.Grid1 = c.Grid1;
+    trabajo.marcas = marcas;
     OpcionesNumeracion& o = trabajo.numeracion;
     o.paginas = EsNumerico(TextoPaginas(c)) ? CLng(TextoPaginas(c)) : 0;
     o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
@@ -63,11 +49,7 @@ ResultadoLlenado LlenarPrevia(frmMain& ventana, const QString& archivoMarcas) {
     o.colorPaginaImpar = colorDe(c.LBCOLOR[1], o.colorPaginaImpar);
 
     ListasPrevia listas{c.LWPrevia, c.LWPrevia1};
-    ResultadoPrevia r;
-    {
-        ArchivoDeMarcas marcas(e, archivoMarcas);
-        r = LlenarLWPRevia(e, listas, trabajo);
-    }
+    const ResultadoPrevia r = LlenarLWPRevia(e, listas, trabajo);
     ResultadoLlenado resultado;
     resultado.completo = r.completo;
     if (!r.completo) {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <cstdint>
 
-class IniFile;
 class frmMain;
 
 // Opening a project file from step 1 and loading it into the window when step 2 is entered.
@@ -25,7 +24,8 @@ void ValidarArchivoConfiguracion(frmMain& ventana, bool& resultado);
 // (dynamic text). A file of no known kind, or one whose values cannot be read, ends the program after
 // its message.
 void CargarConfiguracion(frmMain& ventana, const QString& archivo);
-// The series settings and the heads of the numeric project file named by mArchivo.
+// The series settings and the heads of the numeric project file named by mArchivo, as read at its open;
+// CargarConfiguracion sets the direction before.
 void CargarCabezas(frmMain& ventana);
 // The table of a dynamic-text project, sized from the counts.
 void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QString& archivo);

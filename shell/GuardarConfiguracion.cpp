@@ -7,6 +7,7 @@
 #include "model/EscritorProyecto.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
+#include "model/ProyectoAbierto.h"
 #include "model/Recientes.h"
 #include "platform/MsgBox.h"
 
@@ -58,6 +59,7 @@ ResultadoGuardado GuardarConfiguracion(EstadoTrabajo& estado, const DescripcionT
     }
     mostrarEstado(lbEstado, Mensaje(QStringLiteral("Msg014")));
     estado.mArchivo = QFileInfo(ruta).absoluteFilePath();
+    OlvidarProyecto(estado);
     if (!AgregarReciente(EntradaDeTrabajo(ruta, rutaDestino, trabajo.general.comentario))) {
         // The project file is safe; only its place in the recent list is missing.
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("GuardarConfiguracion"),

@@ -20,6 +20,11 @@ namespace {
 using Fila = ModeloReporte::Fila;
 constexpr uint8_t kMarcado = ModeloReporte::Marcado;
 
+// A tool's status text, as the language file names it.
+QString estado(const char* clave, const char* espanol, const char* ingles) {
+    return TextoIdioma(QString::fromLatin1(clave), QString::fromUtf8(espanol), QString::fromUtf8(ingles));
+}
+
 bool EnAlcance(const Fila& f, bool soloSeleccion) {
     return !soloSeleccion || (f.marcas & ModeloReporte::Seleccionado);
 }
@@ -134,23 +139,23 @@ std::optional<QString> EjecutarHerramienta(HerramientaRegistros herramienta, con
     switch (herramienta) {
     case HerramientaRegistros::Todos:
         MarcarTodos(lista, soloSeleccion);
-        return QStringLiteral("Seleccionando todos los registros...");
+        return estado("lbEstadoTodos", "Seleccionando todos los registros...", "Seleccionando todos los registros...");
     case HerramientaRegistros::Ninguno:
         DesmarcarTodos(lista, soloSeleccion);
-        return ArchivoLenguaje() == QStringLiteral("vqzIng.ini") ? QStringLiteral("Removing selectión ...")
-                                                                 : QStringLiteral("Quitando selección a registros...");
+        return estado("lbEstadoNinguno", "Quitando selección a registros...", "Removing selectión ...");
     case HerramientaRegistros::Invertir:
         InvertirMarcas(lista, soloSeleccion);
         return std::nullopt;
     case HerramientaRegistros::Pares:
         MarcarPares(lista, soloSeleccion);
-        return QStringLiteral("Seleccionando registros pares...");
+        return estado("lbEstadoPares", "Seleccionando registros pares...", "Seleccionando registros pares...");
     case HerramientaRegistros::Impares:
         MarcarImpares(lista, soloSeleccion);
-        return QStringLiteral("Seleccionando registros impares...");
+        return estado("lbEstadoImpares", "Seleccionando registros impares...", "Seleccionando registros impares...");
     case HerramientaRegistros::Cada:
         MarcarCada(lista, soloSeleccion, txCada, txCada1);
-        return QStringLiteral("Seleccionando registros a intervalos...");
+        return estado("lbEstadoCada", "Seleccionando registros a intervalos...",
+                      "Seleccionando registros a intervalos...");
     }
     return std::nullopt;
 }

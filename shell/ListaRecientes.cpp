@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <algorithm>
 
 namespace {
 
@@ -45,7 +47,6 @@ void ListaRecientes::PrepararListaRecientes(const QString& texto) {
     m_lista->setCasillas(false);
     m_lista->setSeleccionMultiple(true);
     m_lista->limpiarColumnas();
-    const bool ingles = ArchivoLenguaje() == QStringLiteral("vqzIng.ini");
     struct Col {
         const char16_t* espanol;
         const char16_t* ingles;
@@ -56,8 +57,14 @@ void ListaRecientes::PrepararListaRecientes(const QString& texto) {
         {u"Ubicaci\u00F3n", u"Location", 3000},    {u"Fecha Creado", u"Created Date", 1200},
         {u"Comentario", u"Commentary", 5000},
     };
+    int numero = 1;
     for (const Col& c : columnas) {
-        m_lista->agregarColumna(QString::fromUtf16(ingles ? c.ingles : c.espanol), c.ancho);
+        const QString titulo = TextoIdioma(QStringLiteral("ListView1Columna%1").arg(numero++),
+                                           QString::fromUtf16(c.espanol), QString::fromUtf16(c.ingles));
+        m_lista->agregarColumna(titulo, c.ancho);
+        // A title longer than its column in this language widens the column rather than being cut.
+        const int i = m_lista->cantidadColumnas();
+        m_lista->setAnchoColumna(i, std::max(c.ancho, m_lista->anchoTitulo(i)));
     }
     CargarArchivosRecientes();
 }

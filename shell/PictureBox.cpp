@@ -21,14 +21,21 @@ const QImage& PictureBox::imagen() const {
     return m_imagen;
 }
 
+qreal PictureBox::escalaPantalla() const {
+    return devicePixelRatioF();
+}
+
 void PictureBox::ajustarImagen() const {
-    const QSize nuevo = size().expandedTo(QSize(1, 1));
-    if (nuevo == m_imagen.size()) {
+    // The image holds one pixel per screen pixel, so lines and captions stay sharp at any scale.
+    const qreal escala = escalaPantalla();
+    const QSize nuevo = (QSizeF(size().expandedTo(QSize(1, 1))) * escala).toSize().expandedTo(QSize(1, 1));
+    if (nuevo == m_imagen.size() && escala == m_imagen.devicePixelRatio()) {
         return;
     }
     // The image keeps what was drawn; new area shows the back colour and the picture.
     QImage anterior = m_imagen;
     m_imagen = QImage(nuevo, QImage::Format_RGB32);
+    m_imagen.setDevicePixelRatio(escala);
     limpiar();
     QPainter p(&m_imagen);
     p.drawImage(0, 0, anterior);
@@ -58,7 +65,10 @@ void PictureBox::setPicture(const QImage& picture) {
 
 QColor PictureBox::pixel(int x, int y) const {
     ajustarImagen();
-    return m_imagen.valid(x, y) ? QColor(m_imagen.pixel(x, y)) : QColor();
+    const qreal escala = m_imagen.devicePixelRatio();
+    const int dx = int(x * escala);
+    const int dy = int(y * escala);
+    return m_imagen.valid(dx, dy) ? QColor(m_imagen.pixel(dx, dy)) : QColor();
 }
 
 void PictureBox::limpiar() const {
@@ -95,11 +105,9 @@ void PictureBox::LineTo(int x, int y, ColorWin pen) {
         const int sx = x0 < x ? 1 : -1;
         const int sy = y0 < y ? 1 : -1;
         int err = dx + dy;
-        const QRgb rgb = color.rgb();
+        QPainter p(&m_imagen);
         while (x0 != x || y0 != y) {
-            if (m_imagen.valid(x0, y0)) {
-                m_imagen.setPixel(x0, y0, rgb);
-            }
+            p.fillRect(QRect(x0, y0, 1, 1), color);
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
@@ -128,6 +136,10 @@ void PictureBox::RoundRect(int left, int top, int right, int bottom, int anchoEl
     p.setBrush(m_fillHueco ? QBrush(Qt::NoBrush) : QBrush(aQColor(m_fillColor)));
     // The outline runs along the last column and row inside right and bottom.
     const QRect r(left, top, right - left - 1, bottom - top - 1);
+    if (m_imagen.devicePixelRatio() != 1.0) {
+        // A scaled pen is centred on its line: half a pixel in keeps it on the same pixels as at 1x.
+        p.translate(0.5, 0.5);
+    }
     if (anchoElipse <= 0 || altoElipse <= 0) {
         p.drawRect(r);
     } else {
@@ -148,7 +160,9 @@ void PictureBox::DrawText(const QString& texto, const QRect& rect) {
 void PictureBox::paintEvent(QPaintEvent* event) {
     ajustarImagen();
     QPainter p(this);
-    p.drawImage(event->rect(), m_imagen, event->rect());
+    const QRect r = event->rect();
+    const qreal escala = m_imagen.devicePixelRatio();
+    p.drawImage(QRectF(r), m_imagen, QRectF(r.x() * escala, r.y() * escala, r.width() * escala, r.height() * escala));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

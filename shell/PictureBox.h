@@ -44,9 +44,12 @@ public:
     const QImage& Picture() const { return m_picture; }
     void setPicture(const QImage& picture);
 
-    // The persistent image (the panel's device context surface).
+    // The persistent image (the panel's device context surface), at the screen's pixel ratio.
     const QImage& imagen() const;
+    // The colour at a point in the panel's own pixels.
     QColor pixel(int x, int y) const;
+    // Screen pixels per panel pixel, the ratio the image is kept at.
+    qreal escalaPantalla() const;
 
     // Device-context drawing in pixels.
     void MoveToEx(int x, int y) { m_posicion = QPoint(x, y); }

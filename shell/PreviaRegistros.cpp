@@ -9,16 +9,20 @@
 #include "controls/ListaReporte/ListaReporte.h"
 #include "controls/ListaReporte/ModeloReporte.h"
 #include "controls/common/CRaton.h"
+#include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
 #include "output/FuenteNumerica.h"
 
+#include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
 
 constexpr int kReloj = 11;
-constexpr double kAnchoRegistros = 120;
+// The largest record number a job reaches: 99,999 pages of 10 copies.
+const QString kMayorRegistro = QStringLiteral("999999");
 const QString kVentana = QStringLiteral("frmMain");
 
 using Fila = ModeloReporte::Fila;
@@ -60,15 +64,6 @@ std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const 
     return fuente;
 }
 
-// The parts of a saved mark string; part 0 is what stands before the first "|".
-std::vector<QStringView> PartesMarcas(const QString& marcas) {
-    std::vector<QStringView> partes;
-    for (QStringView parte : QStringView(marcas).tokenize(QLatin1Char('|'))) {
-        partes.push_back(parte);
-    }
-    return partes;
-}
-
 } // namespace
 
 QString TextoFalloPrevia(const ResultadoPrevia& resultado) {
@@ -83,16 +78,37 @@ ListaReporte* ListaMostrada(const ListasPrevia& listas) {
     return listas.LWPrevia->isHidden() ? listas.LWPrevia1 : listas.LWPrevia;
 }
 
+double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo) {
+    const QStyle* estilo = lista.style();
+    // A cell: its check box and the number in bold, each with the view's margins around it.
+    const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;
+    QFont negrita = lista.font();
+    negrita.setBold(true);
+    const int casilla = estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &lista) + 2 * margen;
+    const int celda = casilla + QFontMetrics(negrita).horizontalAdvance(kMayorRegistro) + 2 * margen + 2;
+    // The header: its text between the header's margins, with room for the sort arrow.
+    const QHeaderView* cabecera = lista.horizontalHeader();
+    const int margenCabecera = estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    const int flecha = estilo->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera);
+    const int encabezado = cabecera->fontMetrics().horizontalAdvance(titulo) + 3 * margenCabecera + flecha;
+    return std::max(celda, encabezado) * 15.0;
+}
+
 void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto) {
     lista.limpiar();
     lista.setCasillas(true);
     lista.setSeleccionMultiple(true);
     lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
     std::vector<ModeloReporte::Columna> columnas;
-    columnas.push_back({QStringLiteral("Registros"), kAnchoRegistros, QString()});
-    const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - kAnchoRegistros) / campos.size());
+    const QString titulo =
+        TextoIdioma(QStringLiteral("LWPreviaColumna1"), QStringLiteral("Registros"), QStringLiteral("Registros"));
+    const double anchoRegistros = AnchoColumnaRegistros(lista, titulo);
+    columnas.push_back({titulo, anchoRegistros, QString()});
+    const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - anchoRegistros) / campos.size());
     for (int j = 1; j <= campos.size(); ++j) {
-        columnas.push_back({campos[j - 1], ancho, campos[j - 1]});
+        // The list's width shared out, but never narrower than the head's name: with many heads the
+        // list scrolls sideways instead of showing columns too thin to read.
+        columnas.push_back({campos[j - 1], std::max(double(ancho), lista.anchoCabecera(campos[j - 1])), campos[j - 1]});
         if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {
             estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
         }
@@ -123,37 +139,32 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
         resultado.descripcionError = error->descripcion();
         return resultado;
     }
-    if (!estado.mArchivo.isEmpty()) {
-        AplicarMarcasGuardadas(principal, LeerINI(QStringLiteral("Grid"), QStringLiteral("check"), estado.mArchivo));
-    }
+    AplicarMarcasGuardadas(principal, trabajo.marcas);
     return resultado;
 }
 
-void AplicarMarcasGuardadas(ListaReporte& lista, const QString& marcas) {
-    if (marcas == kVacio || marcas.isEmpty()) {
+void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> marcas) {
+    if (marcas.empty()) {
         return;
     }
-    const std::vector<QStringView> partes = PartesMarcas(marcas);
     ModeloReporte& modelo = lista.modelo();
     const FuenteRegistros& fuente = *modelo.fuente();
     modelo.cambiarMarcas([&](Fila& f) {
-        const size_t parte = size_t(fuente.indiceAdelante(f.registro)) + 1;
-        if (parte < partes.size()) {
-            const bool marcado = partes[parte] != u"N";
+        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        if (i < marcas.size()) {
+            const bool marcado = marcas[i] != MarcaGuardada::No;
             f.marcas =
                 marcado ? uint8_t(f.marcas | ModeloReporte::Marcado) : uint8_t(f.marcas & ~ModeloReporte::Marcado);
         }
     });
 }
 
-void RestaurarMarcasPrevia(const EstadoTrabajo& estado, ListaReporte& LWPrevia) {
-    const QString marcas = LeerINI(QStringLiteral("Grid"), QStringLiteral("check"), estado.mArchivo);
-    const std::vector<QStringView> partes = PartesMarcas(marcas);
+void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& LWPrevia) {
     ModeloReporte& modelo = LWPrevia.modelo();
     const FuenteRegistros& fuente = *modelo.fuente();
     modelo.cambiarMarcas([&](Fila& f) {
-        const size_t parte = size_t(fuente.indiceAdelante(f.registro)) + 1;
-        const bool marcado = parte < partes.size() && partes[parte] == u"S";
+        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        const bool marcado = i < marcas.size() && marcas[i] == MarcaGuardada::Si;
         f.marcas = marcado ? uint8_t(f.marcas | ModeloReporte::Marcado) : uint8_t(f.marcas & ~ModeloReporte::Marcado);
     });
 }
@@ -202,10 +213,12 @@ void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStrin
         estado.mPreviaPrincipal = true;
         segunda.hide();
     } else {
-        const int columnas = std::min(segunda.cantidadColumnas(), principal.cantidadColumnas());
-        for (int i = 1; i <= columnas; ++i) {
-            segunda.setAnchoColumna(i, principal.anchoColumna(i));
+        std::vector<double> anchos;
+        anchos.reserve(size_t(principal.cantidadColumnas()));
+        for (int i = 1; i <= principal.cantidadColumnas(); ++i) {
+            anchos.push_back(principal.anchoColumna(i));
         }
+        segunda.setAnchosColumnas(anchos);
         const std::vector<Fila>& origen = principal.modelo().filas();
         std::vector<Fila> filas(origen.rbegin(), origen.rend());
         for (Fila& f : filas) {

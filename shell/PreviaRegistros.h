@@ -4,11 +4,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 struct EstadoTrabajo;
+enum class MarcaGuardada : uint8_t;
 class GrillaTexto;
 class ListaReporte;
+class QTableView;
 
 // The two preview lists of step 3: LWPrevia, the main list, and LWPrevia1, the reversed copy.
 struct ListasPrevia {
@@ -22,6 +26,7 @@ struct TrabajoPrevia {
     bool proyectoTexto = false; // Option2(1): dynamic text
     OpcionesNumeracion numeracion;
     GrillaTexto* Grid1 = nullptr;
+    std::span<const MarcaGuardada> marcas; // the check marks an opened project saved, none for a new job
 };
 
 // How a preview build ended. When it is not whole the shell shows Msg090 and the description, in a
@@ -36,9 +41,12 @@ struct ResultadoPrevia {
 QString TextoFalloPrevia(const ResultadoPrevia& resultado);
 
 // Rebuilds LWPrevia from the job, makes it the current list (LWPrevia1 is emptied and hidden) and
-// restores the check marks saved in the project file mArchivo. A build that stops on an error keeps
+// restores the saved check marks of the job. A build that stops on an error keeps
 // the records before it and logs the error in error.sys under frmMain/LlenarLWPRevia.
 ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo);
+
+// The width in twips of the "Registros" column: the largest record number whole, and its header.
+double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo);
 
 // Empties a preview list and gives it its display settings and columns ("Registros" and one per
 // field). For a dynamic-text job it also names each head after its field.
@@ -47,12 +55,12 @@ void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStri
 // Switches between the main list and a reversed copy of it in LWPrevia1, and inverts mSentido.
 void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStringList& campos, bool proyectoTexto);
 
-// Applies the saved check marks ("|S|N|...", mark i for record i of the forward build) to the records
-// of a list, wherever they stand; records without a saved mark keep theirs.
-void AplicarMarcasGuardadas(ListaReporte& lista, const QString& marcas);
+// Applies the saved check marks (mark i for record i of the forward build) to the records of a list,
+// wherever they stand: "N" unchecks, any other mark checks, records without a saved mark keep theirs.
+void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> marcas);
 
-// Restores the marks of LWPrevia from the project file: "S" checks, anything else unchecks.
-void RestaurarMarcasPrevia(const EstadoTrabajo& estado, ListaReporte& LWPrevia);
+// Restores the marks of LWPrevia from the saved ones: "S" checks, anything else unchecks.
+void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& LWPrevia);
 
 // The check marks to save in the project file: one per record of the build, taken from the current
 // list, "N" for a record that was deleted; empty when the list came from no build.

@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "platform/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
@@ -8,10 +9,13 @@
 #include "controls/common/ControlUsuario.h"
 #include "controls/common/Controles.h"
 #include "controls/common/DisenoVentana.h"
+#include "controls/common/NombresAccesibles.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "model/Lenguaje.h"
 #include "platform/FinPrograma.h"
+#include "platform/TeclasEscritorio.h"
+#include "platform/TraduccionesQt.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
 #include "shell/DisenoMain.h"
@@ -40,8 +44,8 @@ constexpr int kAltoDiseno = 497;
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    QFont fuente(QStringLiteral("Tahoma"), 9);
-    setFont(fuente);
+    TeclasEscritorio::instalar();
+    setFont(FuentePrograma(QStringLiteral("Tahoma"), 9));
     m_cliente = new QWidget(this);
     m_cliente->setObjectName(QString());
     setCentralWidget(m_cliente);
@@ -91,6 +95,8 @@ void frmMain::leerDiseno() {
 
 void frmMain::Form_Initialize() {
     const QString leido = LeerINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), RutaConfig());
+    // The toolkit's own texts and the dates follow the program's language.
+    setAlCambiarLenguaje([](const QString& archivo) { AplicarIdiomaPlataforma(archivo); });
     setArchivoLenguaje(leido == kVacio ? QStringLiteral("vqzEsp.ini") : NombreLenguajeValido(leido));
     Form_Load();
     const QString archivo = ArchivoLenguaje();
@@ -100,6 +106,9 @@ void frmMain::Form_Initialize() {
     m_c.mnuPor->setChecked(archivo == QStringLiteral("vqzPor.ini"));
     setAnteriorHabilitado(false);
     AplicarTextosIdioma(*this);
+    PonerNombresAccesibles(this);
+    // The keyboard starts on the first control of step 1, never on a wizard button.
+    m_c.Option1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::Form_Load() {
@@ -220,7 +229,7 @@ void frmMain::MostrarPanel(int paso) {
 }
 
 QString frmMain::TituloOrigen() {
-    return ArchivoLenguaje() == QStringLiteral("vqzIng.ini") ? QStringLiteral(" SOURCE") : QStringLiteral(" ORIGEN");
+    return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
 }
 
 void frmMain::setSiguienteHabilitado(bool habilitado) {

@@ -1,4 +1,5 @@
 #include "shell/frmSplash.h"
+#include "platform/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "platform/ColorQt.h"
@@ -108,9 +109,7 @@ void frmSplash::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter p(this);
     p.setPen(aQColor(RGBWin(18, 65, 113)));
-    QFont f(QStringLiteral("Tahoma"), 20);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(FuentePrograma(QStringLiteral("Tahoma"), 20, true));
     p.drawText(rect(), Qt::AlignCenter, TituloPrograma());
     p.setPen(aQColor(0x00808080));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

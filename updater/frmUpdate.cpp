@@ -1,4 +1,5 @@
 #include "updater/frmUpdate.h"
+#include "platform/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/ErrorEjecucion.h"
@@ -8,6 +9,7 @@
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
+#include "platform/TraduccionesQt.h"
 #include "updater/ArchivoPrivado.h"
 #include "updater/FirmaInstalador.h"
 
@@ -82,7 +84,7 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent) {
     m_lblStatus = new QLabel(QStringLiteral("Conectando..."), picture1);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setGeometry(twips(120, 75, 5055, 495));
-    m_lblStatus->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    m_lblStatus->setFont(FuentePrograma(QStringLiteral("Arial"), 8, true));
     m_lblStatus->setTextFormat(Qt::PlainText);
     m_lblStatus->setWordWrap(true);
 
@@ -129,6 +131,8 @@ void frmUpdate::Form_Load() {
     if (m_lenguaje == kVacio) {
         m_lenguaje = QStringLiteral("vqzEsp.ini");
     }
+    // Its message boxes and buttons speak the language of the main program.
+    AplicarIdiomaPlataforma(m_lenguaje);
     if (ingles()) {
         DownStatus(QStringLiteral("Connecting..."));
         DownStatus(QStringLiteral("Transferring update from ") + ServidorActualizacion());

@@ -1,5 +1,6 @@
 #include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
+#include "platform/TeclasEscritorio.h"
 #include "updater/LineaComando.h"
 #include "updater/frmUpdate.h"
 #include "updater/modUpdate.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PonerIconoPrograma();
+    TeclasEscritorio::instalar();
     InstanciaUnica instancia(QStringLiteral("orvrenew"));
     auto ventana = renovar::Main(LineaComando(QApplication::arguments()), instancia);
     if (!ventana) {

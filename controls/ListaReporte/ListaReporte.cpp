@@ -3,8 +3,10 @@
 #include "common/ErrorEjecucion.h"
 #include "controls/ListaReporte/ModeloReporte.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 
 namespace {
 constexpr int kIndiceFuera = 35600;
@@ -170,6 +172,11 @@ void ListaReporte::setAnchoColumna(int i, double ancho) {
     setColumnWidth(i - 1, std::max(0, int(ancho / 15.0 + 0.5)));
 }
 
+double ListaReporte::anchoTitulo(int i) const {
+    comprobarColumna(i);
+    return horizontalHeader()->sectionSizeHint(i - 1) * 15.0;
+}
+
 void ListaReporte::setTagColumna(int i, const QString& tag) {
     comprobarColumna(i);
     m_modelo->setTagColumna(i - 1, tag);
@@ -194,8 +201,43 @@ void ListaReporte::setSeleccionMultiple(bool multiple) {
     setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
-void ListaReporte::aplicarAnchos() {
-    for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
-        setColumnWidth(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
+void ListaReporte::setAnchosColumnas(const std::vector<double>& anchos) {
+    const int n = std::min(cantidadColumnas(), int(anchos.size()));
+    for (int c = 0; c < n; ++c) {
+        m_modelo->setAnchoColumna(c, anchos[size_t(c)]);
     }
+    aplicarAnchos();
+}
+
+double ListaReporte::anchoCabecera(const QString& texto) const {
+    // Measuring a text costs a shaping pass; a preview of thousands of heads measures the same names at
+    // every build and in both lists, so the widths are kept while the header font stays the same.
+    struct Medidas {
+        QFont fuente;
+        int puntos = 0;
+        QHash<QString, int> anchos;
+    };
+    static Medidas medidas;
+    const QHeaderView* cabecera = horizontalHeader();
+    if (medidas.fuente != cabecera->font() || medidas.puntos != cabecera->logicalDpiX()) {
+        medidas = Medidas{cabecera->font(), cabecera->logicalDpiX(), {}};
+    }
+    auto guardado = medidas.anchos.constFind(texto);
+    if (guardado == medidas.anchos.cend()) {
+        guardado = medidas.anchos.insert(texto, cabecera->fontMetrics().horizontalAdvance(texto));
+    }
+    const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    return double(guardado.value() + 2 * margen + 2) * 15.0;
+}
+
+void ListaReporte::aplicarAnchos() {
+    // A shown header works out every section's position again after each resize, which made setting
+    // thousands of widths quadratic; with its updates held, each resize only records the size.
+    QHeaderView* cabecera = horizontalHeader();
+    const bool actualizaba = cabecera->updatesEnabled();
+    cabecera->setUpdatesEnabled(false);
+    for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
+        cabecera->resizeSection(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
+    }
+    cabecera->setUpdatesEnabled(actualizaba);
 }

@@ -4,6 +4,7 @@
 
 #include <QTableView>
 #include <memory>
+#include <vector>
 
 class FuenteRegistros;
 class ModeloReporte;
@@ -48,6 +49,8 @@ public:
     double anchoColumna(int i) const;
     void setAnchoColumna(int i, double ancho);
     void setTagColumna(int i, const QString& tag);
+    // The width in twips column i (1-based) needs to show its title whole.
+    double anchoTitulo(int i) const;
 
     // Sorting by the texts of a column (0-based key).
     void setClaveOrden(int columna) { m_claveOrden = columna; }
@@ -63,8 +66,12 @@ public:
     void setSeleccionMultiple(bool multiple);
     // Width of the list in twips, the unit of its column widths.
     double anchoTwips() const { return width() * 15.0; }
-    // Brings the column widths of the model to the header.
+    // Brings the column widths of the model to the header, in one pass however many columns there are.
     void aplicarAnchos();
+    // Sets the width (twips) of every column at once, from the first; columns beyond the list are ignored.
+    void setAnchosColumnas(const std::vector<double>& anchos);
+    // The width in twips a column needs to show its header text whole.
+    double anchoCabecera(const QString& texto) const;
 
 private:
     void comprobar(int i) const;

@@ -3,6 +3,7 @@
 
 #include "common/AppFolders.h"
 #include "common/Numeros.h"
+#include "controls/McListBox/McListBoxAccesible.h"
 #include "controls/McListBox/VentanaTextoCompleto.h"
 #include "controls/common/PropertyBag.h"
 
@@ -40,6 +41,8 @@ McListBox::McListBox(QWidget* parent) : ControlUsuario(parent) {
     setFocusPolicy(Qt::StrongFocus);
     connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { alDesplazar(); });
     connect(m_area->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { alDesplazar(); });
+    McListBoxAccesible::instalar();
+    connect(this, &McListBox::SelChange, this, [this] { McListBoxAccesible::avisarSeleccion(this); });
     m_popup = new VentanaTextoCompleto(this);
     m_popup->hide();
     m_font = font();

@@ -146,6 +146,11 @@ public:
     // Whether the last setting left the bar shown (hidden bars are the auto-hide ones).
     bool barraVisible(Qt::Orientation o) const;
 
+    // Where row i is drawn, in the control's own pixels; empty when it is scrolled out of view.
+    QRect rectFila(int i) const;
+    // The row drawn at a point of the control, or -1.
+    int filaEn(const QPoint& punto) const;
+
     // Paints the visible page now; changes otherwise repaint once the event queue runs.
     void DrawList();
     // The page as last painted, in viewport pixels.

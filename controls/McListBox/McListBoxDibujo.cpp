@@ -63,8 +63,12 @@ void McListBox::DrawList() {
     m_dibujoPendiente = false;
     const int W = anchoInterior();
     const int H = alturaInterior();
-    if (m_imagen.size() != QSize(std::max(W, 1), std::max(H, 1))) {
-        m_imagen = QImage(std::max(W, 1), std::max(H, 1), QImage::Format_RGB32);
+    // One image pixel per screen pixel: the rows stay sharp on a scaled screen.
+    const qreal escala = devicePixelRatioF();
+    const QSize tamano = (QSizeF(std::max(W, 1), std::max(H, 1)) * escala).toSize();
+    if (m_imagen.size() != tamano || m_imagen.devicePixelRatio() != escala) {
+        m_imagen = QImage(tamano, QImage::Format_RGB32);
+        m_imagen.setDevicePixelRatio(escala);
     }
     m_imagen.fill(aQColor(m_backColor));
     m_textLeft = 0;

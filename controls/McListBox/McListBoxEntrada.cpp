@@ -34,6 +34,26 @@ double McListBox::paso() const {
     return static_cast<double>(alturaInterior()) / std::max(1, m_visibleRows);
 }
 
+QRect McListBox::rectFila(int i) const {
+    const int top = TopIndex();
+    if (i < top || i > top + m_visibleRows || i >= ListCount()) {
+        return QRect();
+    }
+    const double p = paso();
+    const int y = static_cast<int>(std::lround((i - top) * p));
+    const QRect fila(0, y, anchoInterior(), static_cast<int>(std::lround((i - top + 1) * p)) - y);
+    return fila.translated(m_area->viewport()->mapTo(this, QPoint(0, 0))).intersected(rect());
+}
+
+int McListBox::filaEn(const QPoint& punto) const {
+    const QPoint enVista = m_area->viewport()->mapFrom(this, punto);
+    if (!m_area->viewport()->rect().contains(enVista)) {
+        return -1;
+    }
+    const int fila = TopIndex() + filaDe(enVista.y(), paso());
+    return fila < ListCount() ? fila : -1;
+}
+
 bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != m_area->viewport()) {
         return ControlUsuario::eventFilter(objeto, evento);

@@ -1,4 +1,5 @@
 #include "controls/bxTitulo/FuenteTitulo.h"
+#include "platform/Fuentes.h"
 
 #include "controls/bxTitulo/bxTitulo.h"
 
@@ -40,6 +41,6 @@ void FuenteTitulo::setSize(double puntos) {
 
 void FuenteTitulo::setName(const QString& nombre) {
     QFont f = fuente();
-    f.setFamily(nombre);
+    setFamiliaPrograma(f, nombre);
     cambiar(f);
 }

@@ -1,5 +1,6 @@
 #include "controls/bxTitulo/bxTitulo.h"
 #include "platform/ColorQt.h"
+#include "platform/Fuentes.h"
 
 #include "common/ErrorEjecucion.h"
 #include "controls/common/PropertyBag.h"
@@ -23,9 +24,7 @@ int16_t a16(int32_t valor) {
 }
 
 QFont fuenteDiseno() {
-    QFont f(QStringLiteral("Tahoma"), 9);
-    f.setBold(true);
-    return f;
+    return FuentePrograma(QStringLiteral("Tahoma"), 9, true);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/IniFile.h"
 #include "controls/common/Controles.h"
 #include "model/Lenguaje.h"
+#include "platform/Fuentes.h"
 #include "platform/MsgBox.h"
 
 #include <QAbstractButton>
@@ -18,24 +19,19 @@
 
 namespace {
 
-// Looks a key up for one window: first qualified by the window's name, then bare.
+// Looks a key up for one window. The main window's keys stand bare; a side window reads only the keys
+// qualified by its name, so a control that shares a name with one of the main window's never takes its text.
 class TextosVentana {
 public:
-    TextosVentana(const IniFile& ini, QString ventana) : m_ini(ini), m_ventana(std::move(ventana)) {}
+    TextosVentana(const IniFile& ini, const QString& ventana) : m_ini(ini), m_prefijo(PrefijoClaves(ventana)) {}
 
     QString leer(const QString& clave) const {
-        const QString seccion = QStringLiteral("Strings");
-        if (!m_ventana.isEmpty()) {
-            if (auto v = m_ini.valor(seccion, m_ventana + u'.' + clave)) {
-                return *v;
-            }
-        }
-        return m_ini.valor(seccion, clave, kVacio);
+        return m_ini.valor(QStringLiteral("Strings"), m_prefijo + clave, kVacio);
     }
 
 private:
     const IniFile& m_ini;
-    QString m_ventana;
+    QString m_prefijo;
 };
 
 enum class Clase { Boton, Casilla, OpcionConTexto, OpcionSinTexto, Etiqueta, Otro };
@@ -78,7 +74,7 @@ void aplicarFuente(QWidget* w, Clase clase, bool aleman) {
         w->setFont(f);
     } else if (clase == Clase::Boton || clase == Clase::OpcionConTexto || clase == Clase::OpcionSinTexto) {
         QFont f = w->font();
-        f.setFamily(aleman ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif"));
+        setFamiliaPrograma(f, aleman ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif"));
         f.setPointSize(aleman ? 7 : 8);
         w->setFont(f);
     }
@@ -107,26 +103,27 @@ void CargarIdioma(QWidget* ventana, const QString& archivo) {
             continue;
         }
         const Clase clase = claseDe(w);
+        // A member of a control array carries its index in its keys, as the options do.
+        const int i = indiceControl(w);
+        const QString indice = i < 0 ? QString() : QStringLiteral("(%1)").arg(i);
         switch (clase) {
         case Clase::Boton:
         case Clase::Casilla:
-            aplicarTexto(w, textos.leer(nombre));
-            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol")));
-            break;
-        case Clase::OpcionConTexto: {
-            const QString indice = QStringLiteral("(%1)").arg(indiceControl(w));
             aplicarTexto(w, textos.leer(nombre + indice));
             aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol") + indice));
             break;
-        }
+        case Clase::OpcionConTexto:
+            aplicarTexto(w, textos.leer(nombre + indice));
+            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol") + indice));
+            break;
         case Clase::OpcionSinTexto:
             break;
         case Clase::Etiqueta:
-            aplicarTexto(w, textos.leer(nombre));
+            aplicarTexto(w, textos.leer(nombre + indice));
             break;
         case Clase::Otro:
-            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol")));
-            aplicarTexto(w, textos.leer(nombre));
+            aplicarTag(w, textos.leer(nombre + QStringLiteral("Tol") + indice));
+            aplicarTexto(w, textos.leer(nombre + indice));
             break;
         }
         aplicarFuente(w, clase, aleman);

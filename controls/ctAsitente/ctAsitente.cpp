@@ -63,7 +63,8 @@ ctAsitente::ctAsitente(QWidget* parent) : ControlUsuario(parent) {
     m_linea1->setLineWidth(1);
 
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::TabFocus);
+    // Given the focus by its host, the bar hands it to a button; Tab itself stops only on the buttons.
+    setFocusPolicy(Qt::NoFocus);
     setBackColor(kCaraBoton);
     olvidarCambios();
 

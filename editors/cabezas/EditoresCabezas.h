@@ -45,6 +45,8 @@ public:
     void chEspecial_Click();
     void Command2_Click();
     void lista_Click();
+    // A move with the arrow keys: the list reports it as a press, not as a click.
+    void lista_MovidaConTeclado();
     void btEdit_Click();
     void lista_DbClick();
     void txEdit_Change();
@@ -55,6 +57,7 @@ public:
     // The head list.
     void CargarListaCabezales(PuertoLista* lista);
     void lista2_Click();
+    void lista2_MovidaConTeclado();
     void CargarCabezal(int16_t indice);
     void btSel_Click();
     void btDes_Click();
@@ -86,6 +89,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void cargarSeleccionCabezas(bool focoAlInicio);
     void seleccionarCabezal(int32_t i, bool seleccionado);
     void fijarSiguiente(bool si);
     void fijarAnterior(bool si);

@@ -54,9 +54,10 @@ void moverA(QWidget* w, QWidget* panel, int top, int left = -1) {
 }
 
 QString textoMas(bool mostrarMas) {
-    if (LenguajeIngles())
-        return mostrarMas ? QStringLiteral("&Show more Options") : QStringLiteral("&Hide more Options");
-    return mostrarMas ? QStringLiteral("&Mostrar más Opciones") : QStringLiteral("&Ocultar más Opciones");
+    return mostrarMas ? TextoIdioma(QStringLiteral("btMas"), QStringLiteral("&Mostrar más Opciones"),
+                                    QStringLiteral("&Show more Options"))
+                      : TextoIdioma(QStringLiteral("btMasOcultar"), QStringLiteral("&Ocultar más Opciones"),
+                                    QStringLiteral("&Hide more Options"));
 }
 
 } // namespace
@@ -158,9 +159,10 @@ void EditoresCabezas::btMas_MouseMove() {
 
 QString EditoresCabezas::textoAyudaBtMas() const {
     const bool oculto = !m_c.Frame17 || m_c.Frame17->isHidden();
-    if (LenguajeIngles())
-        return oculto ? QStringLiteral("Show more Options") : QStringLiteral("Hide more Options");
-    return oculto ? QStringLiteral("Mostrar mas Opciones") : QStringLiteral("Ocultar mas Opciones");
+    return oculto ? TextoIdioma(QStringLiteral("btMasTolMostrar"), QStringLiteral("Mostrar mas Opciones"),
+                                QStringLiteral("Show more Options"))
+                  : TextoIdioma(QStringLiteral("btMasTolOcultar"), QStringLiteral("Ocultar mas Opciones"),
+                                QStringLiteral("Hide more Options"));
 }
 
 void EditoresCabezas::btAplicar_Click() {
@@ -259,7 +261,10 @@ void EditoresCabezas::TabStrip1_Click() {
     moverA(m_c.Frame10, panel, 64);
     if (automatico) {
         if (m_enlaces.DibujarMarco && m_c.Frame11)
-            m_enlaces.DibujarMarco(m_c.Frame11, QStringLiteral(" POSICION (milimetros)"), ColorMedio());
+            m_enlaces.DibujarMarco(m_c.Frame11,
+                                   TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),
+                                               QStringLiteral(" POSICION (milimetros)")),
+                                   ColorMedio());
         mover(m_c.Frame11, m_c.Frame17);
         if (m_c.Frame11)
             m_c.Frame11->setGeometry(8, 20, 245, 117);

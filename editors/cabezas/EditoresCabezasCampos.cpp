@@ -9,8 +9,10 @@
 #include "editors/cabezas/PuertoLista.h"
 #include "editors/cabezas/PuertoTexto.h"
 #include "editors/cabezas/PuertoUpDown.h"
+#include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
+#include "model/ProyectoAbierto.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
@@ -62,7 +64,7 @@ void EditoresCabezas::LlenarListaCabezas() {
         } catch (const ErrorEjecucion&) {
             cantidad = 0;
         }
-        const auto nombres = NombresCampoProyecto(m_estado.mArchivo, cantidad, prefijo, usarPrefijo, raiz);
+        const auto nombres = NombresCampoProyecto(ProyectoAbierto(m_estado), cantidad, prefijo, usarPrefijo, raiz);
         if (!nombres) {
             MsgBox(MensajeO(QStringLiteral("Msg074"),
                             QStringLiteral("Archivo de configuración dañado. El sistema se cerrará")),
@@ -131,7 +133,9 @@ void EditoresCabezas::conteoPerdioFoco(PuertoUpDown* caja, bool cabezas) {
                                           "archivo cargado?"));
     if (MsgBox(texto, vbYesNo | vbCritical) != vbYes)
         return;
-    if (const auto guardado = ConteoDelProyecto(m_estado.mArchivo, cabezas))
+    const EstadoLectura& leido = ProyectoAbierto(m_estado).lectura;
+    // A copy: the box's change handler looks the project up again.
+    if (const std::optional<QString> guardado = cabezas ? leido.cabezasGuardadas : leido.paginasGuardadas)
         caja->setText(*guardado);
 }
 
@@ -236,6 +240,10 @@ void EditoresCabezas::lista_Click() {
         if (m_c.txEdit)
             m_c.txEdit->setBorderColor(kGris);
     }
+}
+
+void EditoresCabezas::lista_MovidaConTeclado() {
+    lista_Click();
 }
 
 void EditoresCabezas::btEdit_Click() {

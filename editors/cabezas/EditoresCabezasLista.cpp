@@ -68,6 +68,16 @@ void EditoresCabezas::CargarListaCabezales(PuertoLista* lista) {
 }
 
 void EditoresCabezas::lista2_Click() {
+    cargarSeleccionCabezas(true);
+}
+
+// Arrowing through the heads loads each one as a click does, but the focus stays in the list so the
+// next arrow still moves there.
+void EditoresCabezas::lista2_MovidaConTeclado() {
+    cargarSeleccionCabezas(false);
+}
+
+void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
     PuertoLista* l2 = m_c.lista2;
     if (!l2 || !m_c.fr2 || m_c.fr2->isHidden())
         return;
@@ -109,7 +119,7 @@ void EditoresCabezas::lista2_Click() {
         }
         if (m_c.btAplicar)
             m_c.btAplicar->setEnabled(false);
-        if (m_c.upMin && m_c.upMin->Enabled() && m_c.upMin->ForeColor() == ColorOscuro())
+        if (focoAlInicio && m_c.upMin && m_c.upMin->Enabled() && m_c.upMin->ForeColor() == ColorOscuro())
             m_c.upMin->setFocus();
     }
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+struct DescripcionTrabajo;
+
 // Icons of the field list: an ordinary field and the copies field; kIconoLista leaves the list's default.
 inline constexpr int kIconoCampo = 2;
 inline constexpr int kIconoEspecial = 3;
@@ -24,17 +26,15 @@ NombreCampo NombreCampoNuevo(int numero, const QString& prefijo, bool usarPrefij
 std::vector<NombreCampo> NombresCampoNuevos(int cantidad, const QString& prefijo, bool usarPrefijo,
                                             const std::optional<QString>& raiz);
 
-// The field names of a project file for `cantidad` heads. Heads beyond the file's own count get
+// The field names of an opened project file for `cantidad` heads. Heads beyond the file's own count get
 // generated names; a head the file counts but does not name makes the file damaged (none returned).
 struct NombresProyecto {
     QStringList nombres;
     bool especial = false; // the file holds the copies head
 };
-std::optional<NombresProyecto> NombresCampoProyecto(const QString& ruta, int cantidad, const QString& prefijo,
-                                                    bool usarPrefijo, const std::optional<QString>& raiz);
-
-// The count a project file keeps: [Num] upCabezas / upPag, else [General] Cabezas / Paginas.
-std::optional<QString> ConteoDelProyecto(const QString& ruta, bool cabezas);
+std::optional<NombresProyecto> NombresCampoProyecto(const DescripcionTrabajo& proyecto, int cantidad,
+                                                    const QString& prefijo, bool usarPrefijo,
+                                                    const std::optional<QString>& raiz);
 
 // The text a count box takes when its number is above its maximum (longer than the box wraps).
 std::optional<QString> ConteoLimitado(const QString& texto, int maximo);

@@ -9,8 +9,8 @@ std::optional<QString> TextoVistaPrevia(int32_t inicio, int32_t cifras, const QS
         return std::nullopt;
     }
     const QString n = NumeroConRelleno(QString::number(inicio), cifras, relleno);
-    const QString prefijo = ArchivoLenguaje() == QLatin1String("vqzIng.ini") ? QStringLiteral("Preview: ")
-                                                                             : QStringLiteral("Vista previa: ");
+    const QString prefijo =
+        TextoIdioma(QStringLiteral("lbEjemploVista"), QStringLiteral("Vista previa: "), QStringLiteral("Preview: "));
     const QString serie = t.serie1 + t.inicioSerie + t.serie2;
     switch (t.colocacion) {
     case 0:

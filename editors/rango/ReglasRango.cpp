@@ -14,8 +14,9 @@ std::optional<int64_t> TotalNumeros(int32_t inicio, int32_t fin, int32_t salto, 
 }
 
 QString TextoTotalNumeros(int64_t total) {
-    const QString texto = LenguajeIngles() ? QStringLiteral("Total of numbers to print for the selected head: ")
-                                           : QStringLiteral("Total de números a imprimir para cabezal seleccionado: ");
+    const QString texto = TextoIdioma(QStringLiteral("lbEstadoTotal"),
+                                      QStringLiteral("Total de números a imprimir para cabezal seleccionado: "),
+                                      QStringLiteral("Total of numbers to print for the selected head: "));
     return texto + QString::number(total);
 }
 

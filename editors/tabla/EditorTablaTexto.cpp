@@ -18,6 +18,7 @@
 #include "platform/QuillEditHost.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,7 +33,6 @@ constexpr int kTeclaV = 86;
 constexpr int kEnter = 13;
 constexpr int kIzquierda = 37;
 constexpr int kArriba = 38;
-constexpr int kDerecha = 39;
 constexpr int kAbajo = 40;
 
 const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
@@ -64,7 +64,8 @@ EditorTablaTexto::EditorTablaTexto(const ControlesTablaTexto& controles, EstadoT
         connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
         connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
         g->viewport()->setMouseTracking(true);
-        g->viewport()->installEventFilter(this);
+        m_vistaGrid = g->viewport();
+        m_vistaGrid->installEventFilter(this);
         if (g->selectionModel()) {
             connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                     &EditorTablaTexto::Grid1_MouseMove);
@@ -115,9 +116,17 @@ void EditorTablaTexto::setTextoEditor(const QString& texto) {
 }
 
 void EditorTablaTexto::ocultarEditor() {
-    if (m_c.txtEdit) {
-        m_c.txtEdit->hide();
+    QWidget* ed = m_c.txtEdit;
+    if (!ed) {
+        return;
     }
+    // A hidden focus widget would pass the focus on to the next control (the wizard's buttons): the
+    // keyboard stays with the table instead.
+    QWidget* foco = QApplication::focusWidget();
+    if (m_c.Grid1 && foco && (foco == ed || ed->isAncestorOf(foco))) {
+        m_c.Grid1->setFocus(Qt::OtherFocusReason);
+    }
+    ed->hide();
 }
 
 void EditorTablaTexto::cmdSet_Click() {
@@ -177,15 +186,23 @@ void EditorTablaTexto::Grid1_EnterCell() {
         ed->setGeometry(QRect(arriba, celda.size()));
     }
     if (m_c.lbEstado) {
-        const bool ingles = LenguajeIngles();
         m_c.lbEstado->setText(
-            (ingles ? QStringLiteral("Column: ") : QStringLiteral("Columna: ")) + QString::number(g->Col() + 1) +
-            (ingles ? QStringLiteral("   -   Row: ") : QStringLiteral("   -   Fila: ")) + QString::number(g->Row()));
+            TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
+            QString::number(g->Col() + 1) +
+            TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "),
+                        QStringLiteral("   -   Row: ")) +
+            QString::number(g->Row()));
     }
     if (!ed) {
         return;
     }
     setTextoEditor(g->Text());
+    // Read out as the field of its column, the heading that names the cell on screen.
+    const QString campo = g->TextMatrix(0, g->Col());
+    ed->setAccessibleName(campo);
+    for (QLineEdit* caja : ed->findChildren<QLineEdit*>()) {
+        caja->setAccessibleName(campo);
+    }
     // While a block is being dragged the current cell follows the mouse: the editor stays away.
     if (m_estado.mCargandoGrilla || seleccionDeVariasCeldas()) {
         ocultarEditor();
@@ -266,7 +283,7 @@ void EditorTablaTexto::txtEdit_KeyPress(int& keyAscii) {
 }
 
 bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
-    if (m_c.Grid1 && objeto == m_c.Grid1->viewport()) {
+    if (m_vistaGrid && objeto == m_vistaGrid.data()) {
         if (evento->type() == QEvent::MouseMove) {
             Grid1_MouseMove();
         }

@@ -70,4 +70,6 @@ private:
 
     ControlesTablaTexto m_c;
     EstadoTrabajo& m_estado;
+    // The grid's viewport, compared without calling into a grid that may be half destroyed.
+    QPointer<QWidget> m_vistaGrid;
 };

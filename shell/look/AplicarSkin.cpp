@@ -48,9 +48,11 @@ void sinMarcoAnterior(std::initializer_list<PictureBox*> paneles) {
     }
 }
 
+// A frame caption is named in the language file by its panel's name.
 void marco(PictureBox* panel, const char* espanol, const char* ingles) {
     if (panel) {
-        DibujarMarco(*panel, QString::fromUtf8(LenguajeIngles() ? ingles : espanol), ColorOscuro());
+        DibujarMarco(*panel, TextoIdioma(panel->objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
+                     ColorOscuro());
     }
 }
 
@@ -63,8 +65,8 @@ void marcoComentario(PictureBox* panel) {
     fondo(panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
     const bool activo = panel->isEnabledTo(panel->parentWidget());
     DibujarMarco(*panel,
-                 LenguajeIngles() ? QStringLiteral(" ADDITIONAL COMMENTARY ON THE TEMPLATE")
-                                  : QStringLiteral(" COMENTARIO ADICIONAL SOBRE LA PLANTILLA"),
+                 TextoIdioma(panel->objectName(), QStringLiteral(" COMENTARIO ADICIONAL SOBRE LA PLANTILLA"),
+                             QStringLiteral(" ADDITIONAL COMMENTARY ON THE TEMPLATE")),
                  activo ? ColorOscuro() : kGris);
 }
 

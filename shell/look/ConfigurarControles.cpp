@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QTabBar>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -49,6 +50,28 @@ void bandasDeTitulo(ControlesMain& c) {
         }
     }
 }
+
+} // namespace
+
+void AjustarBandasATitulos(ControlesMain& c) {
+    for (bxTitulo* banda :
+         {c.bxFrame7, c.bxFrame8, c.bxFrame6, c.bxFrame5, c.bxFrame2, c.bxFrame14, c.bxFrame13, c.bxTitulo1}) {
+        if (!banda || banda->Estilos() != 2) {
+            continue;
+        }
+        // A band that sizes itself to its shape cuts a caption longer than the shape: it grows instead.
+        // In this style the caption runs from its left margin to the band's end, less half the end circle.
+        const ModeloTitulo& m = banda->modelo();
+        const double necesario = m.etiqueta.natural.width() + m.etiqueta.caja.left() +
+                                 m.figuras[ModeloTitulo::kCirculoIzquierdo].caja.width() / 2;
+        if (banda->Width() < necesario) {
+            banda->setAutoSize(false);
+            banda->setWidth(necesario);
+        }
+    }
+}
+
+namespace {
 
 void cajasDeGiro(ControlesMain& c) {
     const std::pair<upDown*, ColorWin> cajas[] = {
@@ -109,6 +132,7 @@ void ConfigurarControles(frmMain& ventana) {
     c.upPag->setMax(99999);
 
     bandasDeTitulo(c);
+    AjustarBandasATitulos(c);
     cajasDeGiro(c);
 
     for (McListBox* l : {c.lista, c.lista2}) {

@@ -3,6 +3,7 @@
 #include "common/AppFolders.h"
 #include "common/INI.h"
 #include "controls/common/CargarIdioma.h"
+#include "controls/common/NombresAccesibles.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "model/Lenguaje.h"
 #include "platform/FinPrograma.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <tuple>
 
 namespace {
 
@@ -24,7 +26,7 @@ const QString kIngles = QStringLiteral("vqzIng.ini");
 const QString kAleman = QStringLiteral("vqzAle.ini");
 const QString kPortugues = QStringLiteral("vqzPor.ini");
 
-struct TextoIdioma {
+struct ParTextos {
     const char* espanol;
     const char* ingles;
 };
@@ -63,6 +65,7 @@ void cambioInmediato(frmMain& ventana, const QString& archivo, QAction* entrada)
     CargarIdioma(&ventana, ArchivoLenguaje());
     AplicarTextosIdioma(ventana);
     AplicarSkinBotones(ventana);
+    PonerNombresAccesibles(&ventana);
     if (guardarEleccion()) {
         marcar(ventana, entrada);
     }
@@ -93,36 +96,44 @@ void conectar(frmMain& ventana, QAction* entrada, void (*manejador)(frmMain&)) {
 } // namespace
 
 void AplicarTextosIdioma(frmMain& ventana) {
-    const bool ingles = ArchivoLenguaje() == kIngles;
-    if (!ingles && ArchivoLenguaje() != kEspanol) {
-        return;
-    }
-    auto texto = [ingles](const TextoIdioma& t) { return QString::fromUtf8(ingles ? t.ingles : t.espanol); };
+    // The language file names each text; a file without the key leaves the built-in text of the
+    // Spanish or English column (for the other languages that is the Spanish one).
+    auto texto = [](const QString& clave, const ParTextos& t) {
+        return TextoIdioma(clave, QString::fromUtf8(t.espanol), QString::fromUtf8(t.ingles));
+    };
     ControlesMain& c = ventana.controles();
     if (c.ct) {
-        c.ct->setTextAnterior(texto({"<&Anterior", "<Back"}));
-        c.ct->setTextCancelar(texto({"&Cancelar", "&Cancel"}));
-        c.ct->setTextSiguiente(texto({"&Siguiente>", "&Next>"}));
-        c.ct->setTextFinal(texto({"&Final", "&End"}));
+        c.ct->setTextAnterior(texto("ctTextAnterior", {"<&Anterior", "<Back"}));
+        c.ct->setTextCancelar(texto("ctTextCancelar", {"&Cancelar", "&Cancel"}));
+        c.ct->setTextSiguiente(texto("ctTextSiguiente", {"&Siguiente>", "&Next>"}));
+        c.ct->setTextFinal(texto("ctTextFinal", {"&Final", "&End"}));
+        c.ct->setTextAyuda(texto("ctTextAyuda", {"&Ayuda", "&Help"}));
     }
-    const TextoIdioma aplicar{"&Aplicar", "&Apply"};
-    const std::pair<QPushButton*, TextoIdioma> botones[] = {
-        {c.btAplicar, aplicar},
-        {c.Command1, aplicar},
-        {c.btLimpiar, {"&Limpiar", "&Clean"}},
-        {c.btSeries, aplicar},
-        {c.btMas, {"&Mostrar más Opciones", "&Show more Options"}},
-        {c.Command3, {"&Eliminar Actual", "&Delete selected"}},
-        {c.Command4, {"&Ver Archivo", "&View File"}},
-        {c.Command5, {"Eliminar &Todo", "Delete &All"}},
+    const ParTextos aplicar{"&Aplicar", "&Apply"};
+    const std::tuple<QPushButton*, QString, ParTextos> botones[] = {
+        {c.btAplicar, "btAplicar", aplicar},
+        {c.Command1, "Command1", aplicar},
+        {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
+        {c.btSeries, "btSeries", aplicar},
+        {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
+        {c.Command3, "Command3", {"&Eliminar Actual", "&Delete selected"}},
+        {c.Command4, "Command4", {"&Ver Archivo", "&View File"}},
+        {c.Command5, "Command5", {"Eliminar &Todo", "Delete &All"}},
     };
-    for (const auto& [boton, t] : botones) {
-        boton->setText(texto(t));
+    for (const auto& [boton, clave, t] : botones) {
+        boton->setText(texto(clave, t));
     }
-    c.lbFrame8->setText(texto({"LISTA DE CABEZALES", "LIST OF HEADS"}));
-    c.TabStrip1->setTabText(0, texto({"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
-    c.TabStrip1->setTabText(1, texto({"     M A N U A L    ", "     M A N U A L    "}));
-    const TextoIdioma copias[] = {
+    AjustarBandasATitulos(c);
+    c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
+    // The example line still showing its ready text takes it in the new language; an example stays.
+    if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
+        const QString listo = texto("lbEjemploListo", {"listo", "listo"});
+        c.lbEjemplo->setText(listo);
+        c.lbEjemplo->setProperty("TextoListo", listo);
+    }
+    c.TabStrip1->setTabText(0, texto("TabStrip1(1)", {"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
+    c.TabStrip1->setTabText(1, texto("TabStrip1(2)", {"     M A N U A L    ", "     M A N U A L    "}));
+    const ParTextos copias[] = {
         {"ORIGINAL", "ORIGINAL"},           {"DUPLICADO", "DUPLIC0ATE"},
         {"TRIPLICADO", "TRIPLICATE"},       {"CUADRUPLICADO", "QUADRUPLICATED"},
         {"QUINTUPLICADO", "QUINTUPLICADO"}, {"SECTUPLICADO", "SECTUPLICADO"},
@@ -130,7 +141,17 @@ void AplicarTextosIdioma(frmMain& ventana) {
         {"NANOPLICADO", "NANOPLICADO"},     {"DECUPLICADO", "DECUPLICADO"},
     };
     for (size_t i = 0; i < c.Option4.size(); ++i) {
-        c.Option4[i]->setText(texto(copias[i]));
+        c.Option4[i]->setText(texto(QStringLiteral("Option4(%1)").arg(i), copias[i]));
+    }
+    const ParTextos macros[] = {
+        {"Aplicar macro antes del número", "Apply macro before the number"},
+        {"Aplicar macro después del número", "Apply macro after the number"},
+        {"Aplicar macro antes y después", "Apply macro before and after"},
+    };
+    for (size_t i = 0; i < c.Option3.size(); ++i) {
+        if (c.Option3[i]) {
+            c.Option3[i]->setText(texto(QStringLiteral("Option3(%1)").arg(i), macros[i]));
+        }
     }
 }
 

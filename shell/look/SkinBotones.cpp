@@ -33,10 +33,10 @@ void AplicarSkinBotones(frmMain& ventana) {
         {c.cmdCut, "cortar"},       {c.cmdCopy, "copiar"},     {c.cmdPaste, "pegar"},     {c.cmdDelete, "delete"},
         {c.cmdExcel, "excel"},      {c.Command3, "BotonAzul"}, {c.Command4, "BotonAzul"}, {c.Command5, "BotonAzul"},
     };
-    for (const auto& [boton, elemento] : botones) {
+    for (const auto& par : botones) {
         // A missing button is skipped like any failing step.
-        if (boton) {
-            seguir([&] { frmSkin::Skin1().ApplySkinByName(boton, QString::fromLatin1(elemento)); });
+        if (par.first) {
+            seguir([&] { frmSkin::Skin1().ApplySkinByName(par.first, QString::fromLatin1(par.second)); });
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "shell/ventanas/frmAbout.h"
+#include "platform/Fuentes.h"
 
 #include "common/VersionPrograma.h"
 #include "controls/common/CargarIdioma.h"
+#include "controls/common/NombresAccesibles.h"
 #include "model/Lenguaje.h"
 #include "shell/ventanas/EntradasAyuda.h"
 
@@ -28,8 +30,7 @@ QPixmap arteFondo(QSize tamano) {
     degradado.setColorAt(0, QColor(0xF4, 0xF8, 0xFF));
     degradado.setColorAt(1, QColor(0xB0, 0xC8, 0xEC));
     g.fillRect(p.rect(), degradado);
-    QFont f(QStringLiteral("Arial"), 28, QFont::Bold);
-    g.setFont(f);
+    g.setFont(FuentePrograma(QStringLiteral("Arial"), 28, true));
     g.setPen(QColor(0x20, 0x40, 0x80));
     g.drawText(QRect(0, tamano.height() / 3, tamano.width() - 20, 60), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Orvelle"));
@@ -47,7 +48,7 @@ QPixmap arteProducto() {
         g.setBrush(i == 2 ? QColor(0xDD, 0xE8, 0xFA) : Qt::white);
         g.drawRect(hoja);
     }
-    g.setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    g.setFont(FuentePrograma(QStringLiteral("Arial"), 9, true));
     g.drawText(QRect(28, 18, 52, 36), Qt::AlignCenter, QStringLiteral("000123"));
     return p;
 }
@@ -81,7 +82,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     m_lbAboutVersion = new QLabel(QStringLiteral("Versión 1.0.12"), this);
     m_lbAboutVersion->setObjectName(QStringLiteral("lbAboutVersion"));
     m_lbAboutVersion->setGeometry(twips(5280, 0, 1815, 255));
-    m_lbAboutVersion->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    m_lbAboutVersion->setFont(FuentePrograma(QStringLiteral("MS Sans Serif"), 8, true));
 
     m_btLicencia = new QPushButton(QStringLiteral("Ver &Licencia"), this);
     m_btLicencia->setObjectName(QStringLiteral("btLicencia"));
@@ -97,6 +98,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     CargarIdioma(this, ArchivoLenguaje());
     setWindowTitle(Mensaje(QStringLiteral("Msg049")));
+    PonerNombresAccesibles(this);
 }
 
 void frmAbout::btAceptar_Click() {
@@ -108,7 +110,9 @@ void frmAbout::btLicencia_Click() {
 }
 
 void frmAbout::Form_Activate() {
-    m_lbAboutVersion->setText(QStringLiteral("Versión ") + VersionPrograma());
+    m_lbAboutVersion->setText(
+        TextoIdioma(QStringLiteral("frmAbout.Version"), QStringLiteral("Versión "), QStringLiteral("Versión ")) +
+        VersionPrograma());
 }
 
 void frmAbout::showEvent(QShowEvent* evento) {

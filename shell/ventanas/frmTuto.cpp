@@ -1,10 +1,12 @@
 #include "shell/ventanas/frmTuto.h"
+#include "platform/Fuentes.h"
 
 #include "common/INI.h"
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/common/CargarIdioma.h"
 #include "controls/common/Controles.h"
+#include "controls/common/NombresAccesibles.h"
 #include "model/Lenguaje.h"
 #include "model/Utilidades.h"
 #include "platform/ColorQt.h"
@@ -34,9 +36,7 @@ QLabel* etiqueta(QWidget* padre, int indice, const QString& texto, QRect r, bool
     l->setObjectName(QStringLiteral("Label1"));
     setIndiceControl(l, indice);
     l->setGeometry(r);
-    QFont f(QStringLiteral("Tahoma"), 8);
-    f.setBold(negrita);
-    l->setFont(f);
+    l->setFont(FuentePrograma(QStringLiteral("Tahoma"), 8, negrita));
     l->setWordWrap(true);
     return l;
 }
@@ -118,7 +118,7 @@ void frmTuto::crearControles() {
 
     m_command2 = new QPushButton(QStringLiteral("&Ver Tutorial Seleccionado"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->setGeometry(twips(4800, 6480, 2295, 375));
+    m_command2->setGeometry(twips(4680, 6480, 2415, 375));
     m_command2->setEnabled(false);
     m_command2->setAutoDefault(false);
     connect(m_command2, &QPushButton::clicked, this, &frmTuto::Command2_Click);
@@ -133,12 +133,15 @@ void frmTuto::crearControles() {
 void frmTuto::Form_Load() {
     AplicarPiel(this);
     CargarIdioma(this, ArchivoLenguaje());
+    setWindowTitle(TextoIdioma(QStringLiteral("frmTuto.Caption"), QStringLiteral("Tutoriales existentes"),
+                               QStringLiteral("Tutoriales existentes")));
     m_lista->setShowIcon(true);
     m_lista->setFullRowSelect(true);
     m_lista->setAutoHideScrollBars(true);
     m_lista->setIconExtractSize(0);
     m_lista->setRowHeight(35);
     m_lista->setImageList(m_imagenes);
+    PonerNombresAccesibles(this);
     CargarTutoriales();
     QPalette p = m_shape1->palette();
     p.setColor(QPalette::Window, aQColor(ColorClaro()));

@@ -1,4 +1,5 @@
 #include "shell/ventanas/frmUpdate.h"
+#include "platform/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/ServidorActualizacion.h"
@@ -6,6 +7,7 @@
 #include "common/Windows1252.h"
 #include "controls/common/CRaton.h"
 #include "controls/common/CargarIdioma.h"
+#include "controls/common/NombresAccesibles.h"
 #include "model/Lenguaje.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
@@ -42,9 +44,7 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(r);
-    QFont f(QStringLiteral("Arial"), 8);
-    f.setBold(negrita);
-    l->setFont(f);
+    l->setFont(FuentePrograma(QStringLiteral("Arial"), 8, negrita));
     // Texts from the server are shown as they are, never as markup.
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -110,12 +110,12 @@ void frmUpdate::crearControles() {
     setModal(true);
 
     m_frame1 = marco(this, "Frame1", QStringLiteral("Actualizar Información"), twips(240, 240, 5535, 855));
-    m_frame1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    m_frame1->setFont(FuentePrograma(QStringLiteral("MS Sans Serif"), 8, true));
     etiqueta(m_frame1, "lblStatus", QStringLiteral("Hay una nueva versión de "), twips(240, 360, 2295, 255), false);
     etiqueta(m_frame1, "Label8", QStringLiteral("Orvelle"), twips(3000, 360, 2175, 375), true);
 
     m_frame2 = marco(this, "Frame2", QStringLiteral("Versión"), twips(240, 1200, 5535, 1095));
-    etiqueta(m_frame2, "Label1", QStringLiteral("Versión instalada actualmente:"), twips(240, 360, 2535, 255), false);
+    etiqueta(m_frame2, "Label1", QStringLiteral("Versión instalada actualmente:"), twips(240, 360, 2505, 255), false);
     m_label7 = etiqueta(m_frame2, "Label7", QString(), twips(2760, 360, 2655, 255), true);
     etiqueta(m_frame2, "Label2", QStringLiteral("Nueva Versión:"), twips(240, 720, 2295, 255), false);
     m_label6 = etiqueta(m_frame2, "Label6", QString(), twips(2760, 720, 2655, 255), true);
@@ -171,10 +171,13 @@ void frmUpdate::Form_Load() {
     // Nothing shows while the request runs: the dialog stays hidden rather than placed off screen, where a
     // window manager would pull it back in view half filled.
     CargarIdioma(this, ArchivoLenguaje());
-    const bool ingles = LenguajeIngles();
-    setWindowTitle(ingles ? QStringLiteral("Update of Orvelle") : QStringLiteral("Actualización de Orvelle"));
-    m_command2->setText(ingles ? QStringLiteral("&Update") : QStringLiteral("&Actualizar"));
-    m_command1->setText(ingles ? QStringLiteral("&Close") : QStringLiteral("&Cerrar"));
+    setWindowTitle(TextoIdioma(QStringLiteral("frmUpdate.Caption"), QStringLiteral("Actualización de Orvelle"),
+                               QStringLiteral("Update of Orvelle")));
+    m_command2->setText(
+        TextoIdioma(QStringLiteral("frmUpdate.Command2"), QStringLiteral("&Actualizar"), QStringLiteral("&Update")));
+    m_command1->setText(
+        TextoIdioma(QStringLiteral("frmUpdate.Command1"), QStringLiteral("&Cerrar"), QStringLiteral("&Close")));
+    PonerNombresAccesibles(this);
 
     QNetworkRequest pedido{QUrl(DireccionVersion())};
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -124,6 +125,14 @@ protected:
     }
 
     QStringList archivos() const { return QDir(carpeta->ruta()).entryList(QDir::Files | QDir::Hidden); }
+
+    static std::vector<bool> marcas(const ListaReporte* lista) {
+        std::vector<bool> m;
+        for (int i = 1; i <= lista->cantidad(); ++i) {
+            m.push_back(lista->marcado(i));
+        }
+        return m;
+    }
 };
 
 TEST_F(TrabajoNumerico, DiscoLlenoConservaLaPlantillaAnteriorYLoDice) {
@@ -226,6 +235,33 @@ TEST_F(TrabajoNumerico, ReabiertoTerminaIgual) {
     // editors show a head: the copies head's series text is not read, the copy labels lose their outer
     // blank, and the step box shows the first head's own step (0) once the head list loads it.
     EXPECT_TRUE(MismosBytes("reabierto.vqz", carpeta->ruta("reabierto.vqz")));
+}
+
+TEST_F(TrabajoNumerico, ElProyectoSeLeeUnaVezAlAbrirlo) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    const std::vector<bool> guardadas = marcas(c().LWPrevia);
+    ASSERT_EQ(std::count(guardadas.begin(), guardadas.end(), false), 2);
+    ASSERT_NO_FATAL_FAILURE(terminar(carpeta->ruta("numerico.txt"), false, true));
+
+    reiniciar();
+    pulsar(c().Option1[1]);
+    dialogos->elegir(carpeta->ruta("numerico.vqz"));
+    pulsar(c().btFolder);
+    ASSERT_EQ(c().lista->ListCount(), 4);
+    // Another program replaces the file once it is open: the job goes on with the file as it was read.
+    carpeta->escribir("numerico.vqz", "[General]\r\nTipo=Numerico\r\nCabezas=1\r\nPaginas=10\r\n[0]\r\n"
+                                      "Nombre=Otro\r\nMin=1\r\nMax=10\r\n[Grid]\r\ncheck=|N|N|N|N|N|N|N|N|N|N\r\n");
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
+    ASSERT_EQ(c().lista2->ListCount(), 4);
+    EXPECT_EQ(c().lista2->List(0), ExpandTabs("Campo1\t (NSA-0007 | NSA-0011) "));
+    EXPECT_EQ(c().lista2->List(3), "<ESPECIAL>");
+    procesar(120);
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_EQ(c().LWPrevia->cantidad(), 10);
+    EXPECT_EQ(marcas(c().LWPrevia), guardadas);
 }
 
 TEST_F(TrabajoNumerico, PestanaManualConSaltoYTextos) {

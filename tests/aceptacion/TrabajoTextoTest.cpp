@@ -8,6 +8,7 @@
 #include "platform/Portapapeles.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +83,30 @@ TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
     // A row value loses its outer blanks when read back, so the blank-only cell comes back empty; both
     // are written to the merge file as one no-break space.
     EXPECT_TRUE(MismosBytes("texto2.wqz", carpeta->ruta("texto2.wqz")));
+}
+
+TEST_F(TrabajoTexto, ElProyectoBorradoTrasAbrirloSigueConLoLeido) {
+    const QString ruta =
+        carpeta->escribir("lista.wqz", "[General]\r\nTipo=Texto\r\nCabezas=2\r\nPaginas=3\r\n[0]\r\n"
+                                       "Nombre=Nombre\r\n[1]\r\nNombre=Ciudad\r\n[Grid]\r\nfila 1=Ana\\Lima\r\n"
+                                       "fila 2=Beto\\\r\nfila 3=\\Cusco\r\ncheck=|S|N|S\r\n");
+    dialogos->elegir(ruta);
+    c().mnuAbrir->trigger();
+    procesar();
+    ASSERT_TRUE(QFile::remove(ruta));
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
+    EXPECT_EQ(c().Grid1->TextMatrix(0, 1), "Ciudad");
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 1), "Lima");
+    EXPECT_EQ(c().Grid1->TextMatrix(2, 0), "Beto");
+    EXPECT_EQ(c().Grid1->TextMatrix(3, 1), "Cusco");
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_EQ(c().LWPrevia->cantidad(), 3);
+    EXPECT_TRUE(c().LWPrevia->marcado(1));
+    EXPECT_FALSE(c().LWPrevia->marcado(2));
+    EXPECT_TRUE(c().LWPrevia->marcado(3));
 }
 
 TEST_F(TrabajoTexto, UnArchivoPequenoQueAnunciaLaTablaMaximaNoAgotaLaMemoria) {

@@ -1,4 +1,5 @@
 #include "common/IniFile.h"
+#include "common/IndicePlegado.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QFile>
@@ -112,4 +113,73 @@ TEST(IniFile, NoBreakSpaceAtTheEndsSurvivesASaveAndReopen) {
     IniFile g(f.ruta());
     ASSERT_TRUE(g.cargar());
     EXPECT_EQ(g.valor(QStringLiteral("0"), QStringLiteral("Nombre")), valor);
+}
+
+TEST(IniFile, NamesFoldLetterByLetterAsTheWholeTextFolds) {
+    // Every letter, surrogate pairs included: equal folds must compare equal, hash alike and keep the length.
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            continue;
+        }
+        const QString s = QString::fromUcs4(&c, 1);
+        const QString plegado = s.toCaseFolded();
+        ASSERT_EQ(plegado.size(), s.size()) << std::hex << uint32_t(c); // matching names have one length
+        ASSERT_TRUE(IgualesPlegados(s, plegado)) << std::hex << uint32_t(c);
+        ASSERT_EQ(HashPlegado(s), HashPlegado(plegado)) << std::hex << uint32_t(c);
+    }
+    const std::tuple<const char16_t*, const char16_t*, bool> casos[] = {{u"Opci\u00F3n", u"OPCI\u00D3N", true},
+                                                                        {u"\u212A", u"k", true},
+                                                                        {u"\u03A3", u"\u03C2", true},
+                                                                        {u"\u00DF", u"ss", false},
+                                                                        {u"\u0130", u"i", false},
+                                                                        {u"\U00010400", u"\U00010428", true},
+                                                                        {u"ab", u"abc", false},
+                                                                        {u"", u"", true}};
+    for (auto [a, b, iguales] : casos) {
+        EXPECT_EQ(IgualesPlegados(QStringView(a), QStringView(b)), iguales)
+            << QString::fromUtf16(a).toStdString() << " " << QString::fromUtf16(b).toStdString();
+    }
+}
+
+TEST(IniFile, LongSectionsFindTheFirstOfEachKeyAndKeepNewKeysBeforeTrailingBlanks) {
+    // Enough keys for the section's hash index.
+    QString texto = QStringLiteral("[G]\r\n");
+    for (int i = 0; i < 40; ++i) {
+        texto += QStringLiteral("Fila %1=%2\r\n").arg(i).arg(i);
+    }
+    texto += QStringLiteral("FILA 7=segundo\r\n\r\n");
+    IniFile f;
+    f.cargarTexto(texto);
+    EXPECT_EQ(f.valor(QStringLiteral("g"), QStringLiteral("fila 7")), QStringLiteral("7"));
+    EXPECT_EQ(f.valor(QStringLiteral("G"), QStringLiteral(" FILA 39 ")), QStringLiteral("39"));
+    EXPECT_FALSE(f.valor(QStringLiteral("G"), QStringLiteral("fila 40")).has_value());
+    EXPECT_EQ(f.claves(QStringLiteral("G")).size(), 40);
+
+    f.setValor(QStringLiteral("G"), QStringLiteral("fila 40"), QStringLiteral("nueva"));
+    f.setValor(QStringLiteral("G"), QStringLiteral("FILA 3"), QStringLiteral("cambiada"));
+    EXPECT_TRUE(f.borrarClave(QStringLiteral("G"), QStringLiteral("fila 0")));
+    EXPECT_EQ(f.valor(QStringLiteral("G"), QStringLiteral("Fila 40")), QStringLiteral("nueva"));
+    EXPECT_EQ(f.valor(QStringLiteral("G"), QStringLiteral("fila 3")), QStringLiteral("cambiada"));
+    EXPECT_FALSE(f.valor(QStringLiteral("G"), QStringLiteral("fila 0")).has_value());
+    EXPECT_TRUE(f.texto().startsWith(QStringLiteral("[G]\r\nFila 1=1\r\nFila 2=2\r\nFila 3=cambiada\r\n")));
+    EXPECT_TRUE(f.texto().endsWith(QStringLiteral("FILA 7=segundo\r\nfila 40=nueva\r\n\r\n")));
+
+    // A section that grows past the scan limit one key at a time.
+    IniFile g;
+    for (int i = 0; i < 30; ++i) {
+        g.setValor(QStringLiteral("S"), QStringLiteral("k%1").arg(i), QString::number(i));
+    }
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(g.valor(QStringLiteral("s"), QStringLiteral("K%1").arg(i)), QString::number(i));
+    }
+}
+
+TEST(IniFile, CopiesKeepTheirTextWhenTheOriginalGoes) {
+    auto copia = std::make_unique<IniFile>();
+    copia->cargarTexto(QStringLiteral("[A]\r\nk=v\r\n"));
+    copia->setValor(QStringLiteral("B"), QStringLiteral("x"), QStringLiteral("y"));
+    const IniFile f = *copia;
+    copia.reset();
+    EXPECT_EQ(f.valor(QStringLiteral("a"), QStringLiteral("K")), QStringLiteral("v"));
+    EXPECT_EQ(f.texto(), QStringLiteral("[A]\r\nk=v\r\n[B]\r\nx=y\r\n"));
 }

@@ -99,3 +99,28 @@ TEST(Numeros, TextoNumeroIsTheClassicText) {
     EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("1,5E-07")), 1.5e-7);
     EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("1,5e-07")), 1.5e-7);
 }
+
+TEST(Numeros, PlainIntegersReadAsTheLocaleReadsThem) {
+    // Integers take a short way; it must agree with the locale, including locales with other digits or signs.
+    const QLocale locales[] = {QLocale::c(),
+                               QLocale(QLocale::Spanish, QLocale::Spain),
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Swedish, QLocale::Sweden),
+                               QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale(QLocale::Persian, QLocale::Iran)};
+    const char* textos[] = {"0", "-0", "007", "-42", " 12 ", "123456789012345", "1234567890123456", "-", "+5", "1-2"};
+    for (const QLocale& l : locales) {
+        LocaleFijo fijo(l);
+        for (const char* t : textos) {
+            const QString texto = QString::fromLatin1(t);
+            bool ok = false;
+            const double v = l.toDouble(texto.trimmed(), &ok);
+            if (ok) {
+                EXPECT_TRUE(EsNumerico(texto)) << l.name().toStdString() << " " << t;
+                EXPECT_EQ(CDbl(texto), v) << l.name().toStdString() << " " << t;
+            } else if (!texto.contains(l.groupSeparator())) {
+                EXPECT_FALSE(EsNumerico(texto)) << l.name().toStdString() << " " << t;
+            }
+        }
+    }
+}

@@ -19,7 +19,7 @@ const QString E = kNombreEspecial;
 
 using Pares = std::vector<std::pair<int32_t, int32_t>>;
 
-Pares rangos(const VentanaPrueba& v) {
+Pares rangos(const CabezasVentanaPrueba& v) {
     Pares r;
     for (const auto& h : v.estado.mCabezas)
         r.emplace_back(h->min(), h->max());
@@ -27,7 +27,7 @@ Pares rangos(const VentanaPrueba& v) {
 }
 
 // Step 2 of a new job, the range editors holding start..start+pages-1 as the range editors compute it.
-void prepararPaso2(VentanaPrueba& v, int cabezas, int paginas, bool especial = false) {
+void prepararPaso2(CabezasVentanaPrueba& v, int cabezas, int paginas, bool especial = false) {
     v.nuevoTrabajo(cabezas, paginas, especial);
     v.entrarPaso2();
     v.upMin->setText("1");
@@ -52,7 +52,7 @@ TEST(CabezasAsignacion, SeriesBySelection) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        VentanaPrueba v;
+        CabezasVentanaPrueba v;
         prepararPaso2(v, 3, 100);
         v.lista2.seleccion = c.seleccion;
         v.c.Text3->setText(c.salto);
@@ -68,7 +68,7 @@ TEST(CabezasAsignacion, SeriesBySelection) {
 
 TEST(CabezasAsignacion, SeriesStartingAtZeroRangeDoesNothing) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.upMin->setText("0");
     v.upTope->setText("0");
@@ -79,7 +79,7 @@ TEST(CabezasAsignacion, SeriesStartingAtZeroRangeDoesNothing) {
 
 TEST(CabezasAsignacion, SeriesOverAssignedHeadsAsksFirst) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.ed->btSeries_Click();
     const QStringList antes = v.lista2.textos();
@@ -98,7 +98,7 @@ TEST(CabezasAsignacion, SeriesOverAssignedHeadsAsksFirst) {
 
 TEST(CabezasAsignacion, SeriesGapThatIsNoNumberIsRefusedWithAMessage) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.lista2.seleccion = {0};
     v.c.Text3->setText("x");
@@ -108,7 +108,7 @@ TEST(CabezasAsignacion, SeriesGapThatIsNoNumberIsRefusedWithAMessage) {
 }
 
 TEST(CabezasAsignacion, BlocksWithAutoDigitsShowTheLongestCount) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 3, 50);
     v.c.chCifras->setChecked(true);
     v.lista2.seleccion = {0};
@@ -119,7 +119,7 @@ TEST(CabezasAsignacion, BlocksWithAutoDigitsShowTheLongestCount) {
 }
 
 TEST(CabezasAsignacion, SeriesWithCopiesHeadLeavesItsLineAndWaitsForTheCopies) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10, true);
     v.ed->btSeries_Click();
     EXPECT_EQ(v.lista2.List(2), E);
@@ -131,7 +131,7 @@ TEST(CabezasAsignacion, SeriesWithCopiesHeadLeavesItsLineAndWaitsForTheCopies) {
 }
 
 TEST(CabezasAsignacion, ManualApplyWithStepThree) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 3, 10);
     v.c.TabStrip1->setCurrentIndex(1);
     v.c.Text3->setText("3");
@@ -158,7 +158,7 @@ TEST(CabezasAsignacion, ManualApplyWithStepThree) {
 }
 
 TEST(CabezasAsignacion, ManualApplyToTheCurrentHeadOnly) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.c.TabStrip1->setCurrentIndex(1);
     v.c.Text3->setText("3");
@@ -178,7 +178,7 @@ TEST(CabezasAsignacion, ManualApplyToTheCurrentHeadOnly) {
 
 TEST(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.estado.mUltimasCifras = "7";
     v.ed->btAplicar_Click(); // no current line, no selection, list visible
@@ -192,7 +192,7 @@ TEST(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
 
 TEST(CabezasAsignacion, DigitCountWarningOnManualApply) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 1, 10);
     v.lista2.elegir(0);
     v.upcifras->setText("4");
@@ -210,7 +210,7 @@ TEST(CabezasAsignacion, DigitCountWarningOnManualApply) {
 TEST(CabezasAsignacion, TabChangeRefusedWhileFullRangesAreAssigned) {
     MsgBoxGuion guion;
     CarpetaTemporal::limpiarDatos();
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.ed->btSeries_Click();
     v.c.TabStrip1->setCurrentIndex(1);
@@ -233,7 +233,7 @@ TEST(CabezasAsignacion, TabChangeRefusedWhileFullRangesAreAssigned) {
 
 TEST(CabezasAsignacion, SteppedRangesDoNotBlockTheTabChange) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 1, 10);
     v.estado.mCabezas[0]->setMin(1);
     v.estado.mCabezas[0]->setMax(28);
@@ -244,7 +244,7 @@ TEST(CabezasAsignacion, SteppedRangesDoNotBlockTheTabChange) {
 }
 
 TEST(CabezasAsignacion, TabsMoveTheSharedEditors) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.c.TabStrip1->setCurrentIndex(1);
     EXPECT_EQ(v.c.txAntes->parentWidget(), v.c.Frame9);
@@ -276,7 +276,7 @@ TEST(CabezasAsignacion, TabsMoveTheSharedEditors) {
 
 TEST(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10, true);
     v.ed->btSeries_Click();
     v.lista2.setTag("ASIGNADO");
@@ -300,7 +300,7 @@ TEST(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
 
 TEST(CabezasAsignacion, ClearingWithOnePageGivesTheHeadsTheirNames) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     prepararPaso2(v, 3, 1);
     v.ed->btSeries_Click();
     guion.responder(vbYes);

@@ -15,7 +15,7 @@ const QString E = kNombreEspecial;
 }
 
 TEST(CabezasCampos, NewJobNamesWithTheCopiesFieldOnceAndLast) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.txPred.texto.clear();
     v.nuevoTrabajo(3, 10, true);
     EXPECT_EQ(v.lista.textos(), (QStringList{"Campo1", "Campo2", "Campo3", E}));
@@ -37,7 +37,7 @@ TEST(CabezasCampos, NewJobNamesWithTheCopiesFieldOnceAndLast) {
 }
 
 TEST(CabezasCampos, ZeroHeadsLeaveTheListEmptyAndTheWizardClosed) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.nuevoTrabajo(2, 10);
     v.upCabezas->setText(QStringLiteral("0"));
     EXPECT_TRUE(v.lista.elementos.empty());
@@ -46,7 +46,7 @@ TEST(CabezasCampos, ZeroHeadsLeaveTheListEmptyAndTheWizardClosed) {
 }
 
 TEST(CabezasCampos, PrefixInUseNamesTheFields) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.txPred.texto = QStringLiteral("Num");
     v.c.chPred->setChecked(true);
     v.nuevoTrabajo(12, 10);
@@ -55,7 +55,7 @@ TEST(CabezasCampos, PrefixInUseNamesTheFields) {
 }
 
 TEST(CabezasCampos, PrefixSwitchStoresItsSettings) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.txPred.texto = QStringLiteral("Caja");
     v.c.chPred->setChecked(true);
     EXPECT_FALSE(v.txPred.enabled);
@@ -78,7 +78,7 @@ TEST(CabezasCampos, CountLeftTooLargeIsCutToTheMaximum) {
                                            {false, "12345678901", "99999"},
                                            {true, "12", "12"},
                                            {false, "500", "500"}}) {
-        VentanaPrueba v;
+        CabezasVentanaPrueba v;
         UpDownPrueba* caja = c.cabezas ? v.upCabezas : v.upPag;
         caja->setText(c.texto);
         c.cabezas ? v.ed->upCabezas_LostFocus() : v.ed->upPag_LostFocus();
@@ -89,7 +89,7 @@ TEST(CabezasCampos, CountLeftTooLargeIsCutToTheMaximum) {
 TEST(CabezasCampos, LoadedProjectAsksOnEveryFocusLossAndRestoresTheStoredCount) {
     CarpetaTemporal dir;
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.estado.mArchivo = dir.escribir("p.vqz", "[General]\r\nCabezas=2\r\nPaginas=40\r\n[0]\r\nNombre=A\r\n[1]\r\n"
                                               "Nombre=B\r\n");
     v.c.Option1[1]->setChecked(true);
@@ -116,7 +116,7 @@ TEST(CabezasCampos, LoadedProjectAsksOnEveryFocusLossAndRestoresTheStoredCount) 
 
 TEST(CabezasCampos, LoadedProjectNamesAndItsCopiesField) {
     CarpetaTemporal dir;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.estado.mArchivo = dir.escribir("p.vqz", "[General]\r\nCabezas=2\r\n[0]\r\nNombre=Alfa\r\n[1]\r\nNombre=Vacio\r\n"
                                               "[ESPECIAL]\r\nNombre=<ESPECIAL>\r\n");
     v.c.Option1[1]->setChecked(true);
@@ -130,7 +130,7 @@ TEST(CabezasCampos, DamagedProjectEndsTheProgramAfterItsMessage) {
     CarpetaTemporal dir;
     MsgBoxGuion guion;
     FinProgramaGrabado fin;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.estado.mArchivo = dir.escribir("p.vqz", "[General]\r\nCabezas=2\r\n[0]\r\nNombre=Alfa\r\n");
     v.c.Option1[1]->setChecked(true);
     v.upCabezas->setText(QStringLiteral("2"));
@@ -142,7 +142,7 @@ TEST(CabezasCampos, DamagedProjectEndsTheProgramAfterItsMessage) {
 
 TEST(CabezasCampos, RenamingInPlace) {
     MsgBoxGuion guion;
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.nuevoTrabajo(2, 10, true);
     v.lista.indice = 0;
     v.ed->lista_Click();
@@ -175,7 +175,7 @@ TEST(CabezasCampos, RenamingInPlace) {
 }
 
 TEST(CabezasCampos, ListStatusText) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.nuevoTrabajo(1, 10);
     v.ed->lista_MouseMove();
     v.upCabezas->setText(QStringLiteral("4"));

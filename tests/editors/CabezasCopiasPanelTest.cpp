@@ -11,7 +11,7 @@ namespace {
 const QString E = kNombreEspecial;
 
 // A job of two ordinary heads assigned over 5 pages and the copies head, with the copies head current.
-void trabajoConCopias(VentanaPrueba& v) {
+void trabajoConCopias(CabezasVentanaPrueba& v) {
     v.nuevoTrabajo(2, 5, true);
     v.entrarPaso2();
     for (int i = 0; i < 2; ++i) {
@@ -23,7 +23,7 @@ void trabajoConCopias(VentanaPrueba& v) {
     v.ed->lista2_Click();
 }
 
-std::vector<bool> visibles(const VentanaPrueba& v) {
+std::vector<bool> visibles(const CabezasVentanaPrueba& v) {
     std::vector<bool> r;
     for (QLineEdit* t : v.c.Text1)
         r.push_back(!t->isHidden());
@@ -33,7 +33,7 @@ std::vector<bool> visibles(const VentanaPrueba& v) {
 } // namespace
 
 TEST(CabezasCopiasPanel, ChoosingACountShowsThatManyBoxes) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.c.Option4[2]->setChecked(true);
     EXPECT_EQ(v.estado.mCopias, 2);
     EXPECT_EQ(visibles(v), (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
@@ -45,7 +45,7 @@ TEST(CabezasCopiasPanel, ChoosingACountShowsThatManyBoxes) {
 }
 
 TEST(CabezasCopiasPanel, ClickingTheCopiesHeadShowsThePanelInsteadOfTheTabs) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     trabajoConCopias(v);
     EXPECT_FALSE(v.c.picEspecial->isHidden());
     EXPECT_TRUE(v.c.TabStrip1->isHidden());
@@ -55,7 +55,7 @@ TEST(CabezasCopiasPanel, ClickingTheCopiesHeadShowsThePanelInsteadOfTheTabs) {
 }
 
 TEST(CabezasCopiasPanel, StoringThreeCopies) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     trabajoConCopias(v);
     v.c.Option4[2]->setChecked(true);
     v.c.Text1[0]->setText("A");
@@ -76,7 +76,7 @@ TEST(CabezasCopiasPanel, StoringThreeCopies) {
 }
 
 TEST(CabezasCopiasPanel, OneCopyCompletesTheJobToo) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     trabajoConCopias(v);
     v.ct.siguiente = false;
     v.c.Option4[0]->setChecked(true);
@@ -86,7 +86,7 @@ TEST(CabezasCopiasPanel, OneCopyCompletesTheJobToo) {
 }
 
 TEST(CabezasCopiasPanel, ABarCannotBeTypedIntoALabel) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.c.Option4[1]->setChecked(true);
     v.c.Text1[0]->clear();
     v.c.Text1[0]->insert("CO|PIA");
@@ -94,7 +94,7 @@ TEST(CabezasCopiasPanel, ABarCannotBeTypedIntoALabel) {
 }
 
 TEST(CabezasCopiasPanel, StoredCopiesComeBackWhenLoaded) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     trabajoConCopias(v);
     v.estado.mCabezas[2]->setMax(3);
     v.estado.mCabezas[2]->setEspecial("|W|X|Y|Z| | | | | | ");
@@ -112,7 +112,7 @@ TEST(CabezasCopiasPanel, StoredCopiesComeBackWhenLoaded) {
 }
 
 TEST(CabezasCopiasPanel, ShortOrOutOfRangeCopiesAreShownWithoutFailing) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     trabajoConCopias(v);
     v.c.Text1[1]->setText("keep");
     v.estado.mCabezas[2]->setMax(42);

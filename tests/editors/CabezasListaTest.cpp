@@ -24,7 +24,7 @@ QStringList nombresCabezas(const EstadoTrabajo& e) {
 } // namespace
 
 TEST(CabezasLista, EnteringStepTwoBuildsHeadsListAndMirror) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.lista.AddItem("A", 2);
     v.lista.AddItem("B", 2);
     v.lista.AddItem(E, 3);
@@ -41,7 +41,7 @@ TEST(CabezasLista, EnteringStepTwoBuildsHeadsListAndMirror) {
 }
 
 TEST(CabezasLista, EmptyFieldListLeavesEverythingAlone) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.lista2.AddItem("X", 1);
     v.estado.mCabezas.push_back(NuevaCabezaVacia());
     v.estado.mCabezas.push_back(NuevaCabezaVacia());
@@ -54,7 +54,7 @@ TEST(CabezasLista, EmptyFieldListLeavesEverythingAlone) {
 }
 
 TEST(CabezasLista, AssignedHeadsSurviveAReturnToStepTwo) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.nuevoTrabajo(2, 10);
     v.entrarPaso2();
     v.estado.mCabezas[0]->setMin(1);
@@ -66,7 +66,7 @@ TEST(CabezasLista, AssignedHeadsSurviveAReturnToStepTwo) {
 }
 
 TEST(CabezasLista, SelectAllNoneAndInvertSkipTheCopiesHead) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.nuevoTrabajo(4, 10, true);
     v.entrarPaso2();
     v.upMin->setEnabled(false);
@@ -84,7 +84,7 @@ TEST(CabezasLista, SelectAllNoneAndInvertSkipTheCopiesHead) {
 }
 
 TEST(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.nuevoTrabajo(2, 10);
     v.entrarPaso2();
     ClsCabezas& h = *v.estado.mCabezas[1];
@@ -111,7 +111,7 @@ TEST(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
 
 TEST(CabezasLista, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
     for (const QString& relleno : {QStringLiteral(" "), QStringLiteral("x")}) {
-        VentanaPrueba v;
+        CabezasVentanaPrueba v;
         v.nuevoTrabajo(1, 10);
         v.entrarPaso2();
         v.c.txReemplazo->setText(relleno);
@@ -125,7 +125,7 @@ TEST(CabezasLista, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
 }
 
 TEST(CabezasLista, ClickDoesNothingOutsideStepTwo) {
-    VentanaPrueba v;
+    CabezasVentanaPrueba v;
     v.nuevoTrabajo(1, 10);
     v.entrarPaso2();
     v.c.fr2->hide();

@@ -1,7 +1,9 @@
 #include "common/AppFolders.h"
 #include "editors/cabezas/ListaCabezas.h"
 #include "editors/cabezas/NombresCampo.h"
+#include "model/DescripcionTrabajo.h"
 #include "model/EstadoTrabajo.h"
+#include "model/LectorProyecto.h"
 #include "model/Lenguaje.h"
 #include "support/CarpetaTemporal.h"
 
@@ -65,13 +67,13 @@ TEST(CabezasNombres, NamesOfAProjectFile) {
     const QString ruta =
         dir.escribir(QStringLiteral("p.vqz"), "[General]\r\nCabezas=2\r\n[0]\r\nNombre=Alfa\r\n[1]\r\nNombre=Vacio\r\n"
                                               "[ESPECIAL]\r\nNombre=<ESPECIAL>\r\n");
-    const auto dos = NombresCampoProyecto(ruta, 2, QString(), false, QStringLiteral("Campo"));
+    const auto dos = NombresCampoProyecto(LeerArchivoProyecto(ruta), 2, QString(), false, QStringLiteral("Campo"));
     ASSERT_TRUE(dos);
     EXPECT_EQ(dos->nombres, (QStringList{"Alfa", "Vacio"}));
     EXPECT_TRUE(dos->especial);
 
     // Raising the count past the file's own heads makes names as for a new job.
-    const auto cuatro = NombresCampoProyecto(ruta, 4, QString(), false, QStringLiteral("Campo"));
+    const auto cuatro = NombresCampoProyecto(LeerArchivoProyecto(ruta), 4, QString(), false, QStringLiteral("Campo"));
     ASSERT_TRUE(cuatro);
     EXPECT_EQ(cuatro->nombres, (QStringList{"Alfa", "Vacio", "Campo3", "Campo4"}));
 }
@@ -80,21 +82,24 @@ TEST(CabezasNombres, ProjectFileMissingANameItCountsIsDamaged) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("p.vqz"), "[Num]\r\nupCabezas=3\r\n[0]\r\nNombre=A\r\n[2]\r\n"
                                                                "Nombre=C\r\n");
-    EXPECT_FALSE(NombresCampoProyecto(ruta, 3, QString(), false, std::nullopt));
-    const auto uno = NombresCampoProyecto(ruta, 1, QString(), false, std::nullopt);
+    EXPECT_FALSE(NombresCampoProyecto(LeerArchivoProyecto(ruta), 3, QString(), false, std::nullopt));
+    const auto uno = NombresCampoProyecto(LeerArchivoProyecto(ruta), 1, QString(), false, std::nullopt);
     ASSERT_TRUE(uno);
     EXPECT_FALSE(uno->especial);
 }
 
 TEST(CabezasNombres, CountsOfAProjectFileAndLimits) {
     CarpetaTemporal dir;
-    const QString ambos =
-        dir.escribir(QStringLiteral("a.vqz"), "[Num]\r\nupCabezas=3\r\n[General]\r\nCabezas=5\r\nPaginas=40\r\n");
-    EXPECT_EQ(ConteoDelProyecto(ambos, true), QStringLiteral("3"));
-    EXPECT_EQ(ConteoDelProyecto(ambos, false), QStringLiteral("40"));
-    const QString ninguno = dir.escribir(QStringLiteral("b.vqz"), "[General]\r\nTipo=Numerico\r\n");
-    EXPECT_FALSE(ConteoDelProyecto(ninguno, true));
-    EXPECT_FALSE(ConteoDelProyecto(ninguno, false));
+    const EstadoLectura ambos =
+        LeerArchivoProyecto(dir.escribir(QStringLiteral("a.vqz"), "[Num]\r\nupCabezas=3\r\n[General]\r\nCabezas=5\r\n"
+                                                                  "Paginas=40\r\n"))
+            .lectura;
+    EXPECT_EQ(ambos.cabezasGuardadas, QStringLiteral("3"));
+    EXPECT_EQ(ambos.paginasGuardadas, QStringLiteral("40"));
+    const EstadoLectura ninguno =
+        LeerArchivoProyecto(dir.escribir(QStringLiteral("b.vqz"), "[General]\r\nTipo=Numerico\r\n")).lectura;
+    EXPECT_FALSE(ninguno.cabezasGuardadas);
+    EXPECT_FALSE(ninguno.paginasGuardadas);
 
     EXPECT_EQ(ConteoLimitado(QStringLiteral("12345678901"), 9999), QStringLiteral("9999"));
     EXPECT_EQ(ConteoLimitado(QStringLiteral("12345678901"), 99999), QStringLiteral("99999"));

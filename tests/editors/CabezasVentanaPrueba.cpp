@@ -27,51 +27,51 @@ void UpDownPrueba::setText(const QString& texto) {
         alCambiar();
 }
 
-void ListaPrueba::Clear() {
+void CabezasListaPrueba::Clear() {
     elementos.clear();
     seleccion.clear();
     indice = -1;
 }
 
-QString ListaPrueba::List(int32_t i) const {
+QString CabezasListaPrueba::List(int32_t i) const {
     return i >= 0 && i < ListCount() ? elementos[size_t(i)].texto : QString();
 }
 
-void ListaPrueba::setList(int32_t i, const QString& texto) {
+void CabezasListaPrueba::setList(int32_t i, const QString& texto) {
     if (i >= 0 && i < ListCount())
         elementos[size_t(i)].texto = texto;
 }
 
-int ListaPrueba::ListIcon(int32_t i) const {
+int CabezasListaPrueba::ListIcon(int32_t i) const {
     return i >= 0 && i < ListCount() ? elementos[size_t(i)].icono : 0;
 }
 
-void ListaPrueba::setListIcon(int32_t i, int icono) {
+void CabezasListaPrueba::setListIcon(int32_t i, int icono) {
     if (i >= 0 && i < ListCount())
         elementos[size_t(i)].icono = icono;
 }
 
-void ListaPrueba::setSelected(int32_t i, bool si) {
+void CabezasListaPrueba::setSelected(int32_t i, bool si) {
     if (si)
         seleccion.insert(i);
     else
         seleccion.erase(i);
 }
 
-int32_t ListaPrueba::SelItem(int32_t j) const {
+int32_t CabezasListaPrueba::SelItem(int32_t j) const {
     auto it = seleccion.begin();
     std::advance(it, j);
     return *it;
 }
 
-QStringList ListaPrueba::textos() const {
+QStringList CabezasListaPrueba::textos() const {
     QStringList t;
     for (const auto& e : elementos)
         t << e.texto;
     return t;
 }
 
-void ListaPrueba::elegir(int32_t i) {
+void CabezasListaPrueba::elegir(int32_t i) {
     indice = i;
     seleccion = {i};
 }
@@ -84,7 +84,7 @@ void TextoPrueba::setText(const QString& t) {
         alCambiar();
 }
 
-VentanaPrueba::VentanaPrueba() : raiz(std::make_unique<QWidget>()) {
+CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>()) {
     QWidget* r = raiz.get();
     auto updown = [&](int32_t maximo) {
         m_updowns.push_back(std::make_unique<UpDownPrueba>(r, maximo));
@@ -153,19 +153,19 @@ VentanaPrueba::VentanaPrueba() : raiz(std::make_unique<QWidget>()) {
     c.picEspecial->hide();
 }
 
-VentanaPrueba::~VentanaPrueba() {
+CabezasVentanaPrueba::~CabezasVentanaPrueba() {
     ed.reset();
     raiz.reset();
 }
 
-void VentanaPrueba::nuevoTrabajo(int cabezas, int paginas, bool especial) {
+void CabezasVentanaPrueba::nuevoTrabajo(int cabezas, int paginas, bool especial) {
     c.Option1[0]->setChecked(true);
     upPag->setText(QString::number(paginas));
     c.chEspecial->setChecked(especial);
     upCabezas->setText(QString::number(cabezas));
 }
 
-void VentanaPrueba::entrarPaso2() {
+void CabezasVentanaPrueba::entrarPaso2() {
     ed->CargarListaCabezales(&lista2);
     c.fr2->show();
 }

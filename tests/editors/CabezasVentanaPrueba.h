@@ -40,7 +40,7 @@ private:
     QWidget* m_widget;
 };
 
-class ListaPrueba : public PuertoLista {
+class CabezasListaPrueba : public PuertoLista {
 public:
     struct Elemento {
         QString texto;
@@ -115,10 +115,10 @@ public:
 
 // A main window in miniature: the job state, every control the head editors use, and the editors,
 // wired as the window wires them.
-class VentanaPrueba {
+class CabezasVentanaPrueba {
 public:
-    VentanaPrueba();
-    ~VentanaPrueba();
+    CabezasVentanaPrueba();
+    ~CabezasVentanaPrueba();
 
     // A new numeric job with these counts whose step-1 field list is built.
     void nuevoTrabajo(int cabezas, int paginas, bool especial = false);
@@ -133,8 +133,8 @@ public:
     UpDownPrueba* upMin;
     UpDownPrueba* upTope;
     UpDownPrueba* upcifras;
-    ListaPrueba lista;
-    ListaPrueba lista2;
+    CabezasListaPrueba lista;
+    CabezasListaPrueba lista2;
     TextoPrueba txPred;
     TextoPrueba txEdit;
     AsistentePrueba ct;

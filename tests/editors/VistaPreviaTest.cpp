@@ -22,7 +22,7 @@ TEST(VistaPrevia, LineaSegunColocacionEIdioma) {
         {"vqzEsp.ini", 7, 3, "0", 0, "", "", "", "Vista previa: N-007-A"},
         {"vqzIng.ini", 7, 3, "0", 0, "", "", "", "Preview: N-007-A"},
         {"VQZING.INI", 7, 3, "0", 0, "", "", "", "Vista previa: N-007-A"},
-        {"vqzAle.ini", 7, 3, "0", 0, "", "", "", "Vista previa: N-007-A"},
+        {"vqzAle.ini", 7, 3, "0", 0, "", "", "", "Vorschau: N-007-A"},
         // Cut to the digit count, as the records are.
         {"vqzEsp.ini", 7, 3, "ab", 0, "", "", "", "Vista previa: N-ab7-A"},
         {"vqzEsp.ini", 7, 3, "", 0, "", "", "", "Vista previa: N-007-A"},

@@ -161,7 +161,7 @@ TEST_F(ArchivoProyecto, NumericRoundTripGivesBackHeadsSettingsAndMarks) {
     EXPECT_EQ(g.cabezas, QStringLiteral("2"));
     EXPECT_EQ(g.paginas, QStringLiteral("3"));
     EXPECT_EQ(g.comentario, QStringLiteral("Prueba de lote"));
-    EXPECT_EQ(leido.check, original.check);
+    EXPECT_EQ(leido.marcas, MarcasGuardadas(original.check));
 }
 
 TEST_F(ArchivoProyecto, TextRoundTripGivesBackNamesTableAndMarks) {
@@ -175,7 +175,7 @@ TEST_F(ArchivoProyecto, TextRoundTripGivesBackNamesTableAndMarks) {
     EXPECT_EQ(leido.cabezas[0]->nombre(), QStringLiteral("Nombre"));
     EXPECT_EQ(leido.cabezas[1]->nombre(), QStringLiteral("Ciudad"));
     EXPECT_EQ(leido.filas, original.filas);
-    EXPECT_EQ(leido.check, original.check);
+    EXPECT_EQ(leido.marcas, MarcasGuardadas(original.check));
 }
 
 TEST_F(ArchivoProyecto, SectionsComeInWritingOrder) {

@@ -114,17 +114,21 @@ TEST_F(LectorProyecto, KindsAndDamagedFiles) {
     EXPECT_EQ(falta.general.comentario, QString());
 }
 
-TEST_F(LectorProyecto, OpenCheckLooksOnlyAtGeneralTipo) {
+TEST_F(LectorProyecto, KindForTheOpenCheck) {
     CarpetaTemporal dir;
-    EXPECT_EQ(ClasificarArchivoProyecto(dir.ruta("no.vqz")), ClaseArchivoProyecto::NoExiste);
-    EXPECT_EQ(ClasificarArchivoProyecto(dir.escribir("a.vqz", "[General]\r\nTipo=Numerico\r\n")),
+    const auto clase = [&](const char* nombre, const char* contenido) {
+        return ClasificarArchivoProyecto(LeerArchivoProyecto(dir.escribir(nombre, contenido)));
+    };
+    EXPECT_EQ(ClasificarArchivoProyecto(LeerArchivoProyecto(dir.ruta("no.vqz"))), ClaseArchivoProyecto::NoExiste);
+    EXPECT_EQ(clase("a.vqz", "[General]\r\nTipo=Numerico\r\n"), ClaseArchivoProyecto::Numerico);
+    EXPECT_EQ(clase("b.wqz", "[General]\r\nTipo=texto\r\n"), ClaseArchivoProyecto::Texto);
+    // Older files keep the kind in [Num]; [General] wins when both have one.
+    EXPECT_EQ(ClasificarArchivoProyecto(LeerArchivoProyecto(rutaDatosPrueba(QStringLiteral("proyectos/antiguo.vqz")))),
               ClaseArchivoProyecto::Numerico);
-    EXPECT_EQ(ClasificarArchivoProyecto(dir.escribir("b.wqz", "[General]\r\nTipo=Texto\r\n")),
-              ClaseArchivoProyecto::Texto);
-    EXPECT_EQ(ClasificarArchivoProyecto(rutaDatosPrueba(QStringLiteral("proyectos/antiguo.vqz"))),
-              ClaseArchivoProyecto::SinTipo);
-    EXPECT_EQ(ClasificarArchivoProyecto(dir.escribir("c.vqz", "[General]\r\nTipo=Otro\r\n")),
+    EXPECT_EQ(clase("d.vqz", "[Num]\r\nTipo=Numerico\r\n[General]\r\nTipo=Otro\r\n"),
               ClaseArchivoProyecto::Desconocido);
+    EXPECT_EQ(clase("c.vqz", "[General]\r\nTipo=Otro\r\n"), ClaseArchivoProyecto::Desconocido);
+    EXPECT_EQ(clase("e.vqz", "[General]\r\nCabezas=1\r\n"), ClaseArchivoProyecto::SinTipo);
 }
 
 TEST_F(LectorProyecto, CountsDefaultToOne) {
@@ -224,4 +228,61 @@ TEST_F(LectorProyecto, HeadsCountIsBroughtIntoRange) {
         EXPECT_FALSE(t.lectura.errorCabezas.has_value()) << cuenta;
         EXPECT_EQ(t.cabezas.size(), cabezas) << cuenta;
     }
+}
+
+// What step 1 takes from a file besides the job: the field names and the counts a changed box goes back to.
+TEST_F(LectorProyecto, FieldListAndStoredCounts) {
+    struct Caso {
+        const char* archivo;
+        int propios;
+        QStringList nombres;
+        bool especial;
+        std::optional<QString> cabezas; // [Num] first
+        std::optional<QString> paginas;
+    };
+    const Caso casos[] = {
+        {"[General]\nCabezas=2\nPaginas=40\n[0]\nNombre=a\n[1]\nNombre=b\n[2]\nNombre=c\n",
+         2,
+         {"a", "b"},
+         false,
+         "2",
+         "40"},
+        {"[Num]\nupCabezas=3\n[General]\nCabezas=5\nPaginas=40\n[0]\nNombre=a\n", 5, {"a"}, false, "3", "40"},
+        // A count that is no number gives way to the other place, then to the names in a row.
+        {"[General]\nCabezas=x\n[Num]\nupCabezas=1\n[0]\nNombre=a\n[1]\nNombre=b\n", 1, {"a"}, false, "1", {}},
+        {"[General]\nCabezas=-1\n[0]\nNombre=a\n[1]\nNombre=b\n[3]\nNombre=d\n", 2, {"a", "b"}, false, "-1", {}},
+        {"[0]\nNombre=a\n[ESPECIAL]\nNombre=<ESPECIAL>\n", 1, {"a"}, true, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        const EstadoLectura l = LeerArchivoProyecto(desdeTexto(QString::fromUtf8(c.archivo))).lectura;
+        EXPECT_EQ(l.camposPropios, c.propios) << c.archivo;
+        EXPECT_EQ(l.nombresCampos, c.nombres) << c.archivo;
+        EXPECT_EQ(l.especial, c.especial) << c.archivo;
+        EXPECT_EQ(l.cabezasGuardadas, c.cabezas) << c.archivo;
+        EXPECT_EQ(l.paginasGuardadas, c.paginas) << c.archivo;
+    }
+}
+
+TEST_F(LectorProyecto, SavedMarks) {
+    using M = MarcaGuardada;
+    const std::pair<const char*, std::vector<M>> casos[] = {
+        {"|S|N|S", {M::Si, M::No, M::Si}},
+        {"x|N||s|S", {M::No, M::Otra, M::Otra, M::Si}}, // before the first "|" is no mark
+        {"|S|", {M::Si, M::Otra}},
+        {"Vacio", {}},
+        {"", {}},
+    };
+    for (const auto& [texto, marcas] : casos) {
+        EXPECT_EQ(MarcasGuardadas(QString::fromUtf8(texto)), marcas) << texto;
+    }
+    EXPECT_EQ(LeerArchivoProyecto(desdeTexto("[General]\nTipo=Texto\n[Grid]\ncheck=|N|S\n")).marcas,
+              (std::vector<M>{M::No, M::Si}));
+}
+
+TEST_F(LectorProyecto, CellsPerRowOfATextTable) {
+    const DescripcionTrabajo t = LeerArchivoProyecto(
+        desdeTexto("[General]\nTipo=Texto\nCabezas=3\nPaginas=4\n[Grid]\nfila 1=a\\b\\c\nfila 2=x\nfila 3=\n"
+                   "fila 4=1\\2\\3\\4\\5\nfila 5=z\n"));
+    EXPECT_EQ(t.lectura.celdasPorFila, (std::vector<int>{3, 1, 0, 5}));
+    EXPECT_EQ(t.filas.fila(3), (QStringList{"1", "2", "5"}));
 }

@@ -66,7 +66,7 @@ TEST_F(LenguajePrueba, CargarIdiomaAppliesCaptionsAndHintsByKindOfControl) {
                             "Label1=\r\nLabel2=Vacio\r\nfrmOtra.Label2=Otra\r\nFrame4=Origen\r\nFrame4Tol=Tipo\r\n"
                             "txEdit=Nada\r\ntxEditTol=Texto\r\nmnuAbrir=&Abrir\r\n"));
     QWidget ventana;
-    ventana.setObjectName(QStringLiteral("frmPrueba"));
+    ventana.setObjectName(QStringLiteral("frmMain"));
     auto* boton = new QPushButton(QStringLiteral("x"), &ventana);
     boton->setObjectName(QStringLiteral("Command1"));
     auto* casilla = new QCheckBox(&ventana);
@@ -105,8 +105,37 @@ TEST_F(LenguajePrueba, CargarIdiomaAppliesCaptionsAndHintsByKindOfControl) {
     EXPECT_EQ(menu->text(), QStringLiteral("&Abrir"));
 
     ventana.setObjectName(QStringLiteral("frmOtra"));
+    boton->setText(QStringLiteral("x"));
     CargarIdioma(&ventana, QStringLiteral("vqzEsp.ini"));
-    EXPECT_EQ(l2->text(), QStringLiteral("Otra")); // the window's own entry comes first
+    EXPECT_EQ(l2->text(), QStringLiteral("Otra")); // a side window takes its own entries
+    EXPECT_EQ(boton->text(), QStringLiteral("x")); // and never the main window's bare ones
+}
+
+TEST_F(LenguajePrueba, ControlArrayMembersTakeTheirOwnIndexedTexts) {
+    escribir(QStringLiteral("vqzEsp.ini"),
+             QStringLiteral("[Strings]\r\nfrmLista.Label1(0)=Primera\r\nfrmLista.Label1(1)=Segunda\r\n"));
+    QWidget ventana;
+    ventana.setObjectName(QStringLiteral("frmLista"));
+    QLabel* etiquetas[2];
+    for (int i = 0; i < 2; ++i) {
+        etiquetas[i] = new QLabel(QStringLiteral("design"), &ventana);
+        etiquetas[i]->setObjectName(QStringLiteral("Label1"));
+        setIndiceControl(etiquetas[i], i);
+    }
+    CargarIdioma(&ventana, QStringLiteral("vqzEsp.ini"));
+    EXPECT_EQ(etiquetas[0]->text(), QStringLiteral("Primera"));
+    EXPECT_EQ(etiquetas[1]->text(), QStringLiteral("Segunda"));
+}
+
+TEST_F(LenguajePrueba, TextoIdiomaPrefersTheLanguageFileThenTheBuiltInText) {
+    escribir(QStringLiteral("vqzAle.ini"), QStringLiteral("[Strings]\r\nlbEstadoTerminado=Fertig\r\n"));
+    escribir(QStringLiteral("vqzIng.ini"), QStringLiteral("[Strings]\r\n"));
+    setArchivoLenguaje(QStringLiteral("vqzAle.ini"));
+    EXPECT_EQ(TextoIdioma(QStringLiteral("lbEstadoTerminado"), QStringLiteral("Terminado"), QStringLiteral("Done")),
+              QStringLiteral("Fertig"));
+    EXPECT_EQ(TextoIdioma(QStringLiteral("otra"), QStringLiteral("es"), QStringLiteral("en")), QStringLiteral("es"));
+    setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
+    EXPECT_EQ(TextoIdioma(QStringLiteral("otra"), QStringLiteral("es"), QStringLiteral("en")), QStringLiteral("en"));
 }
 
 TEST_F(LenguajePrueba, MissingLanguageFileShowsItsMessageAndChangesNothing) {

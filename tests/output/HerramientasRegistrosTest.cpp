@@ -171,7 +171,10 @@ TEST(HerramientasRegistros, StatusTexts) {
     EXPECT_EQ(EjecutarHerramienta(HerramientaRegistros::Ninguno, l.t.listas(), false, cada, {}),
               QStringLiteral("Removing selectión ..."));
     EXPECT_EQ(EjecutarHerramienta(HerramientaRegistros::Cada, l.t.listas(), false, cada, {}),
-              QStringLiteral("Seleccionando registros a intervalos..."));
+              QStringLiteral("Selecting records at intervals..."));
+    setArchivoLenguaje(QStringLiteral("vqzAle.ini"));
+    EXPECT_EQ(EjecutarHerramienta(HerramientaRegistros::Pares, l.t.listas(), false, cada, {}),
+              QStringLiteral("Gerade Datensätze werden markiert..."));
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 

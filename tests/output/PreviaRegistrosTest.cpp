@@ -4,6 +4,8 @@
 #include "common/INI.h"
 #include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/ListaReporte/ModeloReporte.h"
+#include "model/DescripcionTrabajo.h"
+#include "model/LectorProyecto.h"
 #include "model/factory.h"
 #include "platform/MsgBox.h"
 #include "shell/HerramientasRegistros.h"
@@ -143,11 +145,11 @@ TEST(LlenarLWPRevia, NewJobKeepsEveryMarkAndLogsNothing) {
 }
 
 TEST(LlenarLWPRevia, SavedMarksApplyToTheirRecords) {
-    CarpetaTemporal dir;
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 3;
-    t.estado.mArchivo = dir.escribir(QStringLiteral("p.vqz"), "[Grid]\r\ncheck=|S|N\r\n");
+    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|S|N"));
+    t.trabajo.marcas = marcas;
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNS")) << "record 3 has no saved mark and stays checked";
 
@@ -155,13 +157,13 @@ TEST(LlenarLWPRevia, SavedMarksApplyToTheirRecords) {
     t.estado.mSentido = true;
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNS"));
-    dir.escribir(QStringLiteral("p.vqz"), "[Grid]\r\ncheck=|N|S|S\r\n");
+    const std::vector<MarcaGuardada> otras = MarcasGuardadas(QStringLiteral("|N|S|S"));
+    t.trabajo.marcas = otras;
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SSN"));
 }
 
 TEST(LlenarLWPRevia, SavedMarkStringIsOneMarkPerBuiltRecord) {
-    CarpetaTemporal dir;
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 4;
@@ -177,7 +179,8 @@ TEST(LlenarLWPRevia, SavedMarkStringIsOneMarkPerBuiltRecord) {
     t.LWPrevia1.setMarcado(1, false); // record 4, now first
     EXPECT_EQ(CadenaMarcasPrevia(t.estado, t.listas()), QStringLiteral("|S|N|N|N"));
 
-    t.estado.mArchivo = dir.escribir(QStringLiteral("p.vqz"), "[Grid]\r\ncheck=|S|N|N|N\r\n");
+    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|S|N|N|N"));
+    t.trabajo.marcas = marcas;
     t.construir();
     ASSERT_TRUE(t.estado.mSentido) << "the switch left the job reversed";
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("NNNS"));
@@ -259,8 +262,9 @@ TEST(PrepararListaPrevia, ColumnsShareTheWidthLeftByTheRecordColumn) {
     t.LWPrevia.resize(200, 100); // 3000 twips
     PrepararListaPrevia(t.LWPrevia, t.estado, QStringList{"A", "B", "C"}, false);
     ASSERT_EQ(t.LWPrevia.cantidadColumnas(), 4);
-    EXPECT_DOUBLE_EQ(t.LWPrevia.anchoColumna(1), 120);
-    EXPECT_FLOAT_EQ(float(t.LWPrevia.anchoColumna(2)), 960.0f);
+    const double registros = AnchoColumnaRegistros(t.LWPrevia, QStringLiteral("Registros"));
+    EXPECT_DOUBLE_EQ(t.LWPrevia.anchoColumna(1), registros);
+    EXPECT_FLOAT_EQ(float(t.LWPrevia.anchoColumna(2)), float((3000 - registros) / 3));
     PrepararListaPrevia(t.LWPrevia, t.estado, QStringList{}, false);
     EXPECT_EQ(t.LWPrevia.cantidadColumnas(), 1);
 }

@@ -148,7 +148,7 @@ TEST_F(Apariencia, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     EXPECT_EQ(paso->pixel(0, paso->height() - 2), aQColor(kOscuro));
 }
 
-TEST_F(Apariencia, FrameCaptionsFollowTheLanguageExceptMacroAndPosition) {
+TEST_F(Apariencia, FrameCaptionsFollowTheLanguage) {
     // The language changes between runs, so each language gets a window of its own.
     auto abrirEn = [this](const char* archivo) {
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(archivo),
@@ -162,12 +162,16 @@ TEST_F(Apariencia, FrameCaptionsFollowTheLanguageExceptMacroAndPosition) {
         return i;
     };
     const auto ingles = abrirEn("vqzIng.ini");
-    for (const char* archivo : {"vqzEsp.ini", "vqzAle.ini", "vqzPor.ini"}) {
+    const auto espanol = abrirEn("vqzEsp.ini");
+    EXPECT_NE(espanol.tipo, ingles.tipo);
+    EXPECT_NE(espanol.destino, ingles.destino);
+    EXPECT_EQ(espanol.macro, ingles.macro);
+    // Each language file names the position caption too.
+    EXPECT_NE(espanol.posicion, ingles.posicion);
+    for (const char* archivo : {"vqzAle.ini", "vqzPor.ini"}) {
         const auto otro = abrirEn(archivo);
-        EXPECT_NE(otro.tipo, ingles.tipo) << archivo;
+        EXPECT_NE(otro.destino, espanol.destino) << archivo;
         EXPECT_NE(otro.destino, ingles.destino) << archivo;
-        EXPECT_EQ(otro.macro, ingles.macro) << archivo;
-        EXPECT_EQ(otro.posicion, ingles.posicion) << archivo;
     }
     EXPECT_EQ(abrirEn("vqzIng.ini").tipo, ingles.tipo);
 }

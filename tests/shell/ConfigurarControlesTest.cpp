@@ -119,7 +119,12 @@ TEST_F(ConfigurarControlesVentana, TitleBandsGetTheirStyleAndDefaultTitles) {
         EXPECT_EQ(banda->Caption(), QString::fromUtf8(titulo));
         EXPECT_EQ(banda->Estilos(), 2);
         EXPECT_EQ(banda->AlignementVertical(), 1);
-        EXPECT_TRUE(banda->AutoSize());
+        // A band sizes itself to its shape, unless its caption is longer: then it is as wide as the caption.
+        const ModeloTitulo& m = banda->modelo();
+        EXPECT_EQ(banda->AutoSize(), banda != c().bxFrame14) << titulo;
+        EXPECT_GE(banda->Width(), m.etiqueta.natural.width() + m.etiqueta.caja.left() +
+                                      m.figuras[ModeloTitulo::kCirculoIzquierdo].caja.width() / 2)
+            << titulo;
         EXPECT_TRUE(banda->Font().Bold());
     }
 }

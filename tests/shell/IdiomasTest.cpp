@@ -153,17 +153,21 @@ TEST_F(Idiomas, CodeTextsInSpanishAndEnglishOnly) {
     }
 }
 
-TEST_F(Idiomas, GermanAfterEnglishKeepsTheCodeTextsTheGermanFileLeaves) {
+TEST_F(Idiomas, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();
-    c().ct->setTextSiguiente(QStringLiteral("&Next>"));
     mnuAle_Click(*ventana);
-    EXPECT_EQ(c().ct->TextAnterior(), QStringLiteral("<Back"));
-    EXPECT_EQ(c().ct->TextSiguiente(), QStringLiteral("&Next>"));
-    EXPECT_EQ(c().TabStrip1->tabText(0), QStringLiteral("    A U T O M A T I C     "));
-    AplicarTextosIdioma(*ventana);
-    EXPECT_EQ(c().Option4[1]->text(), QStringLiteral("DUPLIC0ATE"));
+    auto aleman = [](const char* clave) {
+        return LeerINI(QStringLiteral("Strings"), QString::fromLatin1(clave),
+                       RutaLenguaje(QStringLiteral("vqzAle.ini")));
+    };
+    EXPECT_EQ(c().ct->TextAnterior(), aleman("ctTextAnterior"));
+    EXPECT_EQ(c().ct->TextSiguiente(), aleman("ctTextSiguiente"));
+    EXPECT_EQ(c().TabStrip1->tabText(0), aleman("TabStrip1(1)"));
+    EXPECT_EQ(c().Option4[1]->text(), aleman("Option4(1)"));
+    EXPECT_EQ(c().Option3[0]->text(), aleman("Option3(0)"));
+    EXPECT_EQ(c().btMas->text(), aleman("btMas"));
 }
 
 TEST_F(Idiomas, ASettingsFileThatCannotBeWrittenIsReported) {

@@ -53,11 +53,11 @@ TEST_F(Paso1, ExistingFileFixesTheKindAndHidesTheCounts) {
 }
 
 TEST_F(Paso1, SourceFrameCaptionFollowsTheLanguage) {
-    setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
-    EXPECT_EQ(frmMain::TituloOrigen(), QStringLiteral(" SOURCE"));
-    for (const char* otro : {"vqzEsp.ini", "vqzAle.ini", "vqzPor.ini", "VQZING.INI"}) {
-        setArchivoLenguaje(QString::fromLatin1(otro));
-        EXPECT_EQ(frmMain::TituloOrigen(), QStringLiteral(" ORIGEN")) << otro;
+    const std::pair<const char*, const char*> casos[] = {
+        {"vqzIng.ini", " SOURCE"}, {"vqzEsp.ini", " ORIGEN"}, {"vqzAle.ini", " QUELLE"}, {"vqzPor.ini", " ORIGEM"}};
+    for (const auto& [archivo, titulo] : casos) {
+        setArchivoLenguaje(QString::fromLatin1(archivo));
+        EXPECT_EQ(frmMain::TituloOrigen(), QString::fromLatin1(titulo)) << archivo;
     }
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }

@@ -110,7 +110,7 @@ TEST_F(PasoFinal, BareNameIsCompletedAndBothFilesAreWrittenSideBySide) {
     EXPECT_EQ(txPath.text(), destino);
     EXPECT_EQ(leerArchivo(destino), QByteArray("1\r\n\\A\\\r\n\\001\\\r\n\\002\\\r\n"));
     EXPECT_EQ(estado.mArchivo, proyecto);
-    EXPECT_EQ(LeerArchivoProyecto(proyecto).check, QStringLiteral("|S|S"));
+    EXPECT_EQ(LeerArchivoProyecto(proyecto).marcas, std::vector<MarcaGuardada>(2, MarcaGuardada::Si));
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].texto, preguntaCierre());
     EXPECT_EQ(cajas.mostrados()[0].estilo, vbYesNo | vbInformation);

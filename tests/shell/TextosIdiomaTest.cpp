@@ -5,6 +5,9 @@
 #include "controls/common/Controles.h"
 #include "model/Lenguaje.h"
 
+#include "shell/ventanas/frmAbout.h"
+#include "shell/ventanas/frmTuto.h"
+
 #include <QAction>
 #include <QRadioButton>
 #include <set>
@@ -20,13 +23,14 @@ struct Claves {
     std::set<QString> todas;
 };
 
-Claves clavesDe(frmMain& ventana) {
+Claves clavesDe(QWidget& ventana) {
     Claves k;
+    const QString prefijo = PrefijoClaves(ventana.objectName());
     for (QWidget* w : ventana.findChildren<QWidget*>()) {
         if (!esControlConNombre(w) || w == &ventana) {
             continue;
         }
-        const QString n = w->objectName();
+        const QString n = prefijo + w->objectName();
         const int i = indiceControl(w);
         if (qobject_cast<QRadioButton*>(w) && n != QStringLiteral("Option1") && n != QStringLiteral("Option2")) {
             continue; // the copies and macro options keep the texts the code gives them
@@ -40,8 +44,8 @@ Claves clavesDe(frmMain& ventana) {
     }
     for (QAction* a : ventana.findChildren<QAction*>()) {
         if (!a->objectName().isEmpty()) {
-            k.todas.insert(a->objectName());
-            k.captions.insert(a->objectName());
+            k.todas.insert(prefijo + a->objectName());
+            k.captions.insert(prefijo + a->objectName());
         }
     }
     return k;
@@ -90,5 +94,38 @@ TEST_F(TextosIdioma, EveryLanguageFileLoadsOntoTheWindowWithoutAMessage) {
         const QString esperado = lenguaje(archivo).valor(QStringLiteral("Strings"), QStringLiteral("chPred")).value();
         EXPECT_EQ(c().chPred->text(), esperado) << archivo;
         ventana.reset();
+    }
+}
+
+TEST_F(TextosIdioma, TheSideWindowsCaptionsHaveTheirOwnKeysInSpanish) {
+    const IniFile espanol = lenguaje("vqzEsp.ini");
+    frmAbout acerca;
+    frmTuto tutoriales;
+    // Pictures, the version and the tutorial's hidden address labels show no language text.
+    const std::set<QString> sinTexto = {QStringLiteral("frmAbout.lbAboutVersion"), QStringLiteral("frmTuto.Label2"),
+                                        QStringLiteral("frmTuto.Label3")};
+    for (QWidget* v : std::initializer_list<QWidget*>{&acerca, &tutoriales}) {
+        const Claves claves = clavesDe(*v);
+        ASSERT_FALSE(claves.captions.empty()) << v->objectName().toStdString();
+        for (const QString& clave : claves.captions) {
+            if (!sinTexto.count(clave)) {
+                EXPECT_TRUE(espanol.valor(QStringLiteral("Strings"), clave).has_value()) << clave.toStdString();
+            }
+        }
+    }
+}
+
+// Each text the program puts on its windows itself (frame captions, column headers, status texts, the
+// side windows' titles) is named by every language file, not only by Spanish.
+TEST_F(TextosIdioma, EveryLanguageNamesEveryTextSpanishNames) {
+    const IniFile espanol = lenguaje("vqzEsp.ini");
+    const QStringList claves = espanol.claves(QStringLiteral("Strings"));
+    for (const char* archivo : {"vqzIng.ini", "vqzAle.ini", "vqzPor.ini"}) {
+        const IniFile otro = lenguaje(archivo);
+        for (const QString& clave : claves) {
+            const auto v = otro.valor(QStringLiteral("Strings"), clave);
+            EXPECT_TRUE(v.has_value()) << archivo << " " << clave.toStdString();
+            EXPECT_FALSE(v.value_or(QString()).trimmed().isEmpty()) << archivo << " " << clave.toStdString();
+        }
     }
 }

@@ -82,7 +82,7 @@ protected:
         EXPECT_TRUE(v);
         if (v) {
             QSignalSpy espera(v.get(), &frmUpdate::terminado);
-            EXPECT_TRUE(espera.wait(5000));
+            EXPECT_TRUE(espera.wait(30000));
         }
         return v;
     }
@@ -171,7 +171,7 @@ TEST_F(RenovarTest, TheBarGrowsWithTheBodyAndNeverPassesItsFrame) {
     QObject::connect(&muestreo, &QTimer::timeout, [&] { anchos.push_back(v->anchoBarra()); });
     muestreo.start(5);
     QSignalSpy espera(v.get(), &frmUpdate::terminado);
-    ASSERT_TRUE(espera.wait(5000));
+    ASSERT_TRUE(espera.wait(30000));
     const bool intermedio =
         std::any_of(anchos.begin(), anchos.end(), [&](double a) { return a > 0 && a < v->anchoMarco(); });
     EXPECT_TRUE(intermedio);

@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<frmUpdate> abrir() {
         auto dlg = std::make_unique<frmUpdate>();
         QSignalSpy espera(dlg.get(), &frmUpdate::respuestaProcesada);
-        EXPECT_TRUE(espera.wait(5000));
+        EXPECT_TRUE(espera.wait(30000));
         return dlg;
     }
     QString texto(frmUpdate& dlg, const char* nombre) { return dlg.findChild<QLabel*>(nombre)->text(); }

@@ -1,0 +1,154 @@
+#include "TrabajosMayores.h"
+#include "common/IniFile.h"
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "model/DescripcionTrabajo.h"
+#include "model/EscritorProyecto.h"
+#include "platform/DialogoArchivo.h"
+#include "platform/FinPrograma.h"
+#include "platform/MsgBox.h"
+#include "shell/frmMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+double milisegundos(const QElapsedTimer& reloj) {
+    return double(reloj.nsecsElapsed()) / 1e6;
+}
+
+void procesar(int milisegundos = 0) {
+    QElapsedTimer reloj;
+    reloj.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (reloj.elapsed() < milisegundos);
+}
+
+// The window keeps its settings and registry in a folder of its own, with the text-box library
+// registered there as the installer does.
+class EntornoVentana {
+public:
+    EntornoVentana() {
+        const QString home = m_raiz.path() + QStringLiteral("/home");
+        QDir().mkpath(home + QStringLiteral("/.config"));
+        QDir().mkpath(m_raiz.path() + QStringLiteral("/run"));
+        QFile::setPermissions(m_raiz.path() + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+            m_antes.emplace_back(v, qgetenv(v));
+        }
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", (m_raiz.path() + QStringLiteral("/run")).toUtf8());
+        const QString bin = QCoreApplication::applicationDirPath();
+        QProcess p;
+        p.start(bin + QStringLiteral("/quillreg"), {bin + QStringLiteral("/libQuillField.so")});
+        m_listo = p.waitForFinished(30000) && p.exitCode() == 0;
+    }
+    ~EntornoVentana() {
+        for (const auto& [v, valor] : m_antes) {
+            qputenv(v, valor);
+        }
+    }
+    bool listo() const { return m_listo; }
+
+private:
+    QTemporaryDir m_raiz;
+    std::vector<std::pair<const char*, QByteArray>> m_antes;
+    bool m_listo = false;
+};
+
+} // namespace
+
+// Goal: open, step 1 to 2 and step 2 to 3 within 3x one read + one parse of the same file.
+// Reopens the 9,999-head project with a million check marks in the real window: the project opened from
+// the folder button, then Next twice, each timed apart (the window's own set-up and the deferred entry
+// timer of step 2 are left out). Beside them: one read of the file, and one read + parse into the INI layer.
+static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
+    EntornoVentana entorno;
+    if (!entorno.listo()) {
+        state.SkipWithError("the text-box library could not be registered");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/grande.vqz");
+    if (!EscribirArchivoProyecto(TrabajoNumericoMayor(), ruta)) {
+        state.SkipWithError("the project file was not written");
+        return;
+    }
+    MsgBoxGuion guion;
+    FinProgramaGrabado fin;
+    DialogoArchivoGuion dialogos;
+    double abrir = 0, paso12 = 0, paso23 = 0, lectura = 0, lecturaYAnalisis = 0;
+    for (auto _ : state) {
+        auto ventana = std::make_unique<frmMain>();
+        ventana->Form_Initialize();
+        ventana->show();
+        procesar();
+        ControlesMain& c = ventana->controles();
+
+        QElapsedTimer reloj;
+        reloj.start();
+        c.Option1[1]->click();
+        dialogos.elegir(ruta);
+        c.btFolder->click();
+        procesar();
+        const double a = milisegundos(reloj);
+
+        reloj.restart();
+        c.ct->btSiguiente()->click();
+        procesar();
+        const double p12 = milisegundos(reloj);
+        if (c.ct->pasoActual() != 2) {
+            state.SkipWithError("step 2 was not reached");
+            break;
+        }
+        procesar(150); // the one-shot timer that completes the entry
+
+        reloj.restart();
+        c.ct->btSiguiente()->click();
+        procesar();
+        const double p23 = milisegundos(reloj);
+        if (c.ct->pasoActual() != 3 || c.LWPrevia->cantidad() == 0) {
+            state.SkipWithError("step 3 was not reached");
+            break;
+        }
+        state.SetIterationTime((a + p12 + p23) / 1e3);
+        abrir += a;
+        paso12 += p12;
+        paso23 += p23;
+        ventana.reset();
+
+        reloj.restart();
+        {
+            QFile f(ruta);
+            f.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(f.readAll().size());
+        }
+        lectura += milisegundos(reloj);
+        reloj.restart();
+        {
+            IniFile ini(ruta);
+            ini.cargar();
+            benchmark::DoNotOptimize(ini.tieneSeccion(QStringLiteral("Grid")));
+        }
+        lecturaYAnalisis += milisegundos(reloj);
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["open_ms"] = abrir / n;
+    state.counters["step12_ms"] = paso12 / n;
+    state.counters["step23_ms"] = paso23 / n;
+    state.counters["read_ms"] = lectura / n;
+    state.counters["read_parse_ms"] = lecturaYAnalisis / n;
+    state.counters["ratio"] = (abrir + paso12 + paso23) / std::max(1e-9, lecturaYAnalisis);
+}
+BENCHMARK(BM_Reapertura_9999Cabezas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

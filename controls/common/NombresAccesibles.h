@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Accessible names for the controls of a window that take input or act, so that a screen reader
+// announces each one: its caption, else the label that names it on screen, else its hint text.
+// Run again whenever the window's texts change (a language switch).
+void PonerNombresAccesibles(QWidget* ventana);
+
+// A caption as words: without mnemonic marks, without the spacing that draws letters apart
+// ("     M A N U A L    " is "MANUAL") and without a trailing colon.
+QString TextoPlano(const QString& caption);

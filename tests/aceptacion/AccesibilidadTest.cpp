@@ -1,0 +1,162 @@
+#include "aceptacion/Usuario.h"
+
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/McListBox/McListBox.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
+#include "platform/QuillEditHost.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+// The main window as assistive technology reads it: through the toolkit's accessibility interfaces.
+class Accesibilidad : public Usuario {
+protected:
+    // Every control shown that the keyboard reaches, without a name, as "role class (name of its control)".
+    static QStringList sinNombre(QAccessibleInterface* iface) {
+        QStringList faltan;
+        if (!iface || !iface->isValid()) {
+            return faltan;
+        }
+        const QAccessible::State estado = iface->state();
+        if (estado.invisible) {
+            return faltan;
+        }
+        // Cells and rows are data, named by what they hold; an empty one has no name to give.
+        const QAccessible::Role rol = iface->role();
+        const bool dato = rol == QAccessible::Cell || rol == QAccessible::ListItem || rol == QAccessible::Row ||
+                          rol == QAccessible::TreeItem;
+        if (estado.focusable && !dato && iface->text(QAccessible::Name).trimmed().isEmpty()) {
+            QString donde;
+            for (QObject* o = iface->object(); o && donde.isEmpty(); o = o->parent()) {
+                donde = o->objectName();
+            }
+            const QObject* o = iface->object();
+            faltan << QStringLiteral("role %1 %2 (in %3)")
+                          .arg(int(iface->role()))
+                          .arg(o ? QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("item"), donde);
+        }
+        for (int i = 0; i < iface->childCount(); ++i) {
+            faltan << sinNombre(iface->child(i));
+        }
+        return faltan;
+    }
+
+    void todoConNombre(const char* donde) {
+        const QStringList faltan = sinNombre(QAccessible::queryAccessibleInterface(ventana.get()));
+        EXPECT_TRUE(faltan.isEmpty()) << donde << ": " << faltan.join(QStringLiteral("; ")).toStdString();
+    }
+
+    static QString nombreDe(QObject* o) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+};
+
+TEST_F(Accesibilidad, CadaControlDeCadaPasoTieneNombre) {
+    todoConNombre("step 1");
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[0]);
+    escribir(c().upCabezas, "2");
+    escribir(c().upPag, "2");
+    todoConNombre("step 1 with the field names");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    todoConNombre("step 2, automatic tab");
+    pulsarPestana(1);
+    todoConNombre("step 2, manual tab");
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    escribir(c().upMin, "1");
+    pulsar(c().btAplicar);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
+    escribir(c().upMin, "5");
+    pulsar(c().btAplicar);
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    todoConNombre("step 3");
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    todoConNombre("step 4");
+}
+
+TEST_F(Accesibilidad, LaTablaDeTextosYSusBotonesTienenNombre) {
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, "2");
+    escribir(c().upPag, "3");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
+    todoConNombre("step 2 of a text job");
+    EXPECT_FALSE(nombreDe(c().cmdCopy).isEmpty());
+    // The cell editor is named by the column it edits.
+    auto* editor = c().txtEdit->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(nombreDe(editor), c().Grid1->TextMatrix(0, 0));
+    ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 1));
+    EXPECT_EQ(nombreDe(editor), c().Grid1->TextMatrix(0, 1));
+}
+
+TEST_F(Accesibilidad, NombresSegunCaptionEtiquetaOAyuda) {
+    // The label on the row names a spin box and its text field.
+    EXPECT_EQ(nombreDe(c().upCabezas->tx()), nombreDe(c().upCabezas));
+    EXPECT_FALSE(nombreDe(c().upCabezas->tx()).isEmpty());
+    EXPECT_TRUE(c().lbPic11->text().startsWith(nombreDe(c().upCabezas->tx())))
+        << nombreDe(c().upCabezas->tx()).toStdString();
+    // A caption reads as itself, without its mnemonic mark.
+    EXPECT_EQ(nombreDe(c().btLimpiar), QString(c().btLimpiar->text()).remove(u'&'));
+    // Tabs drawn with spaced letters are read as their word.
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(c().TabStrip1);
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->childCount() >= 2, true);
+    QStringList nombres;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        nombres << tabs->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(nombres.contains("MANUAL")) << nombres.join(u'|').toStdString();
+    EXPECT_TRUE(nombres.contains("AUTOMATICO")) << nombres.join(u'|').toStdString();
+}
+
+TEST_F(Accesibilidad, LaListaPropiaMuestraSusFilas) {
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[0]);
+    escribir(c().upCabezas, "3");
+    escribir(c().upPag, "2");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    McListBox* lista = c().lista2;
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, 1));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(lista);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::List);
+    ASSERT_EQ(iface->childCount(), lista->ListCount());
+    for (int i = 0; i < lista->ListCount(); ++i) {
+        QAccessibleInterface* fila = iface->child(i);
+        ASSERT_TRUE(fila);
+        EXPECT_EQ(fila->role(), QAccessible::ListItem);
+        EXPECT_EQ(fila->text(QAccessible::Name), lista->List(i));
+        EXPECT_EQ(fila->state().selected, lista->Selected(i)) << i;
+        EXPECT_EQ(iface->indexOfChild(fila), i);
+        EXPECT_EQ(fila->parent(), iface);
+    }
+    EXPECT_TRUE(iface->child(1)->state().selected);
+    EXPECT_FALSE(iface->child(0)->state().selected);
+    // The row under a point is the one drawn there.
+    const QRect r = iface->child(2)->rect();
+    ASSERT_TRUE(r.isValid());
+    EXPECT_EQ(iface->childAt(r.center().x(), r.center().y()), iface->child(2));
+
+    // The field list of step 1 too.
+    QAccessibleInterface* campos = QAccessible::queryAccessibleInterface(c().lista);
+    ASSERT_TRUE(campos);
+    EXPECT_EQ(campos->childCount(), c().lista->ListCount());
+}
+
+} // namespace

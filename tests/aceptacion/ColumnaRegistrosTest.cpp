@@ -1,0 +1,44 @@
+#include "aceptacion/Usuario.h"
+
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/McListBox/McListBox.h"
+#include "controls/upDown/upDown.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using ColumnaRegistros = Usuario;
+
+// The record tools act on the record numbers: the preview's first column shows the largest one a job
+// can have (six digits, bold, after the check box) whole, and its title.
+TEST_F(ColumnaRegistros, ShowsSixDigitRecordNumbersWhole) {
+    pulsar(c().Option1[0]);
+    escribir(c().upCabezas, "2");
+    escribir(c().upPag, "4");
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    pulsarPestana(0);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    escribir(c().upMin, "1");
+    pulsar(c().btSeries);
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+
+    ListaReporte* lista = c().LWPrevia;
+    ASSERT_EQ(lista->texto(4), QStringLiteral("000004"));
+    const int ancho = lista->columnWidth(0);
+    QFont negrita = lista->font();
+    negrita.setBold(true);
+    const int casilla = lista->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lista);
+    EXPECT_GE(ancho, casilla + QFontMetrics(negrita).horizontalAdvance(QStringLiteral("999999")) + 8);
+    // As the view itself measures its rows.
+    EXPECT_GE(ancho, static_cast<QAbstractItemView*>(lista)->sizeHintForColumn(0));
+    EXPECT_GE(ancho, lista->horizontalHeader()->sectionSizeHint(0));
+    // The field columns share what is left of the list.
+    EXPECT_NEAR(lista->anchoColumna(2) + lista->anchoColumna(3) + lista->anchoColumna(1), lista->anchoTwips(), 1.0);
+}
+
+} // namespace

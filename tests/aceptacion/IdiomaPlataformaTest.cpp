@@ -1,0 +1,108 @@
+#include "aceptacion/Usuario.h"
+
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/ctAsitente/ctAsitente.h"
+#include "controls/upDown/upDown.h"
+#include "model/Lenguaje.h"
+#include "model/Recientes.h"
+#include "shell/ListaRecientes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// The toolkit's own texts in the window's language: message-box buttons, file dialogs, dates.
+class IdiomaPlataforma : public Usuario {
+protected:
+    void TearDown() override {
+        Usuario::TearDown();
+        setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
+    }
+
+    static QString boton(QMessageBox::StandardButton b) {
+        QMessageBox caja;
+        caja.setStandardButtons(b);
+        return caja.button(b)->text().remove(u'&');
+    }
+
+    static QString rotuloDialogo() {
+        QFileDialog dialogo;
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        return rotulo ? rotulo->text() : QString();
+    }
+};
+
+TEST_F(IdiomaPlataforma, CajasYDialogosEnCastellano) {
+    EXPECT_EQ(boton(QMessageBox::Yes), QString::fromUtf8("Sí"));
+    EXPECT_EQ(boton(QMessageBox::No), "No");
+    EXPECT_EQ(boton(QMessageBox::Ok), "Aceptar");
+    EXPECT_EQ(boton(QMessageBox::Cancel), "Cancelar");
+    EXPECT_NE(rotuloDialogo(), "Look in:");
+    EXPECT_FALSE(rotuloDialogo().isEmpty());
+}
+
+TEST_F(IdiomaPlataforma, CambiaConElIdiomaElegido) {
+    c().mnuAle->trigger();
+    procesar();
+    EXPECT_EQ(boton(QMessageBox::Yes), "Ja");
+    EXPECT_EQ(boton(QMessageBox::Cancel), "Abbrechen");
+    c().mnuPor->trigger();
+    procesar();
+    EXPECT_EQ(boton(QMessageBox::Yes), "Sim");
+    EXPECT_EQ(boton(QMessageBox::No), QString::fromUtf8("Não"));
+    // English needs no translation and gets the toolkit's own texts back.
+    guion->responder(vbNo);
+    c().mnuIng->trigger();
+    procesar();
+    EXPECT_EQ(boton(QMessageBox::Yes), "Yes");
+    EXPECT_EQ(rotuloDialogo(), "Look in:");
+}
+
+TEST_F(IdiomaPlataforma, LaFechaDeLosRecientesLlevaLosMesesDelIdioma) {
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, "1");
+    escribir(c().upPag, "1");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    escribir(c().txPath, carpeta->ruta("fecha.txt"));
+    if (!c().Check3->isChecked()) {
+        pulsar(c().Check3);
+    }
+    guion->responder(vbNo);
+    finalizar();
+    ASSERT_EQ(LeerRecientes().size(), 1u) << mensajes().toStdString();
+    // The list as step 4 shows it when it is entered again.
+    ventana->recientes().CargarArchivosRecientes();
+    ASSERT_EQ(c().ListView1->cantidad(), 1);
+
+    // The user's own short date format, with Spanish names where the format shows names.
+    const QDate hoy = QDate::currentDate();
+    const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
+    const QString fecha = c().ListView1->subItem(1, 3);
+    EXPECT_EQ(fecha, QLocale(QLocale::Spanish, QLocale::Spain).toString(hoy, formato));
+    if (formato.contains(QStringLiteral("MMM"))) {
+        EXPECT_TRUE(fecha.contains(QLocale(QLocale::Spanish).monthName(hoy.month(), QLocale::ShortFormat)))
+            << fecha.toStdString();
+    }
+}
+
+} // namespace
