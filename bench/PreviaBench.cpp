@@ -1,11 +1,11 @@
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 #include "model/EstadoTrabajo.h"
 #include "model/factory.h"
-#include "output/EscritorFusion.h"
-#include "output/HerramientasRegistros.h"
-#include "output/ListaReporte.h"
-#include "output/ModeloReporte.h"
-#include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
+#include "shell/EscrituraFinal.h"
+#include "shell/HerramientasRegistros.h"
+#include "shell/PreviaRegistros.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

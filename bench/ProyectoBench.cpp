@@ -1,10 +1,10 @@
 #include "TrabajosMayores.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EscritorProyecto.h"
 #include "model/EstadoTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
-#include "output/ModeloGrilla.h"
 
 #include <QElapsedTimer>
 #include <QFile>

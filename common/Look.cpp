@@ -45,9 +45,15 @@ constexpr std::array<ColorWin, 31> kSistema = {
 
 } // namespace
 
-ColorWin ColorClaro() { return g_claro; }
-ColorWin ColorMedio() { return g_medio; }
-ColorWin ColorOscuro() { return g_oscuro; }
+ColorWin ColorClaro() {
+    return g_claro;
+}
+ColorWin ColorMedio() {
+    return g_medio;
+}
+ColorWin ColorOscuro() {
+    return g_oscuro;
+}
 
 void setColoresLook(ColorWin claro, ColorWin medio, ColorWin oscuro) {
     g_claro = claro;
@@ -62,10 +68,3 @@ ColorWin traducirColor(ColorWin color) {
     }
     return color & 0x00FFFFFFu;
 }
-
-QColor aQColor(ColorWin color) {
-    const ColorWin c = traducirColor(color);
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-ColorWin desdeQColor(const QColor& color) { return RGBWin(color.red(), color.green(), color.blue()); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <cstdint>
 
 // Windows colour values (0x00BBGGRR); 0x80000000 + n names system colour n.
@@ -15,8 +14,5 @@ void setColoresLook(ColorWin claro, ColorWin medio, ColorWin oscuro);
 constexpr ColorWin RGBWin(int r, int g, int b) {
     return static_cast<ColorWin>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-// A colour value as Qt draws it; system colours come from a fixed table.
-QColor aQColor(ColorWin color);
-ColorWin desdeQColor(const QColor& color);
 // The colour value a system colour stands for, or the value itself.
 ColorWin traducirColor(ColorWin color);

@@ -2,8 +2,9 @@
 #include "EntornoFuzz.h"
 
 #include "controls/bxTitulo/bxTitulo.h"
+#include "controls/common/CargarIdioma.h"
+#include "controls/common/Controles.h"
 #include "controls/ctAsitente/ctAsitente.h"
-#include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "platform/MsgBox.h"
 

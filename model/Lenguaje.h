@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The current language file name ("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini" or "vqzPor.ini").
 const QString& ArchivoLenguaje();
 void setArchivoLenguaje(const QString& archivo);
@@ -16,9 +14,9 @@ QString RutaLenguaje(const QString& archivo);
 
 // The start of a window's keys in section Strings: none for the main window, "name." for a side window.
 QString PrefijoClaves(const QString& ventana);
-
-// Applies the captions and hint texts of a language file to every control of the window.
-void CargarIdioma(QWidget* ventana, const QString& archivo);
+// Called with the file each time the language changes, so the layers above (the toolkit's own texts)
+// follow it; set once by the program.
+void setAlCambiarLenguaje(void (*aviso)(const QString& archivo));
 // The message for a key: the language file's own text, else the built-in text, else what the file gave.
 QString Mensaje(const QString& clave);
 // A text the program puts on a window itself (frame captions, column headers, status texts): the

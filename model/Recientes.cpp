@@ -3,7 +3,6 @@
 #include "common/AppFolders.h"
 #include "common/IniFile.h"
 #include "model/Utilidades.h"
-#include "platform/TraduccionesQt.h"
 
 #include <QDate>
 #include <QFile>
@@ -14,6 +13,11 @@ namespace {
 
 const QString kArchivos = QStringLiteral("Archivos");
 const QString kCantidad = QStringLiteral("Cantidad");
+
+// A date in the user's short date format, with the names of the program's language (the default locale).
+QString FechaCorta(const QDate& fecha) {
+    return QLocale().toString(fecha, QLocale::system().dateFormat(QLocale::ShortFormat));
+}
 
 bool escribir(const std::vector<EntradaReciente>& entradas) {
     IniFile ini(RutaRecientes());

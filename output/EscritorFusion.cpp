@@ -3,39 +3,19 @@
 #include "common/AppFolders.h"
 #include "common/INI.h"
 #include "common/Numeros.h"
-#include "model/CRaton.h"
 #include "model/EstadoTrabajo.h"
-#include "model/Lenguaje.h"
-#include "output/GrillaTexto.h"
-#include "output/ListaReporte.h"
-#include "output/ModeloGrilla.h"
-#include "output/ModeloReporte.h"
-#include "output/PreviaRegistros.h"
+#include "model/TablaTextos.h"
+#include "output/FuenteRegistros.h"
 #include "output/SalidaCodificada.h"
-#include "platform/MsgBox.h"
 
-#include <QFileInfo>
 #include <map>
 
 namespace {
 
-constexpr int kReloj = 11;
-constexpr int kAvisoRegistros = 10000;
-
-enum class Formato { Barras, CSV };
+using Formato = FormatoFusion;
 
 QString LeerUnicode() {
     return LeerINI(QStringLiteral("Configuración"), QStringLiteral("Unicode"), RutaConfig());
-}
-
-// The overwrite question; true when the writer may go on.
-bool PuedeSobrescribir(const QString& ruta, const QString& titulo) {
-    if (!QFileInfo(ruta).exists()) {
-        return true;
-    }
-    const QString texto = Mensaje(QStringLiteral("Msg011")) + QLatin1Char(' ') + ruta + QStringLiteral("\r\n") +
-                          Mensaje(QStringLiteral("Msg012"));
-    return MsgBox(texto, vbYesNo | vbExclamation, titulo) == vbYes;
 }
 
 // A field as the layout wraps it.
@@ -149,51 +129,6 @@ private:
     QString m_comun;
 };
 
-ResultadoEscritura EscribirLista(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
-                                 Formato formato, bool unicode) {
-    CRaton raton;
-    raton.setDefPuntero(kReloj);
-    if (listas.LWPrevia->cantidad() > kAvisoRegistros &&
-        MsgBox(Mensaje(QStringLiteral("Msg004")), vbYesNo | vbInformation) != vbYes) {
-        return ResultadoEscritura::Rechazado;
-    }
-    if (!PuedeSobrescribir(ruta, QStringLiteral("Plantilla existente!"))) {
-        return ResultadoEscritura::Rechazado;
-    }
-    const ListaReporte* lista = ListaActual(estado, listas);
-    if (!lista) {
-        return ResultadoEscritura::Fallo;
-    }
-    SalidaCodificada salida(ruta, formato == Formato::Barras && unicode);
-    if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
-    }
-    const ModeloReporte& modelo = lista->modelo();
-    const int campos = std::max(0, modelo.cantidadColumnas() - 1);
-    if (formato == Formato::Barras) {
-        salida.anexar(QString::number(campos));
-        salida.terminarLinea(true);
-        for (int c = 1; c <= campos; ++c) {
-            AnexarCampo(salida, formato, modelo.columna(c).texto);
-        }
-    } else {
-        QStringList nombres;
-        for (int c = 1; c <= campos; ++c) {
-            nombres << modelo.columna(c).texto;
-        }
-        salida.anexar(nombres.join(QLatin1Char(',')));
-    }
-    salida.terminarLinea(true);
-    LineasRegistros lineas(salida, formato, *modelo.fuente(), campos);
-    for (const ModeloReporte::Fila& f : modelo.filas()) {
-        if (f.marcas & ModeloReporte::Marcado) {
-            lineas.escribir(f.registro);
-            salida.terminarLinea();
-        }
-    }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
-}
-
 bool EsBlanco(const QString& texto) {
     for (QChar c : texto) {
         if (c != QLatin1Char(' ')) {
@@ -214,64 +149,52 @@ bool UnicodeNumerico() {
     return EsNumerico(valor) && CDbl(valor) == 1.0;
 }
 
-ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta) {
-    const bool unicode = UnicodeExacto();
-    const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
-    const QString extension = punto < 0 ? ruta : ruta.mid(punto + 1);
-    if (extension.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0) {
-        return EscribirArchivoTXT(estado, listas, ruta, unicode);
-    }
-    if (extension.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        return EscribirArchivoCSV(estado, listas, ruta);
-    }
-    MsgBox(Mensaje(QStringLiteral("Msg068")) + QStringLiteral(" *.txt o *.csv"), vbOKOnly | vbCritical);
-    return ResultadoEscritura::Rechazado;
-}
-
-ResultadoEscritura EscribirArchivoTXT(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
-                                      bool unicode) {
-    return EscribirLista(estado, listas, ruta, Formato::Barras, unicode);
-}
-
-ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta) {
-    return EscribirLista(estado, listas, ruta, Formato::CSV, false);
-}
-
-ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
-                                        const std::function<void(const QString&)>& mostrarEstado) {
-    const bool unicode = UnicodeNumerico();
-    if (ruta.isEmpty()) {
+ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones) {
+    const Formato formato = opciones.formato;
+    SalidaCodificada salida(opciones.ruta, formato == Formato::Barras && opciones.unicode);
+    if (!salida.abrir()) {
         return ResultadoEscritura::Fallo;
     }
-    CRaton raton;
-    raton.setDefPuntero(kReloj);
-    if (!PuedeSobrescribir(ruta, QString())) {
-        return ResultadoEscritura::Rechazado;
-    }
-    auto estadoTexto = [&](const char* clave) {
-        if (mostrarEstado) {
-            mostrarEstado(Mensaje(QString::fromLatin1(clave)));
+    const int campos = int(registros.campos.size());
+    if (formato == Formato::Barras) {
+        salida.anexar(QString::number(campos));
+        salida.terminarLinea(true);
+        for (const QString& campo : registros.campos) {
+            AnexarCampo(salida, formato, campo);
         }
-    };
-    estadoTexto("Msg013");
+    } else {
+        salida.anexar(registros.campos.join(QLatin1Char(',')));
+    }
+    salida.terminarLinea(true);
+    if (registros.fuente) {
+        LineasRegistros lineas(salida, formato, *registros.fuente, campos);
+        for (const FilaFusion& f : registros.filas) {
+            if (f.marcado) {
+                lineas.escribir(f.registro);
+                salida.terminarLinea();
+            }
+        }
+    }
+    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+}
+
+ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
+                                       bool unicode) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
-        estadoTexto("Msg014");
         return ResultadoEscritura::Fallo;
     }
-    const ModeloGrilla& grilla = Grid1.modelo();
-    const int columnas = grilla.columnas();
+    const int columnas = tabla.columnas();
     salida.anexar(QString::number(columnas));
     salida.terminarLinea(true);
     for (int c = 0; c < columnas; ++c) {
-        AnexarCampo(salida, Formato::Barras, grilla.texto(0, c));
+        AnexarCampo(salida, Formato::Barras, tabla.texto(0, c));
     }
     salida.terminarLinea(true);
     estado.mCargando = true;
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
-    const TablaTextos& tabla = grilla.tabla();
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
-    for (int r = 1; r < grilla.filas(); ++r) {
+    for (int r = 1; r < tabla.filas(); ++r) {
         const TablaTextos::Fila& celdas = tabla.celdas(r);
         auto celda = celdas.begin();
         for (int c = 0; c < columnas; ++c) {
@@ -289,7 +212,5 @@ ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto
         salida.terminarLinea();
     }
     estado.mCargando = false;
-    const bool escrito = salida.confirmar();
-    estadoTexto("Msg014");
-    return escrito ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
 }

@@ -1,32 +1,48 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
 
+class FuenteRegistros;
+class TablaTextos;
 struct EstadoTrabajo;
-struct ListasPrevia;
-class GrillaTexto;
 
 // How a merge data file write ended. Only Fallo is reported, once, by the Finish step (Msg010).
 enum class ResultadoEscritura { Escrito, Rechazado, Fallo };
 
-// Writes the current preview list to the merge data file: the backslash layout for ".txt", the CSV
-// layout for ".csv" (compared without regard to case); any other name is refused with Msg068.
-ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);
+// One row of a preview list: the record it shows and its check mark.
+struct FilaFusion {
+    int32_t registro = 0;
+    bool marcado = false;
+};
 
-// Writes the checked records of the current preview list in the backslash layout, in UTF-16LE with a
-// byte-order mark when `unicode` is set, else in Windows-1252. Asks before more than 10000 records
-// and before replacing an existing file.
-ResultadoEscritura EscribirArchivoTXT(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
-                                      bool unicode);
+// What a merge writer writes: the field names (the list's columns after the first), the source of the
+// texts and the list's rows in order; only checked rows are written.
+struct RegistrosFusion {
+    QStringList campos;
+    const FuenteRegistros* fuente = nullptr;
+    std::vector<FilaFusion> filas;
+};
 
-// Writes the checked records of the current preview list in the CSV layout, in Windows-1252.
-ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);
+// The two layouts of the merge data file: backslashes (".txt") and commas (".csv").
+enum class FormatoFusion { Barras, CSV };
 
-// Writes every data row of the text grid in the backslash layout (Unicode as config.ini says); an
-// empty or blank cell becomes one no-break space. `estado` shows the progress texts in the status line.
-ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
-                                        const std::function<void(const QString&)>& mostrarEstado);
+struct OpcionesFusion {
+    QString ruta;
+    FormatoFusion formato = FormatoFusion::Barras;
+    // The backslash layout in UTF-16LE with a byte-order mark; else (and always for CSV) Windows-1252.
+    bool unicode = false;
+};
+
+// The writers ask nothing: the window asks about the record count and an existing file before it calls
+// them. An existing file is replaced only once the new one is whole.
+ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones);
+// Writes every data row of a text table (row 0 holds the field names) in the backslash layout; an
+// empty or blank cell becomes one no-break space. `estado.mCargando` is set while the rows are written.
+ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
+                                       bool unicode);
 
 // The Unicode setting of config.ini as each writer reads it: exactly "1", or anything reading as 1.
 bool UnicodeExacto();

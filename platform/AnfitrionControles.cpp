@@ -3,8 +3,8 @@
 #include "common/AppFolders.h"
 #include "common/INI.h"
 #include "platform/MsgBox.h"
+#include "platform/QuillEditInterface.h"
 #include "platform/Registro.h"
-#include "quillfield/QuillEditInterface.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "platform/DialogoColor.h"
+#include "platform/ColorQt.h"
 
 #include <QColorDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quillfield/QuillEditInterface.h"
+#include "platform/QuillEditInterface.h"
 
 #include <QWidget>
 #include <memory>

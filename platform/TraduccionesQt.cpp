@@ -65,7 +65,3 @@ bool AplicarIdiomaPlataforma(const QString& archivoLenguaje) {
     anterior = traductor;
     return true;
 }
-
-QString FechaCorta(const QDate& fecha) {
-    return QLocale().toString(fecha, QLocale::system().dateFormat(QLocale::ShortFormat));
-}

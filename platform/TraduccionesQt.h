@@ -14,6 +14,3 @@ QLocale LocaleDeLenguaje(const QString& archivoLenguaje);
 // Switches the toolkit's texts and the default locale to the language; returns whether the
 // toolkit's translation was found (English needs none). Missing translations leave English texts.
 bool AplicarIdiomaPlataforma(const QString& archivoLenguaje);
-
-// A date in the user's short date format, with the names of the program's language.
-QString FechaCorta(const QDate& fecha);

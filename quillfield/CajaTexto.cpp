@@ -1,4 +1,5 @@
 #include "quillfield/CajaTexto.h"
+#include "platform/ColorQt.h"
 
 #include "common/CodigosTecla.h"
 #include "common/Windows1252.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quillfield/QuillEditInterface.h"
+#include "platform/QuillEditInterface.h"
 
 // The library's life: every live object, every reference to the class factory and every server lock
 // keeps it loaded; DllCanUnloadNow says yes only when none is left.

@@ -1,4 +1,5 @@
 #include "quillfield/QuillEdit.h"
+#include "platform/ColorQt.h"
 
 #include "common/ErrorEjecucion.h"
 #include "common/Numeros.h"

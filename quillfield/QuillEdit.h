@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Look.h"
+#include "platform/QuillEditInterface.h"
 #include "quillfield/Disposicion.h"
-#include "quillfield/QuillEditInterface.h"
 
 #include <QWidget>
 #include <atomic>

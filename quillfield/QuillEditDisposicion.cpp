@@ -1,4 +1,5 @@
 // Placing QuillEdit in its host, the layout of its constituents and the drawing of its frame lines.
+#include "platform/ColorQt.h"
 #include "quillfield/CajaTexto.h"
 #include "quillfield/QuillEdit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quillfield/Servidor.h"
+#include "platform/Servidor.h"
 
 #include <QString>
 #include <vector>

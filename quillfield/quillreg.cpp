@@ -1,6 +1,6 @@
 // Registers a control library the way an installer does: loads it and calls its registration entry
 // point. "quillreg <library> [/u]"; /u unregisters. Exit code 0 on success.
-#include "quillfield/Servidor.h"
+#include "platform/Servidor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "shell/AyudaEstado.h"
 
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "model/Lenguaje.h"
 #include "shell/frmMain.h"
 

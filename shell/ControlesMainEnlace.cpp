@@ -3,7 +3,7 @@
 #include "shell/DisenoMain.h"
 #include "shell/PictureBox.h"
 
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

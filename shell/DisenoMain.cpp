@@ -1,8 +1,8 @@
 #include "shell/DisenoMain.h"
-#include "common/Fuentes.h"
+#include "platform/Fuentes.h"
 
 #include "controls/common/CasillaMultilinea.h"
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "shell/ControlesMain.h"
 #include "shell/ControlesPropios.h"
 #include "shell/PictureBox.h"

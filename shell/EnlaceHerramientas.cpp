@@ -5,8 +5,8 @@
 #include "controls/common/EventosClasicos.h"
 #include "controls/common/EventosIntrinsecos.h"
 #include "controls/ctAsitente/ctAsitente.h"
-#include "output/HerramientasRegistros.h"
-#include "output/PreviaRegistros.h"
+#include "shell/HerramientasRegistros.h"
+#include "shell/PreviaRegistros.h"
 #include "shell/frmMain.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "common/Numeros.h"
 #include "controls/McListBox/McListBox.h"
 #include "model/Lenguaje.h"
-#include "output/PreviaRegistros.h"
 #include "platform/MsgBox.h"
 #include "shell/Paso1Propios.h"
+#include "shell/PreviaRegistros.h"
 #include "shell/frmMain.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "controls/common/EventosClasicos.h"
 #include "controls/ctAsitente/ctAsitente.h"
-#include "editors/EnlaceEditoresPaso2.h"
+#include "shell/EnlaceEditoresPaso2.h"
 #include "shell/EnlaceHerramientas.h"
 #include "shell/EnlaceProyecto.h"
 #include "shell/PictureBox.h"

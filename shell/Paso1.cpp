@@ -1,9 +1,9 @@
 #include "shell/frmMain.h"
 
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/Controles.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "editors/cabezas/ChequeosCabezas.h"
-#include "model/Controles.h"
 #include "shell/Dibujo.h"
 #include "shell/EnlaceProyecto.h"
 #include "shell/Paso1Propios.h"

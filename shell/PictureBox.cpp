@@ -1,4 +1,5 @@
 #include "shell/PictureBox.h"
+#include "platform/ColorQt.h"
 
 #include <QPaintEvent>
 #include <QPainter>

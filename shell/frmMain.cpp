@@ -1,28 +1,30 @@
 #include "shell/frmMain.h"
-#include "common/Fuentes.h"
+#include "platform/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/CargarIdioma.h"
 #include "controls/common/ControlUsuario.h"
+#include "controls/common/Controles.h"
 #include "controls/common/DisenoVentana.h"
+#include "controls/common/NombresAccesibles.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/ctAsitente/ctAsitente.h"
-#include "editors/EnlaceAsistente.h"
-#include "model/Controles.h"
 #include "model/Lenguaje.h"
-#include "model/NombresAccesibles.h"
-#include "model/PosicionVentana.h"
-#include "output/ListaRecientes.h"
 #include "platform/FinPrograma.h"
 #include "platform/TeclasEscritorio.h"
+#include "platform/TraduccionesQt.h"
 #include "shell/AyudaEstado.h"
 #include "shell/Dibujo.h"
 #include "shell/DisenoMain.h"
 #include "shell/EnlaceApariencia.h"
+#include "shell/EnlaceAsistente.h"
 #include "shell/EnlaceDestino.h"
+#include "shell/ListaRecientes.h"
 #include "shell/PictureBox.h"
+#include "shell/PosicionVentana.h"
 #include "shell/frmSkin.h"
 
 #include <QAction>
@@ -93,6 +95,8 @@ void frmMain::leerDiseno() {
 
 void frmMain::Form_Initialize() {
     const QString leido = LeerINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), RutaConfig());
+    // The toolkit's own texts and the dates follow the program's language.
+    setAlCambiarLenguaje([](const QString& archivo) { AplicarIdiomaPlataforma(archivo); });
     setArchivoLenguaje(leido == kVacio ? QStringLiteral("vqzEsp.ini") : NombreLenguajeValido(leido));
     Form_Load();
     const QString archivo = ArchivoLenguaje();

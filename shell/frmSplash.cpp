@@ -1,8 +1,8 @@
 #include "shell/frmSplash.h"
-#include "common/Fuentes.h"
+#include "platform/Fuentes.h"
 
 #include "common/AppFolders.h"
-#include "common/Look.h"
+#include "platform/ColorQt.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"

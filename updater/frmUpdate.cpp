@@ -1,5 +1,5 @@
 #include "updater/frmUpdate.h"
-#include "common/Fuentes.h"
+#include "platform/Fuentes.h"
 
 #include "common/AppFolders.h"
 #include "common/ErrorEjecucion.h"
@@ -9,8 +9,8 @@
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
-#include "updater/ArchivoPrivado.h"
 #include "platform/TraduccionesQt.h"
+#include "updater/ArchivoPrivado.h"
 #include "updater/FirmaInstalador.h"
 
 #include <QCloseEvent>

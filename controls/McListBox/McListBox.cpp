@@ -1,4 +1,5 @@
 #include "controls/McListBox/McListBox.h"
+#include "platform/ColorQt.h"
 
 #include "common/AppFolders.h"
 #include "common/Numeros.h"

@@ -1,5 +1,6 @@
 // Drive, folder and file listing modes, the folder tree and file icons.
 #include "controls/McListBox/McListBox.h"
+#include "platform/ColorQt.h"
 
 #include "controls/McListBox/ArchivosLista.h"
 

@@ -1,5 +1,6 @@
 // Painting of the visible page and the full-text popup.
 #include "controls/McListBox/McListBox.h"
+#include "platform/ColorQt.h"
 
 #include "common/Numeros.h"
 #include "controls/McImageList/McImageList.h"

@@ -1,5 +1,6 @@
 // Mouse, keyboard, wheel, timers and resizing.
 #include "controls/McListBox/McListBox.h"
+#include "platform/ColorQt.h"
 
 #include "controls/McListBox/VentanaTextoCompleto.h"
 #include "controls/common/EventosClasicos.h"

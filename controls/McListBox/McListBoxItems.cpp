@@ -1,5 +1,6 @@
 // Items, selection, sorting and the refresh of the scroll range.
 #include "controls/McListBox/McListBox.h"
+#include "platform/ColorQt.h"
 
 #include "common/ErrorEjecucion.h"
 #include "controls/McListBox/TextoLista.h"

@@ -1,5 +1,5 @@
 #include "controls/bxTitulo/FuenteTitulo.h"
-#include "common/Fuentes.h"
+#include "platform/Fuentes.h"
 
 #include "controls/bxTitulo/bxTitulo.h"
 

@@ -1,5 +1,6 @@
 #include "controls/bxTitulo/bxTitulo.h"
-#include "common/Fuentes.h"
+#include "platform/ColorQt.h"
+#include "platform/Fuentes.h"
 
 #include "common/ErrorEjecucion.h"
 #include "controls/common/PropertyBag.h"

@@ -3,8 +3,8 @@
 #include "common/AppFolders.h"
 #include "common/ErrorEjecucion.h"
 #include "controls/common/ControlUsuario.h"
+#include "controls/common/Controles.h"
 #include "controls/common/PropertyBag.h"
-#include "model/Controles.h"
 
 #include <QWidget>
 

@@ -1,4 +1,5 @@
 #include "controls/ctAsitente/ctAsitente.h"
+#include "platform/ColorQt.h"
 
 #include "common/ErrorEjecucion.h"
 #include "controls/common/PropertyBag.h"

@@ -1,4 +1,5 @@
 #include "controls/upDown/upDown.h"
+#include "platform/ColorQt.h"
 
 #include "common/ErrorEjecucion.h"
 #include "common/Numeros.h"

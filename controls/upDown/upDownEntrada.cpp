@@ -1,7 +1,7 @@
 #include "controls/common/EventosClasicos.h"
+#include "controls/common/SeleccionarTodo.h"
 #include "controls/common/Twips.h"
 #include "controls/upDown/upDown.h"
-#include "model/SeleccionarTodo.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

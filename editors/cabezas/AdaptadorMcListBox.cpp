@@ -2,7 +2,7 @@
 
 #include "common/ErrorEjecucion.h"
 #include "controls/McListBox/McListBox.h"
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 
 void AdaptadorMcListBox::Clear() {
     m_lista->Clear();

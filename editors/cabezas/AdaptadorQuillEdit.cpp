@@ -1,7 +1,7 @@
 #include "editors/cabezas/AdaptadorQuillEdit.h"
 
 #include "common/ErrorEjecucion.h"
-#include "model/SeleccionarTodo.h"
+#include "controls/common/SeleccionarTodo.h"
 #include "platform/QuillEditHost.h"
 
 QString AdaptadorQuillEdit::Text() const {

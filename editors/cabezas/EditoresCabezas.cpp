@@ -1,11 +1,11 @@
 #include "editors/cabezas/EditoresCabezas.h"
 
-#include "common/Look.h"
 #include "editors/cabezas/ChequeosCabezas.h"
 #include "editors/cabezas/PuertoAsistente.h"
 #include "editors/cabezas/PuertoLista.h"
 #include "editors/cabezas/PuertoUpDown.h"
 #include "model/EstadoTrabajo.h"
+#include "platform/ColorQt.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // Step 2: the automatic and manual assignment, the mode tabs and clearing.
 #include "common/AppFolders.h"
 #include "common/INI.h"
-#include "common/Look.h"
+#include "controls/common/CRaton.h"
 #include "editors/cabezas/AsignacionManual.h"
 #include "editors/cabezas/AsignacionSerie.h"
 #include "editors/cabezas/EditoresCabezas.h"
@@ -10,9 +10,9 @@
 #include "editors/cabezas/PuertoAsistente.h"
 #include "editors/cabezas/PuertoLista.h"
 #include "editors/cabezas/PuertoUpDown.h"
-#include "model/CRaton.h"
 #include "model/EstadoTrabajo.h"
 #include "model/Lenguaje.h"
+#include "platform/ColorQt.h"
 #include "platform/MsgBox.h"
 
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 // Step 2: the head list, its selection and the loading of a head into the editors.
 #include "common/Look.h"
 #include "common/Numeros.h"
+#include "controls/common/CRaton.h"
 #include "editors/cabezas/EditoresCabezas.h"
 #include "editors/cabezas/ListaCabezas.h"
 #include "editors/cabezas/NombresCampo.h"
 #include "editors/cabezas/PuertoAsistente.h"
 #include "editors/cabezas/PuertoLista.h"
 #include "editors/cabezas/PuertoUpDown.h"
-#include "model/CRaton.h"
 #include "model/EstadoTrabajo.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "editors/formato/EditoresTextos.h"
 
-#include "common/Look.h"
+#include "controls/common/SeleccionarTodo.h"
 #include "controls/upDown/upDown.h"
 #include "editors/cabezas/LineaCabeza.h"
 #include "editors/formato/SerieMacro.h"
@@ -8,7 +8,7 @@
 #include "editors/formato/VistaPrevia.h"
 #include "editors/rango/EditoresRango.h"
 #include "model/EstadoTrabajo.h"
-#include "model/SeleccionarTodo.h"
+#include "platform/ColorQt.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -7,12 +7,12 @@
 #include "common/Look.h"
 #include "common/Numeros.h"
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/SeleccionarTodo.h"
 #include "controls/upDown/upDown.h"
 #include "editors/cabezas/AsignacionManual.h"
 #include "editors/formato/TeclasEditores.h"
 #include "editors/rango/ReglasRango.h"
 #include "model/EstadoTrabajo.h"
-#include "model/SeleccionarTodo.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

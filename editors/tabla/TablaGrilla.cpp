@@ -1,7 +1,7 @@
 #include "editors/tabla/TablaGrilla.h"
 
 #include "common/ErrorEjecucion.h"
-#include "output/GrillaTexto.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 
 #include <QItemSelectionModel>
 

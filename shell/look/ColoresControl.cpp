@@ -1,4 +1,5 @@
 #include "shell/look/ColoresControl.h"
+#include "platform/ColorQt.h"
 
 #include "controls/McListBox/McListBox.h"
 #include "controls/bxTitulo/bxTitulo.h"

@@ -2,9 +2,10 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "controls/common/CargarIdioma.h"
+#include "controls/common/NombresAccesibles.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "model/Lenguaje.h"
-#include "model/NombresAccesibles.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "shell/EnlaceApariencia.h"

@@ -1,7 +1,7 @@
 #include "shell/EnlaceApariencia.h"
 
-#include "model/Controles.h"
-#include "output/ListaReporte.h"
+#include "controls/ListaReporte/ListaReporte.h"
+#include "controls/common/Controles.h"
 #include "platform/QuillEditHost.h"
 #include "shell/frmMain.h"
 #include "shell/frmSkin.h"

@@ -2,7 +2,7 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "platform/ShellAbrir.h"
 
 #include <QWidget>

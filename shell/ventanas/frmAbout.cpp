@@ -1,9 +1,10 @@
 #include "shell/ventanas/frmAbout.h"
-#include "common/Fuentes.h"
+#include "platform/Fuentes.h"
 
 #include "common/VersionPrograma.h"
+#include "controls/common/CargarIdioma.h"
+#include "controls/common/NombresAccesibles.h"
 #include "model/Lenguaje.h"
-#include "model/NombresAccesibles.h"
 #include "shell/ventanas/EntradasAyuda.h"
 
 #include <QEvent>

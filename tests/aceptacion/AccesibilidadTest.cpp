@@ -1,10 +1,10 @@
 #include "aceptacion/Usuario.h"
 
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
-#include "output/GrillaTexto.h"
-#include "output/ListaReporte.h"
 #include "platform/QuillEditHost.h"
 
 #include <QAccessible>

@@ -1,12 +1,12 @@
 // The handlers and start state of the assembled main window: each control answers as the user meets it.
 #include "aceptacion/Usuario.h"
 
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/Recientes.h"
-#include "output/GrillaTexto.h"
-#include "output/ListaReporte.h"
 #include "platform/Portapapeles.h"
 #include "platform/QuillEditHost.h"
 #include "shell/PictureBox.h"

@@ -2,10 +2,10 @@
 
 #include "common/Numeros.h"
 #include "common/Windows1252.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
-#include "output/GrillaTexto.h"
 #include "platform/Portapapeles.h"
 
 #include <QApplication>

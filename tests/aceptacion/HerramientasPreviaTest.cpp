@@ -1,9 +1,9 @@
 #include "aceptacion/Usuario.h"
 
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
-#include "output/ListaReporte.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "aceptacion/Usuario.h"
 
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/Lenguaje.h"
 #include "model/Recientes.h"
-#include "output/GrillaTexto.h"
-#include "output/ListaRecientes.h"
-#include "output/ListaReporte.h"
+#include "shell/ListaRecientes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "aceptacion/Usuario.h"
 
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/EscritorProyecto.h"
 #include "model/factory.h"
-#include "output/ListaReporte.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -2,11 +2,11 @@
 
 #include "common/INI.h"
 #include "common/IniFile.h"
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/Lenguaje.h"
-#include "output/ListaReporte.h"
 #include "shell/PictureBox.h"
 #include "support/TextosVisibles.h"
 

@@ -3,12 +3,12 @@
 #include "common/AppFolders.h"
 #include "common/ErrorLog.h"
 #include "common/INI.h"
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/McListBox/TextoLista.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/Lenguaje.h"
-#include "output/ListaReporte.h"
 #include "support/DiscoLleno.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "aceptacion/Usuario.h"
 
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
-#include "output/GrillaTexto.h"
-#include "output/ListaReporte.h"
-#include "output/ModeloGrilla.h"
 #include "platform/Portapapeles.h"
 
 #include <QCheckBox>

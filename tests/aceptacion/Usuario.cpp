@@ -1,9 +1,9 @@
 #include "aceptacion/Usuario.h"
 
+#include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
-#include "output/GrillaTexto.h"
 #include "platform/QuillEditHost.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 #include "controls/McListBox/Degradado.h"
+#include "platform/ColorQt.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "ListaPrueba.h"
+#include "platform/ColorQt.h"
 
 #include "controls/McImageList/McImageList.h"
 #include "controls/McListBox/Degradado.h"

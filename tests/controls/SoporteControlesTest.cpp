@@ -1,9 +1,9 @@
 #include "controls/common/ControlUsuario.h"
+#include "controls/common/Controles.h"
 #include "controls/common/DisenoVentana.h"
 #include "controls/common/EventosClasicos.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/Twips.h"
-#include "model/Controles.h"
 #include "support/CarpetaTemporal.h"
 
 #include <QImage>

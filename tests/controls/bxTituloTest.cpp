@@ -3,8 +3,8 @@
 #include "common/IniFile.h"
 #include "common/Look.h"
 #include "controls/bxTitulo/ModeloTitulo.h"
+#include "controls/common/Controles.h"
 #include "controls/common/PropertyBag.h"
-#include "model/Controles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "common/Numeros.h"
 #include "controls/common/EventosClasicos.h"
 #include "controls/common/PropertyBag.h"
+#include "controls/common/SeleccionarTodo.h"
 #include "controls/common/Twips.h"
 #include "controls/upDown/DisposicionUpDown.h"
 #include "controls/upDown/FlechaUpDown.h"
-#include "model/SeleccionarTodo.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "editors/cabezas/EditoresCabezas.h"
-#include "editors/cabezas/EnlaceCabezas.h"
 #include "model/EstadoTrabajo.h"
 #include "shell/ControlesMain.h"
+#include "shell/EnlaceCabezas.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,8 @@
 #include "model/Lenguaje.h"
 #include "common/AppFolders.h"
 #include "common/Windows1252.h"
-#include "model/Controles.h"
+#include "controls/common/CargarIdioma.h"
+#include "controls/common/Controles.h"
 #include "platform/MsgBox.h"
 #include "support/CarpetaTemporal.h"
 

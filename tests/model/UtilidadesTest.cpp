@@ -1,6 +1,6 @@
 #include "model/Utilidades.h"
 #include "common/Numeros.h"
-#include "model/CRaton.h"
+#include "controls/common/CRaton.h"
 #include "platform/Puntero.h"
 #include "support/CarpetaTemporal.h"
 

@@ -1,9 +1,9 @@
 #include "TrabajoPrueba.h"
 
 #include "common/ErrorEjecucion.h"
-#include "output/GrillaTexto.h"
-#include "output/ModeloGrilla.h"
-#include "output/ModeloReporte.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/GrillaTexto/ModeloGrilla.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

@@ -2,10 +2,12 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 #include "model/Lenguaje.h"
 #include "output/EscritorFusion.h"
-#include "output/GrillaTexto.h"
+#include "output/FuenteTextos.h"
 #include "platform/MsgBox.h"
+#include "shell/EscrituraFinal.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DiscoLleno.h"
 
@@ -244,4 +246,27 @@ TEST(EscribirArchivoTexto, EmptyPathAndDeclinedOverwrite) {
     EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_EQ(guion.mostrados()[0].titulo, TituloPrograma());
+}
+
+TEST(EscribirRegistros, AsksNothingAndWritesOnlyCheckedRows) {
+    CarpetaTemporal dir;
+    const QString ruta = dir.ruta("a.txt");
+    QFile viejo(ruta);
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("viejo");
+    viejo.close();
+    FuenteTextos fuente;
+    for (const char* texto : {"1", "2", "3"}) {
+        const int32_t r = fuente.agregar(QString::fromLatin1(texto));
+        fuente.setTexto(r, 1, QStringLiteral("c") + QString::fromLatin1(texto));
+    }
+    RegistrosFusion registros;
+    registros.campos = QStringList{QStringLiteral("A")};
+    registros.fuente = &fuente;
+    registros.filas = {{2, true}, {0, false}, {1, true}};
+    MsgBoxGuion guion;
+    EXPECT_EQ(EscribirRegistros(registros, OpcionesFusion{ruta, FormatoFusion::Barras, false}),
+              ResultadoEscritura::Escrito);
+    EXPECT_EQ(leerArchivo(ruta), QByteArray("1\r\n\\A\\\r\n\\c3\\\r\n\\c2\\\r\n"));
+    EXPECT_TRUE(guion.mostrados().empty());
 }

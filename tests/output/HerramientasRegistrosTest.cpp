@@ -2,10 +2,10 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 #include "model/Lenguaje.h"
-#include "output/HerramientasRegistros.h"
-#include "output/ModeloReporte.h"
 #include "platform/MsgBox.h"
+#include "shell/HerramientasRegistros.h"
 
 #include <gtest/gtest.h>
 

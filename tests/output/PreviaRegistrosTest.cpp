@@ -2,13 +2,13 @@
 
 #include "common/ErrorLog.h"
 #include "common/INI.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
+#include "controls/ListaReporte/ModeloReporte.h"
 #include "model/DescripcionTrabajo.h"
 #include "model/LectorProyecto.h"
 #include "model/factory.h"
-#include "output/GrillaTexto.h"
-#include "output/HerramientasRegistros.h"
-#include "output/ModeloReporte.h"
 #include "platform/MsgBox.h"
+#include "shell/HerramientasRegistros.h"
 #include "support/CarpetaTemporal.h"
 
 #include <gtest/gtest.h>

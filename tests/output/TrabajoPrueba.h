@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/ListaReporte/ListaReporte.h"
 #include "model/EstadoTrabajo.h"
-#include "output/ListaReporte.h"
-#include "output/PreviaRegistros.h"
+#include "shell/PreviaRegistros.h"
 
 #include <QWidget>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "common/AppFolders.h"
 #include "common/ErrorEjecucion.h"
 #include "common/INI.h"
-#include "model/SeleccionarTodo.h"
+#include "controls/common/SeleccionarTodo.h"
 #include "platform/AnfitrionControles.h"
 #include "platform/BolsaAjustes.h"
 #include "platform/MsgBox.h"

@@ -1,13 +1,14 @@
 #include "VentanaPrueba.h"
+#include "platform/ColorQt.h"
 
 #include "common/INI.h"
 
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/bxTitulo/bxTitulo.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/Lenguaje.h"
-#include "output/ListaReporte.h"
 #include "platform/QuillEditHost.h"
 #include "platform/SkinGrabado.h"
 #include "shell/EnlaceApariencia.h"

@@ -1,10 +1,10 @@
 #include "VentanaPrueba.h"
 
+#include "controls/ListaReporte/ListaReporte.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/factory.h"
-#include "output/ListaReporte.h"
 #include "platform/QuillEditHost.h"
 #include "shell/PictureBox.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/AppFolders.h"
 #include "common/Windows1252.h"
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "platform/QuillEditHost.h"
 #include "shell/AyudaEstado.h"
 #include "shell/PictureBox.h"

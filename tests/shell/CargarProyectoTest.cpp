@@ -1,11 +1,11 @@
 #include "shell/VentanaPrueba.h"
 
 #include "common/Numeros.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/McListBox/TextoLista.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
-#include "output/GrillaTexto.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/QuillEditHost.h"
 #include "shell/EnlaceProyecto.h"

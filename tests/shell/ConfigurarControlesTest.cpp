@@ -1,12 +1,12 @@
 #include "VentanaPrueba.h"
 
 #include "common/INI.h"
+#include "controls/GrillaTexto/GrillaTexto.h"
 #include "controls/McListBox/McListBox.h"
 #include "controls/bxTitulo/bxTitulo.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
 #include "model/Lenguaje.h"
-#include "output/GrillaTexto.h"
 #include "shell/PictureBox.h"
 #include "shell/look/ColoresControl.h"
 

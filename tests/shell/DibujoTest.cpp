@@ -1,4 +1,5 @@
 #include "shell/Dibujo.h"
+#include "platform/ColorQt.h"
 #include "shell/Degradado.h"
 #include "shell/PictureBox.h"
 

@@ -1,8 +1,8 @@
 #include "VentanaPrueba.h"
 
 #include "common/INI.h"
+#include "controls/common/Controles.h"
 #include "controls/ctAsitente/ctAsitente.h"
-#include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "shell/EnlaceApariencia.h"
 #include "shell/look/Idiomas.h"

@@ -1,4 +1,5 @@
 #include "VentanaPrueba.h"
+#include "platform/ColorQt.h"
 
 #include "controls/McListBox/McListBox.h"
 #include "controls/ctAsitente/ctAsitente.h"

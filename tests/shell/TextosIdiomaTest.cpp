@@ -2,7 +2,7 @@
 
 #include "common/INI.h"
 #include "common/IniFile.h"
-#include "model/Controles.h"
+#include "controls/common/Controles.h"
 #include "model/Lenguaje.h"
 
 #include "shell/ventanas/frmAbout.h"

@@ -2,17 +2,17 @@
 
 #include "common/AppFolders.h"
 #include "common/INI.h"
+#include "common/VersionPrograma.h"
 #include "controls/McListBox/McListBox.h"
+#include "controls/common/Controles.h"
 #include "controls/ctAsitente/ctAsitente.h"
 #include "controls/upDown/upDown.h"
-#include "model/Controles.h"
 #include "model/Lenguaje.h"
 #include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Registro.h"
 #include "shell/PictureBox.h"
 #include "shell/frmSplash.h"
-#include "common/VersionPrograma.h"
 
 #include <QAction>
 #include <QImage>

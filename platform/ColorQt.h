@@ -1,0 +1,9 @@
+#pragma once
+
+#include "common/Look.h"
+
+#include <QColor>
+
+// A colour value as Qt draws it; system colours come from a fixed table.
+QColor aQColor(ColorWin color);
+ColorWin desdeQColor(const QColor& color);
