@@ -14,7 +14,9 @@ QString& carpetaFijada() {
 
 } // namespace
 
-QString TituloPrograma() { return QStringLiteral("Orvelle"); }
+QString TituloPrograma() {
+    return QStringLiteral("Orvelle");
+}
 
 QString CarpetaPrograma() {
     if (!carpetaFijada().isEmpty()) {
@@ -26,7 +28,9 @@ QString CarpetaPrograma() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
-void setCarpetaPrograma(const QString& carpeta) { carpetaFijada() = carpeta; }
+void setCarpetaPrograma(const QString& carpeta) {
+    carpetaFijada() = carpeta;
+}
 
 QString CarpetaDatos() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -46,8 +50,14 @@ QString CarpetaDocumentos() {
     return docs;
 }
 
-QString RutaConfig() { return RutaDatos(QStringLiteral("config.ini")); }
+QString RutaConfig() {
+    return RutaDatos(QStringLiteral("config.ini"));
+}
 
-QString RutaDatos(const QString& nombre) { return CarpetaDatos() + u'/' + nombre; }
+QString RutaDatos(const QString& nombre) {
+    return CarpetaDatos() + u'/' + nombre;
+}
 
-QString RutaPrograma(const QString& relativa) { return CarpetaPrograma() + u'/' + relativa; }
+QString RutaPrograma(const QString& relativa) {
+    return CarpetaPrograma() + u'/' + relativa;
+}

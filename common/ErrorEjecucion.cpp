@@ -5,7 +5,9 @@ ErrorEjecucion::ErrorEjecucion(int numero) : ErrorEjecucion(numero, descripcionD
 ErrorEjecucion::ErrorEjecucion(int numero, QString descripcion)
     : m_numero(numero), m_descripcion(std::move(descripcion)), m_what(textoLog().toStdString()) {}
 
-QString ErrorEjecucion::textoLog() const { return QString::number(m_numero) + QStringLiteral("- ") + m_descripcion; }
+QString ErrorEjecucion::textoLog() const {
+    return QString::number(m_numero) + QStringLiteral("- ") + m_descripcion;
+}
 
 QString ErrorEjecucion::descripcionDe(int numero) {
     switch (numero) {

@@ -5,8 +5,8 @@ CabezaPtr NuevaCabeza(const void* /*objeto*/, const int32_t& min, const int32_t&
                       const QString& /*nombre*/, const int32_t& /*posY*/, const int32_t& /*posX*/,
                       const uint8_t& /*grados*/, const QString& texAntesMacro, const QString& textDespuesMacro,
                       const QString& texMacro, const int32_t& color, const float& tamano, const QString& fuente,
-                      const int32_t& alineacionH, const int32_t& alineacionV, const bool& imprimible,
-                      const bool& bold, const QString& especial, const int32_t& /*salto*/) {
+                      const int32_t& alineacionH, const int32_t& alineacionV, const bool& imprimible, const bool& bold,
+                      const QString& especial, const int32_t& /*salto*/) {
     auto cabeza = std::make_shared<ClsCabezas>();
     cabeza->Inicializar(min, max, texAntes, textDespues, texAntesMacro, textDespuesMacro, texMacro, color, tamano,
                         fuente, alineacionH, alineacionV, imprimible, bold, especial);

@@ -30,4 +30,6 @@ bool InstanciaUnica::adquirir() {
     return m_adquirida;
 }
 
-bool InstanciaUnica::hayOtraInstancia() { return !adquirir(); }
+bool InstanciaUnica::hayOtraInstancia() {
+    return !adquirir();
+}

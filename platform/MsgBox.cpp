@@ -97,9 +97,13 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo) {
     return mostrarReal(texto, estilo, t);
 }
 
-MsgBoxGuion::MsgBoxGuion() : m_anterior(g_guion) { g_guion = this; }
+MsgBoxGuion::MsgBoxGuion() : m_anterior(g_guion) {
+    g_guion = this;
+}
 
-MsgBoxGuion::~MsgBoxGuion() { g_guion = m_anterior; }
+MsgBoxGuion::~MsgBoxGuion() {
+    g_guion = m_anterior;
+}
 
 int MsgBoxGuion::mostrar(const QString& texto, int estilo, const QString& titulo) {
     m_mostrados.push_back({texto, estilo, titulo});

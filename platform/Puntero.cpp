@@ -22,7 +22,9 @@ Qt::CursorShape forma(int puntero) {
 
 } // namespace
 
-int PunteroPantalla() { return g_puntero; }
+int PunteroPantalla() {
+    return g_puntero;
+}
 
 void setPunteroPantalla(int puntero) {
     const bool habia = g_puntero != vbDefault;

@@ -10,9 +10,9 @@ class QWidget;
 // property "Tag"; a caption goes to a button's or label's text, a group box's title, or a "Caption"
 // property of our own controls. Inner widgets of our own controls have no objectName.
 
-int indiceControl(const QObject* control);             // -1 outside a control array
+int indiceControl(const QObject* control); // -1 outside a control array
 void setIndiceControl(QObject* control, int indice);
-QString claveControl(const QObject* control);          // "Option1(0)", or the bare name
+QString claveControl(const QObject* control); // "Option1(0)", or the bare name
 QString TagControl(const QObject* control);
 void setTagControl(QObject* control, const QString& tag);
 QString captionControl(const QObject* control);

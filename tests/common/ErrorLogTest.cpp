@@ -1,5 +1,5 @@
-#include "common/ErrorEjecucion.h"
 #include "common/ErrorLog.h"
+#include "common/ErrorEjecucion.h"
 #include "common/INI.h"
 
 #include <gtest/gtest.h>

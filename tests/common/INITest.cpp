@@ -1,5 +1,5 @@
-#include "common/AppFolders.h"
 #include "common/INI.h"
+#include "common/AppFolders.h"
 #include "support/CarpetaTemporal.h"
 
 #include <gtest/gtest.h>

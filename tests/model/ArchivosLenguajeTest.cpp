@@ -6,8 +6,8 @@
 
 namespace {
 
-const QStringList kArchivos = {QStringLiteral("vqzEsp.ini"), QStringLiteral("vqzIng.ini"),
-                               QStringLiteral("vqzAle.ini"), QStringLiteral("vqzPor.ini")};
+const QStringList kArchivos = {QStringLiteral("vqzEsp.ini"), QStringLiteral("vqzIng.ini"), QStringLiteral("vqzAle.ini"),
+                               QStringLiteral("vqzPor.ini")};
 
 IniFile abrir(const QString& archivo) {
     IniFile f(RutaLenguaje(archivo));

@@ -15,9 +15,9 @@ TEST(NuevaCabeza, EmptyHeadReadsItsStartingValues) {
     EXPECT_FALSE(c->Imprimible());
     EXPECT_FALSE(c->Bold());
     EXPECT_EQ(c->mifuente(), nullptr);
-    for (const QString& t : {c->nombre(), c->Especial(), c->texAntes(), c->textDespues(), c->texAntesMacro(),
-                             c->textDespuesMacro(), c->texMacro(), c->Fuente(), c->TextoAnterior(),
-                             c->TextoPosterior()}) {
+    for (const QString& t :
+         {c->nombre(), c->Especial(), c->texAntes(), c->textDespues(), c->texAntesMacro(), c->textDespuesMacro(),
+          c->texMacro(), c->Fuente(), c->TextoAnterior(), c->TextoPosterior()}) {
         EXPECT_TRUE(t.isEmpty());
     }
 }

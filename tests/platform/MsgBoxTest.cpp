@@ -1,5 +1,5 @@
-#include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
+#include "platform/FinPrograma.h"
 #include "platform/Puntero.h"
 
 #include <QCursor>

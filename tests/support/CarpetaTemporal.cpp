@@ -26,18 +26,22 @@ void CarpetaTemporal::prepararEntornoDePrueba() {
     const QString home = raiz.path() + QStringLiteral("/home");
     QDir().mkpath(home + QStringLiteral("/.config"));
     QDir().mkpath(raiz.path() + QStringLiteral("/run"));
-    QFile::setPermissions(raiz.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                  QFileDevice::ExeOwner);
+    QFile::setPermissions(raiz.path() + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (raiz.path() + QStringLiteral("/run")).toUtf8());
 }
 
-void CarpetaTemporal::limpiarDatos() { QDir(CarpetaDatos()).removeRecursively(); }
+void CarpetaTemporal::limpiarDatos() {
+    QDir(CarpetaDatos()).removeRecursively();
+}
 
 QByteArray leerArchivo(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString rutaDatosPrueba(const QString& nombre) { return QStringLiteral(ORV_TEST_DATA "/") + nombre; }
+QString rutaDatosPrueba(const QString& nombre) {
+    return QStringLiteral(ORV_TEST_DATA "/") + nombre;
+}
