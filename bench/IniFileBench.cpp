@@ -1,4 +1,4 @@
-#include "common/IniFile.h"
+#include "core/base/IniFile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "controls/McListBox/McListBox.h"
+#include "widgets/McListBox/McListBox.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/ListaReporte/ModeloReporte.h"
-#include "model/EstadoTrabajo.h"
-#include "model/factory.h"
+#include "app/paso3/HerramientasRegistros.h"
+#include "app/paso3/PreviaRegistros.h"
+#include "app/paso4/EscrituraFinal.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/factory.h"
 #include "platform/MsgBox.h"
-#include "shell/EscrituraFinal.h"
-#include "shell/HerramientasRegistros.h"
-#include "shell/PreviaRegistros.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/ListaReporte/ModeloReporte.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #include "TrabajosMayores.h"
-#include "controls/GrillaTexto/ModeloGrilla.h"
-#include "model/DescripcionTrabajo.h"
-#include "model/EscritorProyecto.h"
-#include "model/EstadoTrabajo.h"
-#include "model/LectorProyecto.h"
-#include "model/factory.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/proyecto/LectorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/factory.h"
+#include "widgets/GrillaTexto/ModeloGrilla.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "TrabajosMayores.h"
-#include "common/IniFile.h"
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "model/DescripcionTrabajo.h"
-#include "model/EscritorProyecto.h"
+#include "app/frmMain.h"
+#include "core/base/IniFile.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
-#include "shell/frmMain.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/ctAsitente/ctAsitente.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "TrabajosMayores.h"
 
-#include "model/EscritorProyecto.h"
-#include "model/EstadoTrabajo.h"
-#include "model/factory.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/factory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DescripcionTrabajo.h"
+#include "core/trabajo/DescripcionTrabajo.h"
 
 // The largest jobs the benchmarks save, read and reopen.
 

@@ -1,8 +1,8 @@
 # The libraries in layers, bottom to top. A library links only libraries of lower layers, and the
 # widget-free core links Qt Core alone; configuration stops at the first link that breaks the rule.
-set(ORV_CAPAS orv_common orv_model orv_output orv_platform orv_controls orv_quillfield orv_editors orv_ventanas
-    orv_shell)
-set(ORV_SOLO_QT_CORE orv_common orv_model orv_output)
+set(ORV_CAPAS orv_base orv_trabajo orv_proyecto orv_numeracion orv_fusion orv_platform orv_widgets orv_quillfield
+    orv_paso1 orv_paso2 orv_paso3 orv_paso4 orv_ventanas orv_app)
+set(ORV_SOLO_QT_CORE orv_base orv_trabajo orv_proyecto orv_numeracion orv_fusion)
 
 # Every library a target links, directly or through the libraries it links.
 function(orv_enlaces_de objetivo salida)

@@ -1,9 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 # cmake -DRAIZ=<source folder> -DQT_GUI=<include dirs of Qt Gui and Qt Widgets> -P ComprobarIncludes.cmake
 # Fails when a library folder includes a header of a folder above it, or when the widget-free core
-# (common, model, output) includes a Qt Gui or Qt Widgets header.
-set(capas common model output platform controls quillfield editors shell/ventanas shell)
-set(soloCore common model output)
+# (core/) includes a Qt Gui or Qt Widgets header.
+set(capas core/base core/trabajo core/proyecto core/numeracion core/fusion platform widgets quillfield app/paso1 app/paso2
+    app/paso3 app/paso4 app/ventanas app)
+set(soloCore core)
 set(fallos "")
 
 function(capa_de ruta salida)
@@ -19,7 +20,7 @@ function(capa_de ruta salida)
     set(${salida} ${resultado} PARENT_SCOPE)
 endfunction()
 
-foreach(carpeta common model output platform controls quillfield editors shell)
+foreach(carpeta core platform widgets quillfield app)
     file(GLOB_RECURSE fuentes RELATIVE ${RAIZ} ${RAIZ}/${carpeta}/*.h ${RAIZ}/${carpeta}/*.cpp)
     foreach(fuente ${fuentes})
         capa_de(${fuente} nivel)

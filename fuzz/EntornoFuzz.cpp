@@ -1,6 +1,6 @@
 #include "EntornoFuzz.h"
 
-#include "common/AppFolders.h"
+#include "core/base/AppFolders.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,18 +2,18 @@
 // text box, settings it can hold.
 #include "EntornoFuzz.h"
 
-#include "common/IniFile.h"
-#include "common/Windows1252.h"
-#include "controls/McImageList/McImageList.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/bxTitulo/bxTitulo.h"
-#include "controls/common/DisenoVentana.h"
-#include "controls/common/PropertyBag.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
+#include "core/base/IniFile.h"
+#include "core/base/Windows1252.h"
 #include "platform/BolsaAjustes.h"
 #include "platform/MsgBox.h"
 #include "quillfield/QuillEdit.h"
+#include "widgets/McImageList/McImageList.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/DisenoVentana.h"
+#include "widgets/common/PropertyBag.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QWidget>
 

@@ -3,9 +3,9 @@
 #include "Comprobar.h"
 #include "EntornoFuzz.h"
 
-#include "common/INI.h"
-#include "common/IniFile.h"
-#include "common/Windows1252.h"
+#include "core/base/INI.h"
+#include "core/base/IniFile.h"
+#include "core/base/Windows1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QByteArray bytes = BytesFuzz(datos, tamano);

@@ -1,12 +1,12 @@
 // Language files: any file puts its captions, hints and messages on a window with every kind of control.
 #include "EntornoFuzz.h"
 
-#include "controls/bxTitulo/bxTitulo.h"
-#include "controls/common/CargarIdioma.h"
-#include "controls/common/Controles.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "model/Lenguaje.h"
+#include "core/base/Lenguaje.h"
 #include "platform/MsgBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/CargarIdioma.h"
+#include "widgets/common/Controles.h"
+#include "widgets/ctAsitente/ctAsitente.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 #include "Comprobar.h"
 #include "EntornoFuzz.h"
 
-#include "common/ErrorEjecucion.h"
-#include "common/Numeros.h"
-#include "model/LectorProyecto.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/Numeros.h"
+#include "core/proyecto/LectorProyecto.h"
 
 #include <QLocale>
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "Comprobar.h"
 #include "EntornoFuzz.h"
 
-#include "editors/tabla/OperacionesTabla.h"
-#include "editors/tabla/TablaSimple.h"
+#include "app/paso2/tabla/OperacionesTabla.h"
+#include "app/paso2/tabla/TablaSimple.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     if (tamano < 4) {

@@ -1,10 +1,10 @@
 // The project reader: any file is classified, read or refused, never more than it holds.
 #include "EntornoFuzz.h"
 
-#include "common/IniFile.h"
-#include "common/Numeros.h"
-#include "model/DescripcionTrabajo.h"
-#include "model/LectorProyecto.h"
+#include "core/base/IniFile.h"
+#include "core/base/Numeros.h"
+#include "core/proyecto/LectorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
 
 #include <algorithm>
 

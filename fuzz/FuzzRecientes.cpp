@@ -2,7 +2,7 @@
 #include "Comprobar.h"
 #include "EntornoFuzz.h"
 
-#include "model/Recientes.h"
+#include "core/proyecto/Recientes.h"
 
 #include <QFile>
 

@@ -2,9 +2,9 @@
 // locale the program meets.
 #include "EntornoFuzz.h"
 
-#include "common/FechaVersion.h"
-#include "common/Windows1252.h"
-#include "shell/ventanas/VersionRemota.h"
+#include "app/ventanas/VersionRemota.h"
+#include "core/base/FechaVersion.h"
+#include "core/base/Windows1252.h"
 
 #include <QLocale>
 

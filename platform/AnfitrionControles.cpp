@@ -1,7 +1,7 @@
 #include "platform/AnfitrionControles.h"
 
-#include "common/AppFolders.h"
-#include "common/INI.h"
+#include "core/base/AppFolders.h"
+#include "core/base/INI.h"
 #include "platform/MsgBox.h"
 #include "platform/QuillEditInterface.h"
 #include "platform/Registro.h"

@@ -1,6 +1,6 @@
 #include "platform/CambioAlmacen.h"
 
-#include "common/GuardadoSeguro.h"
+#include "core/base/GuardadoSeguro.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Look.h"
+#include "core/base/Look.h"
 
 #include <QString>
 #include <deque>

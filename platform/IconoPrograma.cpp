@@ -1,6 +1,6 @@
 #include "platform/IconoPrograma.h"
 
-#include "common/AppFolders.h"
+#include "core/base/AppFolders.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "platform/MsgBox.h"
 
-#include "common/AppFolders.h"
+#include "core/base/AppFolders.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "platform/QuillEditHost.h"
 
-#include "common/ErrorEjecucion.h"
+#include "core/base/ErrorEjecucion.h"
 #include "platform/AnfitrionControles.h"
 
 #include <QResizeEvent>

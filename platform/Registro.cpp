@@ -1,8 +1,8 @@
 #include "platform/Registro.h"
 
-#include "common/AppFolders.h"
-#include "common/ErrorEjecucion.h"
-#include "common/ErrorLog.h"
+#include "core/base/AppFolders.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/ErrorLog.h"
 #include "platform/CambioAlmacen.h"
 
 #include <QFileInfo>

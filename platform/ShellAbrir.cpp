@@ -1,6 +1,6 @@
 #include "platform/ShellAbrir.h"
 
-#include "common/AppFolders.h"
+#include "core/base/AppFolders.h"
 
 #include <QDesktopServices>
 #include <QDir>

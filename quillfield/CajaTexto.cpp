@@ -1,8 +1,8 @@
 #include "quillfield/CajaTexto.h"
 #include "platform/ColorQt.h"
 
-#include "common/CodigosTecla.h"
-#include "common/Windows1252.h"
+#include "core/base/CodigosTecla.h"
+#include "core/base/Windows1252.h"
 #include "quillfield/QuillEdit.h"
 
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
 #include "quillfield/Module9.h"
 
-#include "common/Filtros.h"
-#include "common/Numeros.h"
-#include "common/Windows1252.h"
+#include "core/base/Filtros.h"
+#include "core/base/Numeros.h"
+#include "core/base/Windows1252.h"
 
 #include <QLineEdit>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "quillfield/QuillEdit.h"
 #include "platform/ColorQt.h"
 
-#include "common/ErrorEjecucion.h"
-#include "common/Numeros.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/Numeros.h"
 #include "quillfield/CajaTexto.h"
 #include "quillfield/FabricaQuillEdit.h"
 

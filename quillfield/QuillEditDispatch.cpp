@@ -3,8 +3,8 @@
 #include "quillfield/MiembrosQuillEdit.h"
 #include "quillfield/QuillEdit.h"
 
-#include "common/ErrorEjecucion.h"
-#include "common/Numeros.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/Numeros.h"
 
 #include <cmath>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "quillfield/Module9.h"
 #include "quillfield/QuillEdit.h"
 
-#include "common/Numeros.h"
+#include "core/base/Numeros.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "updater/FirmaInstalador.h"
 
-#include "common/AppFolders.h"
-#include "common/FechaVersion.h"
-#include "common/INI.h"
+#include "core/base/AppFolders.h"
+#include "core/base/FechaVersion.h"
+#include "core/base/INI.h"
 
 #include <QCryptographicHash>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "aceptacion/Usuario.h"
 
-#include "controls/GrillaTexto/GrillaTexto.h"
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
 #include "platform/QuillEditHost.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 // The handlers and start state of the assembled main window: each control answers as the user meets it.
 #include "aceptacion/Usuario.h"
 
-#include "controls/GrillaTexto/GrillaTexto.h"
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
-#include "model/Recientes.h"
+#include "core/proyecto/Recientes.h"
 #include "platform/Portapapeles.h"
 #include "platform/QuillEditHost.h"
-#include "shell/PictureBox.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "aceptacion/Usuario.h"
 
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/upDown/upDown.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QHeaderView>
 #include <QPushButton>

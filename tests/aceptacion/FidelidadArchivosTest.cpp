@@ -1,12 +1,12 @@
 #include "aceptacion/Usuario.h"
 
-#include "common/Numeros.h"
-#include "common/Windows1252.h"
-#include "controls/GrillaTexto/GrillaTexto.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
+#include "core/base/Numeros.h"
+#include "core/base/Windows1252.h"
 #include "platform/Portapapeles.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QApplication>
 #include <QCheckBox>

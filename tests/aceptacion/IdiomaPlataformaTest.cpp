@@ -1,12 +1,12 @@
 #include "aceptacion/Usuario.h"
 
-#include "controls/GrillaTexto/GrillaTexto.h"
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
-#include "model/Lenguaje.h"
-#include "model/Recientes.h"
-#include "shell/ListaRecientes.h"
+#include "app/paso4/ListaRecientes.h"
+#include "core/base/Lenguaje.h"
+#include "core/proyecto/Recientes.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "aceptacion/Usuario.h"
 
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
-#include "model/DescripcionTrabajo.h"
-#include "model/EscritorProyecto.h"
-#include "model/factory.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+#include "core/trabajo/factory.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QHeaderView>
 #include <QPushButton>

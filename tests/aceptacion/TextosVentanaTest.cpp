@@ -1,14 +1,14 @@
 #include "aceptacion/Usuario.h"
 
-#include "common/INI.h"
-#include "common/IniFile.h"
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
-#include "model/Lenguaje.h"
-#include "shell/PictureBox.h"
+#include "core/base/INI.h"
+#include "core/base/IniFile.h"
+#include "core/base/Lenguaje.h"
 #include "support/TextosVisibles.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,15 +1,15 @@
 #include "aceptacion/Usuario.h"
 
-#include "common/AppFolders.h"
-#include "common/ErrorLog.h"
-#include "common/INI.h"
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/McListBox/TextoLista.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
-#include "model/Lenguaje.h"
+#include "core/base/AppFolders.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
 #include "support/DiscoLleno.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/McListBox/TextoLista.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "aceptacion/Usuario.h"
 
-#include "controls/GrillaTexto/GrillaTexto.h"
-#include "controls/GrillaTexto/ModeloGrilla.h"
-#include "controls/ListaReporte/ListaReporte.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
 #include "platform/Portapapeles.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/GrillaTexto/ModeloGrilla.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "aceptacion/Usuario.h"
 
-#include "controls/GrillaTexto/GrillaTexto.h"
-#include "controls/McListBox/McListBox.h"
-#include "controls/ctAsitente/ctAsitente.h"
-#include "controls/upDown/upDown.h"
 #include "platform/QuillEditHost.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/VentanaPrueba.h"
+#include "app/VentanaPrueba.h"
 
 #include <QString>
 #include <QStringList>

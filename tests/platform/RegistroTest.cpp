@@ -1,7 +1,7 @@
 #include "platform/Registro.h"
-#include "common/AppFolders.h"
-#include "common/ErrorLog.h"
-#include "common/INI.h"
+#include "core/base/AppFolders.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/INI.h"
 #include "support/CarpetaTemporal.h"
 #include "support/DiscoLleno.h"
 

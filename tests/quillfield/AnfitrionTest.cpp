@@ -1,14 +1,14 @@
 // Goes through the real control library: registered by the registration tool, loaded by ProgID.
-#include "common/AppFolders.h"
-#include "common/ErrorEjecucion.h"
-#include "common/INI.h"
-#include "controls/common/SeleccionarTodo.h"
+#include "core/base/AppFolders.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/INI.h"
 #include "platform/AnfitrionControles.h"
 #include "platform/BolsaAjustes.h"
 #include "platform/MsgBox.h"
 #include "platform/QuillEditHost.h"
 #include "platform/Registro.h"
 #include "support/CarpetaTemporal.h"
+#include "widgets/common/SeleccionarTodo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "quillfield/Module9.h"
-#include "common/Numeros.h"
+#include "core/base/Numeros.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Numeros.h"
+#include "core/base/Numeros.h"
 #include "quillfield/QuillEdit.h"
 
 #include <QStringList>

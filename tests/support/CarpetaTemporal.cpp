@@ -1,6 +1,6 @@
 #include "support/CarpetaTemporal.h"
 
-#include "common/AppFolders.h"
+#include "core/base/AppFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/TextosVisibles.h"
 
-#include "controls/bxTitulo/bxTitulo.h"
+#include "widgets/bxTitulo/bxTitulo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "../ventanas/ServidorHttpPrueba.h"
 #include "ClavesPrueba.h"
 
-#include "common/AppFolders.h"
-#include "common/INI.h"
-#include "common/ServidorActualizacion.h"
+#include "core/base/AppFolders.h"
+#include "core/base/INI.h"
+#include "core/base/ServidorActualizacion.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"

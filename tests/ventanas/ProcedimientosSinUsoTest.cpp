@@ -1,9 +1,9 @@
-#include "shell/ventanas/ProcedimientosSinUso.h"
-#include "common/ErrorEjecucion.h"
+#include "app/ventanas/ProcedimientosSinUso.h"
+#include "app/ventanas/CAssociate.h"
+#include "core/base/ErrorEjecucion.h"
 #include "platform/Proceso.h"
 #include "platform/Registro.h"
 #include "platform/ShellAbrir.h"
-#include "shell/ventanas/CAssociate.h"
 
 #include <QFrame>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ServidorHttpPrueba.h"
 
-#include "common/AppFolders.h"
-#include "common/INI.h"
+#include "core/base/AppFolders.h"
+#include "core/base/INI.h"
 
 #include <QPointer>
 #include <QTcpSocket>

@@ -1,13 +1,13 @@
 #include "ServidorHttpPrueba.h"
 
-#include "common/IniFile.h"
-#include "model/Lenguaje.h"
+#include "app/ventanas/frmAbout.h"
+#include "app/ventanas/frmTuto.h"
+#include "app/ventanas/frmUpdate.h"
+#include "core/base/IniFile.h"
+#include "core/base/Lenguaje.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Puntero.h"
-#include "shell/ventanas/frmAbout.h"
-#include "shell/ventanas/frmTuto.h"
-#include "shell/ventanas/frmUpdate.h"
 #include "support/TextosVisibles.h"
 
 #include <QApplication>

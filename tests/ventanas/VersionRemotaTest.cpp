@@ -1,5 +1,5 @@
-#include "shell/ventanas/VersionRemota.h"
-#include "common/FechaVersion.h"
+#include "app/ventanas/VersionRemota.h"
+#include "core/base/FechaVersion.h"
 
 #include <gtest/gtest.h>
 

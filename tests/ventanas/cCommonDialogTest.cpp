@@ -1,4 +1,4 @@
-#include "shell/ventanas/cCommonDialog.h"
+#include "app/ventanas/cCommonDialog.h"
 
 #include "platform/DialogoArchivo.h"
 #include "platform/DialogoFuente.h"

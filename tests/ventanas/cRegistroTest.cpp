@@ -1,4 +1,4 @@
-#include "shell/ventanas/cRegistro.h"
+#include "app/ventanas/cRegistro.h"
 
 #include "platform/Registro.h"
 

@@ -1,10 +1,10 @@
-#include "shell/ventanas/frmAbout.h"
-#include "common/AppFolders.h"
-#include "common/VersionPrograma.h"
-#include "model/Lenguaje.h"
+#include "app/ventanas/frmAbout.h"
+#include "app/ventanas/EntradasAyuda.h"
+#include "core/base/AppFolders.h"
+#include "core/base/Lenguaje.h"
+#include "core/base/VersionPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/ShellAbrir.h"
-#include "shell/ventanas/EntradasAyuda.h"
 
 #include <QFileInfo>
 #include <QLabel>

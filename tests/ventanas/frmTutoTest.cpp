@@ -1,13 +1,13 @@
-#include "shell/ventanas/frmTuto.h"
-#include "common/AppFolders.h"
-#include "controls/McImageList/McImageList.h"
-#include "controls/McListBox/McListBox.h"
-#include "model/Lenguaje.h"
+#include "app/ventanas/frmTuto.h"
+#include "app/ventanas/EntradasAyuda.h"
+#include "app/ventanas/ListaTutoriales.h"
+#include "core/base/AppFolders.h"
+#include "core/base/Lenguaje.h"
 #include "platform/MsgBox.h"
 #include "platform/ShellAbrir.h"
-#include "shell/ventanas/EntradasAyuda.h"
-#include "shell/ventanas/ListaTutoriales.h"
 #include "support/CarpetaTemporal.h"
+#include "widgets/McImageList/McImageList.h"
+#include "widgets/McListBox/McListBox.h"
 
 #include <QDir>
 #include <QFile>

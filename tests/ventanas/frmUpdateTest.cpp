@@ -1,14 +1,14 @@
 #include "ServidorHttpPrueba.h"
 
-#include "common/AppFolders.h"
-#include "common/VersionPrograma.h"
-#include "model/Lenguaje.h"
+#include "app/ventanas/VersionRemota.h"
+#include "app/ventanas/frmUpdate.h"
+#include "core/base/AppFolders.h"
+#include "core/base/Lenguaje.h"
+#include "core/base/VersionPrograma.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
 #include "platform/Puntero.h"
-#include "shell/ventanas/VersionRemota.h"
-#include "shell/ventanas/frmUpdate.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>

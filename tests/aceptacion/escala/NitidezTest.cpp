@@ -1,9 +1,9 @@
 #include "aceptacion/Usuario.h"
 
-#include "controls/McListBox/McListBox.h"
-#include "controls/bxTitulo/bxTitulo.h"
-#include "controls/upDown/upDown.h"
-#include "shell/PictureBox.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QImage>
 #include <QPixmap>

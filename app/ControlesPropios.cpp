@@ -1,0 +1,81 @@
+#include "app/ControlesPropios.h"
+
+#include "app/ControlesMain.h"
+#include "app/DisenoMain.h"
+#include "platform/QuillEditHost.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McImageList/McImageList.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/Controles.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
+
+QWidget* CrearControlPropio(const ElementoDiseno& elemento, QWidget* padre) {
+    switch (elemento.tipo) {
+    case TipoControl::Barra:
+        return new ctAsitente(padre);
+    case TipoControl::Giro:
+        return new upDown(padre);
+    case TipoControl::Banda:
+        return new bxTitulo(padre);
+    case TipoControl::Quill: {
+        QuillEditHost* caja = CrearQuillEdit(padre, QString::fromLatin1(elemento.nombre));
+        // The window's text boxes start with their design text (most of them empty).
+        try {
+            caja->setText(QString::fromUtf8(elemento.caption));
+        } catch (...) {
+        }
+        return caja;
+    }
+    case TipoControl::Lista:
+        return new McListBox(padre);
+    case TipoControl::Imagenes:
+        return new McImageList(padre);
+    case TipoControl::Informe:
+        return new ListaReporte(padre);
+    case TipoControl::Grilla:
+        return new GrillaTexto(padre);
+    default:
+        return nullptr;
+    }
+}
+
+void PonerHabilitado(QWidget* control, bool habilitado) {
+    if (auto* giro = qobject_cast<upDown*>(control)) {
+        giro->setEnabled(habilitado);
+    } else if (auto* caja = qobject_cast<QuillEditHost*>(control)) {
+        caja->setEnabled(habilitado);
+    } else {
+        control->setEnabled(habilitado);
+    }
+}
+
+void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
+    c.ct = buscarControl<ctAsitente>(raiz, QStringLiteral("ct"));
+    c.upCabezas = buscarControl<upDown>(raiz, QStringLiteral("upCabezas"));
+    c.upPag = buscarControl<upDown>(raiz, QStringLiteral("upPag"));
+    c.upMin = buscarControl<upDown>(raiz, QStringLiteral("upMin"));
+    c.upTope = buscarControl<upDown>(raiz, QStringLiteral("upTope"));
+    c.upcifras = buscarControl<upDown>(raiz, QStringLiteral("upcifras"));
+    c.bxFrame2 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame2"));
+    c.bxFrame5 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame5"));
+    c.bxFrame6 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame6"));
+    c.bxFrame7 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame7"));
+    c.bxFrame8 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame8"));
+    c.bxFrame13 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame13"));
+    c.bxFrame14 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame14"));
+    c.bxTitulo1 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxTitulo1"));
+    c.txFolder = buscarControl<QuillEditHost>(raiz, QStringLiteral("txFolder"));
+    c.txPred = buscarControl<QuillEditHost>(raiz, QStringLiteral("txPred"));
+    c.txEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txEdit"));
+    c.txtEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txtEdit"));
+    c.McImageList1 = buscarControl<McImageList>(raiz, QStringLiteral("McImageList1"));
+    c.lista = buscarControl<McListBox>(raiz, QStringLiteral("lista"));
+    c.lista2 = buscarControl<McListBox>(raiz, QStringLiteral("lista2"));
+    c.Grid1 = buscarControl<GrillaTexto>(raiz, QStringLiteral("Grid1"));
+    c.LWPrevia = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia"));
+    c.LWPrevia1 = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia1"));
+    c.ListView1 = buscarControl<ListaReporte>(raiz, QStringLiteral("ListView1"));
+}

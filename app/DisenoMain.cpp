@@ -1,0 +1,312 @@
+#include "app/DisenoMain.h"
+#include "platform/Fuentes.h"
+
+#include "app/ControlesMain.h"
+#include "app/ControlesPropios.h"
+#include "app/paso2/TiraPestanas.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/common/CasillaMultilinea.h"
+#include "widgets/common/Controles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+using T = TipoControl;
+
+// The stored design: pixels inside each container (15 twips to the pixel).
+// clang-format off
+const ElementoDiseno kDiseno[] = {
+    {"fr", 1, T::Panel, "", -1, 0, 0, 699, 458, "", true},
+    {"fr", 2, T::Panel, "", -1, 0, 0, 699, 458, "", false},
+    {"fr", 3, T::Panel, "", -1, 0, 0, 699, 458, "", false},
+    {"fr", 4, T::Panel, "", -1, 0, 0, 699, 458, "", false},
+    {"picLogo", -1, T::Panel, "", -1, 699, 0, 85, 458, ""},
+    {"McImageList1", -1, T::Imagenes, "", -1, 700, 10, 32, 32, "", false},
+    {"ct", -1, T::Barra, "", -1, 0, 458, 784, 39, ""},
+    {"ESTADO", -1, T::Panel, "fr", 1, 2, 437, 695, 21, ""},
+    {"lbEstado", -1, T::Etiqueta, "ESTADO", -1, 10, 4, 660, 14, ""},
+
+    // Step 1: source and kind.
+    {"Frame2", -1, T::Panel, "fr", 1, 8, 5, 685, 140, ""},
+    {"bxFrame2", -1, T::Banda, "Frame2", -1, 0, 0, 685, 22, "nada"},
+    {"Frame3", -1, T::Panel, "Frame2", -1, 8, 30, 400, 104, ""},
+    {"Option1", 0, T::Opcion, "Frame3", -1, 14, 22, 250, 20, "Crear uno nuevo"},
+    {"Option1", 1, T::Opcion, "Frame3", -1, 14, 46, 250, 20, "Seleccionar un archivo existente"},
+    {"txFolder", -1, T::Quill, "Frame3", -1, 14, 70, 340, 26, "", true, false},
+    {"btFolder", -1, T::Boton, "Frame3", -1, 360, 70, 28, 26, "..."},
+    {"Frame4", -1, T::Panel, "Frame2", -1, 416, 30, 261, 104, ""},
+    {"Option2", 0, T::Opcion, "Frame4", -1, 14, 22, 235, 20, "Numérico incremental"},
+    {"Option2", 1, T::Opcion, "Frame4", -1, 14, 46, 235, 20, "Campo de texto dinámico"},
+
+    // Step 1: counts and field names.
+    {"Frame6", -1, T::Panel, "fr", 1, 8, 150, 685, 282, "", false, false},
+    {"bxFrame5", -1, T::Banda, "Frame6", -1, 0, 0, 250, 22, "nada"},
+    {"lbPic11", -1, T::Etiqueta, "Frame6", -1, 10, 40, 130, 18, "Número de cabezas:", true, false},
+    {"upCabezas", -1, T::Giro, "Frame6", -1, 145, 37, 90, 22, ""},
+    {"lbPic12", -1, T::Etiqueta, "Frame6", -1, 10, 72, 130, 18, "Números a imprimir:", true, false},
+    {"upPag", -1, T::Giro, "Frame6", -1, 145, 69, 90, 22, ""},
+    {"Line1", -1, T::Linea, "Frame6", -1, 10, 104, 235, 1, ""},
+    {"Line2", -1, T::Linea, "Frame6", -1, 10, 106, 235, 1, ""},
+    {"Line3", -1, T::Linea, "Frame6", -1, 252, 26, 1, 248, ""},
+    {"Line4", -1, T::Linea, "Frame6", -1, 254, 26, 1, 248, ""},
+    {"bxFrame6", -1, T::Banda, "Frame6", -1, 258, 0, 427, 22, "nada"},
+    {"lista", -1, T::Lista, "Frame6", -1, 266, 30, 220, 244, ""},
+    {"txPred", -1, T::Quill, "Frame6", -1, 494, 30, 183, 44, "#", true, false},
+    {"chPred", -1, T::Casilla, "Frame6", -1, 494, 78, 183, 20, "Usar este nombre de campo", true, false},
+    {"chEspecial", -1, T::Casilla, "Frame6", -1, 494, 102, 183, 34, "Incluir cabezal <ESPECIAL> (Original/Duplicado)", true, false},
+    {"Command2", -1, T::Boton, "Frame6", -1, 494, 140, 183, 24, "Agregar campo especial"},
+    {"txEdit", -1, T::Quill, "Frame6", -1, 494, 172, 183, 44, "", true, false},
+    {"btEdit", -1, T::Boton, "Frame6", -1, 494, 220, 183, 24, "Cambiar nombre"},
+
+    // Step 2: numeric heads.
+    {"Timer1", -1, T::Reloj, "fr", 2, 0, 0, 0, 0, ""},
+    {"Frame7", -1, T::Panel, "fr", 2, 8, 5, 685, 420, ""},
+    {"bxFrame7", -1, T::Banda, "Frame7", -1, 0, 0, 685, 22, "nada"},
+    {"Frame8", -1, T::Panel, "Frame7", -1, 8, 24, 380, 393, ""},
+    {"lbFrame8", -1, T::Etiqueta, "Frame8", -1, 10, 4, 240, 16, "LISTA DE CABEZALES"},
+    {"lista2", -1, T::Lista, "Frame8", -1, 8, 24, 364, 290, ""},
+    {"List", -1, T::ListaSimple, "Frame8", -1, 8, 24, 100, 100, "", false},
+    {"btSel", -1, T::Boton, "Frame8", -1, 8, 320, 86, 24, "Todos"},
+    {"btDes", -1, T::Boton, "Frame8", -1, 98, 320, 86, 24, "Ninguno"},
+    {"btInv", -1, T::Boton, "Frame8", -1, 188, 320, 86, 24, "Invertir"},
+    {"btLimpiar", -1, T::Boton, "Frame8", -1, 278, 320, 94, 24, "&Limpiar"},
+    {"imgOk", -1, T::Imagen, "Frame8", -1, 8, 348, 16, 16, "", false},
+    {"imgListo", -1, T::Imagen, "Frame8", -1, 28, 348, 16, 16, "", false},
+    {"estado1", -1, T::Panel, "Frame8", -1, 0, 371, 376, 21, ""},
+    {"lbEjemplo", -1, T::Etiqueta, "estado1", -1, 10, 4, 360, 14, ""},
+    {"TabStrip1", -1, T::Pestanas, "Frame7", -1, 396, 36, 280, 376, ""},
+    {"Frame9", -1, T::Panel, "Frame7", -1, 398, 58, 276, 358, ""},
+    {"lbInicio", -1, T::Etiqueta, "Frame9", -1, 10, 12, 60, 16, "Inicio:"},
+    {"upMin", -1, T::Giro, "Frame9", -1, 80, 8, 84, 22, ""},
+    {"lbFin", -1, T::Etiqueta, "Frame9", -1, 10, 40, 60, 16, "Fin:"},
+    {"upTope", -1, T::Giro, "Frame9", -1, 80, 36, 84, 22, ""},
+    {"lbSalto", -1, T::Etiqueta, "Frame9", -1, 10, 68, 60, 16, "Salto:"},
+    {"Text3", -1, T::Texto, "Frame9", -1, 80, 64, 84, 22, ""},
+    {"Frame10", -1, T::Panel, "Frame9", -1, 166, 2, 106, 72, ""},
+    {"lbCifras", -1, T::Etiqueta, "Frame10", -1, 6, 20, 52, 14, "Cantidad:"},
+    {"upcifras", -1, T::Giro, "Frame10", -1, 58, 16, 44, 20, "", true, false},
+    {"chCifras", -1, T::Casilla, "Frame10", -1, 4, 40, 100, 30, "Autocompletar cifras"},
+    {"lbReem", -1, T::Etiqueta, "Frame9", -1, 10, 96, 80, 16, "Reemplazo:"},
+    {"txReemplazo", -1, T::Texto, "Frame9", -1, 100, 92, 40, 22, ""},
+    {"lbTexAnt", -1, T::Etiqueta, "Frame9", -1, 10, 122, 200, 16, "Texto antes del número:"},
+    {"txAntes", -1, T::Texto, "Frame9", -1, 10, 140, 86, 22, ""},
+    {"lbTexDes", -1, T::Etiqueta, "Frame9", -1, 10, 166, 200, 16, "Texto después del número:"},
+    {"txDespues", -1, T::Texto, "Frame9", -1, 10, 184, 86, 22, ""},
+    {"Frame11", -1, T::Panel, "Frame9", -1, 4, 212, 268, 108, ""},
+    {"Label2", -1, T::Etiqueta, "Frame11", -1, 6, 18, 184, 16, "1º Cabeza Vertical (X)             :"},
+    {"txPosX", -1, T::Texto, "Frame11", -1, 192, 16, 70, 20, ""},
+    {"Label8", -1, T::Etiqueta, "Frame11", -1, 6, 40, 184, 16, "1º Cabeza Horizontal (Y)         :"},
+    {"txPosY", -1, T::Texto, "Frame11", -1, 192, 38, 70, 20, ""},
+    {"Label10", -1, T::Etiqueta, "Frame11", -1, 6, 62, 184, 16, "Incrementar siguientes (X)  en:"},
+    {"txIncX", -1, T::Texto, "Frame11", -1, 192, 60, 70, 20, ""},
+    {"Label9", -1, T::Etiqueta, "Frame11", -1, 6, 84, 184, 16, "Incrementar siguientes (Y) en :"},
+    {"txIncY", -1, T::Texto, "Frame11", -1, 192, 82, 70, 20, ""},
+    {"btAplicar", -1, T::Boton, "Frame9", -1, 180, 326, 90, 26, "&Aplicar"},
+    {"Frame12", -1, T::Panel, "Frame7", -1, 398, 58, 276, 358, "", false},
+    {"Frame18", -1, T::Panel, "Frame12", -1, 4, 142, 268, 122, ""},
+    {"lbTipo", -1, T::Etiqueta, "Frame18", -1, 6, 16, 150, 16, "Tipo:"},
+    {"cboTipo", -1, T::Combo, "Frame18", -1, 160, 14, 102, 20, ""},
+    {"lbIniciial", -1, T::Etiqueta, "Frame18", -1, 6, 38, 150, 16, "Valor inicial:"},
+    {"txInic", -1, T::Texto, "Frame18", -1, 160, 36, 102, 20, ""},
+    {"lbIncremento", -1, T::Etiqueta, "Frame18", -1, 6, 60, 150, 16, "Salto o incremento"},
+    {"txSalto", -1, T::Texto, "Frame18", -1, 160, 58, 102, 20, ""},
+    {"lbMacroA", -1, T::Etiqueta, "Frame18", -1, 6, 82, 150, 16, "Texto fijo antes de macro"},
+    {"txSerie1", -1, T::Texto, "Frame18", -1, 160, 80, 102, 20, ""},
+    {"lbMacroD", -1, T::Etiqueta, "Frame18", -1, 6, 104, 150, 16, "Texto fijo despues de macro"},
+    {"txSerie2", -1, T::Texto, "Frame18", -1, 160, 100, 102, 20, ""},
+    {"Frame17", -1, T::Panel, "Frame12", -1, 4, 128, 263, 190, ""},
+    {"Option3", 0, T::Opcion, "Frame17", -1, 10, 30, 240, 20, "Aplicar macro antes del número"},
+    {"Option3", 1, T::Opcion, "Frame17", -1, 10, 60, 240, 20, "Aplicar macro después del número"},
+    {"Option3", 2, T::Opcion, "Frame17", -1, 10, 90, 240, 20, "Aplicar macro antes y después"},
+    {"btMas", -1, T::Boton, "Frame12", -1, 4, 324, 150, 26, "&Mostrar más Opciones"},
+    {"btSeries", -1, T::Boton, "Frame12", -1, 180, 324, 90, 26, "&Aplicar"},
+    {"picEspecial", -1, T::Panel, "Frame7", -1, 397, 36, 278, 380, "", false},
+    {"bxFrame8", -1, T::Banda, "picEspecial", -1, 0, 0, 278, 22, "nada"},
+    {"Option4", 0, T::Opcion, "picEspecial", -1, 8, 32, 118, 20, "ORIGINAL"},
+    {"Option4", 1, T::Opcion, "picEspecial", -1, 8, 62, 118, 20, "DUPLICADO"},
+    {"Option4", 2, T::Opcion, "picEspecial", -1, 8, 92, 118, 20, "TRIPLICADO"},
+    {"Option4", 3, T::Opcion, "picEspecial", -1, 8, 122, 118, 20, "CUADRUPLICADO"},
+    {"Option4", 4, T::Opcion, "picEspecial", -1, 8, 152, 118, 20, "QUINTUPLICADO"},
+    {"Option4", 5, T::Opcion, "picEspecial", -1, 8, 182, 118, 20, "SEXTUPLICADO"},
+    {"Option4", 6, T::Opcion, "picEspecial", -1, 8, 212, 118, 20, "SEPTUPLICADO"},
+    {"Option4", 7, T::Opcion, "picEspecial", -1, 8, 242, 118, 20, "OCTUPLICADO"},
+    {"Option4", 8, T::Opcion, "picEspecial", -1, 8, 272, 118, 20, "NONUPLICADO"},
+    {"Option4", 9, T::Opcion, "picEspecial", -1, 8, 302, 118, 20, "DECUPLICADO"},
+    {"Text1", 0, T::Texto, "picEspecial", -1, 130, 31, 140, 22, ""},
+    {"Text1", 1, T::Texto, "picEspecial", -1, 130, 61, 140, 22, ""},
+    {"Text1", 2, T::Texto, "picEspecial", -1, 130, 91, 140, 22, ""},
+    {"Text1", 3, T::Texto, "picEspecial", -1, 130, 121, 140, 22, ""},
+    {"Text1", 4, T::Texto, "picEspecial", -1, 130, 151, 140, 22, ""},
+    {"Text1", 5, T::Texto, "picEspecial", -1, 130, 181, 140, 22, ""},
+    {"Text1", 6, T::Texto, "picEspecial", -1, 130, 211, 140, 22, ""},
+    {"Text1", 7, T::Texto, "picEspecial", -1, 130, 241, 140, 22, ""},
+    {"Text1", 8, T::Texto, "picEspecial", -1, 130, 271, 140, 22, ""},
+    {"Text1", 9, T::Texto, "picEspecial", -1, 130, 301, 140, 22, ""},
+    {"Command1", -1, T::Boton, "picEspecial", -1, 180, 342, 90, 26, "Aplicar"},
+
+    // Step 2: dynamic-text table.
+    {"Frame19", -1, T::Panel, "fr", 2, 8, 5, 685, 420, "", false},
+    {"bxTitulo1", -1, T::Banda, "Frame19", -1, 0, 0, 685, 22, "nada"},
+    {"Frame20", -1, T::Panel, "Frame19", -1, 8, 28, 669, 386, ""},
+    {"lbCol", -1, T::Etiqueta, "Frame20", -1, 8, 18, 60, 16, "Columnas:"},
+    {"txtColumns", -1, T::Texto, "Frame20", -1, 70, 14, 50, 22, ""},
+    {"lbRow", -1, T::Etiqueta, "Frame20", -1, 130, 18, 40, 16, "Filas:"},
+    {"txtRows", -1, T::Texto, "Frame20", -1, 172, 14, 60, 22, ""},
+    {"cmdSet", -1, T::Boton, "Frame20", -1, 240, 12, 80, 26, "&Asignar"},
+    {"cmdCut", -1, T::Boton, "Frame20", -1, 340, 12, 60, 26, "Cortar"},
+    {"cmdCopy", -1, T::Boton, "Frame20", -1, 404, 12, 60, 26, "Copiar"},
+    {"cmdPaste", -1, T::Boton, "Frame20", -1, 468, 12, 60, 26, "Pegar"},
+    {"cmdDelete", -1, T::Boton, "Frame20", -1, 532, 12, 60, 26, "Borrar"},
+    {"cmdExcel", -1, T::Boton, "Frame20", -1, 596, 12, 64, 26, "Planilla"},
+    {"Grid1", -1, T::Grilla, "Frame20", -1, 8, 46, 653, 332, ""},
+    {"txtEdit", -1, T::Quill, "Frame20", -1, 8, 46, 100, 22, "", false},
+
+    // Step 3: preview.
+    {"LBCOLOR", 0, T::Etiqueta, "fr", 3, 0, 0, 8, 8, "", false},
+    {"LBCOLOR", 1, T::Etiqueta, "fr", 3, 0, 0, 8, 8, "", false},
+    {"Frame13", -1, T::Panel, "fr", 3, 8, 5, 684, 420, ""},
+    {"bxFrame13", -1, T::Banda, "Frame13", -1, 0, 0, 684, 22, "nada"},
+    {"LWPrevia", -1, T::Informe, "Frame13", -1, 8, 28, 556, 384, ""},
+    {"LWPrevia1", -1, T::Informe, "Frame13", -1, 8, 28, 556, 384, "", false},
+    {"Frame16", -1, T::Panel, "Frame13", -1, 570, 28, 106, 384, ""},
+    {"btSel1", -1, T::Boton, "Frame16", -1, 8, 12, 90, 24, "Todos"},
+    {"btDes1", -1, T::Boton, "Frame16", -1, 8, 40, 90, 24, "Ninguno"},
+    {"btInv1", -1, T::Boton, "Frame16", -1, 8, 68, 90, 24, "Invertir"},
+    {"Line5", -1, T::Linea, "Frame16", -1, 8, 98, 90, 1, ""},
+    {"btSelPar", -1, T::Boton, "Frame16", -1, 8, 104, 90, 24, "Pares"},
+    {"btSelImpar", -1, T::Boton, "Frame16", -1, 8, 132, 90, 24, "Impares"},
+    {"btSelCada", -1, T::Boton, "Frame16", -1, 8, 160, 90, 24, "Cada"},
+    {"txCada", -1, T::Texto, "Frame16", -1, 8, 188, 42, 22, "1"},
+    {"txCada1", -1, T::Texto, "Frame16", -1, 56, 188, 42, 22, "1"},
+    {"Line6", -1, T::Linea, "Frame16", -1, 8, 216, 90, 1, ""},
+    {"btMed", -1, T::Boton, "Frame16", -1, 8, 222, 90, 24, "Medios", false},
+    {"btDel", -1, T::Boton, "Frame16", -1, 8, 250, 90, 24, "Borrar"},
+    {"Line7", -1, T::Linea, "Frame16", -1, 8, 280, 90, 1, ""},
+    {"btVol", -1, T::Boton, "Frame16", -1, 8, 286, 90, 24, "Sentido"},
+    {"Line8", -1, T::Linea, "Frame16", -1, 8, 316, 90, 1, ""},
+    {"chSeleccion", -1, T::Casilla, "Frame16", -1, 8, 322, 94, 56, "Actuar sólo sobre selección"},
+
+    // Step 4: destination, comment and recent files.
+    {"Frame14", -1, T::Panel, "fr", 4, 8, 5, 685, 420, ""},
+    {"bxFrame14", -1, T::Banda, "Frame14", -1, 0, 0, 685, 22, "nada"},
+    {"Frame15", -1, T::Panel, "Frame14", -1, 8, 28, 669, 112, ""},
+    {"lbPic51", -1, T::Etiqueta, "Frame15", -1, 10, 20, 400, 16, "Guardar plantila de texto (*.txt) en:"},
+    {"txPath", -1, T::Texto, "Frame15", -1, 10, 40, 560, 22, ""},
+    {"btCarpeta", -1, T::Boton, "Frame15", -1, 576, 38, 40, 26, "..."},
+    {"btExaminar", -1, T::Boton, "Frame15", -1, 620, 38, 40, 26, "Ver"},
+    {"Check3", -1, T::Casilla, "Frame15", -1, 10, 68, 400, 18, "Guardar archivo de configuración"},
+    {"Check1", -1, T::Casilla, "Frame15", -1, 10, 88, 400, 18, "Guardar plantilla como Unicode (para XP)"},
+    {"Picture1", -1, T::Panel, "Frame14", -1, 8, 146, 669, 80, ""},
+    {"Text2", -1, T::Memo, "Picture1", -1, 6, 20, 657, 54, "Text2"},
+    {"Picture7", -1, T::Panel, "Frame14", -1, 8, 232, 669, 182, ""},
+    {"ListView1", -1, T::Informe, "Picture7", -1, 6, 20, 546, 156, ""},
+    {"Command3", -1, T::Boton, "Picture7", -1, 558, 20, 106, 26, "&Eliminar Actual"},
+    {"Command4", -1, T::Boton, "Picture7", -1, 558, 50, 106, 26, "&Ver Archivo"},
+    {"Command5", -1, T::Boton, "Picture7", -1, 558, 80, 106, 26, "Eliminar Todo"},
+};
+// clang-format on
+
+QWidget* crearIntrinseco(const ElementoDiseno& e, QWidget* padre) {
+    const QString caption = QString::fromUtf8(e.caption);
+    switch (e.tipo) {
+    case T::Panel: {
+        auto* p = new PictureBox(padre);
+        p->setFont(FuentePrograma(QStringLiteral("Tahoma"), 9, true));
+        return p;
+    }
+    case T::Etiqueta:
+        return new QLabel(caption, padre);
+    case T::Opcion:
+        return new QRadioButton(caption, padre);
+    case T::Boton:
+        return new QPushButton(caption, padre);
+    case T::Casilla:
+        return new CasillaMultilinea(caption, padre);
+    case T::Texto:
+        return new QLineEdit(caption, padre);
+    case T::Memo: {
+        auto* m = new QPlainTextEdit(caption, padre);
+        // Tab moves on to the next control, as in every text box of the window; it is never typed.
+        m->setTabChangesFocus(true);
+        return m;
+    }
+    case T::Combo:
+        return new QComboBox(padre);
+    case T::Pestanas: {
+        auto* t = new TiraPestanas(padre);
+        t->addTab(QStringLiteral("AUTOMATICO"));
+        t->addTab(QStringLiteral("MANUAL"));
+        t->setCurrentIndex(1);
+        return t;
+    }
+    case T::ListaSimple:
+        return new QListWidget(padre);
+    case T::Imagen:
+        return new QLabel(padre);
+    case T::Linea: {
+        auto* l = new QFrame(padre);
+        l->setFrameShape(e.w >= e.h ? QFrame::HLine : QFrame::VLine);
+        return l;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
+    QHash<QString, QWidget*> creados;
+    auto clave = [](const QString& nombre, int indice) {
+        return indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
+    };
+    for (const ElementoDiseno& e : kDiseno) {
+        const QString nombre = QString::fromLatin1(e.nombre);
+        const QString contenedor = QString::fromLatin1(e.contenedor);
+        QWidget* padre = contenedor.isEmpty() ? cliente : creados.value(clave(contenedor, e.contenedorIndice));
+        if (!padre) {
+            continue;
+        }
+        if (e.tipo == T::Reloj) {
+            auto* t = new QTimer(padre);
+            t->setObjectName(nombre);
+            continue;
+        }
+        QWidget* w = crearIntrinseco(e, padre);
+        const bool propio = !w;
+        if (propio) {
+            w = CrearControlPropio(e, padre);
+        }
+        if (!w) {
+            continue;
+        }
+        w->setObjectName(nombre);
+        if (e.tipo != T::Panel) {
+            // The bold font of a panel is for its frame caption, not for the controls inside it.
+            w->setFont(FuentePrograma(QStringLiteral("Tahoma"), 9));
+        }
+        if (e.indice >= 0) {
+            setIndiceControl(w, e.indice);
+        }
+        w->setGeometry(e.x, e.y, e.w, e.h);
+        if (propio && e.tipo != T::Quill && e.caption[0] != '\0') {
+            setCaptionControl(w, QString::fromUtf8(e.caption));
+        }
+        w->setVisible(e.visible);
+        PonerHabilitado(w, e.enabled);
+        creados.insert(clave(nombre, e.indice), w);
+    }
+    EnlazarControlesMain(cliente, c);
+}

@@ -1,0 +1,261 @@
+#include "app/frmMain.h"
+#include "platform/Fuentes.h"
+
+#include "app/AyudaEstado.h"
+#include "app/DisenoMain.h"
+#include "app/EnlaceApariencia.h"
+#include "app/EnlaceAsistente.h"
+#include "app/EnlaceDestino.h"
+#include "app/PosicionVentana.h"
+#include "app/frmSkin.h"
+#include "app/paso4/ListaRecientes.h"
+#include "core/base/AppFolders.h"
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
+#include "platform/FinPrograma.h"
+#include "platform/TeclasEscritorio.h"
+#include "platform/TraduccionesQt.h"
+#include "widgets/McImageList/McImageList.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/Dibujo.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/common/CargarIdioma.h"
+#include "widgets/common/ControlUsuario.h"
+#include "widgets/common/Controles.h"
+#include "widgets/common/DisenoVentana.h"
+#include "widgets/common/NombresAccesibles.h"
+#include "widgets/common/PropertyBag.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// The design client area: 11760 x 7455 twips.
+constexpr int kAnchoDiseno = 784;
+constexpr int kAltoDiseno = 497;
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    TeclasEscritorio::instalar();
+    setFont(FuentePrograma(QStringLiteral("Tahoma"), 9));
+    m_cliente = new QWidget(this);
+    m_cliente->setObjectName(QString());
+    setCentralWidget(m_cliente);
+    m_c.ventana = this;
+    ConstruirDisenoMain(m_cliente, m_c);
+    crearMenus();
+    m_filtroAyuda = new FiltroAyudaEstado(this);
+    m_filtroAyuda->instalar(m_cliente);
+    m_cliente->installEventFilter(this);
+    // Design state: the numeric kind is chosen before any handler listens.
+    m_c.Option2[0]->setChecked(true);
+    conectarManejadores();
+    m_recientes = std::make_unique<ListaRecientes>(m_c.ListView1);
+    ConectarDestino(*this, *m_recientes);
+    ConectarEditores(*this);
+    leerDiseno();
+    // The two sample colours of the preview's alternating pages.
+    m_c.LBCOLOR[0]->setProperty("BackColor", 0x008000u);
+    m_c.LBCOLOR[1]->setProperty("BackColor", 0x800000u);
+    resize(kAnchoDiseno, kAltoDiseno + menuBar()->sizeHint().height());
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        move(pantalla->availableGeometry().center() - rect().center());
+    }
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::leerDiseno() {
+    // The controls the stored design names read it; the others keep the start state the window
+    // gives them, except the wizard bar below.
+    const DisenoVentana diseno(DisenoVentana::rutaDe(objectName()));
+    auto guardado = [&diseno](const ControlUsuario* control) {
+        return diseno.cargado() && diseno.archivo().tieneSeccion(DisenoVentana::seccionDe(control));
+    };
+    for (ControlUsuario* control : m_cliente->findChildren<ControlUsuario*>()) {
+        if (esControlConNombre(control) && guardado(control)) {
+            diseno.leer(control);
+        }
+    }
+    // A placed bar always loads its saved settings: with none stored, its own defaults apply (Help
+    // hidden, as btAyudaVisible defaults to false).
+    if (m_c.ct && !guardado(m_c.ct)) {
+        const PropertyBag ninguno;
+        m_c.ct->ReadProperties(ninguno);
+    }
+}
+
+void frmMain::Form_Initialize() {
+    const QString leido = LeerINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), RutaConfig());
+    // The toolkit's own texts and the dates follow the program's language.
+    setAlCambiarLenguaje([](const QString& archivo) { AplicarIdiomaPlataforma(archivo); });
+    setArchivoLenguaje(leido == kVacio ? QStringLiteral("vqzEsp.ini") : NombreLenguajeValido(leido));
+    Form_Load();
+    const QString archivo = ArchivoLenguaje();
+    m_c.mnuEsp->setChecked(archivo == QStringLiteral("vqzEsp.ini"));
+    m_c.mnuIng->setChecked(archivo == QStringLiteral("vqzIng.ini"));
+    m_c.mnuAle->setChecked(archivo == QStringLiteral("vqzAle.ini"));
+    m_c.mnuPor->setChecked(archivo == QStringLiteral("vqzPor.ini"));
+    setAnteriorHabilitado(false);
+    AplicarTextosIdioma(*this);
+    PonerNombresAccesibles(this);
+    // The keyboard starts on the first control of step 1, never on a wizard button.
+    m_c.Option1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::Form_Load() {
+    CargarIdioma(this, ArchivoLenguaje());
+    RestaurarPosicion(this);
+    PonerTitulo(QString());
+    m_e.mPreviaPrincipal = true;
+    if (m_c.McImageList1) {
+        if (m_c.lista) {
+            m_c.lista->setImageList(m_c.McImageList1);
+        }
+        if (m_c.lista2) {
+            m_c.lista2->setImageList(m_c.McImageList1);
+        }
+    }
+    if (m_c.lista2) {
+        m_c.lista2->setListIndex(-1);
+    }
+    ConfigurarControles(*this);
+    frmSkin::Skin1().ApplySkin(this);
+    if (m_c.ct) {
+        m_c.ct->setNUM_PASOS(kPaneles - 1);
+    }
+    m_c.fr[1]->show();
+    m_c.fr[1]->raise();
+    setSiguienteHabilitado(false);
+    AplicarSkinBotones(*this);
+}
+
+void frmMain::Form_Resize() {
+    const int W = m_cliente->width();
+    const int H = m_cliente->height();
+    const int altoBarra = m_c.ct ? m_c.ct->height() : 0;
+    // A size the panels cannot take (a negative height) leaves them as they are.
+    if (H - altoBarra >= 0) {
+        for (int i = 1; i <= kPaneles; ++i) {
+            m_c.fr[i]->setGeometry(0, 0, W, H - altoBarra);
+        }
+    }
+    PictureBox* estado = m_c.ESTADO;
+    const int anchoEstado = m_c.fr[1]->width() - 4;
+    estado->setGeometry(2, m_c.fr[1]->height() - estado->height(), qMax(0, anchoEstado), estado->height());
+    if (estado->height() > 20) {
+        estado->resize(estado->width(), estado->height() - 1);
+    }
+    PictureBox* estado1 = m_c.estado1;
+    estado1->move(0, estado1->y());
+    if (estado1->height() > 20) {
+        estado1->resize(estado1->width(), estado1->height() - 1);
+    }
+    estado1->setGeometry(0, m_c.Frame8->height() - estado->height() - 1, qMax(0, m_c.Frame8->width() - 4),
+                         estado1->height());
+    // The bar stays along the bottom edge, across the client width.
+    if (m_c.ct) {
+        m_c.ct->setGeometry(0, qMax(0, H - altoBarra), W, altoBarra);
+    }
+    try {
+        AplicarSkin(*this);
+    } catch (...) {
+        // the layout goes on whatever the look's drawing meets
+    }
+}
+
+void frmMain::Form_Unload(int16_t& Cancel) {
+    (void)Cancel;
+    m_e.mExtension.clear();
+    m_e.mPreviaPrincipal = false;
+    m_e.mCabezas.assign(1, CabezaPtr());
+    GuardarPosicion(this);
+    m_descargada = true;
+    FinPrograma();
+}
+
+void frmMain::ct_Cancelar() {
+    FinPrograma();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    int16_t cancelar = 0;
+    if (!m_descargada) {
+        Form_Unload(cancelar);
+    }
+    event->accept();
+}
+
+bool frmMain::eventFilter(QObject* objeto, QEvent* event) {
+    if (objeto == m_cliente && event->type() == QEvent::Resize) {
+        Form_Resize();
+    }
+    return QMainWindow::eventFilter(objeto, event);
+}
+
+void frmMain::PonerTitulo(const QString& Prefijo) {
+    setWindowTitle(Prefijo + TituloPrograma());
+}
+
+void frmMain::EstablecerColores() {
+    EstablecerColoresLook();
+    ColorearTextos(*this, ColorOscuro());
+}
+
+void frmMain::MostrarPanel(int paso) {
+    for (int i = 1; i <= kPaneles; ++i) {
+        m_c.fr[i]->hide();
+    }
+    if (paso < 1 || paso > kPaneles) {
+        return;
+    }
+    PictureBox* panel = m_c.fr[paso];
+    panel->show();
+    panel->raise();
+    if (m_c.ESTADO->parentWidget() != panel) {
+        const QRect lugar = m_c.ESTADO->geometry();
+        m_c.ESTADO->setParent(panel);
+        m_c.ESTADO->setGeometry(lugar);
+        m_c.ESTADO->show();
+    }
+}
+
+QString frmMain::TituloOrigen() {
+    return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
+}
+
+void frmMain::setSiguienteHabilitado(bool habilitado) {
+    if (m_c.ct) {
+        m_c.ct->setBtSiguienteEnabled(habilitado);
+    }
+}
+
+void frmMain::setAnteriorHabilitado(bool habilitado) {
+    if (m_c.ct) {
+        m_c.ct->setBtAnteriorEnabled(habilitado);
+    }
+}
+
+void frmMain::setFinalHabilitado(bool habilitado) {
+    if (m_c.ct) {
+        m_c.ct->setBtFinalEnabled(habilitado);
+    }
+}
+
+bool frmMain::siguienteHabilitado() const {
+    return m_c.ct && m_c.ct->btSiguienteEnabled();
+}
+bool frmMain::anteriorHabilitado() const {
+    return m_c.ct && m_c.ct->btAnteriorEnabled();
+}
+bool frmMain::finalHabilitado() const {
+    return m_c.ct && m_c.ct->btFinalEnabled();
+}

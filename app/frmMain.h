@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/ControlesMain.h"
+#include "core/base/Look.h"
+#include "core/trabajo/EstadoTrabajo.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class FiltroAyudaEstado;
+class ListaRecientes;
+class PictureBox;
+
+// The program's one working window: a four-step wizard of stacked panels with the wizard bar along
+// the bottom, the menus and the status strip. It owns the job state; the procedures of the other
+// subsystems reach its controls through controles() and the state through estado().
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kPaneles = 4;
+
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    ControlesMain& controles() { return m_c; }
+    EstadoTrabajo& estado() { return m_e; }
+    // The client area, in which every panel and the wizard bar sit.
+    QWidget* cliente() const { return m_cliente; }
+
+    // Creation: reads the language, loads the window, checks the language item, disables Back.
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload(int16_t& Cancel);
+    void ct_Cancelar();
+
+    // Wizard.
+    void ct_CambioPanel(int16_t& PasoActual, int16_t& PasoAnterior);
+    void Timer1_Timer();
+
+    // Step 1 and the File menu.
+    void Option1_Click(int Index);
+    void Option2_Click(int Index);
+    void mnuArchivo_Click();
+    void mnuAbrir_Click();
+    void mnuNum_Click();
+    void mnuTexto_Click();
+
+    // Status line and title.
+    void MostrarAyudaEstado(QObject* Objeto, const std::optional<QString>& Texto = std::nullopt);
+    void PonerTitulo(const QString& Prefijo);
+    FiltroAyudaEstado& filtroAyuda() { return *m_filtroAyuda; }
+    // The recent-files list of step 4.
+    ListaRecientes& recientes() { return *m_recientes; }
+
+    // Sets the three look colours, then colours the texts.
+    void EstablecerColores();
+
+    // The wizard bar's buttons (Next, Back, Finish) and the current step.
+    void setSiguienteHabilitado(bool habilitado);
+    void setAnteriorHabilitado(bool habilitado);
+    void setFinalHabilitado(bool habilitado);
+    bool siguienteHabilitado() const;
+    bool anteriorHabilitado() const;
+    bool finalHabilitado() const;
+
+    // Shows the panel of a step (1..4), brings it to the front and moves the status strip into it.
+    void MostrarPanel(int paso);
+    // The frame caption of a step-1 option frame: " SOURCE" in English, " ORIGEN" otherwise.
+    static QString TituloOrigen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* event) override;
+
+private:
+    void crearMenus();
+    void leerDiseno();
+    void conectarManejadores();
+    void PasoUno();
+    void PasoDosAdelante();
+    void PasoTresAdelante();
+    void PasoCuatroAdelante();
+    void TituloPorTipo();
+    bool proyectoTexto() const;
+    bool proyectoExistente() const;
+    void siguientePorConteo();
+
+    ControlesMain m_c;
+    EstadoTrabajo m_e;
+    QWidget* m_cliente = nullptr;
+    FiltroAyudaEstado* m_filtroAyuda = nullptr;
+    std::unique_ptr<ListaRecientes> m_recientes;
+    bool m_descargada = false;
+};

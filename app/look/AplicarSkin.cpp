@@ -1,0 +1,252 @@
+#include "app/EnlaceApariencia.h"
+
+#include "app/frmMain.h"
+#include "app/look/ColoresControl.h"
+#include "core/base/Lenguaje.h"
+#include "platform/QuillEditHost.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/Dibujo.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <initializer_list>
+
+namespace {
+
+constexpr ColorWin kBlanco = 0x00FFFFFF;
+constexpr ColorWin kGris = 0x00C0C0C0;
+
+// The panel steps of the table below skip a control the window does not have.
+void fondo(PictureBox* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
+    if (panel) {
+        PintarFondo(left, top, *panel, a, b, back);
+    }
+}
+
+// A hollow outline over the panel's inner size, measured just before drawing.
+void contorno(PictureBox* panel, int32_t top, ColorWin relleno) {
+    if (panel) {
+        DibujarRectanguloRedondeado(0, top, *panel, 0, relleno, ColorOscuro(), true, int32_t(panel->ScaleWidth()),
+                                    int32_t(panel->ScaleHeight()));
+    }
+}
+
+// A captioned panel starts from its bare back colour: its last frame, kept as the background picture,
+// would otherwise show through above the gradient and blend the smoothed caption darker at every resize.
+void sinMarcoAnterior(std::initializer_list<PictureBox*> paneles) {
+    for (PictureBox* p : paneles) {
+        if (p) {
+            p->setPicture(QImage());
+        }
+    }
+}
+
+// A frame caption is named in the language file by its panel's name.
+void marco(PictureBox* panel, const char* espanol, const char* ingles) {
+    if (panel) {
+        DibujarMarco(*panel, TextoIdioma(panel->objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
+                     ColorOscuro());
+    }
+}
+
+// The comment panel is out of use while the project file is not saved: its frame then turns grey.
+void marcoComentario(PictureBox* panel) {
+    if (!panel) {
+        return;
+    }
+    sinMarcoAnterior({panel});
+    fondo(panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+    const bool activo = panel->isEnabledTo(panel->parentWidget());
+    DibujarMarco(*panel,
+                 TextoIdioma(panel->objectName(), QStringLiteral(" COMENTARIO ADICIONAL SOBRE LA PLANTILLA"),
+                             QStringLiteral(" ADDITIONAL COMMENTARY ON THE TEMPLATE")),
+                 activo ? ColorOscuro() : kGris);
+}
+
+void bandas(std::initializer_list<bxTitulo*> lista) {
+    for (bxTitulo* b : lista) {
+        if (b) {
+            b->setBorderColor(ColorOscuro());
+            b->setFillColor(ColorOscuro());
+        }
+    }
+}
+
+void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
+    for (QWidget* w : lista) {
+        setColorTexto(w, color);
+    }
+}
+
+void fondos(std::initializer_list<QWidget*> lista, ColorWin color) {
+    for (QWidget* w : lista) {
+        setColorFondo(w, color);
+    }
+}
+
+// The first of an array takes the colour, the others take the first one's colour.
+template <typename Arreglo> void fondoArreglo(const Arreglo& opciones, ColorWin color) {
+    if (!opciones[0]) {
+        return;
+    }
+    setColorFondo(opciones[0], color);
+    const ColorWin primero = ColorFondo(opciones[0]);
+    for (size_t i = 1; i < opciones.size(); ++i) {
+        setColorFondo(opciones[i], primero);
+    }
+}
+
+void panelPaso(PictureBox* panel) {
+    fondo(panel, 2, 2, ColorClaro(), ColorMedio(), kBlanco);
+    contorno(panel, 0, kBlanco);
+}
+
+void controles(ControlesMain& c) {
+    for (upDown* u : {c.upCabezas, c.upPag}) {
+        if (u) {
+            u->setColorBorde(ColorOscuro());
+        }
+    }
+    if (c.upPag) {
+        c.upPag->Refresh();
+    }
+    for (QuillEditHost* q : {c.txPred, c.txFolder}) {
+        if (q) {
+            q->setBorderColor(ColorOscuro());
+        }
+    }
+    if (c.txEdit) {
+        c.txEdit->setBorderColor(0x00C0C0C0);
+    }
+    bandas({c.bxFrame2, c.bxFrame6});
+    textos({c.upCabezas, c.upPag, c.txPred, c.chPred, c.lista}, ColorOscuro());
+    bandas({c.bxFrame7, c.bxTitulo1, c.bxFrame8});
+    if (c.bxFrame8) {
+        c.bxFrame8->setBackColor(ColorMedio());
+    }
+    textos({c.lista2, c.lbPic11, c.lbPic12, c.upMin, c.upTope, c.txReemplazo, c.upcifras, c.chCifras, c.txAntes,
+            c.txDespues},
+           ColorOscuro());
+    if (c.ct) {
+        c.ct->setBackColor(kBlanco);
+    }
+}
+
+void panelesPaso1y2(ControlesMain& c) {
+    fondo(c.ESTADO, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
+    contorno(c.ESTADO, 0, kBlanco);
+    if (c.lbEstado && c.ESTADO) {
+        c.lbEstado->setGeometry(5, 2, int(c.ESTADO->ScaleWidth()), int(c.ESTADO->ScaleHeight()));
+        setColorTexto(c.lbEstado, ColorOscuro());
+    }
+    contorno(c.Frame2, 0, kBlanco);
+    sinMarcoAnterior({c.Frame3});
+    fondo(c.Frame3, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+    fondos({c.Option1[0], c.Option1[1]}, ColorClaro());
+    marco(c.Frame3, " TIPO", " TYPE");
+    // A disabled kind frame keeps the grey caption step 1 gave it.
+    if (c.Frame4 && c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
+        sinMarcoAnterior({c.Frame4});
+        fondo(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+        for (QRadioButton* o : c.Option2) {
+            setColorFondo(o, ColorClaro());
+        }
+        marco(c.Frame4, " ORIGEN", " SOURCE");
+    }
+    panelPaso(c.fr[1]);
+    contorno(c.Frame6, 0, ColorClaro());
+    panelPaso(c.fr[2]);
+    contorno(c.Frame7, 0, kBlanco);
+    contorno(c.Frame19, 0, kBlanco);
+    for (PictureBox* p : {c.Frame8, c.Frame20}) {
+        fondo(p, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+        contorno(p, 10, ColorClaro());
+    }
+    setColorFondo(c.Frame9, ColorClaro());
+    contorno(c.Frame9, 0, ColorClaro());
+    sinMarcoAnterior({c.Frame10, c.Frame18, c.Frame11});
+    fondo(c.Frame10, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    marco(c.Frame10, " CIFRAS", " NUMBERS");
+    setColorFondo(c.Frame10, ColorClaro());
+    setColorFondo(c.chCifras, ColorClaro());
+    fondo(c.Frame18, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    marco(c.Frame18, " MACRO", " MACRO");
+    setColorFondo(c.Frame18, ColorClaro());
+    fondo(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    marco(c.Frame11, " POSICIÓN (mm)", " POSICIÓN (mm)");
+    setColorFondo(c.Frame11, ColorClaro());
+    setColorFondo(c.Frame12, ColorClaro());
+    contorno(c.Frame12, 0, ColorClaro());
+    fondoArreglo(c.Option3, ColorMedio());
+}
+
+void panelesPaso3y4(ControlesMain& c) {
+    panelPaso(c.fr[3]);
+    if (c.Frame13) {
+        // Clearing the drawing: the back colour again, over the background picture.
+        c.Frame13->setBackColor(c.Frame13->BackColor());
+    }
+    contorno(c.Frame13, 0, ColorClaro());
+    panelPaso(c.fr[4]);
+    bandas({c.bxFrame13, c.bxFrame14});
+    contorno(c.Frame14, 0, ColorClaro());
+    const struct {
+        PictureBox* panel;
+        const char* espanol;
+        const char* ingles;
+    } destino[] = {
+        {c.Frame15, " DESTINO DE LA PLANTILLA", " DESTINY OF THE TEMPLATE"},
+        {c.Picture7, " ÚLTIMOS ARCHIVOS GUARDADOS", " LAST KEPT ARCHIVES"},
+    };
+    for (const auto& d : destino) {
+        sinMarcoAnterior({d.panel});
+        fondo(d.panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+    }
+    for (const auto& d : destino) {
+        marco(d.panel, d.espanol, d.ingles);
+    }
+    marcoComentario(c.Picture1);
+    setColorTexto(c.txPath, ColorOscuro());
+    for (McListBox* l : {c.lista, c.lista2}) {
+        if (l) {
+            l->setSelForeColor(ColorOscuro() + 150);
+            l->setForeColor(ColorOscuro());
+        }
+    }
+    fondo(c.Frame16, 2, 1, ColorClaro(), ColorClaro(), kBlanco);
+    contorno(c.Frame16, 0, ColorClaro());
+    setColorFondo(c.chSeleccion, ColorClaro());
+    fondo(c.Frame17, 0, -1, ColorMedio(), ColorMedio(), ColorMedio());
+    setColorFondo(c.Frame17, ColorMedio());
+    fondo(c.estado1, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
+    contorno(c.estado1, 0, kBlanco);
+    fondo(c.picEspecial, 2, 2, ColorClaro(), ColorClaro(), kBlanco);
+    contorno(c.picEspecial, 0, kBlanco);
+    setColorFondo(c.picEspecial, ColorClaro());
+    fondoArreglo(c.Option4, ColorClaro());
+    for (McListBox* l : {c.lista2, c.lista}) {
+        if (l) {
+            l->setSelColor(ColorMedio());
+        }
+    }
+}
+
+} // namespace
+
+void AplicarSkin(frmMain& ventana) {
+    ControlesMain& c = ventana.controles();
+    controles(c);
+    panelesPaso1y2(c);
+    panelesPaso3y4(c);
+}
+
+void MarcoComentario(frmMain& ventana) {
+    marcoComentario(ventana.controles().Picture1);
+}

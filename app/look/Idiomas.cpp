@@ -1,0 +1,184 @@
+#include "app/look/Idiomas.h"
+
+#include "app/EnlaceApariencia.h"
+#include "app/frmMain.h"
+#include "core/base/AppFolders.h"
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
+#include "platform/FinPrograma.h"
+#include "platform/MsgBox.h"
+#include "widgets/common/CargarIdioma.h"
+#include "widgets/common/NombresAccesibles.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <tuple>
+
+namespace {
+
+const QString kEspanol = QStringLiteral("vqzEsp.ini");
+const QString kIngles = QStringLiteral("vqzIng.ini");
+const QString kAleman = QStringLiteral("vqzAle.ini");
+const QString kPortugues = QStringLiteral("vqzPor.ini");
+
+struct ParTextos {
+    const char* espanol;
+    const char* ingles;
+};
+
+bool existeLenguaje(const QString& archivo) {
+    return QFileInfo(RutaLenguaje(archivo)).isFile();
+}
+
+// Stores the language in force when its file exists (a failed write is reported); says whether it exists.
+bool guardarEleccion() {
+    if (!existeLenguaje(ArchivoLenguaje())) {
+        return false;
+    }
+    const QString config = RutaConfig();
+    if (!EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), ArchivoLenguaje(), config)) {
+        // The language in force stays for this run; only the next start does not know it.
+        MsgBox((LenguajeIngles() ? QStringLiteral("The chosen language could not be stored in ")
+                                 : QStringLiteral("No se pudo guardar el idioma elegido en ")) +
+                   config,
+               vbExclamation);
+    }
+    return true;
+}
+
+void marcar(frmMain& ventana, QAction* elegida) {
+    ControlesMain& c = ventana.controles();
+    for (QAction* a : {c.mnuEsp, c.mnuIng, c.mnuAle, c.mnuPor}) {
+        if (a) {
+            a->setChecked(a == elegida);
+        }
+    }
+}
+
+void cambioInmediato(frmMain& ventana, const QString& archivo, QAction* entrada) {
+    setArchivoLenguaje(archivo);
+    CargarIdioma(&ventana, ArchivoLenguaje());
+    AplicarTextosIdioma(ventana);
+    AplicarSkinBotones(ventana);
+    PonerNombresAccesibles(&ventana);
+    if (guardarEleccion()) {
+        marcar(ventana, entrada);
+    }
+}
+
+void cambioConReinicio(const QString& archivo, const QString& pregunta) {
+    const int respuesta = MsgBox(pregunta, vbYesNo | vbInformation);
+    setArchivoLenguaje(archivo);
+    guardarEleccion();
+    if (respuesta == vbYes) {
+        FinPrograma();
+    }
+}
+
+// The menu marks its entries itself; the handlers decide where the mark goes.
+void conectar(frmMain& ventana, QAction* entrada, void (*manejador)(frmMain&)) {
+    if (!entrada) {
+        return;
+    }
+    QObject::connect(entrada, &QAction::triggered, &ventana, [&ventana, entrada, manejador](bool marcada) {
+        if (entrada->isCheckable()) {
+            entrada->setChecked(!marcada);
+        }
+        manejador(ventana);
+    });
+}
+
+} // namespace
+
+void AplicarTextosIdioma(frmMain& ventana) {
+    // The language file names each text; a file without the key leaves the built-in text of the
+    // Spanish or English column (for the other languages that is the Spanish one).
+    auto texto = [](const QString& clave, const ParTextos& t) {
+        return TextoIdioma(clave, QString::fromUtf8(t.espanol), QString::fromUtf8(t.ingles));
+    };
+    ControlesMain& c = ventana.controles();
+    if (c.ct) {
+        c.ct->setTextAnterior(texto("ctTextAnterior", {"<&Anterior", "<Back"}));
+        c.ct->setTextCancelar(texto("ctTextCancelar", {"&Cancelar", "&Cancel"}));
+        c.ct->setTextSiguiente(texto("ctTextSiguiente", {"&Siguiente>", "&Next>"}));
+        c.ct->setTextFinal(texto("ctTextFinal", {"&Final", "&End"}));
+        c.ct->setTextAyuda(texto("ctTextAyuda", {"&Ayuda", "&Help"}));
+    }
+    const ParTextos aplicar{"&Aplicar", "&Apply"};
+    const std::tuple<QPushButton*, QString, ParTextos> botones[] = {
+        {c.btAplicar, "btAplicar", aplicar},
+        {c.Command1, "Command1", aplicar},
+        {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
+        {c.btSeries, "btSeries", aplicar},
+        {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
+        {c.Command3, "Command3", {"&Eliminar Actual", "&Delete selected"}},
+        {c.Command4, "Command4", {"&Ver Archivo", "&View File"}},
+        {c.Command5, "Command5", {"Eliminar &Todo", "Delete &All"}},
+    };
+    for (const auto& [boton, clave, t] : botones) {
+        boton->setText(texto(clave, t));
+    }
+    AjustarBandasATitulos(c);
+    c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
+    // The example line still showing its ready text takes it in the new language; an example stays.
+    if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
+        const QString listo = texto("lbEjemploListo", {"listo", "listo"});
+        c.lbEjemplo->setText(listo);
+        c.lbEjemplo->setProperty("TextoListo", listo);
+    }
+    c.TabStrip1->setTabText(0, texto("TabStrip1(1)", {"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
+    c.TabStrip1->setTabText(1, texto("TabStrip1(2)", {"     M A N U A L    ", "     M A N U A L    "}));
+    const ParTextos copias[] = {
+        {"ORIGINAL", "ORIGINAL"},           {"DUPLICADO", "DUPLIC0ATE"},
+        {"TRIPLICADO", "TRIPLICATE"},       {"CUADRUPLICADO", "QUADRUPLICATED"},
+        {"QUINTUPLICADO", "QUINTUPLICADO"}, {"SECTUPLICADO", "SECTUPLICADO"},
+        {"SEPTUPLICADO", "SEPTUPLICADO"},   {"OCTUPLICADO", "OCTUPLICADO"},
+        {"NANOPLICADO", "NANOPLICADO"},     {"DECUPLICADO", "DECUPLICADO"},
+    };
+    for (size_t i = 0; i < c.Option4.size(); ++i) {
+        c.Option4[i]->setText(texto(QStringLiteral("Option4(%1)").arg(i), copias[i]));
+    }
+    const ParTextos macros[] = {
+        {"Aplicar macro antes del número", "Apply macro before the number"},
+        {"Aplicar macro después del número", "Apply macro after the number"},
+        {"Aplicar macro antes y después", "Apply macro before and after"},
+    };
+    for (size_t i = 0; i < c.Option3.size(); ++i) {
+        if (c.Option3[i]) {
+            c.Option3[i]->setText(texto(QStringLiteral("Option3(%1)").arg(i), macros[i]));
+        }
+    }
+}
+
+void mnuEsp_Click(frmMain& ventana) {
+    (void)ventana;
+    cambioConReinicio(kEspanol, QStringLiteral("Para que los cambios del idioma surtan efecto deberá reiniciar el "
+                                               "programa. ¿Desea hacerlo ahora?"));
+}
+
+void mnuIng_Click(frmMain& ventana) {
+    (void)ventana;
+    cambioConReinicio(kIngles, QStringLiteral("So that the changes of the language spurt effect will have to "
+                                              "reinitiate the program. It wishes to do it now?"));
+}
+
+void mnuAle_Click(frmMain& ventana) {
+    cambioInmediato(ventana, kAleman, ventana.controles().mnuAle);
+}
+
+void mnuPor_Click(frmMain& ventana) {
+    cambioInmediato(ventana, kPortugues, ventana.controles().mnuPor);
+}
+
+void ConectarIdiomas(frmMain& ventana) {
+    ControlesMain& c = ventana.controles();
+    conectar(ventana, c.mnuEsp, mnuEsp_Click);
+    conectar(ventana, c.mnuIng, mnuIng_Click);
+    conectar(ventana, c.mnuAle, mnuAle_Click);
+    conectar(ventana, c.mnuPor, mnuPor_Click);
+}

@@ -1,0 +1,84 @@
+#include "app/paso2/cabezas/AsignacionManual.h"
+
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/Lenguaje.h"
+#include "core/base/Numeros.h"
+#include "core/trabajo/ClsCabezas.h"
+
+#include <limits>
+
+namespace {
+
+// One 32-bit step of the end's arithmetic: each partial result must fit, not only the end.
+int32_t paso32(int64_t valor) {
+    if (valor > std::numeric_limits<int32_t>::max() || valor < std::numeric_limits<int32_t>::min()) {
+        throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+    }
+    return static_cast<int32_t>(valor);
+}
+
+} // namespace
+
+int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool manual) {
+    if (manual && salto > 1) {
+        // Paginas x Salto - (Salto - Inicio), in this order.
+        const int32_t producto = paso32(int64_t{paginas} * salto);
+        const int32_t resta = paso32(int64_t{salto} - inicio);
+        return paso32(int64_t{producto} - resta);
+    }
+    // Paginas + Inicio - 1, the sum first.
+    const int32_t suma = paso32(int64_t{paginas} + inicio);
+    return paso32(int64_t{suma} - 1);
+}
+
+namespace {
+
+void escribirRango(ClsCabezas& h, const ParametrosManual& p) {
+    if (EsNumerico(p.salto)) {
+        try {
+            h.setSalto(CLng(p.salto));
+        } catch (const ErrorEjecucion&) {
+            // a step beyond 32 bits leaves the head's step as it was
+        }
+    }
+    h.setMax(p.fin);
+    h.setMin(p.inicio);
+}
+
+void escribirPosicion(const QString& texto, void (ClsCabezas::*poner)(double), ClsCabezas& h) {
+    if (EsNumerico(texto))
+        (h.*poner)(CDbl(texto));
+}
+
+} // namespace
+
+void AplicarManualVarias(ClsCabezas& cabeza, const ParametrosManual& p) {
+    escribirRango(cabeza, p);
+    if (cabeza.texAntes().isEmpty())
+        cabeza.setTexAntes(p.antes);
+    if (cabeza.textDespues().isEmpty())
+        cabeza.setTextDespues(p.despues);
+    cabeza.setReemplazo(p.relleno);
+    cabeza.setCifras(QString::number(p.cifras));
+}
+
+void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p) {
+    escribirRango(cabeza, p);
+    cabeza.setTexAntes(p.antes);
+    cabeza.setTextDespues(p.despues);
+    cabeza.setReemplazo(p.relleno);
+    cabeza.setCifras(QString::number(p.cifras));
+    escribirPosicion(p.posX, &ClsCabezas::setPosX, cabeza);
+    escribirPosicion(p.posY, &ClsCabezas::setPosY, cabeza);
+}
+
+std::optional<QString> AvisoCambioCifras(QString& ultimas, const QString& cifras) {
+    std::optional<QString> aviso;
+    if (!ultimas.isEmpty() && ultimas != cifras) {
+        aviso = Mensaje(QStringLiteral("Msg064")) + QStringLiteral(" ") + ultimas + QStringLiteral(" ") +
+                Mensaje(QStringLiteral("Msg065")) + QStringLiteral(" ") + cifras + QStringLiteral(" ") +
+                Mensaje(QStringLiteral("Msg066"));
+    }
+    ultimas = cifras;
+    return aviso;
+}

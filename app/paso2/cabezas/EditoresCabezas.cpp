@@ -1,0 +1,162 @@
+#include "app/paso2/cabezas/EditoresCabezas.h"
+
+#include "app/paso2/cabezas/ChequeosCabezas.h"
+#include "app/paso2/cabezas/PuertoAsistente.h"
+#include "app/paso2/cabezas/PuertoLista.h"
+#include "app/paso2/cabezas/PuertoUpDown.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "platform/ColorQt.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabBar>
+
+EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const ControlesCabezas& controles, EnlacesCabezas enlaces,
+                                 QObject* parent)
+    : QObject(parent), m_estado(estado), m_c(controles), m_enlaces(std::move(enlaces)) {
+    if (m_c.TabStrip1)
+        m_pestana = m_c.TabStrip1->currentIndex();
+}
+
+void EditoresCabezas::conectar() {
+    auto alHacerClic = [this](QPushButton* b, void (EditoresCabezas::*manejador)()) {
+        if (b)
+            connect(b, &QPushButton::clicked, this, [this, manejador] { (this->*manejador)(); });
+    };
+    auto alCambiar = [this](QCheckBox* c, void (EditoresCabezas::*manejador)()) {
+        if (c)
+            connect(c, &QCheckBox::toggled, this, [this, manejador] { (this->*manejador)(); });
+    };
+    if (m_c.List)
+        m_c.List->setSelectionMode(QAbstractItemView::MultiSelection);
+    alCambiar(m_c.chPred, &EditoresCabezas::chPred_Click);
+    alCambiar(m_c.chEspecial, &EditoresCabezas::chEspecial_Click);
+    alHacerClic(m_c.Command2, &EditoresCabezas::Command2_Click);
+    alHacerClic(m_c.btEdit, &EditoresCabezas::btEdit_Click);
+    alHacerClic(m_c.btSel, &EditoresCabezas::btSel_Click);
+    alHacerClic(m_c.btDes, &EditoresCabezas::btDes_Click);
+    alHacerClic(m_c.btInv, &EditoresCabezas::btInv_Click);
+    alHacerClic(m_c.Command1, &EditoresCabezas::Command1_Click);
+    alHacerClic(m_c.btSeries, &EditoresCabezas::btSeries_Click);
+    alHacerClic(m_c.btMas, &EditoresCabezas::btMas_Click);
+    alHacerClic(m_c.btAplicar, &EditoresCabezas::btAplicar_Click);
+    alHacerClic(m_c.btLimpiar, &EditoresCabezas::btLimpiar_Click);
+    for (int i = 0; i < int(m_c.Option4.size()); ++i) {
+        if (QRadioButton* o = m_c.Option4[size_t(i)])
+            connect(o, &QRadioButton::toggled, this, [this, i](bool si) {
+                if (si)
+                    Option4_Click(i);
+            });
+        if (QLineEdit* t = m_c.Text1[size_t(i)]) {
+            // Each label box starts with its default label, before its change handler listens.
+            if (t->text().isEmpty())
+                ponerEtiquetaPredeterminada(i);
+            // A "|" would split the copies string one place too early.
+            t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|]*")), t));
+            connect(t, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+            t->installEventFilter(this);
+        }
+    }
+    if (m_c.chPred)
+        m_c.chPred->installEventFilter(this);
+    if (m_c.TabStrip1) {
+        connect(m_c.TabStrip1, &QTabBar::currentChanged, this, [this](int indice) {
+            if (m_revirtiendo)
+                return;
+            bool cancelar = false;
+            TabStrip1_BeforeClick(cancelar);
+            if (cancelar) {
+                m_revirtiendo = true;
+                m_c.TabStrip1->setCurrentIndex(m_pestana);
+                m_revirtiendo = false;
+                return;
+            }
+            m_pestana = indice;
+            TabStrip1_Click();
+        });
+        m_c.TabStrip1->installEventFilter(this);
+    }
+}
+
+bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_c.TabStrip1 && evento->type() == QEvent::MouseButtonRelease) {
+        TabStrip1_MouseUp();
+        return false;
+    }
+    if (objeto == m_c.chPred && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            int codigo = 13;
+            chPred_KeyPress(codigo);
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+        for (int i = 0; i < int(m_c.Text1.size()); ++i) {
+            if (objeto != m_c.Text1[size_t(i)])
+                continue;
+            if (evento->type() == QEvent::FocusIn)
+                Text1_GotFocus(i);
+            else
+                Text1_LostFocus(i);
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+int EditoresCabezas::paginas() const {
+    return m_c.upPag ? m_c.upPag->Value() : 0;
+}
+
+bool EditoresCabezas::HayValoresAsignados() const {
+    return ::HayValoresAsignados(m_estado);
+}
+
+bool EditoresCabezas::RangoCompletoAsignado() const {
+    return ::RangoCompletoAsignado(m_estado, paginas());
+}
+
+bool EditoresCabezas::ControlPaginas() const {
+    MarcasCopias marcas;
+    if (m_c.lista2) {
+        marcas.iconoUltimaLinea = m_c.lista2->ListIcon(m_c.lista2->ListCount() - 1);
+        marcas.tagLista = m_c.lista2->Tag();
+    }
+    return ::ControlPaginas(m_estado, paginas(), marcas);
+}
+
+void EditoresCabezas::fijarSiguiente(bool si) {
+    if (m_c.ct)
+        m_c.ct->setSiguienteEnabled(si);
+}
+
+void EditoresCabezas::fijarAnterior(bool si) {
+    if (m_c.ct)
+        m_c.ct->setAnteriorEnabled(si);
+}
+
+void EditoresCabezas::mostrarEstado(const QString& texto) {
+    if (m_enlaces.MostrarEstado)
+        m_enlaces.MostrarEstado(texto);
+}
+
+void EditoresCabezas::colorTexto(QWidget* control, uint32_t color) {
+    if (!control)
+        return;
+    QPalette p = control->palette();
+    p.setColor(QPalette::Text, aQColor(color));
+    p.setColor(QPalette::WindowText, aQColor(color));
+    p.setColor(QPalette::ButtonText, aQColor(color));
+    control->setPalette(p);
+}
+
+bool EditoresCabezas::pestanaManual() const {
+    return m_c.TabStrip1 && m_c.TabStrip1->currentIndex() == 1;
+}

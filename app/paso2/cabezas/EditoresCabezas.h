@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/paso2/cabezas/ControlesCabezas.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+struct EstadoTrabajo;
+class QEvent;
+
+// The head editors of wizard steps 1 and 2: counts and field names, the head list, the copies, and the
+// automatic and manual assignment. The main window owns the job state and the controls; this object
+// holds the handlers, which the window calls (or `conectar` wires) for its controls' events.
+class EditoresCabezas : public QObject {
+public:
+    EditoresCabezas(EstadoTrabajo& estado, const ControlesCabezas& controles, EnlacesCabezas enlaces,
+                    QObject* parent = nullptr);
+
+    // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
+    // setting one in code runs its handler too). The program's own controls are wired by their adapters.
+    void conectar();
+    // The other procedures of the window the editors call; set by whoever builds those.
+    EnlacesCabezas& enlaces() { return m_enlaces; }
+
+    // The three checks on the current job.
+    bool HayValoresAsignados() const;
+    bool RangoCompletoAsignado() const;
+    bool ControlPaginas() const;
+
+    // Counts and field names.
+    void LlenarListaCabezas();
+    void upCabezas_Change();
+    void upCabezas_LostFocus();
+    void upPag_LostFocus();
+    void upCabezas_KeyPress(int& tecla);
+    void upPag_KeyPress(int& tecla);
+    void chPred_KeyPress(int& tecla);
+    void lista_KeyPress(int& tecla);
+    void txPred_KeyPress(int& tecla);
+    void txPred_GotFocus();
+    void txEdit_GotFocus();
+    void upPag_Click();
+    void chPred_Click();
+    void chEspecial_Click();
+    void Command2_Click();
+    void lista_Click();
+    // A move with the arrow keys: the list reports it as a press, not as a click.
+    void lista_MovidaConTeclado();
+    void btEdit_Click();
+    void lista_DbClick();
+    void txEdit_Change();
+    void txEdit_KeyPress(int& tecla);
+    void lista_MouseUp();
+    void lista_MouseMove();
+
+    // The head list.
+    void CargarListaCabezales(PuertoLista* lista);
+    void lista2_Click();
+    void lista2_MovidaConTeclado();
+    void CargarCabezal(int16_t indice);
+    void btSel_Click();
+    void btDes_Click();
+    void btInv_Click();
+    void lista2_MouseMove();
+    void lista2_MouseUp();
+
+    // Copies and the special head.
+    void Option4_Click(int indice);
+    void Text1_Change(int indice);
+    void Text1_GotFocus(int indice);
+    void Text1_LostFocus(int indice);
+    void Command1_Click();
+    void MostrarOpcionesEspecial();
+
+    // Automatic and manual assignment, tabs and clearing.
+    void btSeries_Click();
+    void btMas_Click();
+    void btMas_MouseMove();
+    // The hint btMas_MouseMove shows: it follows whether the placement panel is shown.
+    QString textoAyudaBtMas() const;
+    void btAplicar_Click();
+    void TabStrip1_BeforeClick(bool& cancelar);
+    void TabStrip1_Click();
+    void TabStrip1_MouseUp();
+    void btLimpiar_Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void cargarSeleccionCabezas(bool focoAlInicio);
+    void seleccionarCabezal(int32_t i, bool seleccionado);
+    void fijarSiguiente(bool si);
+    void fijarAnterior(bool si);
+    void mostrarEstado(const QString& texto);
+    void conteoPerdioFoco(PuertoUpDown* caja, bool cabezas);
+    void colorTexto(QWidget* control, uint32_t color);
+    // A label box of the copies panel shows its default label again, in the default's colour.
+    void ponerEtiquetaPredeterminada(int indice);
+    bool pestanaManual() const;
+    int paginas() const;
+
+    EstadoTrabajo& m_estado;
+    ControlesCabezas m_c;
+    EnlacesCabezas m_enlaces;
+    int m_pestana = 0;          // the tab shown before the last change
+    bool m_revirtiendo = false; // a refused tab change is being put back
+};

@@ -1,0 +1,341 @@
+// Step 2: the automatic and manual assignment, the mode tabs and clearing.
+#include "app/paso2/cabezas/AsignacionManual.h"
+#include "app/paso2/cabezas/AsignacionSerie.h"
+#include "app/paso2/cabezas/EditoresCabezas.h"
+#include "app/paso2/cabezas/ListaCabezas.h"
+#include "app/paso2/cabezas/PuertoAsistente.h"
+#include "app/paso2/cabezas/PuertoLista.h"
+#include "app/paso2/cabezas/PuertoUpDown.h"
+#include "core/base/AppFolders.h"
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
+#include "core/numeracion/LineaCabeza.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "platform/ColorQt.h"
+#include "platform/MsgBox.h"
+#include "widgets/common/CRaton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+QString texto(const QLineEdit* caja) {
+    return caja ? caja->text() : QString();
+}
+
+void mostrar(QWidget* w, bool si) {
+    if (w)
+        w->setVisible(si);
+}
+
+void habilitar(QWidget* w, bool si) {
+    if (w)
+        w->setEnabled(si);
+}
+
+// Moves a control into another panel; the control keeps its own visibility.
+void mover(QWidget* w, QWidget* panel) {
+    if (!w || !panel || w->parentWidget() == panel)
+        return;
+    const bool visible = !w->isHidden();
+    w->setParent(panel);
+    w->setVisible(visible);
+}
+
+void moverA(QWidget* w, QWidget* panel, int top, int left = -1) {
+    mover(w, panel);
+    if (w)
+        w->move(left < 0 ? w->x() : left, top);
+}
+
+QString textoMas(bool mostrarMas) {
+    return mostrarMas ? TextoIdioma(QStringLiteral("btMas"), QStringLiteral("&Mostrar más Opciones"),
+                                    QStringLiteral("&Show more Options"))
+                      : TextoIdioma(QStringLiteral("btMasOcultar"), QStringLiteral("&Ocultar más Opciones"),
+                                    QStringLiteral("&Hide more Options"));
+}
+
+} // namespace
+
+void EditoresCabezas::btSeries_Click() {
+    CRaton raton;
+    raton.setDefPuntero(11);
+    if (!m_c.upMin || !m_c.upTope || !m_c.lista2)
+        return;
+    if (m_c.upTope->Text() == QStringLiteral("0") && m_c.upMin->Text() == QStringLiteral("0"))
+        return;
+    if (HayValoresAsignados()) {
+        const QString pregunta =
+            MensajeO(QStringLiteral("Msg070"),
+                     QStringLiteral("Algunos cabezales tienen valores asignados al generar una nueva Serie estos "
+                                    "valores se reemplazarán. ¿Desea continuar de todas maneras?"));
+        if (MsgBox(pregunta, vbYesNo | vbExclamation) == vbNo)
+            return;
+    }
+    m_estado.mContadorAntes = 0;
+    m_estado.mContadorDespues = 0;
+
+    ParametrosSerie p;
+    p.inicio = m_c.upMin->Value();
+    p.fin = m_c.upTope->Value();
+    p.salto = texto(m_c.Text3);
+    p.paginas = m_c.upPag ? m_c.upPag->Text() : QString();
+    p.bloques = m_c.lista2->SelCount() == 1;
+    p.autocompletarCifras = m_c.chCifras && m_c.chCifras->isChecked();
+    p.cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
+    p.serie1 = texto(m_c.txSerie1);
+    p.serie2 = texto(m_c.txSerie2);
+    p.antes = texto(m_c.txAntes);
+    p.despues = texto(m_c.txDespues);
+    p.relleno = texto(m_c.txReemplazo);
+    p.colocacion = SerieAmbos;
+    for (int i = 0; i < 2; ++i) {
+        if (m_c.Option3[size_t(i)] && m_c.Option3[size_t(i)]->isChecked()) {
+            p.colocacion = i;
+            break;
+        }
+    }
+    QStringList lineas;
+    for (int32_t i = 0; i < m_c.lista2->ListCount(); ++i)
+        lineas << m_c.lista2->List(i);
+
+    const RangosSerie rangos = CalcularRangosSerie(m_estado.mCabezas, lineas, p);
+    if (!rangos.error.isEmpty()) {
+        MsgBox(rangos.error, vbExclamation | vbOKOnly);
+        return;
+    }
+    const auto nuevas = AplicarSerie(m_estado.mCabezas, p, rangos, m_enlaces.CalcularMacro);
+    for (size_t i = 0; i < nuevas.size(); ++i) {
+        if (!nuevas[i] || int32_t(i) >= m_c.lista2->ListCount())
+            continue;
+        m_c.lista2->setList(int32_t(i), *nuevas[i]);
+        m_c.lista2->setListIcon(int32_t(i), kIconoAsignado);
+    }
+    if (m_c.upcifras && rangos.cifras != p.cifras)
+        m_c.upcifras->setValue(rangos.cifras);
+
+    if (ControlPaginas()) {
+        const bool desdeArchivo = m_c.Option1[1] && m_c.Option1[1]->isChecked();
+        fijarSiguiente(desdeArchivo);
+        fijarAnterior(!desdeArchivo);
+        mostrar(m_c.imgListo, false);
+        habilitar(m_c.btLimpiar, true);
+    } else {
+        mostrar(m_c.imgOk, false);
+        habilitar(m_c.btLimpiar, true);
+        fijarSiguiente(true);
+        habilitar(m_c.Command2, true);
+        fijarAnterior(false);
+        mostrar(m_c.imgListo, true);
+    }
+}
+
+void EditoresCabezas::btMas_Click() {
+    if (m_c.picEspecial) {
+        QPalette paleta = m_c.picEspecial->palette();
+        paleta.setColor(QPalette::Window, aQColor(ColorClaro()));
+        m_c.picEspecial->setPalette(paleta);
+    }
+    if (m_c.btMas)
+        m_c.btMas->setText(textoMas(m_c.btMas->text() != textoMas(true)));
+    if (m_c.Frame17)
+        m_c.Frame17->raise();
+    if (m_c.btMas)
+        m_c.btMas->raise();
+    if (m_c.btSeries)
+        m_c.btSeries->raise();
+    if (m_c.Frame17)
+        m_c.Frame17->setVisible(m_c.Frame17->isHidden());
+}
+
+void EditoresCabezas::btMas_MouseMove() {
+    mostrarEstado(textoAyudaBtMas());
+}
+
+QString EditoresCabezas::textoAyudaBtMas() const {
+    const bool oculto = !m_c.Frame17 || m_c.Frame17->isHidden();
+    return oculto ? TextoIdioma(QStringLiteral("btMasTolMostrar"), QStringLiteral("Mostrar mas Opciones"),
+                                QStringLiteral("Show more Options"))
+                  : TextoIdioma(QStringLiteral("btMasTolOcultar"), QStringLiteral("Ocultar mas Opciones"),
+                                QStringLiteral("Hide more Options"));
+}
+
+void EditoresCabezas::btAplicar_Click() {
+    CRaton raton;
+    raton.setDefPuntero(11);
+    PuertoLista* l2 = m_c.lista2;
+    if (!l2 || !m_c.upMin || !m_c.upTope || !m_c.upcifras)
+        return;
+    if (l2->ListIndex() == -1 && l2->SelCount() == 0 && l2->Visible())
+        return;
+    if (m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0"))
+        return;
+    const QString cifrasTexto = m_c.upcifras->Text();
+    if (const auto aviso = AvisoCambioCifras(m_estado.mUltimasCifras, cifrasTexto))
+        MsgBox(*aviso, vbOKOnly | vbExclamation);
+
+    ParametrosManual p;
+    p.salto = texto(m_c.Text3);
+    p.inicio = m_c.upMin->Value();
+    p.fin = m_c.upTope->Value();
+    p.antes = texto(m_c.txAntes);
+    p.despues = texto(m_c.txDespues);
+    p.relleno = texto(m_c.txReemplazo);
+    p.cifras = m_c.upcifras->Value();
+    p.posX = texto(m_c.txPosX);
+    p.posY = texto(m_c.txPosY);
+    const QString rango =
+        TextoRangoCabeza(m_c.upMin->Text(), m_c.upTope->Text(), p.cifras, p.relleno, p.antes, p.despues);
+    auto cabeza = [this](int32_t i) -> ClsCabezas* {
+        return i >= 0 && size_t(i) < m_estado.mCabezas.size() ? m_estado.mCabezas[size_t(i)].get() : nullptr;
+    };
+    if (l2->SelCount() > 1) {
+        for (int32_t j = 0; j < l2->SelCount(); ++j) {
+            const int32_t i = l2->SelItem(j);
+            ClsCabezas* h = cabeza(i);
+            if (!h)
+                continue;
+            AplicarManualVarias(*h, p);
+            l2->setList(i, h->nombre() + rango);
+            l2->setListIcon(i, kIconoAsignado);
+        }
+    } else if (ClsCabezas* h = cabeza(l2->ListIndex())) {
+        AplicarManualUna(*h, p);
+        l2->setList(l2->ListIndex(), h->nombre() + rango);
+        l2->setListIcon(l2->ListIndex(), kIconoAsignado);
+    }
+    habilitar(m_c.btAplicar, false);
+    if (ControlPaginas()) {
+        fijarSiguiente(false);
+        mostrar(m_c.imgListo, false);
+        habilitar(m_c.btLimpiar, true);
+        fijarAnterior(true);
+    } else {
+        mostrar(m_c.imgOk, false);
+        fijarSiguiente(true);
+        mostrar(m_c.imgListo, true);
+        habilitar(m_c.btLimpiar, true);
+        fijarAnterior(false);
+    }
+    if (l2->Visible())
+        l2->setFocus();
+}
+
+void EditoresCabezas::TabStrip1_BeforeClick(bool& cancelar) {
+    if (HayValoresAsignados() && RangoCompletoAsignado()) {
+        cancelar = true;
+        m_estado.mCambioRechazado = true;
+        MsgBox(MensajeO(QStringLiteral("Msg085"),
+                        QStringLiteral("No se puede cambiar de Modo cuando los cabezales tienen valores asignados!. "
+                                       "Si desea generar una plantilla de otro tipo a la seleccionada actualmente "
+                                       "deberá primero presionar el botón Limpiar que está debajo de la lista para "
+                                       "quitar los valores asignados de los cabezales")),
+               vbOKOnly | vbInformation);
+        return;
+    }
+    m_estado.mCambioRechazado = false;
+}
+
+void EditoresCabezas::TabStrip1_Click() {
+    if (m_estado.mCambioRechazado || !m_c.TabStrip1)
+        return;
+    mostrar(m_c.Frame12, false);
+    mostrar(m_c.Frame9, false);
+    mostrar(m_c.Frame17, false);
+    const int pestana = m_c.TabStrip1->currentIndex() + 1;
+    if (pestana != 1 && pestana != 2)
+        return;
+    const bool automatico = pestana == 1;
+    QWidget* panel = automatico ? m_c.Frame12 : m_c.Frame9;
+    if (!automatico)
+        mostrar(m_c.Frame9, true);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_c.upMin ? m_c.upMin->widget() : nullptr,
+                                                      m_c.upTope ? m_c.upTope->widget() : nullptr, m_c.txReemplazo,
+                                                      m_c.Text3, m_c.lbSalto, m_c.lbInicio, m_c.lbFin, m_c.lbReem})
+        mover(w, panel);
+    moverA(m_c.Frame10, panel, 64);
+    if (automatico) {
+        if (m_enlaces.DibujarMarco && m_c.Frame11)
+            m_enlaces.DibujarMarco(m_c.Frame11,
+                                   TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),
+                                               QStringLiteral(" POSICION (milimetros)")),
+                                   ColorMedio());
+        mover(m_c.Frame11, m_c.Frame17);
+        if (m_c.Frame11)
+            m_c.Frame11->setGeometry(8, 20, 245, 117);
+    } else {
+        mover(m_c.Frame11, m_c.Frame9);
+        if (m_c.Frame11)
+            m_c.Frame11->setGeometry(8, 192, 263, 65);
+    }
+    if (m_c.txPosX) {
+        m_c.txPosX->move(automatico ? 165 : 172, m_c.txPosX->y());
+        for (QLineEdit* caja : {m_c.txPosY, m_c.txIncX, m_c.txIncY}) {
+            if (caja)
+                caja->move(m_c.txPosX->x(), caja->y());
+        }
+    }
+    mostrar(m_c.txIncX, automatico);
+    mostrar(m_c.txIncY, automatico);
+    moverA(m_c.txAntes, panel, automatico ? 265 : 138, automatico ? 184 : 180);
+    moverA(m_c.txDespues, panel, automatico ? 292 : 165, automatico ? 184 : 180);
+    moverA(m_c.lbTexAnt, panel, automatico ? 269 : 142);
+    moverA(m_c.lbTexDes, panel, automatico ? 296 : 169);
+    if (automatico) {
+        mostrar(m_c.Frame12, true);
+        if (m_c.lista2) {
+            m_c.lista2->setMultiSelect(true);
+            m_c.lista2->setListIndex(0);
+        }
+        lista2_Click();
+    } else {
+        habilitar(m_c.btSel, true);
+        habilitar(m_c.btInv, true);
+        habilitar(m_c.btDes, true);
+        if (m_c.lista2)
+            m_c.lista2->setMultiSelect(true);
+    }
+    if (m_c.btMas)
+        m_c.btMas->setText(textoMas(automatico));
+}
+
+void EditoresCabezas::TabStrip1_MouseUp() {
+    if (!m_c.TabStrip1)
+        return;
+    EscribirINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"),
+                m_c.TabStrip1->currentIndex() == 0 ? QStringLiteral("Serie") : QStringLiteral("Secuencial"),
+                RutaConfig());
+}
+
+void EditoresCabezas::btLimpiar_Click() {
+    const QString pregunta =
+        MensajeO(QStringLiteral("Msg086"),
+                 QStringLiteral("Algunos cabezales tienen valores asignados al generar una nueva Serie estos valores "
+                                "se reemplazarán. ¿Desea continuar de todas maneras?"));
+    if (MsgBox(pregunta, vbYesNo | vbCritical, QStringLiteral("Atención!")) != vbYes)
+        return;
+    LimpiarValoresCabezas(m_estado);
+    if (m_c.lbEjemplo)
+        m_c.lbEjemplo->clear();
+    if (m_c.lista2) {
+        m_c.lista2->Clear();
+        CargarListaCabezales(m_c.lista2);
+    }
+    if (m_c.Option1[0])
+        m_c.Option1[0]->setChecked(true);
+    fijarSiguiente(false);
+    fijarAnterior(true);
+    mostrar(m_c.imgListo, false);
+    if (m_c.lista2)
+        m_c.lista2->setTag(QString());
+    m_estado.mCambioRechazado = false;
+    habilitar(m_c.btLimpiar, false);
+    lista2_Click();
+    if (m_c.lista2)
+        m_c.lista2->setFocus();
+}

@@ -1,0 +1,131 @@
+// The copies panel of the special head.
+#include "app/paso2/cabezas/EditoresCabezas.h"
+#include "app/paso2/cabezas/ListaCabezas.h"
+#include "app/paso2/cabezas/PuertoLista.h"
+#include "core/numeracion/CadenaCopias.h"
+#include "core/trabajo/EstadoTrabajo.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr uint32_t kColorOpcion = 0x808080;
+constexpr uint32_t kColorEtiquetaPredeterminada = 0x8000000B;
+constexpr uint32_t kNegro = 0;
+
+void ponerNegrita(QWidget* w, bool si) {
+    QFont f = w->font();
+    f.setBold(si);
+    w->setFont(f);
+}
+
+} // namespace
+
+void EditoresCabezas::Option4_Click(int indice) {
+    m_estado.mCopias = int16_t(indice);
+    for (int i = 0; i < kMaxCopias; ++i) {
+        if (QLineEdit* t = m_c.Text1[size_t(i)]) {
+            t->setVisible(false);
+            if (t->text().isEmpty())
+                ponerEtiquetaPredeterminada(i);
+        }
+        if (QRadioButton* o = m_c.Option4[size_t(i)]) {
+            colorTexto(o, kColorOpcion);
+            ponerNegrita(o, false);
+        }
+    }
+    for (int i = 0; i <= indice && i < kMaxCopias; ++i) {
+        if (QLineEdit* t = m_c.Text1[size_t(i)]) {
+            t->setVisible(true);
+            t->setEnabled(true);
+        }
+        if (QRadioButton* o = m_c.Option4[size_t(i)])
+            ponerNegrita(o, true);
+    }
+    if (m_c.Command1)
+        m_c.Command1->setEnabled(true);
+    if (m_c.picEspecial && !m_c.picEspecial->isHidden() && m_c.Text1[0])
+        m_c.Text1[0]->setFocus();
+}
+
+void EditoresCabezas::Text1_Change(int /*indice*/) {
+    if (m_c.Command1)
+        m_c.Command1->setEnabled(true);
+}
+
+void EditoresCabezas::Text1_GotFocus(int indice) {
+    QLineEdit* t = indice >= 0 && indice < kMaxCopias ? m_c.Text1[size_t(indice)] : nullptr;
+    if (t && t->text() == EtiquetaCopiaPredeterminada(indice)) {
+        colorTexto(t, kNegro);
+        t->selectAll();
+    }
+}
+
+void EditoresCabezas::Text1_LostFocus(int indice) {
+    QLineEdit* t = indice >= 0 && indice < kMaxCopias ? m_c.Text1[size_t(indice)] : nullptr;
+    if (!t)
+        return;
+    if (!t->text().isEmpty()) {
+        colorTexto(t, kNegro);
+    } else {
+        ponerEtiquetaPredeterminada(indice);
+    }
+}
+
+void EditoresCabezas::ponerEtiquetaPredeterminada(int indice) {
+    if (QLineEdit* t = indice >= 0 && indice < kMaxCopias ? m_c.Text1[size_t(indice)] : nullptr) {
+        t->setText(EtiquetaCopiaPredeterminada(indice));
+        colorTexto(t, kColorEtiquetaPredeterminada);
+    }
+}
+
+void EditoresCabezas::Command1_Click() {
+    for (int i = 0; i < kMaxCopias; ++i) {
+        if (m_c.Option4[size_t(i)] && m_c.Option4[size_t(i)]->isChecked())
+            m_estado.mCopias = int16_t(i);
+    }
+    QStringList etiquetas;
+    for (QLineEdit* t : m_c.Text1)
+        etiquetas << (t && !t->isHidden() ? EtiquetaCopiaValida(t->text()) : QString());
+    const QString cadena = CadenaCopias(etiquetas);
+    m_estado.mTextosCopias = DividirCopias(cadena);
+    PuertoLista* l2 = m_c.lista2;
+    const int32_t actual = l2 ? l2->ListIndex() : -1;
+    if (actual >= 0 && size_t(actual) < m_estado.mCabezas.size() && m_estado.mCabezas[size_t(actual)]) {
+        ClsCabezas& h = *m_estado.mCabezas[size_t(actual)];
+        h.setMin(1);
+        h.setMax(m_estado.mCopias);
+        h.setEspecial(cadena);
+        l2->setListIcon(actual, kIconoAsignado);
+        l2->setTag(kTagAsignado);
+    }
+    // One copy (end 0) is as complete a copies head as any other count.
+    if (!ControlPaginas()) {
+        fijarAnterior(false);
+        fijarSiguiente(true);
+    }
+    if (m_c.Command1)
+        m_c.Command1->setEnabled(false);
+}
+
+void EditoresCabezas::MostrarOpcionesEspecial() {
+    PuertoLista* l2 = m_c.lista2;
+    if (!l2)
+        return;
+    const int32_t ultimo = l2->ListCount() - 1;
+    if (ultimo < 0 || size_t(ultimo) >= m_estado.mCabezas.size() || !m_estado.mCabezas[size_t(ultimo)])
+        return;
+    const ClsCabezas& h = *m_estado.mCabezas[size_t(ultimo)];
+    const int32_t copias = h.max();
+    const QString cadena = h.Especial();
+    if (!m_estado.mCargando && copias >= 0 && copias < kMaxCopias && m_c.Option4[size_t(copias)])
+        m_c.Option4[size_t(copias)]->setChecked(true);
+    m_estado.mTextosCopias = DividirCopias(cadena);
+    // A shorter string (copies never stored) fills only the boxes it has labels for.
+    for (int i = 0; i < kMaxCopias && i + 1 < m_estado.mTextosCopias.size(); ++i) {
+        if (m_c.Text1[size_t(i)])
+            m_c.Text1[size_t(i)]->setText(m_estado.mTextosCopias.at(i + 1));
+    }
+}

@@ -1,0 +1,223 @@
+// Step 2: the head list, its selection and the loading of a head into the editors.
+#include "app/paso1/NombresCampo.h"
+#include "app/paso2/cabezas/EditoresCabezas.h"
+#include "app/paso2/cabezas/ListaCabezas.h"
+#include "app/paso2/cabezas/PuertoAsistente.h"
+#include "app/paso2/cabezas/PuertoLista.h"
+#include "app/paso2/cabezas/PuertoUpDown.h"
+#include "core/base/Look.h"
+#include "core/base/Numeros.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "widgets/common/CRaton.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <cmath>
+
+namespace {
+
+QStringList lineasDe(const PuertoLista* lista) {
+    QStringList lineas;
+    if (lista) {
+        for (int32_t i = 0; i < lista->ListCount(); ++i)
+            lineas << lista->List(i);
+    }
+    return lineas;
+}
+
+void ponerTexto(QLineEdit* caja, const QString& texto) {
+    if (caja)
+        caja->setText(texto);
+}
+
+// A position as the box shows it: two decimals at most, no trailing zeros.
+QString textoPosicion(double valor) {
+    return TextoNumero(std::round(valor * 100.0) / 100.0);
+}
+
+} // namespace
+
+void EditoresCabezas::CargarListaCabezales(PuertoLista* lista) {
+    if (!lista || !m_c.lista)
+        return;
+    const QStringList nombres = lineasDe(m_c.lista);
+    const auto accion = DecidirListaCabezales(m_estado, paginas(), lista->ListCount(), int(nombres.size()));
+    switch (accion) {
+    case AccionListaCabezales::Nada:
+        return;
+    case AccionListaCabezales::SoloDeshabilitarAtras:
+        fijarAnterior(false);
+        return;
+    case AccionListaCabezales::Reconstruir:
+    case AccionListaCabezales::ReconstruirTrasLimpiar:
+        break;
+    }
+    lista->Clear();
+    if (m_c.List)
+        m_c.List->clear();
+    ReconstruirCabezas(m_estado, nombres);
+    for (const QString& n : nombres) {
+        lista->AddItem(n, kIconoSinValores);
+        if (m_c.List)
+            m_c.List->addItem(n);
+    }
+    if (accion == AccionListaCabezales::Reconstruir)
+        fijarSiguiente(false);
+}
+
+void EditoresCabezas::lista2_Click() {
+    cargarSeleccionCabezas(true);
+}
+
+// Arrowing through the heads loads each one as a click does, but the focus stays in the list so the
+// next arrow still moves there.
+void EditoresCabezas::lista2_MovidaConTeclado() {
+    cargarSeleccionCabezas(false);
+}
+
+void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
+    PuertoLista* l2 = m_c.lista2;
+    if (!l2 || !m_c.fr2 || m_c.fr2->isHidden())
+        return;
+    if (m_c.upMin)
+        m_c.upMin->setEnabled(l2->SelCount() >= 1);
+    if (m_c.List) {
+        for (int32_t i = 0; i < l2->ListCount() && i < m_c.List->count(); ++i)
+            m_c.List->item(i)->setSelected(l2->Selected(i));
+    }
+    if (l2->Text() == kNombreEspecial) {
+        if (m_c.picEspecial)
+            m_c.picEspecial->setVisible(true);
+        m_estado.mCargando = true;
+        MostrarOpcionesEspecial();
+        m_estado.mCargando = false;
+        if (m_c.picEspecial)
+            m_c.picEspecial->raise();
+        if (m_c.TabStrip1)
+            m_c.TabStrip1->setVisible(false);
+    } else {
+        if (m_c.picEspecial)
+            m_c.picEspecial->setVisible(false);
+        if (m_c.TabStrip1)
+            m_c.TabStrip1->setVisible(true);
+        if (l2->ListIndex() != -1) {
+            CargarCabezal(int16_t(l2->ListIndex()));
+            if (m_c.upcifras && (!EsNumerico(m_c.upcifras->Text()) || CDbl(m_c.upcifras->Text()) <= 0))
+                m_c.upcifras->setText(QStringLiteral("1"));
+            if (m_c.Frame9)
+                m_c.Frame9->setEnabled(true);
+            if (m_c.btSeries) {
+                const bool sinRango = m_c.upMin && m_c.upTope && m_c.upMin->Text() == QStringLiteral("0") &&
+                                      m_c.upTope->Text() == QStringLiteral("0");
+                if (pestanaManual() || !sinRango)
+                    m_c.btSeries->setEnabled(true);
+            }
+        } else if (m_c.btSeries) {
+            m_c.btSeries->setEnabled(false);
+        }
+        if (m_c.btAplicar)
+            m_c.btAplicar->setEnabled(false);
+        if (focoAlInicio && m_c.upMin && m_c.upMin->Enabled() && m_c.upMin->ForeColor() == ColorOscuro())
+            m_c.upMin->setFocus();
+    }
+}
+
+void EditoresCabezas::CargarCabezal(int16_t indice) {
+    if (indice < 0 || size_t(indice) >= m_estado.mCabezas.size() || !m_estado.mCabezas[size_t(indice)])
+        return;
+    const ClsCabezas& h = *m_estado.mCabezas[size_t(indice)];
+    if (h.max() != 0 || h.min() != 0) {
+        if (m_c.upMin)
+            m_c.upMin->setValue(h.min());
+        if (m_c.upcifras && EsNumerico(h.cifras()))
+            m_c.upcifras->setValue(int32_t(std::clamp(CDbl(h.cifras()), 0.0, 9999999.0)));
+        ponerTexto(m_c.txAntes, h.texAntes());
+        ponerTexto(m_c.txDespues, h.textDespues());
+        ponerTexto(m_c.txReemplazo, h.reemplazo());
+        ponerTexto(m_c.txPosX, textoPosicion(h.posX()));
+        ponerTexto(m_c.txPosY, textoPosicion(h.posY()));
+        ponerTexto(m_c.Text3, QString::number(h.salto()));
+        return;
+    }
+    if (m_c.upMin)
+        m_c.upMin->setValue(0);
+    if (m_c.upTope)
+        m_c.upTope->setValue(0);
+    if (m_c.txReemplazo && m_c.txReemplazo->text() != QStringLiteral(" "))
+        m_c.txReemplazo->setText(QStringLiteral("0"));
+    for (QLineEdit* caja : {m_c.txPosX, m_c.txPosY, m_c.txIncX, m_c.txIncY})
+        ponerTexto(caja, QStringLiteral("0"));
+    if (m_c.btSeries)
+        m_c.btSeries->setEnabled(false);
+    if (m_c.btAplicar)
+        m_c.btAplicar->setEnabled(false);
+}
+
+// Selects or clears one head in the list and in its hidden mirror.
+void EditoresCabezas::seleccionarCabezal(int32_t i, bool seleccionado) {
+    m_c.lista2->setSelected(i, seleccionado);
+    if (m_c.List && i < m_c.List->count())
+        m_c.List->item(i)->setSelected(seleccionado);
+}
+
+void EditoresCabezas::btSel_Click() {
+    CRaton raton;
+    raton.setDefPuntero(11);
+    if (!m_c.lista2)
+        return;
+    m_c.lista2->DesSelectAll();
+    const QStringList lineas = lineasDe(m_c.lista2);
+    const std::vector<bool> sel = SeleccionTodas(lineas);
+    for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
+        if (!sel[size_t(i)])
+            continue;
+        seleccionarCabezal(i, true);
+    }
+    if (m_c.upMin)
+        m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+}
+
+void EditoresCabezas::btDes_Click() {
+    CRaton raton;
+    raton.setDefPuntero(11);
+    if (!m_c.lista2)
+        return;
+    m_c.lista2->DesSelectAll();
+    for (int32_t i = 0; i < m_c.lista2->ListCount(); ++i) {
+        seleccionarCabezal(i, false);
+    }
+    if (m_c.upMin)
+        m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+}
+
+void EditoresCabezas::btInv_Click() {
+    CRaton raton;
+    raton.setDefPuntero(11);
+    if (!m_c.lista2)
+        return;
+    m_c.lista2->DesSelectAll();
+    const QStringList lineas = lineasDe(m_c.lista2);
+    std::vector<bool> espejo;
+    for (int32_t i = 0; i < int32_t(lineas.size()); ++i)
+        espejo.push_back(m_c.List && i < m_c.List->count() && m_c.List->item(i)->isSelected());
+    const std::vector<bool> sel = SeleccionInvertida(lineas, espejo);
+    for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
+        if (lineas.at(i) == kNombreEspecial)
+            continue;
+        seleccionarCabezal(i, sel[size_t(i)]);
+    }
+    if (m_c.upMin)
+        m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+}
+
+void EditoresCabezas::lista2_MouseMove() {
+    if (m_c.lista2)
+        mostrarEstado(TextoCantidadCabezales(m_c.lista2->ListCount()));
+}
+
+void EditoresCabezas::lista2_MouseUp() {
+    if (m_enlaces.ValidarRangoMinMax)
+        m_enlaces.ValidarRangoMinMax(false);
+}

@@ -1,0 +1,253 @@
+#include "app/paso2/formato/EditoresTextos.h"
+
+#include "app/paso2/formato/SerieMacro.h"
+#include "app/paso2/formato/TeclasEditores.h"
+#include "app/paso2/formato/VistaPrevia.h"
+#include "app/paso2/rango/EditoresRango.h"
+#include "core/numeracion/LineaCabeza.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "platform/ColorQt.h"
+#include "widgets/common/SeleccionarTodo.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+constexpr ColorWin kFondoGris = 0xE0E0E0;
+constexpr ColorWin kFondoBlanco = 0xFFFFFF;
+
+void ponerFondo(QLineEdit* caja, ColorWin color) {
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, aQColor(color));
+    caja->setPalette(p);
+}
+
+QString texto(const QLineEdit* caja) {
+    return caja ? caja->text() : QString();
+}
+
+// The key code a key press carries in the 8-bit code page: 13 Enter, 8 Backspace, the character's
+// code otherwise; 0 for a key that types nothing.
+int codigoDe(const QKeyEvent* k) {
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        return 13;
+    }
+    if (k->key() == Qt::Key_Backspace) {
+        return 8;
+    }
+    const QString t = k->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32) {
+        return 0;
+    }
+    return CodigoAnsi(t.at(0));
+}
+
+} // namespace
+
+EditoresTextos::EditoresTextos(const ControlesEditores& controles, EstadoTrabajo& estado, EditoresRango& rango,
+                               QObject* parent)
+    : QObject(parent), m_c(controles), m_estado(estado), m_rango(rango) {
+    m_rango.setActualizarVistaPrevia([this] { ActualizarVistaPrevia(); });
+    for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo}) {
+        if (caja) {
+            connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::cambioConRango);
+        }
+    }
+    for (QLineEdit* caja : {m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
+        if (caja) {
+            connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::ActualizarVistaPrevia);
+        }
+    }
+    for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo, m_c.txInic, m_c.txSalto, m_c.txSerie1,
+                            m_c.txSerie2, m_c.txPosX, m_c.txPosY, m_c.txIncX, m_c.txIncY}) {
+        if (caja) {
+            caja->installEventFilter(this);
+        }
+    }
+    if (m_c.txInic) {
+        m_c.txInic->setMaxLength(5);
+    }
+    if (m_c.cboTipo) {
+        connect(m_c.cboTipo, &QComboBox::currentIndexChanged, this, &EditoresTextos::cboTipo_Click);
+        m_c.cboTipo->installEventFilter(this);
+    }
+    for (QRadioButton* op : m_c.Option3) {
+        if (op) {
+            connect(op, &QRadioButton::toggled, this, [this](bool activo) {
+                if (activo) {
+                    Option3_Click();
+                }
+            });
+            op->installEventFilter(this);
+        }
+    }
+}
+
+void EditoresTextos::cambioConRango() {
+    ActualizarVistaPrevia();
+    m_rango.ValidarRangoMinMax(true);
+}
+
+void EditoresTextos::ActualizarVistaPrevia() {
+    if (!m_c.lbEjemplo) {
+        return;
+    }
+    TextosFormato t;
+    t.antes = texto(m_c.txAntes);
+    t.serie1 = texto(m_c.txSerie1);
+    t.inicioSerie = texto(m_c.txInic);
+    t.serie2 = texto(m_c.txSerie2);
+    t.despues = texto(m_c.txDespues);
+    t.colocacion = 2;
+    for (int i = 0; i < 2; ++i) {
+        if (m_c.Option3[static_cast<size_t>(i)] && m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
+            t.colocacion = i;
+            break;
+        }
+    }
+    const int32_t inicio = m_c.upMin ? m_c.upMin->Value() : 0;
+    const int32_t cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
+    // A digit count too large to show leaves the line as it was.
+    if (const auto linea = TextoVistaPrevia(inicio, cifras, texto(m_c.txReemplazo), t)) {
+        m_c.lbEjemplo->setText(*linea);
+    }
+}
+
+QString EditoresTextos::TextoEjemploCabeza() const {
+    const QString inicio = m_c.upMin ? m_c.upMin->Text() : QString();
+    const QString fin = m_c.upTope ? m_c.upTope->Text() : QString();
+    const int32_t cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
+    return TextoRangoCabeza(inicio, fin, cifras, texto(m_c.txReemplazo), texto(m_c.txAntes), texto(m_c.txDespues));
+}
+
+QString EditoresTextos::CalcularMacro() {
+    AjustesSerie a;
+    a.tipo = m_c.cboTipo ? m_c.cboTipo->currentIndex() : -1;
+    a.inicio = texto(m_c.txInic);
+    a.salto = texto(m_c.txSalto);
+    a.colocacion = 2;
+    for (int i = 0; i < 2; ++i) {
+        if (m_c.Option3[static_cast<size_t>(i)] && m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
+            a.colocacion = i;
+            break;
+        }
+    }
+    ContadoresSerie c{m_estado.mContadorAntes, m_estado.mContadorDespues};
+    const QString resultado = ::CalcularMacro(a, c);
+    m_estado.mContadorAntes = c.antes;
+    m_estado.mContadorDespues = c.despues;
+    return resultado;
+}
+
+void EditoresTextos::habilitarSerie(bool habilitar) {
+    if (m_c.btMas) {
+        m_c.btMas->setVisible(habilitar);
+    }
+    for (QLineEdit* caja : {m_c.txSalto, m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
+        if (caja) {
+            caja->setEnabled(habilitar);
+            ponerFondo(caja, habilitar ? kFondoBlanco : kFondoGris);
+        }
+    }
+}
+
+void EditoresTextos::cboTipo_Click() {
+    const int tipo = m_c.cboTipo ? m_c.cboTipo->currentIndex() : -1;
+    static const char* const kInicios[] = {"A", "Z", "0", "9"};
+    if (tipo >= 0 && tipo <= 3) {
+        if (m_c.txInic) {
+            m_c.txInic->setText(QString::fromLatin1(kInicios[tipo]));
+        }
+    } else {
+        for (QLineEdit* caja : {m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
+            if (caja) {
+                caja->clear();
+            }
+        }
+    }
+    m_estado.mContadorAntes = 0;
+    m_estado.mContadorDespues = 0;
+    ActualizarVistaPrevia();
+    habilitarSerie(tipo != static_cast<int>(TipoSerie::Ninguna));
+    if (m_c.txInic && m_c.txInic->isEnabled() && m_c.txInic->isVisible()) {
+        m_c.txInic->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void EditoresTextos::Option3_Click() {
+    ActualizarVistaPrevia();
+}
+
+QString EditoresTextos::nombreDe(const QLineEdit* caja) const {
+    const std::pair<const char*, QLineEdit*> tabla[] = {
+        {"txAntes", m_c.txAntes},   {"txDespues", m_c.txDespues}, {"txReemplazo", m_c.txReemplazo},
+        {"txInic", m_c.txInic},     {"txSalto", m_c.txSalto},     {"txSerie1", m_c.txSerie1},
+        {"txSerie2", m_c.txSerie2}, {"txPosX", m_c.txPosX},       {"txPosY", m_c.txPosY},
+        {"txIncX", m_c.txIncX},     {"txIncY", m_c.txIncY},
+    };
+    for (const auto& [nombre, c] : tabla) {
+        if (c == caja) {
+            return QString::fromLatin1(nombre);
+        }
+    }
+    return QString();
+}
+
+bool EditoresTextos::teclaEnCaja(QLineEdit* caja, QKeyEvent* k) {
+    const QString nombre = nombreDe(caja);
+    const int codigo = codigoDe(k);
+    if (codigo == 0) {
+        return false;
+    }
+    const EstadoFoco estado = m_c.estadoFoco();
+    if (FiltrarTeclaEditor(nombre, codigo, estado) == 0) {
+        return true;
+    }
+    if (codigo == 13) {
+        return m_c.moverConEnter(nombre);
+    }
+    return false;
+}
+
+bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* caja = qobject_cast<QLineEdit*>(objeto);
+    if (caja) {
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, caja, [caja] { SeleccionarTodo(caja); });
+            return false;
+        case QEvent::FocusOut:
+            if (caja == m_c.txSalto && caja->text().isEmpty()) {
+                caja->setText(QStringLiteral("0"));
+            }
+            return false;
+        case QEvent::KeyPress:
+            return teclaEnCaja(caja, static_cast<QKeyEvent*>(evento));
+        default:
+            return false;
+        }
+    }
+    if (evento->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) {
+        return false;
+    }
+    if (objeto == m_c.cboTipo) {
+        return m_c.moverConEnter(QStringLiteral("cboTipo"));
+    }
+    for (QRadioButton* op : m_c.Option3) {
+        if (objeto == op) {
+            return m_c.moverConEnter(QStringLiteral("Option3"));
+        }
+    }
+    return false;
+}

@@ -1,0 +1,279 @@
+#include "app/paso2/rango/EditoresRango.h"
+
+#include "app/paso2/cabezas/AsignacionManual.h"
+#include "app/paso2/formato/TeclasEditores.h"
+#include "app/paso2/rango/ReglasRango.h"
+#include "core/base/AppFolders.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/INI.h"
+#include "core/base/Look.h"
+#include "core/base/Numeros.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/common/SeleccionarTodo.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr ColorWin kFondoGris = 0xE0E0E0;
+constexpr ColorWin kFondoBlanco = 0xFFFFFF;
+
+// The step box as a number; a text that is no number (while it is being typed) counts as no step.
+int32_t saltoDe(const QLineEdit* caja) {
+    if (!caja || !EsNumerico(caja->text())) {
+        return 0;
+    }
+    try {
+        return CLng(caja->text());
+    } catch (const ErrorEjecucion&) {
+        return 0;
+    }
+}
+
+int32_t largo(const upDown* caja) {
+    return caja ? static_cast<int32_t>(caja->Text().size()) : 0;
+}
+
+} // namespace
+
+// Enter in a spin box moves the focus along the editors' chain.
+void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
+    connect(
+        caja, &upDown::KeyPress, this,
+        [this, nombre](int& k) {
+            if (k == 13) {
+                m_c.moverConEnter(nombre);
+            }
+        },
+        Qt::DirectConnection);
+}
+
+EditoresRango::EditoresRango(const ControlesEditores& controles, EstadoTrabajo& estado, QObject* parent)
+    : QObject(parent), m_c(controles), m_estado(estado) {
+    if (m_c.upMin) {
+        connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
+        connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
+        conectarEnter(m_c.upMin, QStringLiteral("upMin"));
+    }
+    if (m_c.upTope) {
+        connect(m_c.upTope, &upDown::Change, this, &EditoresRango::upTope_Change);
+    }
+    if (m_c.upcifras) {
+        connect(m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
+        connect(m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
+        conectarEnter(m_c.upcifras, QStringLiteral("upcifras"));
+    }
+    if (m_c.Text3) {
+        connect(m_c.Text3, &QLineEdit::textChanged, this, &EditoresRango::Text3_Change);
+        m_c.Text3->installEventFilter(this);
+    }
+    if (m_c.chCifras) {
+        connect(m_c.chCifras, &QCheckBox::toggled, this, &EditoresRango::chCifras_Click);
+        m_c.chCifras->installEventFilter(this);
+    }
+}
+
+void EditoresRango::marcarDesbordamiento() {
+    m_desbordado = true;
+    // The end shown is the one before the failed change: Apply must not take it.
+    QAbstractButton* aplicar = m_c.automatico() ? m_c.btSeries : m_c.btAplicar;
+    if (aplicar) {
+        aplicar->setEnabled(false);
+    }
+}
+
+void EditoresRango::upMin_Change() {
+    if (!m_c.upMin || !m_c.upTope) {
+        return;
+    }
+    if (m_c.lista2 && m_c.lista2->SelCount() == 0) {
+        m_c.upMin->setText(QStringLiteral("0"));
+        return;
+    }
+    try {
+        if (m_c.upcifras && m_c.chCifras && m_c.chCifras->isChecked() && m_c.upcifras->Value() < largo(m_c.upMin)) {
+            m_c.upcifras->setValue(largo(m_c.upTope));
+        }
+        const int32_t inicio = CLng(m_c.upMin->Text());
+        const int32_t paginas = m_c.upPag ? CLng(m_c.upPag->Text()) : 0;
+        const bool hayActual = !m_c.lista2 || m_c.lista2->ListIndex() != -1;
+        const int32_t salto = saltoDe(m_c.Text3);
+        const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_c.automatico());
+        m_desbordado = false;
+        m_c.upTope->setText(QString::number(fin));
+    } catch (const ErrorEjecucion& e) {
+        RegistrarError(QStringLiteral("frmMain"), QStringLiteral("upMin_Change"), e);
+        if (e.numero() == ErrorEjecucion::Desbordamiento) {
+            marcarDesbordamiento();
+        }
+        return;
+    }
+    ValidarRangoMinMax(true);
+    if (m_actualizarVistaPrevia) {
+        m_actualizarVistaPrevia();
+    }
+}
+
+void EditoresRango::Text3_Change() {
+    if (!m_c.upMin || !m_c.upTope || !m_c.Text3) {
+        return;
+    }
+    try {
+        const int32_t inicio = CLng(m_c.upMin->Text());
+        const int32_t paginas = m_c.upPag ? CLng(m_c.upPag->Text()) : 0;
+        // A step that is no number yet (being typed) gives one number per page; leaving the box
+        // puts "1" back.
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3), !m_c.automatico());
+        m_desbordado = false;
+        m_c.upTope->setText(QString::number(fin));
+    } catch (const ErrorEjecucion& e) {
+        if (e.numero() == ErrorEjecucion::Desbordamiento) {
+            marcarDesbordamiento();
+        }
+    }
+}
+
+void EditoresRango::Text3_LostFocus() {
+    if (m_c.Text3 && (m_c.Text3->text().isEmpty() || !EsNumerico(m_c.Text3->text()))) {
+        m_c.Text3->setText(QStringLiteral("1"));
+    }
+}
+
+void EditoresRango::upTope_Change() {
+    if (m_c.upTope && m_c.upcifras && m_c.chCifras && m_c.chCifras->isChecked()) {
+        // With auto-completion the digit count is exactly the end's length, shorter ends included.
+        m_c.upcifras->setValue(CifrasDelFin(m_c.upTope->Text()));
+    }
+    MostrarTotalNumeros();
+}
+
+void EditoresRango::MostrarTotalNumeros() {
+    if (!m_c.upMin || !m_c.upTope || !m_c.lbEstado) {
+        return;
+    }
+    try {
+        const int32_t inicio = CLng(m_c.upMin->Text());
+        const int32_t fin = CLng(m_c.upTope->Text());
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3), !m_c.automatico());
+        if (total) {
+            m_c.lbEstado->setText(TextoTotalNumeros(*total));
+        }
+    } catch (const ErrorEjecucion&) {
+    }
+}
+
+void EditoresRango::upcifras_Change() {
+    if (m_c.upcifras && m_c.upTope && m_c.chCifras && m_c.chCifras->isChecked() &&
+        m_c.upcifras->Value() < largo(m_c.upTope)) {
+        m_c.upcifras->setValue(largo(m_c.upTope));
+    }
+    ValidarRangoMinMax(true);
+    if (m_actualizarVistaPrevia) {
+        m_actualizarVistaPrevia();
+    }
+}
+
+void EditoresRango::guardarAutocompletar(bool activo) {
+    EscribirINI(QStringLiteral("AutocompletarCifras"), QStringLiteral("Automatico"),
+                activo ? QStringLiteral("1") : QStringLiteral("0"), RutaConfig());
+}
+
+void EditoresRango::upcifras_Click() {
+    if (!m_c.chCifras || !m_c.upcifras) {
+        return;
+    }
+    if (m_c.chCifras->isChecked()) {
+        guardarAutocompletar(true);
+        m_c.upcifras->setValue(largo(m_c.upTope));
+        m_c.upcifras->setEnabled(false);
+    } else {
+        guardarAutocompletar(false);
+        m_c.upcifras->setEnabled(true);
+        m_c.upcifras->setForeColor(ColorOscuro());
+    }
+}
+
+void EditoresRango::chCifras_Click() {
+    if (!m_c.chCifras || !m_c.upcifras) {
+        return;
+    }
+    if (m_c.chCifras->isChecked()) {
+        guardarAutocompletar(true);
+        m_c.upcifras->setValue(largo(m_c.upTope));
+        m_c.upcifras->setEnabled(false);
+        m_c.upcifras->setBackColor(kFondoGris);
+    } else {
+        guardarAutocompletar(false);
+        m_c.upcifras->setEnabled(true);
+        m_c.upcifras->setForeColor(ColorOscuro());
+        m_c.upcifras->setBackColor(kFondoBlanco);
+        m_c.upcifras->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void EditoresRango::ValidarRangoMinMax(bool enable) {
+    if (!enable) {
+        if (m_c.btAplicar) {
+            m_c.btAplicar->setEnabled(false);
+        }
+        return;
+    }
+    if (m_desbordado || !m_c.upMin || !m_c.upTope) {
+        return;
+    }
+    if (!EsNumerico(m_c.upMin->Text()) || !EsNumerico(m_c.upTope->Text())) {
+        return;
+    }
+    if (CDbl(m_c.upMin->Text()) == 0 && CDbl(m_c.upTope->Text()) == 0) {
+        return;
+    }
+    QAbstractButton* aplicar = m_c.automatico() ? m_c.btSeries : m_c.btAplicar;
+    if (aplicar) {
+        aplicar->setEnabled(true);
+    }
+    if (m_c.imgListo) {
+        m_c.imgListo->hide();
+    }
+}
+
+bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_c.Text3) {
+        switch (evento->type()) {
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, m_c.Text3, [caja = m_c.Text3] { SeleccionarTodo(caja); });
+            break;
+        case QEvent::FocusOut:
+            Text3_LostFocus();
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(evento);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                return m_c.moverConEnter(QStringLiteral("Text3"));
+            }
+            if (k->text() == QLatin1String("/")) {
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+    if (objeto == m_c.chCifras && evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            return m_c.moverConEnter(QStringLiteral("chCifras"));
+        }
+    }
+    return false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/paso2/formato/ControlesEditores.h"
+
+#include <QObject>
+#include <functional>
+
+struct EstadoTrabajo;
+
+// The range and digit editors of step 2: the end value follows the start, the page count and the
+// step; the digit count can follow the end's length (a choice kept in config.ini); the status line
+// tells how many numbers the range prints; Enter moves from editor to editor.
+class EditoresRango : public QObject {
+    Q_OBJECT
+public:
+    EditoresRango(const ControlesEditores& controles, EstadoTrabajo& estado, QObject* parent = nullptr);
+
+    // Rebuilds the format preview line; set by the text editors.
+    void setActualizarVistaPrevia(std::function<void()> f) { m_actualizarVistaPrevia = std::move(f); }
+
+    // Enables the current tab's Apply button once a range is set (true), or disables the manual
+    // tab's (false). While the last end computation overflowed nothing is enabled.
+    void ValidarRangoMinMax(bool enable);
+    void MostrarTotalNumeros();
+
+    void upMin_Change();
+    void upTope_Change();
+    void Text3_Change();
+    void Text3_LostFocus();
+    void upcifras_Change();
+    void upcifras_Click();
+    void chCifras_Click();
+    bool rangoDesbordado() const { return m_desbordado; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void conectarEnter(upDown* caja, const QString& nombre);
+    void guardarAutocompletar(bool activo);
+    void marcarDesbordamiento();
+
+    ControlesEditores m_c;
+    EstadoTrabajo& m_estado;
+    std::function<void()> m_actualizarVistaPrevia;
+    bool m_desbordado = false;
+};

@@ -1,0 +1,353 @@
+#include "app/paso2/tabla/EditorTablaTexto.h"
+
+#include "app/paso2/tabla/OperacionesTabla.h"
+#include "app/paso2/tabla/TablaGrilla.h"
+#include "core/base/AppFolders.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
+#include "core/base/Numeros.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/factory.h"
+#include "platform/MsgBox.h"
+#include "platform/Portapapeles.h"
+#include "platform/Proceso.h"
+#include "platform/QuillEditHost.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/common/EventosClasicos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVariant>
+
+namespace {
+
+constexpr int kTeclaC = 67;
+constexpr int kTeclaV = 86;
+constexpr int kEnter = 13;
+constexpr int kIzquierda = 37;
+constexpr int kArriba = 38;
+constexpr int kAbajo = 40;
+
+const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
+
+// A count box's text as a whole number above 0, or nothing.
+std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
+    if (!caja || !EsNumerico(caja->text())) {
+        return std::nullopt;
+    }
+    try {
+        const double v = CDbl(caja->text());
+        if (v > 0) {
+            return CLng(v);
+        }
+    } catch (const ErrorEjecucion&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+EditorTablaTexto::EditorTablaTexto(const ControlesTablaTexto& controles, EstadoTrabajo& estado, QObject* parent)
+    : QObject(parent), m_c(controles), m_estado(estado) {
+    GrillaTexto* g = m_c.Grid1;
+    if (g) {
+        // Blocks of cells are selected with the mouse or Shift and the arrows.
+        g->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        connect(g, &GrillaTexto::EnterCell, this, &EditorTablaTexto::Grid1_EnterCell);
+        connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
+        connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
+        g->viewport()->setMouseTracking(true);
+        m_vistaGrid = g->viewport();
+        m_vistaGrid->installEventFilter(this);
+        if (g->selectionModel()) {
+            connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                    &EditorTablaTexto::Grid1_MouseMove);
+        }
+    }
+    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
+        connect(le, &QLineEdit::textChanged, this, &EditorTablaTexto::txtEdit_Change);
+    } else if (auto* host = qobject_cast<QuillEditHost*>(m_c.txtEdit)) {
+        connect(host, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
+    }
+    if (m_c.txtEdit) {
+        vigilarEditor(m_c.txtEdit);
+    }
+    auto boton = [this](QAbstractButton* b, void (EditorTablaTexto::*manejador)()) {
+        if (b) {
+            connect(b, &QAbstractButton::clicked, this, manejador);
+        }
+    };
+    boton(m_c.cmdSet, &EditorTablaTexto::cmdSet_Click);
+    boton(m_c.cmdCopy, &EditorTablaTexto::cmdCopy_Click);
+    boton(m_c.cmdCut, &EditorTablaTexto::cmdCut_Click);
+    boton(m_c.cmdDelete, &EditorTablaTexto::cmdDelete_Click);
+    boton(m_c.cmdPaste, &EditorTablaTexto::cmdPaste_Click);
+    boton(m_c.cmdExcel, &EditorTablaTexto::cmdExcel_Click);
+}
+
+void EditorTablaTexto::vigilarEditor(QWidget* w) {
+    // Keys reach the focused inner box first, so every part of the editor is watched.
+    w->installEventFilter(this);
+    for (QWidget* hijo : w->findChildren<QWidget*>()) {
+        hijo->installEventFilter(this);
+    }
+}
+
+QString EditorTablaTexto::textoEditor() const {
+    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
+        return le->text();
+    }
+    return m_c.txtEdit ? m_c.txtEdit->property("Text").toString() : QString();
+}
+
+void EditorTablaTexto::setTextoEditor(const QString& texto) {
+    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
+        le->setText(texto);
+    } else if (m_c.txtEdit) {
+        m_c.txtEdit->setProperty("Text", texto);
+    }
+}
+
+void EditorTablaTexto::ocultarEditor() {
+    QWidget* ed = m_c.txtEdit;
+    if (!ed) {
+        return;
+    }
+    // A hidden focus widget would pass the focus on to the next control (the wizard's buttons): the
+    // keyboard stays with the table instead.
+    QWidget* foco = QApplication::focusWidget();
+    if (m_c.Grid1 && foco && (foco == ed || ed->isAncestorOf(foco))) {
+        m_c.Grid1->setFocus(Qt::OtherFocusReason);
+    }
+    ed->hide();
+}
+
+void EditorTablaTexto::cmdSet_Click() {
+    GrillaTexto* g = m_c.Grid1;
+    if (!g) {
+        return;
+    }
+    m_estado.mCargando = true;
+    if (const auto filas = cuentaDe(m_c.txtRows); filas && *filas < INT32_MAX) {
+        g->setRows(*filas + 1);
+    }
+    if (const auto columnas = cuentaDe(m_c.txtColumns)) {
+        g->setCols(*columnas);
+    }
+    try {
+        g->setRow(0);
+    } catch (const ErrorEjecucion&) {
+    }
+    const int n = m_c.cuentaCabezas ? m_c.cuentaCabezas() : 0;
+    for (int c = 0; c < n; ++c) {
+        try {
+            g->setCol(c);
+            g->setText(m_c.lista ? m_c.lista->List(c) : QString());
+            g->setColWidth(c, CLng(g->Width() / n + 1));
+        } catch (const ErrorEjecucion&) {
+            // A column the grid does not have is skipped.
+        }
+    }
+    const int cabezas = m_c.lista ? m_c.lista->ListCount() : 0;
+    m_estado.mCabezas.clear();
+    for (int i = 0; i < cabezas; ++i) {
+        m_estado.mCabezas.push_back(NuevaCabezaVacia());
+    }
+    ocultarEditor();
+    m_estado.mCargando = false;
+}
+
+bool EditorTablaTexto::seleccionDeVariasCeldas() const {
+    if (!m_c.Grid1) {
+        return false;
+    }
+    const TablaGrilla t(*m_c.Grid1);
+    return t.fila() != t.filaSel() || t.columna() != t.columnaSel();
+}
+
+void EditorTablaTexto::Grid1_EnterCell() {
+    GrillaTexto* g = m_c.Grid1;
+    if (!g || m_estado.mCargando) {
+        return;
+    }
+    g->setCellPropiedad(1);
+    QWidget* ed = m_c.txtEdit;
+    if (ed) {
+        QRect celda = g->visualRect(g->model()->index(g->Row(), g->Col()));
+        QWidget* base = ed->parentWidget() ? ed->parentWidget() : g->window();
+        const QPoint arriba = g->viewport()->mapTo(base, celda.topLeft());
+        ed->setGeometry(QRect(arriba, celda.size()));
+    }
+    if (m_c.lbEstado) {
+        m_c.lbEstado->setText(
+            TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
+            QString::number(g->Col() + 1) +
+            TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "),
+                        QStringLiteral("   -   Row: ")) +
+            QString::number(g->Row()));
+    }
+    if (!ed) {
+        return;
+    }
+    setTextoEditor(g->Text());
+    // Read out as the field of its column, the heading that names the cell on screen.
+    const QString campo = g->TextMatrix(0, g->Col());
+    ed->setAccessibleName(campo);
+    for (QLineEdit* caja : ed->findChildren<QLineEdit*>()) {
+        caja->setAccessibleName(campo);
+    }
+    // While a block is being dragged the current cell follows the mouse: the editor stays away.
+    if (m_estado.mCargandoGrilla || seleccionDeVariasCeldas()) {
+        ocultarEditor();
+        return;
+    }
+    ed->show();
+    ed->raise();
+    if (auto* host = qobject_cast<QuillEditHost*>(ed)) {
+        host->SetFocus();
+    } else {
+        ed->setFocus();
+    }
+    if (auto* le = qobject_cast<QLineEdit*>(ed)) {
+        le->selectAll();
+    }
+}
+
+void EditorTablaTexto::Grid1_MouseMove() {
+    if (seleccionDeVariasCeldas()) {
+        ocultarEditor();
+    }
+}
+
+void EditorTablaTexto::Grid1_Scroll() {
+    ocultarEditor();
+}
+
+void EditorTablaTexto::txtEdit_Change() {
+    if (m_c.Grid1) {
+        m_c.Grid1->setText(textoEditor());
+    }
+}
+
+void EditorTablaTexto::mostrarMensajeAtajo() {
+    MsgBox(MensajeO(QStringLiteral("Msg076"),
+                    QStringLiteral("El programa no acepta métodos abreviado de teclado!. Utilize el botón 'Copiar' "
+                                   "luego de realizar la selección deseada.")),
+           vbInformation);
+}
+
+bool EditorTablaTexto::txtEdit_KeyDown(int& keyCode, int shift) {
+    GrillaTexto* g = m_c.Grid1;
+    if (!g) {
+        return false;
+    }
+    if (keyCode == kEnter) {
+        keyCode = kAbajo;
+    }
+    if ((keyCode == kTeclaC || keyCode == kTeclaV) && shift == kCtrl) {
+        // The editor's own copy and paste are refused; the cell and the clipboard stay as they are.
+        mostrarMensajeAtajo();
+        return true;
+    }
+    if (keyCode < kIzquierda || keyCode > kAbajo) {
+        return false;
+    }
+    const auto destino = DestinoPaseo(g->Rows(), g->Cols(), Celda{g->Row(), g->Col()}, keyCode);
+    if (destino) {
+        try {
+            if (keyCode == kArriba || keyCode == kAbajo) {
+                g->setCol(destino->columna);
+                g->setRow(destino->fila);
+            } else {
+                g->setRow(destino->fila);
+                g->setCol(destino->columna);
+            }
+        } catch (const ErrorEjecucion&) {
+        }
+    }
+    return true;
+}
+
+void EditorTablaTexto::txtEdit_KeyPress(int& keyAscii) {
+    if (keyAscii == kEnter) {
+        ocultarEditor();
+        keyAscii = 0;
+    }
+}
+
+bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
+    if (m_vistaGrid && objeto == m_vistaGrid.data()) {
+        if (evento->type() == QEvent::MouseMove) {
+            Grid1_MouseMove();
+        }
+        return false;
+    }
+    if (evento->type() == QEvent::KeyPress && m_c.txtEdit &&
+        (objeto == m_c.txtEdit || m_c.txtEdit->isAncestorOf(qobject_cast<QWidget*>(objeto)))) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        int codigo = codigoTecla(tecla->key());
+        const bool usada = txtEdit_KeyDown(codigo, estadoShift(tecla->modifiers()));
+        int ascii = codigoAscii(*tecla);
+        txtEdit_KeyPress(ascii);
+        return usada || ascii != codigoAscii(*tecla);
+    }
+    return false;
+}
+
+void EditorTablaTexto::cmdCopy_Click() {
+    if (m_c.Grid1) {
+        PonerTextoPortapapeles(TextoCopiaBloque(TablaGrilla(*m_c.Grid1)));
+    }
+    ocultarEditor();
+}
+
+void EditorTablaTexto::cmdCut_Click() {
+    cmdCopy_Click();
+    cmdDelete_Click();
+}
+
+void EditorTablaTexto::cmdDelete_Click() {
+    if (m_c.Grid1) {
+        TablaGrilla tabla(*m_c.Grid1);
+        BorrarBloque(tabla);
+    }
+    ocultarEditor();
+}
+
+void EditorTablaTexto::cmdPaste_Click() {
+    if (!m_c.Grid1) {
+        return;
+    }
+    TablaGrilla tabla(*m_c.Grid1);
+    const ResultadoPegar r = PegarTexto(tabla, TextoPortapapeles());
+    if (r == ResultadoPegar::UnaCelda) {
+        // The editor shows what went into its cell.
+        setTextoEditor(m_c.Grid1->Text());
+        return;
+    }
+    ocultarEditor();
+}
+
+QString EditorTablaTexto::ProgramaHojaCalculo() {
+    const QString linea = LeerINI(QStringLiteral("HojaCalculo"), QStringLiteral("Programa"), RutaConfig());
+    if (linea == kVacio || linea.trimmed().isEmpty()) {
+        return kProgramaHojaPredeterminado;
+    }
+    return linea;
+}
+
+void EditorTablaTexto::cmdExcel_Click() {
+    const QStringList partes = PartesLineaComando(ProgramaHojaCalculo());
+    if (partes.isEmpty()) {
+        return;
+    }
+    // A program that does not start is not reported.
+    IniciarProceso(partes.first(), partes.mid(1));
+}

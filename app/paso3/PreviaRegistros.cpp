@@ -1,0 +1,254 @@
+#include "app/paso3/PreviaRegistros.h"
+
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
+#include "core/numeracion/FuenteNumerica.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "widgets/GrillaTexto/FuenteGrilla.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/GrillaTexto/ModeloGrilla.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/ListaReporte/ModeloReporte.h"
+#include "widgets/common/CRaton.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
+
+namespace {
+
+constexpr int kReloj = 11;
+// The largest record number a job reaches: 99,999 pages of 10 copies.
+const QString kMayorRegistro = QStringLiteral("999999");
+const QString kVentana = QStringLiteral("frmMain");
+
+using Fila = ModeloReporte::Fila;
+
+std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
+                                                std::vector<Fila>& filas) {
+    estado.mCargando = true;
+    const int32_t registros = trabajo.Grid1 ? std::max(0, trabajo.Grid1->Rows() - 1) : 0;
+    auto fuente = std::make_shared<FuenteGrilla>(trabajo.Grid1 ? &trabajo.Grid1->modelo() : nullptr, registros);
+    filas.resize(size_t(registros));
+    for (int32_t r = 0; r < registros; ++r) {
+        filas[size_t(r)] = Fila{r, 0, ModeloReporte::Marcado};
+    }
+    // A text job always lists its rows in table order: the main list becomes current and the
+    // direction flag is cleared, as the reverse switch does for a hidden main list.
+    estado.mSentido = false;
+    estado.mCargando = false;
+    return fuente;
+}
+
+std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
+                                                   std::vector<Fila>& filas, std::optional<ErrorEjecucion>& error) {
+    auto fuente = FuenteNumerica::Construir(estado.mCabezas, trabajo.numeracion, estado.mSentido, error);
+    const int32_t n = fuente->cantidad();
+    filas.resize(size_t(n));
+    if (fuente->invertida()) {
+        for (int32_t r = 0; r < n; ++r) {
+            filas[size_t(r)] = Fila{r, 0, ModeloReporte::Marcado};
+        }
+        return fuente;
+    }
+    const bool conCopias = fuente->copias() > 1;
+    const uint8_t marcas = ModeloReporte::Marcado | ModeloReporte::Negrita | (conCopias ? ModeloReporte::ConColor : 0);
+    for (int32_t r = 0; r < n; ++r) {
+        const ColorWin color =
+            (fuente->pagina(r) % 2 == 0) ? trabajo.numeracion.colorPaginaImpar : trabajo.numeracion.colorPaginaPar;
+        filas[size_t(r)] = Fila{r, conCopias ? color : 0, marcas};
+    }
+    return fuente;
+}
+
+} // namespace
+
+QString TextoFalloPrevia(const ResultadoPrevia& resultado) {
+    return Mensaje(QStringLiteral("Msg090")) + resultado.descripcionError;
+}
+
+ListaReporte* ListaActual(const EstadoTrabajo& estado, const ListasPrevia& listas) {
+    return estado.mPreviaPrincipal ? listas.LWPrevia : listas.LWPrevia1;
+}
+
+ListaReporte* ListaMostrada(const ListasPrevia& listas) {
+    return listas.LWPrevia->isHidden() ? listas.LWPrevia1 : listas.LWPrevia;
+}
+
+double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo) {
+    const QStyle* estilo = lista.style();
+    // A cell: its check box and the number in bold, each with the view's margins around it.
+    const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;
+    QFont negrita = lista.font();
+    negrita.setBold(true);
+    const int casilla = estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &lista) + 2 * margen;
+    const int celda = casilla + QFontMetrics(negrita).horizontalAdvance(kMayorRegistro) + 2 * margen + 2;
+    // The header: its text between the header's margins, with room for the sort arrow.
+    const QHeaderView* cabecera = lista.horizontalHeader();
+    const int margenCabecera = estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    const int flecha = estilo->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera);
+    const int encabezado = cabecera->fontMetrics().horizontalAdvance(titulo) + 3 * margenCabecera + flecha;
+    return std::max(celda, encabezado) * 15.0;
+}
+
+void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto) {
+    lista.limpiar();
+    lista.setCasillas(true);
+    lista.setSeleccionMultiple(true);
+    lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    std::vector<ModeloReporte::Columna> columnas;
+    const QString titulo =
+        TextoIdioma(QStringLiteral("LWPreviaColumna1"), QStringLiteral("Registros"), QStringLiteral("Registros"));
+    const double anchoRegistros = AnchoColumnaRegistros(lista, titulo);
+    columnas.push_back({titulo, anchoRegistros, QString()});
+    const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - anchoRegistros) / campos.size());
+    for (int j = 1; j <= campos.size(); ++j) {
+        // The list's width shared out, but never narrower than the head's name: with many heads the
+        // list scrolls sideways instead of showing columns too thin to read.
+        columnas.push_back({campos[j - 1], std::max(double(ancho), lista.anchoCabecera(campos[j - 1])), campos[j - 1]});
+        if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {
+            estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
+        }
+    }
+    lista.modelo().asignarColumnas(std::move(columnas));
+}
+
+ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo) {
+    CRaton raton;
+    raton.setDefPuntero(kReloj);
+    ResultadoPrevia resultado;
+    ListaReporte& principal = *listas.LWPrevia;
+    PrepararListaPrevia(principal, estado, trabajo.campos, trabajo.proyectoTexto);
+    // Every build makes the main list current, so the writers never write an older list.
+    estado.mPreviaPrincipal = true;
+    listas.LWPrevia1->limpiar();
+    listas.LWPrevia1->hide();
+
+    std::vector<Fila> filas;
+    std::optional<ErrorEjecucion> error;
+    std::shared_ptr<FuenteRegistros> fuente = trabajo.proyectoTexto ? ConstruirTexto(estado, trabajo, filas)
+                                                                    : ConstruirNumerica(estado, trabajo, filas, error);
+    principal.modelo().asignar(std::move(fuente), std::move(filas));
+    resultado.registros = principal.cantidad();
+    if (error) {
+        RegistrarError(kVentana, QStringLiteral("LlenarLWPRevia"), *error);
+        resultado.completo = false;
+        resultado.descripcionError = error->descripcion();
+        return resultado;
+    }
+    AplicarMarcasGuardadas(principal, trabajo.marcas);
+    return resultado;
+}
+
+void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> marcas) {
+    if (marcas.empty()) {
+        return;
+    }
+    ModeloReporte& modelo = lista.modelo();
+    const FuenteRegistros& fuente = *modelo.fuente();
+    modelo.cambiarMarcas([&](Fila& f) {
+        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        if (i < marcas.size()) {
+            const bool marcado = marcas[i] != MarcaGuardada::No;
+            f.marcas =
+                marcado ? uint8_t(f.marcas | ModeloReporte::Marcado) : uint8_t(f.marcas & ~ModeloReporte::Marcado);
+        }
+    });
+}
+
+void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& LWPrevia) {
+    ModeloReporte& modelo = LWPrevia.modelo();
+    const FuenteRegistros& fuente = *modelo.fuente();
+    modelo.cambiarMarcas([&](Fila& f) {
+        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        const bool marcado = i < marcas.size() && marcas[i] == MarcaGuardada::Si;
+        f.marcas = marcado ? uint8_t(f.marcas | ModeloReporte::Marcado) : uint8_t(f.marcas & ~ModeloReporte::Marcado);
+    });
+}
+
+QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas) {
+    const ListaReporte* lista = ListaActual(estado, listas);
+    if (!lista) {
+        return QString();
+    }
+    const ModeloReporte& modelo = lista->modelo();
+    const FuenteRegistros& fuente = *modelo.fuente();
+    QString texto;
+    if (fuente.editable()) {
+        // Items added by hand: one mark per item in list order.
+        for (const Fila& f : modelo.filas()) {
+            texto += (f.marcas & ModeloReporte::Marcado) ? u"|S" : u"|N";
+        }
+        return texto;
+    }
+    const int32_t total = fuente.cantidad();
+    std::vector<char> marcas(size_t(std::max(0, total)), 'N');
+    for (const Fila& f : modelo.filas()) {
+        const int32_t i = fuente.indiceAdelante(f.registro);
+        if (i >= 0 && i < total) {
+            marcas[size_t(i)] = (f.marcas & ModeloReporte::Marcado) ? 'S' : 'N';
+        }
+    }
+    texto.reserve(qsizetype(marcas.size()) * 2);
+    for (char m : marcas) {
+        texto += QLatin1Char('|');
+        texto += QLatin1Char(m);
+    }
+    return texto;
+}
+
+void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStringList& campos, bool proyectoTexto) {
+    CRaton raton;
+    raton.setDefPuntero(kReloj);
+    ListaReporte& principal = *listas.LWPrevia;
+    ListaReporte& segunda = *listas.LWPrevia1;
+    PrepararListaPrevia(segunda, estado, campos, proyectoTexto);
+    segunda.setGeometry(principal.geometry());
+    if (principal.isHidden()) {
+        principal.show();
+        principal.setFocus();
+        estado.mPreviaPrincipal = true;
+        segunda.hide();
+    } else {
+        std::vector<double> anchos;
+        anchos.reserve(size_t(principal.cantidadColumnas()));
+        for (int i = 1; i <= principal.cantidadColumnas(); ++i) {
+            anchos.push_back(principal.anchoColumna(i));
+        }
+        segunda.setAnchosColumnas(anchos);
+        const std::vector<Fila>& origen = principal.modelo().filas();
+        std::vector<Fila> filas(origen.rbegin(), origen.rend());
+        for (Fila& f : filas) {
+            f.marcas = uint8_t((f.marcas & ~ModeloReporte::Seleccionado) | ModeloReporte::Negrita);
+        }
+        segunda.modelo().asignar(principal.modelo().fuente(), std::move(filas));
+        estado.mPreviaPrincipal = false;
+        principal.hide();
+        segunda.show();
+        segunda.setFocus();
+    }
+    estado.mSentido = !estado.mSentido;
+}
+
+QString AlinearOrdenar(const std::vector<std::vector<QString>>& tabla, int fila) {
+    if (fila < 0 || size_t(fila) >= tabla.size()) {
+        throw ErrorEjecucion(ErrorEjecucion::FueraDeIntervalo);
+    }
+    const std::vector<QString>& celdas = tabla[size_t(fila)];
+    QList<QStringList> listas;
+    qsizetype largo = 0;
+    for (size_t c = 0; c < 3; ++c) {
+        listas << (c < celdas.size() ? celdas[c].split(QLatin1Char('\\')) : QStringList());
+        largo = std::max(largo, listas.back().size());
+    }
+    QString texto;
+    for (qsizetype i = 0; i < largo; ++i) {
+        for (const QStringList& lista : listas) {
+            texto += lista.value(i) + QLatin1Char('|');
+        }
+    }
+    return texto;
+}

@@ -1,0 +1,107 @@
+#include "app/paso4/EscrituraFinal.h"
+
+#include "app/paso3/PreviaRegistros.h"
+#include "core/base/Lenguaje.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "platform/MsgBox.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/GrillaTexto/ModeloGrilla.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/ListaReporte/ModeloReporte.h"
+#include "widgets/common/CRaton.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kReloj = 11;
+constexpr int kAvisoRegistros = 10000;
+
+// The overwrite question; true when the writer may go on.
+bool PuedeSobrescribir(const QString& ruta, const QString& titulo) {
+    if (!QFileInfo(ruta).exists()) {
+        return true;
+    }
+    const QString texto = Mensaje(QStringLiteral("Msg011")) + QLatin1Char(' ') + ruta + QStringLiteral("\r\n") +
+                          Mensaje(QStringLiteral("Msg012"));
+    return MsgBox(texto, vbYesNo | vbExclamation, titulo) == vbYes;
+}
+
+// The rows and field names of a list as the writer takes them.
+RegistrosFusion RegistrosDe(const ModeloReporte& modelo) {
+    RegistrosFusion r;
+    for (int c = 1; c < modelo.cantidadColumnas(); ++c) {
+        r.campos << modelo.columna(c).texto;
+    }
+    r.fuente = modelo.fuente().get();
+    r.filas.reserve(modelo.filas().size());
+    for (const ModeloReporte::Fila& f : modelo.filas()) {
+        r.filas.push_back({f.registro, (f.marcas & ModeloReporte::Marcado) != 0});
+    }
+    return r;
+}
+
+ResultadoEscritura EscribirLista(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
+                                 FormatoFusion formato, bool unicode) {
+    CRaton raton;
+    raton.setDefPuntero(kReloj);
+    if (listas.LWPrevia->cantidad() > kAvisoRegistros &&
+        MsgBox(Mensaje(QStringLiteral("Msg004")), vbYesNo | vbInformation) != vbYes) {
+        return ResultadoEscritura::Rechazado;
+    }
+    if (!PuedeSobrescribir(ruta, QStringLiteral("Plantilla existente!"))) {
+        return ResultadoEscritura::Rechazado;
+    }
+    const ListaReporte* lista = ListaActual(estado, listas);
+    if (!lista) {
+        return ResultadoEscritura::Fallo;
+    }
+    return EscribirRegistros(RegistrosDe(lista->modelo()), OpcionesFusion{ruta, formato, unicode});
+}
+
+} // namespace
+
+ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta) {
+    const bool unicode = UnicodeExacto();
+    const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+    const QString extension = punto < 0 ? ruta : ruta.mid(punto + 1);
+    if (extension.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0) {
+        return EscribirArchivoTXT(estado, listas, ruta, unicode);
+    }
+    if (extension.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+        return EscribirArchivoCSV(estado, listas, ruta);
+    }
+    MsgBox(Mensaje(QStringLiteral("Msg068")) + QStringLiteral(" *.txt o *.csv"), vbOKOnly | vbCritical);
+    return ResultadoEscritura::Rechazado;
+}
+
+ResultadoEscritura EscribirArchivoTXT(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
+                                      bool unicode) {
+    return EscribirLista(estado, listas, ruta, FormatoFusion::Barras, unicode);
+}
+
+ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta) {
+    return EscribirLista(estado, listas, ruta, FormatoFusion::CSV, false);
+}
+
+ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
+                                        const std::function<void(const QString&)>& mostrarEstado) {
+    const bool unicode = UnicodeNumerico();
+    if (ruta.isEmpty()) {
+        return ResultadoEscritura::Fallo;
+    }
+    CRaton raton;
+    raton.setDefPuntero(kReloj);
+    if (!PuedeSobrescribir(ruta, QString())) {
+        return ResultadoEscritura::Rechazado;
+    }
+    auto estadoTexto = [&](const char* clave) {
+        if (mostrarEstado) {
+            mostrarEstado(Mensaje(QString::fromLatin1(clave)));
+        }
+    };
+    estadoTexto("Msg013");
+    const ResultadoEscritura resultado = EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode);
+    estadoTexto("Msg014");
+    return resultado;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/fusion/EscritorFusion.h"
+
+#include <QString>
+#include <functional>
+
+struct EstadoTrabajo;
+struct ListasPrevia;
+class GrillaTexto;
+
+// The Finish step's writes: the questions the user answers, then the merge writer with what the
+// preview lists or the text grid hold.
+
+// Writes the current preview list to the merge data file: the backslash layout for ".txt", the CSV
+// layout for ".csv" (compared without regard to case); any other name is refused with Msg068.
+ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);
+// Writes the checked records of the current preview list in the backslash layout, in UTF-16LE with a
+// byte-order mark when `unicode` is set, else in Windows-1252. Asks before more than 10000 records
+// and before replacing an existing file.
+ResultadoEscritura EscribirArchivoTXT(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
+                                      bool unicode);
+// Writes the checked records of the current preview list in the CSV layout, in Windows-1252.
+ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);
+// Writes every data row of the text grid in the backslash layout (Unicode as config.ini says); an
+// empty or blank cell becomes one no-break space. `estado` shows the progress texts in the status line.
+ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
+                                        const std::function<void(const QString&)>& mostrarEstado);

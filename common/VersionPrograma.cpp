@@ -1,9 +1,0 @@
-#include "common/VersionPrograma.h"
-
-QString VersionPrograma() {
-    return QStringLiteral(ORV_VERSION);
-}
-
-QString FechaVersionPrograma() {
-    return QStringLiteral(ORV_FECHA_VERSION);
-}

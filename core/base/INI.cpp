@@ -1,0 +1,82 @@
+#include "core/base/INI.h"
+
+#include "core/base/AppFolders.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/base/ErrorLog.h"
+#include "core/base/IniFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A settings file that could not be saved is noted in the error log (unless the log is what failed).
+bool guardado(const IniFile& f, const char* procedimiento) {
+    if (f.guardar()) {
+        return true;
+    }
+    if (QFileInfo(f.ruta()).absoluteFilePath() != QFileInfo(RutaErrorLog()).absoluteFilePath()) {
+        RegistrarError(QStringLiteral("INI"),
+                       QString::fromLatin1(procedimiento) + u' ' + QFileInfo(f.ruta()).fileName(),
+                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    }
+    return false;
+}
+
+QString unaLinea(QString valor) {
+    valor.replace(u'\r', u' ');
+    valor.replace(u'\n', u' ');
+    return valor;
+}
+
+} // namespace
+
+QString LeerINI(const QString& seccion, const QString& clave, const QString& archivo) {
+    IniFile f(archivo);
+    f.cargar();
+    return f.valor(seccion, clave, kVacio);
+}
+
+bool EscribirINI(const QString& seccion, const QString& clave, const QString& valor, QString& archivo) {
+    if (archivo.isEmpty()) {
+        archivo = RutaConfig();
+    }
+    IniFile f(archivo);
+    f.cargar();
+    f.setValor(seccion, clave, unaLinea(valor));
+    return guardado(f, "EscribirINI");
+}
+
+bool EscribirINI(const QString& seccion, const QString& clave, const QString& valor, const QString& archivo) {
+    QString ruta = archivo;
+    return EscribirINI(seccion, clave, valor, ruta);
+}
+
+QStringList LeerSeccionesINI(QString& archivo) {
+    if (archivo.isEmpty()) {
+        archivo = RutaDatos(QStringLiteral("config.inf"));
+    }
+    IniFile f(archivo);
+    f.cargar();
+    return f.secciones();
+}
+
+QStringList LeerSeccionesINI(const QString& archivo) {
+    QString ruta = archivo;
+    return LeerSeccionesINI(ruta);
+}
+
+bool BorrarSeccionINI(const QString& seccion, QString& archivo) {
+    if (archivo.isEmpty()) {
+        archivo = RutaConfig();
+    }
+    IniFile f(archivo);
+    if (!f.cargar() || !f.borrarSeccion(seccion)) {
+        return true; // nothing to delete
+    }
+    return guardado(f, "BorrarSeccionINI");
+}
+
+bool BorrarSeccionINI(const QString& seccion, const QString& archivo) {
+    QString ruta = archivo;
+    return BorrarSeccionINI(seccion, ruta);
+}

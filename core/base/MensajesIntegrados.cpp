@@ -1,0 +1,91 @@
+#include "core/base/MensajesIntegrados.h"
+
+#include <array>
+
+namespace {
+
+struct Entrada {
+    const char16_t* clave;
+    const char16_t* espanol;
+    const char16_t* ingles;
+};
+
+// The texts are kept exactly as the program has always shown them.
+constexpr std::array kTabla = {
+    Entrada{u"Msg004",
+            u"Usted está por generar una plantilla de mas de 10000 números, esta operación podría demorar varios "
+            u"minutos dependiendo de la velocidad de su PC. Tenga en cuenta que no podrá detener el proceso. ¿Desea "
+            u"continuar de todas maneras?",
+            u"You are about to to generate a group of but of 10000 numbers, this operation could delay several minutes "
+            u"depending on the speed of its PC. Consider that will not be able to stop the process. It wishes to "
+            u"continue of all ways?"},
+    Entrada{u"Msg007", u"La plantilla se ha generado con éxito en", u"The group has been generated successfully in"},
+    Entrada{u"Msg008", u"¿Desea cerrar el programa? ", u"¿It wishes to close the program? "},
+    Entrada{u"Msg009", u"Falló en el intento de crear el archivo de configuración",
+            u"It failed in the attempt to create the configuration file"},
+    Entrada{u"Msg010", u"Falló en el intento de guardar el archivo verifique que la ruta sea válida!",
+            u"It failed in the attempt to keep the file verifies that the route is valid!"},
+    Entrada{u"Msg011", u"El archivo", u"The file"},
+    Entrada{u"Msg012", u"ya existe. ¿Desea sobreescribirlo?", u"it already exists. It wishes to sobrewrite it?"},
+    Entrada{u"Msg013", u"generando plantilla...", u"generating template..."},
+    Entrada{u"Msg014", u"listo...", u"ready..."},
+    Entrada{u"Msg015", u"guardando archivo de configuración en", u"recording configuration file in"},
+    Entrada{u"Msg048", u"Version 1.0.11", u"Version 1.0.11"},
+    Entrada{u"Msg049", u"Acerca de...", u"Acerca de..."},
+    Entrada{u"Msg062", u"Archivos de fusión ", u"Files of fusion "},
+    Entrada{u"Msg063", u"Seleccione el archivo destino ", u"Select to the file destiny "},
+    Entrada{u"Msg064",
+            u"¡Atención, existen diferentes cantidades de dígitos asignadas en los cabezales! algunos tienen ",
+            u"Attention, exists different amounts from digits assigned in the mall pillows! some have "},
+    Entrada{u"Msg065", u" cifras y otros ", u" numbers and others "},
+    Entrada{u"Msg066", u" ¡Tenga en cuenta esto al momento de imprimir! ", u" Consider this at the time of printing! "},
+    Entrada{u"Msg068", u"El archivo no contiene una extensión válida, debe ser",
+            u"El archivo no contiene una extensión válida, debe ser"},
+    Entrada{u"Msg069", nullptr, u"Damaged configuration file. The system will be closed"},
+    Entrada{u"Msg070", nullptr,
+            u"Some mall pillows have values assigned when generating a new Series these values will be replaced. It "
+            u"wishes to continue of all ways?"},
+    Entrada{u"Msg071", nullptr,
+            u"This safe one to want to eliminate el/los selected elements of the list of recent files?"},
+    Entrada{u"Msg072", nullptr, u"The file is not or was removed. It wishes to remove it of the list?"},
+    Entrada{u"Msg073", nullptr, u"This safe one to want to eliminate all the elements of the list of recent archives?"},
+    Entrada{u"Msg074", nullptr, u"Damaged configuration file. The system will be closed"},
+    Entrada{u"Msg075", nullptr,
+            u"Was not tutorial information. For more information it póngase in contact with his supplier."},
+    Entrada{u"Msg076", nullptr,
+            u"The program does not accept keyboard methods been brief. Utilize the button ' Copy' after making the "
+            u"wished selection."},
+    Entrada{u"Msg078", nullptr,
+            u"MPORTANT, the existing parametros were loaded of a file, if it modifies the amount of heads, will have "
+            u"to consider the last printed values. It is advisable if this safe one not to leave the amount of heads "
+            u"as it were, to advance and to take note from the last value and soon return back and modifíquelo. It "
+            u"wishes to return to the amount of pages according to indicates the loaded file?"},
+    Entrada{u"Msg080", nullptr,
+            u"MPORTANT, the existing parametros were loaded of a file, if it modifies the amount of pages, will have "
+            u"to consider the last printed values. It is advisable if this safe one not to leave the amount of pages "
+            u"as it were, to advance and to take note from the last value and soon return back and modifíquelo. It "
+            u"wishes to return to the amount of pages according to indicates the loaded file?"},
+    Entrada{u"Msg085", nullptr,
+            u"It is not possible to be changed of Way when the mall pillows have assigned values. If it wishes at the "
+            u"moment to generate a group of another type to the selected one it will have first to press the button To "
+            u"clean that it is underneath the list to clear the assigned values of the mall pillows"},
+    Entrada{u"Msg086", nullptr,
+            u"All the values assigned to lsa heads will be lost. It wishes to continue of all ways?"},
+    Entrada{u"Msg089", nullptr, u"The name of this field cannot be changed"},
+    Entrada{u"Msg090", u"No se pudieron generar todos los registros: ", u"Not all records could be generated: "},
+};
+
+} // namespace
+
+std::optional<QString> MensajeIntegrado(const QString& clave, bool ingles) {
+    for (const Entrada& e : kTabla) {
+        if (clave == QStringView(e.clave)) {
+            const char16_t* texto = ingles ? e.ingles : e.espanol;
+            if (!texto) {
+                return std::nullopt;
+            }
+            return QString::fromUtf16(texto);
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,116 @@
+#include "core/base/Windows1252.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// 0x80..0x9F; the five holes map to the C1 control with the same number, as Windows does.
+constexpr std::array<char16_t, 32> kAlto = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Plain ASCII, the bulk of every file, goes through in blocks the compiler turns into vector code
+// (the blocks go through local arrays so it need not fear the output overlapping the input).
+constexpr qsizetype kBloque = 16;
+
+bool bloqueAscii(const unsigned char* src, char16_t* dst) {
+    unsigned char b[kBloque];
+    std::memcpy(b, src, sizeof b);
+    unsigned char alto = 0;
+    for (qsizetype k = 0; k < kBloque; ++k) {
+        alto |= b[k];
+    }
+    if (alto >= 0x80) {
+        return false;
+    }
+    char16_t o[kBloque];
+    for (qsizetype k = 0; k < kBloque; ++k) {
+        o[k] = b[k];
+    }
+    std::memcpy(dst, o, sizeof o);
+    return true;
+}
+
+bool bloqueAscii(const char16_t* src, char* dst) {
+    char16_t b[kBloque];
+    std::memcpy(b, src, sizeof b);
+    char16_t alto = 0;
+    for (qsizetype k = 0; k < kBloque; ++k) {
+        alto |= b[k];
+    }
+    if (alto >= 0x80) {
+        return false;
+    }
+    char o[kBloque];
+    for (qsizetype k = 0; k < kBloque; ++k) {
+        o[k] = char(b[k]);
+    }
+    std::memcpy(dst, o, sizeof o);
+    return true;
+}
+
+char byteDe(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (size_t i = 0; i < kAlto.size(); ++i) {
+        if (kAlto[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+} // namespace
+
+QString decodificarWindows1252(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + kBloque <= n && bloqueAscii(src + i, dst + i)) {
+            i += kBloque;
+            continue;
+        }
+        const unsigned char b = src[i];
+        dst[i] = (b >= 0x80 && b < 0xA0) ? kAlto[b - 0x80] : char16_t(b);
+        ++i;
+    }
+    return out;
+}
+
+void anexarWindows1252(QByteArray& destino, QStringView texto) {
+    const qsizetype n = texto.size();
+    const qsizetype base = destino.size();
+    destino.resize(base + n);
+    const char16_t* src = texto.utf16();
+    char* dst = destino.data() + base;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < n) {
+        if (i + kBloque <= n && bloqueAscii(src + i, dst + j)) {
+            i += kBloque;
+            j += kBloque;
+            continue;
+        }
+        const char16_t c = src[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
+            ++i; // one character outside the page, one "?"
+            dst[j++] = '?';
+        } else {
+            dst[j++] = byteDe(c);
+        }
+        ++i;
+    }
+    destino.resize(base + j);
+}
+
+QByteArray codificarWindows1252(QStringView text) {
+    QByteArray out;
+    anexarWindows1252(out, text);
+    return out;
+}

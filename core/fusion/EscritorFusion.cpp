@@ -1,0 +1,216 @@
+#include "core/fusion/EscritorFusion.h"
+
+#include "core/base/AppFolders.h"
+#include "core/base/INI.h"
+#include "core/base/Numeros.h"
+#include "core/fusion/SalidaCodificada.h"
+#include "core/numeracion/FuenteRegistros.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/TablaTextos.h"
+
+#include <map>
+
+namespace {
+
+using Formato = FormatoFusion;
+
+QString LeerUnicode() {
+    return LeerINI(QStringLiteral("Configuración"), QStringLiteral("Unicode"), RutaConfig());
+}
+
+// A field as the layout wraps it.
+void AnexarCampo(SalidaCodificada& salida, Formato formato, QStringView texto) {
+    if (formato == Formato::Barras) {
+        salida.anexarAscii('\\');
+        salida.anexar(texto);
+        salida.anexarAscii('\\');
+    } else {
+        salida.anexar(texto);
+        salida.anexarAscii(',');
+    }
+}
+
+// Encodes the record lines of a preview list. Cells that all records of a page share are encoded once
+// per page and copied for each of its records.
+class LineasRegistros {
+public:
+    LineasRegistros(SalidaCodificada& salida, Formato formato, const FuenteRegistros& fuente, int campos)
+        : m_salida(salida), m_formato(formato), m_fuente(fuente), m_campos(campos) {}
+
+    void escribir(int32_t registro) {
+        const int64_t grupo = m_fuente.grupo(registro);
+        if (!m_hayGrupo || grupo != m_grupo) {
+            prepararGrupo(registro);
+            m_grupo = grupo;
+            m_hayGrupo = true;
+        }
+        const int variante = m_fuente.variante(registro);
+        for (Tramo& t : m_tramos) {
+            if (t.columna == 0) {
+                m_salida.anexarBytes(t.bytes);
+            } else if (variante >= 0 && variante < kVariantesGuardadas) {
+                // The texts of a variant repeat on every page: encode them once.
+                QByteArray& bytes = m_variantes[size_t(t.columna)][size_t(variante)];
+                if (bytes.isNull()) {
+                    bytes = m_salida.codificar(CampoEnvuelto(registro, t.columna));
+                }
+                m_salida.anexarBytes(bytes);
+            } else {
+                m_texto.resize(0); // keeps its room, unlike clear()
+                m_fuente.anexarTexto(registro, t.columna, m_texto);
+                AnexarCampo(m_salida, m_formato, m_texto);
+            }
+        }
+    }
+
+private:
+    struct Tramo {
+        int columna = 0; // 0: fixed bytes, else the column encoded per record
+        QByteArray bytes;
+    };
+
+    static constexpr int kVariantesGuardadas = 64;
+
+    QString CampoEnvuelto(int32_t registro, int columna) const {
+        QString texto;
+        if (m_formato == Formato::Barras) {
+            texto += QLatin1Char('\\');
+        }
+        m_fuente.anexarTexto(registro, columna, texto);
+        texto += QLatin1Char(m_formato == Formato::Barras ? '\\' : ',');
+        return texto;
+    }
+
+    void prepararGrupo(int32_t registro) {
+        // The pieces keep their buffers from page to page.
+        size_t usados = 0;
+        auto nuevoTramo = [&](int columna) -> Tramo& {
+            if (usados == m_tramos.size()) {
+                m_tramos.emplace_back();
+            }
+            Tramo& t = m_tramos[usados++];
+            t.columna = columna;
+            return t;
+        };
+        QString& comun = m_comun;
+        comun.resize(0);
+        auto cerrarComun = [&] {
+            if (!comun.isEmpty()) {
+                m_salida.codificar(comun, nuevoTramo(0).bytes);
+                comun.resize(0);
+            }
+        };
+        for (int c = 1; c <= m_campos; ++c) {
+            if (m_fuente.columnaComun(c)) {
+                if (m_formato == Formato::Barras) {
+                    comun += QLatin1Char('\\');
+                }
+                m_fuente.anexarTexto(registro, c, comun);
+                comun += QLatin1Char(m_formato == Formato::Barras ? '\\' : ',');
+            } else {
+                cerrarComun();
+                nuevoTramo(c);
+                m_variantes[size_t(c)].resize(kVariantesGuardadas);
+            }
+        }
+        cerrarComun();
+        m_tramos.resize(usados);
+    }
+
+    SalidaCodificada& m_salida;
+    Formato m_formato;
+    const FuenteRegistros& m_fuente;
+    int m_campos;
+    std::vector<Tramo> m_tramos;
+    std::map<size_t, std::vector<QByteArray>> m_variantes; // column → encoded text per variant
+    int64_t m_grupo = 0;
+    bool m_hayGrupo = false;
+    QString m_texto;
+    QString m_comun;
+};
+
+bool EsBlanco(const QString& texto) {
+    for (QChar c : texto) {
+        if (c != QLatin1Char(' ')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool UnicodeExacto() {
+    return LeerUnicode() == QStringLiteral("1");
+}
+
+bool UnicodeNumerico() {
+    const QString valor = LeerUnicode();
+    return EsNumerico(valor) && CDbl(valor) == 1.0;
+}
+
+ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones) {
+    const Formato formato = opciones.formato;
+    SalidaCodificada salida(opciones.ruta, formato == Formato::Barras && opciones.unicode);
+    if (!salida.abrir()) {
+        return ResultadoEscritura::Fallo;
+    }
+    const int campos = int(registros.campos.size());
+    if (formato == Formato::Barras) {
+        salida.anexar(QString::number(campos));
+        salida.terminarLinea(true);
+        for (const QString& campo : registros.campos) {
+            AnexarCampo(salida, formato, campo);
+        }
+    } else {
+        salida.anexar(registros.campos.join(QLatin1Char(',')));
+    }
+    salida.terminarLinea(true);
+    if (registros.fuente) {
+        LineasRegistros lineas(salida, formato, *registros.fuente, campos);
+        for (const FilaFusion& f : registros.filas) {
+            if (f.marcado) {
+                lineas.escribir(f.registro);
+                salida.terminarLinea();
+            }
+        }
+    }
+    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+}
+
+ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
+                                       bool unicode) {
+    SalidaCodificada salida(ruta, unicode);
+    if (!salida.abrir()) {
+        return ResultadoEscritura::Fallo;
+    }
+    const int columnas = tabla.columnas();
+    salida.anexar(QString::number(columnas));
+    salida.terminarLinea(true);
+    for (int c = 0; c < columnas; ++c) {
+        AnexarCampo(salida, Formato::Barras, tabla.texto(0, c));
+    }
+    salida.terminarLinea(true);
+    estado.mCargando = true;
+    // Rows are read through the cells that hold text; every other cell is the same no-break space.
+    const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
+    for (int r = 1; r < tabla.filas(); ++r) {
+        const TablaTextos::Fila& celdas = tabla.celdas(r);
+        auto celda = celdas.begin();
+        for (int c = 0; c < columnas; ++c) {
+            if (celda != celdas.end() && celda->columna == c) {
+                if (EsBlanco(celda->texto)) {
+                    salida.anexarBytes(vacia);
+                } else {
+                    AnexarCampo(salida, Formato::Barras, celda->texto);
+                }
+                ++celda;
+            } else {
+                salida.anexarBytes(vacia);
+            }
+        }
+        salida.terminarLinea();
+    }
+    estado.mCargando = false;
+    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+}

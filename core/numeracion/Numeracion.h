@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/base/Look.h"
+#include "core/trabajo/ClsCabezas.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// The numbering rules of a numeric job, free of any window: the value of a head on a page, its
+// formatted number, the text of a preview cell and the copies the job prints.
+
+// Where the series texts go around the number (the step-2 placement options).
+enum class Colocacion { AntesDelNumero = 0, DespuesDelNumero = 1, AntesYDespues = 2 };
+
+// What the step-2 editors hold for the numbering; the shell fills it from its controls.
+struct OpcionesNumeracion {
+    int32_t paginas = 0;                                // upPag
+    bool asignacionAutomatica = true;                   // first tab of TabStrip1 selected
+    Colocacion colocacion = Colocacion::AntesDelNumero; // Option3
+    QString serie1;                                     // txSerie1
+    QString serie2;                                     // txSerie2
+    ColorWin colorPaginaImpar = 0x800000;               // LBCOLOR(1): 1st, 3rd, 5th ... page
+    ColorWin colorPaginaPar = 0x008000;                 // LBCOLOR(0): 2nd, 4th ... page
+};
+
+// The copies of a job: how many records each page gives and the label of each copy.
+struct CopiasTrabajo {
+    int cantidad = 1;
+    QStringList etiquetas; // element k is the label of copy k; element 0 is empty
+    const QString& etiqueta(int copia) const {
+        static const QString vacia;
+        return copia >= 0 && copia < etiquetas.size() ? etiquetas[copia] : vacia;
+    }
+};
+
+// Highest number of copies the copies editor offers; a damaged job asking for more gets this many.
+inline constexpr int kMaxCopias = 10;
+
+// Copies come from the job's own <ESPECIAL> head: its max + 1 and its Especial text split at "|".
+// A job without that head prints one record per page.
+CopiasTrabajo CopiasDeTrabajo(const std::vector<CabezaPtr>& cabezas);
+
+// The value of a head on page `pagina` (counted from 0); Overflow (6) outside 32 bits.
+int32_t ValorCabeza(const ClsCabezas& cabeza, int32_t pagina);
+
+// The digit count of a head as the numbering reads it: Type mismatch (13) when it is not a number,
+// Overflow (6) beyond 16 bits, Invalid procedure call (5) when negative.
+int32_t CifrasCabeza(const ClsCabezas& cabeza);
+
+// The last `cifras` characters of the fill string followed by the value; the fill string is the head's
+// fill text repeated `cifras` times ("0" when empty). The head itself is not changed.
+QString NumeroFormateado(const ClsCabezas& cabeza, int32_t valor);
+// The same from a prepared fill string, appended to `destino`.
+void AnexarNumeroFormateado(const QString& relleno, int32_t cifras, int32_t valor, QString& destino);
+
+// The text around the number for one head: prefix + number + suffix, by assignment tab and placement.
+struct PartesTexto {
+    QString antes;
+    QString despues;
+};
+PartesTexto PartesDeCabeza(const ClsCabezas& cabeza, const OpcionesNumeracion& opciones);
+
+// The six-digit record number (000001 for 1).
+QString NumeroRegistro(int64_t numero);
+void AnexarNumeroRegistro(int64_t numero, QString& destino);

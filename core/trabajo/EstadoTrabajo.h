@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/trabajo/ClsCabezas.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct DescripcionTrabajo;
+
+// The job state the main window owns for the whole run. Every subsystem's procedures receive it by
+// reference; the window's widgets stay in the window.
+struct EstadoTrabajo {
+    QString mTipoProyecto;           // "Numerico" or "Texto" once a project file was loaded
+    bool mPreviaPrincipal = false;   // LWPrevia (not LWPrevia1) is the current preview list
+    bool mCargando = false;          // a list, the grid or the preview is being filled
+    bool mCargandoGrilla = false;    // the grid is being filled from a project file
+    bool mSentido = false;           // the preview lists the records in reverse order
+    std::vector<CabezaPtr> mCabezas; // the heads in field-list order, <ESPECIAL> last
+    QString mNombreProyecto;         // project base name shown in the title
+    QString mExtensionInicial;       // extension of the first project file opened in this run
+    QString mExtension;              // "vqz" numeric, "wqz" dynamic text
+    QString mMensaje;                // scratch holder of a message text
+    QString mArchivo;                // full path of the current project file
+    // The project file as read once when it was opened; the later steps take what they need from it.
+    std::shared_ptr<const DescripcionTrabajo> mProyecto;
+    bool mCambioRechazado = false; // the last change of the assignment tab was refused
+    QString mUltimasCifras;        // digit count of the last manual apply
+    int16_t mContadorAntes = 0;    // series counter of the text before the number
+    int16_t mContadorDespues = 0;  // series counter of the text after the number
+    int16_t mCopias = 0;           // index of the chosen copies option (copies - 1)
+    QStringList mTextosCopias;     // copy labels; element 0 empty, element k the label of copy k
+    float mZoom = 0;
+};
+
+inline const QString kNombreEspecial = QStringLiteral("<ESPECIAL>");
+inline const QString kTipoNumerico = QStringLiteral("Numerico");
+inline const QString kTipoTexto = QStringLiteral("Texto");

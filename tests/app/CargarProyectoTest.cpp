@@ -1,0 +1,291 @@
+#include "app/VentanaPrueba.h"
+
+#include "app/EnlaceProyecto.h"
+#include "core/base/Numeros.h"
+#include "platform/DialogoArchivo.h"
+#include "platform/QuillEditHost.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/McListBox/TextoLista.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+const char* const kDanado = "Archivo de configuración dañado. El sistema se cerrará";
+
+class CargarProyecto : public VentanaPrueba {
+protected:
+    void SetUp() override {
+        VentanaPrueba::SetUp();
+        abrir();
+        c().Option1[1]->setChecked(true);
+        guion->limpiar();
+    }
+    void reabrir() {
+        ventana.reset();
+        abrir();
+        c().Option1[1]->setChecked(true);
+        guion->limpiar();
+    }
+    // Picks the file with the folder button.
+    void elegir(const QString& ruta) {
+        dialogos->elegir(ruta);
+        btFolder_Click(*ventana);
+    }
+    QString archivo(const QString& nombre, const QByteArray& contenido) { return carpeta.escribir(nombre, contenido); }
+    bool siguiente() { return c().ct->btSiguienteEnabled(); }
+    bool mostro(const char* texto) {
+        for (const MensajeMostrado& m : guion->mostrados()) {
+            if (m.texto == QString::fromUtf8(texto) && (m.estilo & vbCritical)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    CarpetaTemporal carpeta;
+};
+
+const QByteArray kNumerico = "[General]\r\nTipo=Numerico\r\nCabezas=1\r\nPaginas=2\r\n[0]\r\nNombre=Uno\r\n";
+
+TEST_F(CargarProyecto, LaExtensionEligeElTipoSinMirarMayusculas) {
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        int opcion;
+        const char* extension;
+    };
+    const Caso casos[] = {
+        {"lista.wqz", "Texto", 1, "wqz"}, {"lista.vqz", "Numerico", 0, "vqz"}, {"LISTA.VQZ", "Numerico", 0, "vqz"},
+        {"otra.WqZ", "Texto", 1, "wqz"},  {"datos.ini", "Numerico", 0, ""},
+    };
+    for (const Caso& k : casos) {
+        reabrir();
+        const QString ruta = archivo(QString::fromUtf8(k.nombre), QByteArray("[General]\r\nTipo=") + k.tipo +
+                                                                      "\r\nCabezas=1\r\n[0]\r\nNombre=A\r\n");
+        elegir(ruta);
+        EXPECT_TRUE(c().Option2[k.opcion]->isChecked()) << k.nombre;
+        EXPECT_EQ(e().mExtension, QString::fromUtf8(k.extension)) << k.nombre;
+        EXPECT_EQ(e().mArchivo, ruta) << k.nombre;
+        EXPECT_EQ(ventana->windowTitle(), QString::fromUtf8(k.nombre).section(u'.', 0, 0) + "." +
+                                              QString::fromUtf8(k.nombre).section(u'.', 1) + " - Orvelle")
+            << k.nombre;
+        EXPECT_TRUE(siguiente()) << k.nombre;
+        EXPECT_FALSE(c().upCabezas->Enabled());
+        EXPECT_TRUE(c().upPag->Enabled());
+    }
+}
+
+TEST_F(CargarProyecto, ConteosConRespaldoYLimites) {
+    struct Caso {
+        const char* contenido;
+        const char* cabezas;
+        const char* paginas;
+    };
+    const Caso casos[] = {
+        {"[General]\r\nTipo=Numerico\r\nCabezas=2\r\nPaginas=7\r\n", "2", "7"},
+        {"[General]\r\nTipo=Numerico\r\n[Num]\r\nupCabezas=3\r\nupPag=9\r\n", "3", "9"},
+        {"[General]\r\nTipo=Numerico\r\n", "1", "1"},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\nPaginas=250000\r\n", "1", "99999"},
+    };
+    for (const Caso& k : casos) {
+        reabrir();
+        QByteArray contenido = k.contenido;
+        contenido += "[0]\r\nNombre=a\r\n[1]\r\nNombre=b\r\n[2]\r\nNombre=c\r\n";
+        elegir(archivo("conteos.vqz", contenido));
+        EXPECT_EQ(c().upCabezas->Text(), QString::fromUtf8(k.cabezas)) << k.contenido;
+        EXPECT_EQ(c().upPag->Text(), QString::fromUtf8(k.paginas)) << k.contenido;
+        EXPECT_EQ(c().lista->ListCount(), QString::fromUtf8(k.cabezas).toInt()) << k.contenido;
+    }
+}
+
+TEST_F(CargarProyecto, UnArchivoDeOtroTipoNoSeAbre) {
+    elegir(archivo("raro.vqz", "[General]\r\nTipo=Planilla\r\n"));
+    ASSERT_EQ(guion->mostrados().size(), 1u);
+    EXPECT_TRUE(guion->mostrados()[0].estilo & vbCritical);
+    EXPECT_TRUE(c().txFolder->Text().isEmpty());
+    EXPECT_FALSE(siguiente());
+    EXPECT_TRUE(e().mArchivo.isEmpty());
+    EXPECT_EQ(ventana->windowTitle(), "Orvelle");
+    EXPECT_FALSE(fin->terminado());
+
+    // Nor does a path that names nothing, or a file without any kind.
+    elegir(carpeta.ruta("falta.vqz"));
+    EXPECT_FALSE(siguiente());
+    elegir(archivo("vacio.vqz", "[General]\r\nCabezas=1\r\n"));
+    EXPECT_FALSE(siguiente());
+    EXPECT_TRUE(e().mArchivo.isEmpty());
+}
+
+TEST_F(CargarProyecto, UnaRutaEscritaEsElArchivoQueSeCarga) {
+    // An older file keeps its kind and counts in the Num section only.
+    const QString antiguo = archivo("antiguo.vqz", "[Num]\r\nTipo=Numerico\r\nupCabezas=1\r\nupPag=4\r\n"
+                                                   "[0]\r\nNombre=Viejo\r\nMin=1\r\nMax=4\r\n");
+    c().txFolder->setText(antiguo + "x");
+    EXPECT_FALSE(siguiente());
+    c().txFolder->setText(antiguo);
+    EXPECT_TRUE(siguiente());
+    EXPECT_EQ(e().mArchivo, antiguo);
+    EXPECT_EQ(c().upPag->Text(), "4");
+    EXPECT_EQ(c().lista->List(0), "Viejo");
+    c().txFolder->setText(QString());
+    EXPECT_FALSE(siguiente());
+}
+
+TEST_F(CargarProyecto, EnterEnLaRutaPasaAlControlSiguiente) {
+    int16_t tecla = 13;
+    txFolder_KeyPress(*ventana, tecla);
+    EXPECT_EQ(tecla, 0);
+    int16_t otra = 'a';
+    txFolder_KeyPress(*ventana, otra);
+    EXPECT_EQ(otra, 'a');
+}
+
+TEST_F(CargarProyecto, ValoresIlegiblesSonUnArchivoDanado) {
+    const char* const casos[] = {
+        "[General]\r\nTipo=Hoja\r\n",
+        "[General]\r\nComentario=sin tipo\r\n",
+        "[General]\r\nTipo=Numerico\r\n[0]\r\nNombre=a\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=dos\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=2\r\n[0]\r\nNombre=a\r\nMax=5\r\n[1]\r\nNombre=b\r\nGrados=x\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=2\r\n[0]\r\nNombre=a\r\nMax=abc\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nMin=1x\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nsalto=q\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nCifras=cuatro\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMax=12\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMax=-1\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMin=x\r\n",
+    };
+    for (const char* contenido : casos) {
+        reabrir();
+        fin.reset();
+        fin = std::make_unique<FinProgramaGrabado>();
+        CargarConfiguracion(*ventana, archivo("danado.vqz", contenido));
+        EXPECT_TRUE(mostro(kDanado)) << contenido;
+        EXPECT_TRUE(fin->terminado()) << contenido;
+        for (const CabezaPtr& h : e().mCabezas) {
+            EXPECT_TRUE(h) << contenido;
+        }
+    }
+}
+
+TEST_F(CargarProyecto, ValoresQueSoloSeAplicanSiSonNumeros) {
+    setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain));
+    const QString ruta = archivo("suelto.vqz", "[General]\r\nTipo=Numerico\r\nCabezas=1\r\nMacro Tipo=9\r\n"
+                                               "Macro Incremento=x\r\nMacro Opci\xF3n=7\r\n"
+                                               "[0]\r\nNombre=a\r\nMin=1\r\nMax=2\r\nPosX=12.5\r\nPosY=abc\r\n"
+                                               "Cifras=\r\nReemplazo=|\r\n");
+    e().mArchivo = ruta;
+    c().txSalto->setText("3");
+    CargarConfiguracion(*ventana, ruta);
+    restaurarLocaleNumeros();
+    EXPECT_FALSE(fin->terminado()) << guion->mostrados().size();
+    ASSERT_EQ(e().mCabezas.size(), 1u);
+    EXPECT_DOUBLE_EQ(e().mCabezas[0]->posX(), 12.5); // written where the point is the decimal separator
+    EXPECT_DOUBLE_EQ(e().mCabezas[0]->posY(), 0);
+    EXPECT_EQ(e().mCabezas[0]->cifras(), "4");
+    EXPECT_EQ(e().mCabezas[0]->reemplazo(), " ");
+    EXPECT_EQ(c().cboTipo->currentIndex(), -1);
+    EXPECT_EQ(c().txSalto->text(), "3");
+    EXPECT_TRUE(c().Option3[0]->isChecked());    // 7 is no placement: the choice stays
+    EXPECT_EQ(c().TabStrip1->currentIndex(), 1); // no Modo: the manual tab
+    EXPECT_TRUE(siguiente());
+}
+
+TEST_F(CargarProyecto, CabezasLineasYCopias) {
+    const QString ruta =
+        archivo("trabajo.vqz", "[General]\r\nTipo=Numerico\r\nSentido=True\r\nModo=Serie\r\nMacro Tipo=0\r\n"
+                               "Macro Valor Inicial=A\r\nMacro Texto Antes=S\r\nMacro Texto Despues=-\r\n"
+                               "Macro Opci\xF3n=2\r\nCabezas=2\r\nPaginas=3\r\nComentario=nota\r\nSalto=4\r\n"
+                               "[0]\r\nNombre=Uno\r\nMin=1\r\nMax=3\r\nAntes=N\r\nDespues=.\r\nTextoMacro=A\r\n"
+                               "Reemplazo=0\r\nCifras=4\r\n"
+                               "[1]\r\nNombre=Dos\r\nMin=10\r\nMax=8\r\nReemplazo=|\r\nCifras=3\r\n"
+                               "[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMax=1\r\nMin=1\r\nEspecial=|Cliente|Copia\r\n");
+    e().mArchivo = ruta;
+    CargarConfiguracion(*ventana, ruta);
+    ASSERT_FALSE(fin->terminado());
+    ASSERT_EQ(e().mCabezas.size(), 3u);
+    EXPECT_EQ(e().mTipoProyecto, "Numerico");
+    EXPECT_TRUE(e().mSentido);
+    EXPECT_EQ(c().TabStrip1->currentIndex(), 0);
+    EXPECT_EQ(c().Text3->text(), "4");
+    EXPECT_EQ(c().Text2->toPlainText(), "nota");
+    EXPECT_EQ(c().txInic->text(), "A");
+    EXPECT_TRUE(c().Option3[2]->isChecked());
+    ASSERT_EQ(c().lista2->ListCount(), 3);
+    EXPECT_EQ(c().lista2->List(0), ExpandTabs("Uno\t (NSA-0001SA-. | NSA-0003SA-.) "));
+    EXPECT_EQ(c().lista2->List(1), ExpandTabs("Dos\t (S- 10S- | S-  8S-) "));
+    EXPECT_EQ(c().lista2->List(2), "<ESPECIAL>");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c().lista2->ListIcon(i), 1);
+    }
+    EXPECT_TRUE(c().Option4[1]->isChecked());
+    EXPECT_EQ(e().mCopias, 1);
+    EXPECT_EQ(c().Text1[1]->text(), "Copia");
+    EXPECT_EQ(e().mTextosCopias, (QStringList{"", "Cliente", "Copia"}));
+    EXPECT_TRUE(siguiente());
+}
+
+TEST_F(CargarProyecto, TablaDeTextos) {
+    const QString ruta = archivo("tabla.wqz", "[General]\r\nTipo=Texto\r\nSentido=Verdadero\r\nCabezas=3\r\n"
+                                              "Paginas=4\r\n[0]\r\nNombre=A\r\n[1]\r\nNombre=B\r\n[2]\r\nNombre=C\r\n"
+                                              "[Grid]\r\nfila 1=a\\b\\c\r\nfila 2=x\r\nfila 4=1\\2\\3\\4\\5\r\n");
+    elegir(ruta);
+    CargarConfiguracion(*ventana, ruta);
+    GrillaTexto* g = c().Grid1;
+    EXPECT_EQ(e().mTipoProyecto, "Texto");
+    EXPECT_TRUE(e().mSentido);
+    ASSERT_EQ(g->Rows(), 5);
+    ASSERT_EQ(g->Cols(), 3);
+    EXPECT_EQ(g->TextMatrix(0, 2), "C");
+    const QStringList esperadas[] = {{"a", "b", "c"}, {"x", "", ""}, {"", "", ""}, {"1", "2", "5"}};
+    for (int r = 1; r <= 4; ++r) {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(g->TextMatrix(r, k), esperadas[r - 1].at(k)) << r << "," << k;
+        }
+    }
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), 0);
+    EXPECT_FALSE(g->isHidden());
+    EXPECT_TRUE(c().txtEdit->isHidden());
+    EXPECT_FALSE(e().mCargando);
+    EXPECT_FALSE(e().mCargandoGrilla);
+    EXPECT_EQ(e().mCabezas.size(), 3u);
+}
+
+TEST_F(CargarProyecto, FilaDeTresCeldasReparteElAncho) {
+    const QString ruta = archivo("ancho.wqz", "[General]\r\nTipo=Texto\r\nCabezas=3\r\nPaginas=1\r\n[0]\r\nNombre=A\r\n"
+                                              "[1]\r\nNombre=B\r\n[2]\r\nNombre=C\r\n[Grid]\r\nfila 1=a\\b\\c\r\n");
+    elegir(ruta);
+    int32_t cabezas = 3;
+    int32_t paginas = 1;
+    CargarGrilla(*ventana, cabezas, paginas, ruta);
+    const double tercio = CLng(c().Grid1->Width() / 3.0);
+    for (int k = 0; k < 3; ++k) {
+        // The table keeps widths in whole pixels.
+        EXPECT_NEAR(c().Grid1->ColWidth(k), tercio, 15) << k;
+    }
+}
+
+TEST_F(CargarProyecto, TablaDeMasDeTreintaYDosMilFilasEntera) {
+    QByteArray contenido = "[General]\r\nTipo=Texto\r\nCabezas=1\r\nPaginas=40000\r\n[0]\r\nNombre=A\r\n[Grid]\r\n";
+    contenido += "fila 1=primera\r\nfila 40000=ultima\r\n";
+    const QString ruta = archivo("larga.wqz", contenido);
+    elegir(ruta);
+    int32_t cabezas = 1;
+    int32_t paginas = 40000;
+    CargarGrilla(*ventana, cabezas, paginas, ruta);
+    ASSERT_EQ(c().Grid1->Rows(), 40001);
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 0), "primera");
+    EXPECT_EQ(c().Grid1->TextMatrix(40000, 0), "ultima");
+}
+
+} // namespace

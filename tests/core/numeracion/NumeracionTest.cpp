@@ -1,0 +1,149 @@
+#include "core/numeracion/Numeracion.h"
+#include "core/base/ErrorEjecucion.h"
+#include "core/numeracion/RepetirRelleno.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/factory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CabezaPtr Cabeza(int32_t min, int32_t max, int32_t salto, const QString& cifras, const QString& relleno) {
+    CabezaPtr c = NuevaCabezaVacia();
+    c->setMin(min);
+    c->setMax(max);
+    c->setSalto(salto);
+    c->setCifras(cifras);
+    c->setReemplazo(relleno);
+    return c;
+}
+
+} // namespace
+
+TEST(RepetirRelleno, RepeatsTheFillAndDefaultsAnEmptyFillToZero) {
+    struct Caso {
+        int16_t cuenta;
+        const char* relleno;
+        const char* esperado;
+        const char* rellenoDespues;
+    };
+    const Caso casos[] = {{3, "0", "000", "0"}, {2, "AB", "ABAB", "AB"}, {4, "", "0000", "0"},
+                          {0, "x", "", "x"},    {-2, "x", "", "x"},      {0, "", "", "0"}};
+    for (const Caso& c : casos) {
+        int16_t cuenta = c.cuenta;
+        QString relleno = QString::fromUtf8(c.relleno);
+        EXPECT_EQ(RepetirRelleno(cuenta, relleno), QString::fromUtf8(c.esperado)) << c.cuenta << c.relleno;
+        EXPECT_EQ(relleno, QString::fromUtf8(c.rellenoDespues));
+    }
+}
+
+TEST(Numeracion, ValueOfAHeadPerPage) {
+    struct Caso {
+        int32_t min, max, salto, pagina, valor;
+    };
+    const Caso casos[] = {
+        {1, 10, 0, 9, 10},   // step 0 counts by one
+        {1, 10, 5, 9, 46},   // past max: the range end does not stop the step
+        {1, 10, -3, 2, 3},   // a negative step counts by one
+        {100, 91, 7, 9, 91}, // descending ignores the step
+        {2147483647, 2147483647, 0, 0, 2147483647},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(ValorCabeza(*Cabeza(c.min, c.max, c.salto, "3", "0"), c.pagina), c.valor) << c.min << " " << c.pagina;
+    }
+}
+
+TEST(Numeracion, ValueBeyondThirtyTwoBitsIsAnOverflow) {
+    const std::tuple<int32_t, int32_t, int32_t, int32_t> casos[] = {
+        {2147483647, 2147483647, 0, 1}, {0, 10, 1000000000, 3}, {-2147483643, -2147483647 - 1, 0, 6}};
+    for (const auto& [min, max, salto, pagina] : casos) {
+        const auto c = Cabeza(min, max, salto, "3", "0");
+        EXPECT_NO_THROW(ValorCabeza(*c, pagina - 1));
+        try {
+            ValorCabeza(*c, pagina);
+            ADD_FAILURE() << min << " " << pagina;
+        } catch (const ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), 6);
+        }
+    }
+}
+
+TEST(Numeracion, FormattedNumberTakesTheLastDigitsOfFillAndValue) {
+    struct Caso {
+        const char* cifras;
+        const char* relleno;
+        int32_t valor;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"4", "0", 7, "0007"},    {"4", "0", 12345, "2345"},
+        {"4", "0", -5, "00-5"},   {"2", "0", 123, "23"},
+        {"0", "0", 5, ""},        {"3", "AB", 7, "AB7"},
+        {"3", "", 7, "007"},      {"1", "0", 0, "0"},
+        {"6", "*", 42, "****42"}, {"3", "0", -2147483647 - 1, "648"},
+    };
+    for (const Caso& c : casos) {
+        const auto cabeza = Cabeza(1, 10, 0, QString::fromUtf8(c.cifras), QString::fromUtf8(c.relleno));
+        EXPECT_EQ(NumeroFormateado(*cabeza, c.valor), QString::fromUtf8(c.esperado)) << c.cifras << " " << c.valor;
+        EXPECT_EQ(cabeza->reemplazo(), QString::fromUtf8(c.relleno)) << "the head's own fill is not changed";
+    }
+}
+
+TEST(Numeracion, BadDigitCountsRaiseTheirErrors) {
+    const std::pair<const char*, int> casos[] = {{"abc", 13}, {"", 13}, {"-1", 5}, {"40000", 6}};
+    for (const auto& [cifras, numero] : casos) {
+        try {
+            NumeroFormateado(*Cabeza(1, 10, 0, QString::fromUtf8(cifras), "0"), 1);
+            ADD_FAILURE() << cifras;
+        } catch (const ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), numero) << cifras;
+        }
+    }
+}
+
+TEST(Numeracion, SeriesPlacementAroundTheNumber) {
+    CabezaPtr c = Cabeza(1, 10, 0, "4", "0");
+    c->setTexAntes(QStringLiteral("N"));
+    c->setTextDespues(QStringLiteral("."));
+    c->setTexMacro(QStringLiteral("A"));
+    OpcionesNumeracion o;
+    o.serie1 = QStringLiteral("[");
+    o.serie2 = QStringLiteral("]");
+    const std::pair<Colocacion, const char*> casos[] = {{Colocacion::AntesDelNumero, "N[A]0001."},
+                                                        {Colocacion::DespuesDelNumero, "N0001[A]."},
+                                                        {Colocacion::AntesYDespues, "N[A]0001[A]."}};
+    for (const auto& [colocacion, esperado] : casos) {
+        o.colocacion = colocacion;
+        const PartesTexto p = PartesDeCabeza(*c, o);
+        EXPECT_EQ(p.antes + NumeroFormateado(*c, 1) + p.despues, QString::fromUtf8(esperado));
+    }
+    o.asignacionAutomatica = false;
+    const PartesTexto manual = PartesDeCabeza(*c, o);
+    EXPECT_EQ(manual.antes + NumeroFormateado(*c, 1) + manual.despues, QStringLiteral("N0001."));
+}
+
+TEST(Numeracion, CopiesComeFromTheSpecialHead) {
+    std::vector<CabezaPtr> cabezas{Cabeza(1, 10, 0, "3", "0")};
+    EXPECT_EQ(CopiasDeTrabajo(cabezas).cantidad, 1) << "no special head, one record per page";
+
+    CabezaPtr especial = Cabeza(1, 2, 0, "4", "0");
+    especial->setNombre(kNombreEspecial);
+    especial->setEspecial(QStringLiteral("|ORIGINAL|DUPLICADO"));
+    cabezas.push_back(especial);
+    const CopiasTrabajo copias = CopiasDeTrabajo(cabezas);
+    EXPECT_EQ(copias.cantidad, 3);
+    EXPECT_EQ(copias.etiqueta(1), QStringLiteral("ORIGINAL"));
+    EXPECT_EQ(copias.etiqueta(2), QStringLiteral("DUPLICADO"));
+    EXPECT_EQ(copias.etiqueta(3), QString()) << "a missing label is empty";
+
+    especial->setMax(5000);
+    EXPECT_EQ(CopiasDeTrabajo(cabezas).cantidad, kMaxCopias);
+    especial->setMax(-3);
+    EXPECT_EQ(CopiasDeTrabajo(cabezas).cantidad, 1);
+}
+
+TEST(Numeracion, RecordNumberHasSixDigits) {
+    EXPECT_EQ(NumeroRegistro(1), QStringLiteral("000001"));
+    EXPECT_EQ(NumeroRegistro(99999), QStringLiteral("099999"));
+    EXPECT_EQ(NumeroRegistro(1000000), QStringLiteral("1000000"));
+}

@@ -1,0 +1,250 @@
+#include "core/base/IniFile.h"
+#include "core/base/Numeros.h"
+#include "core/base/Windows1252.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/proyecto/LectorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/factory.h"
+#include "support/CarpetaTemporal.h"
+#include "support/DiscoLleno.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArchivoProyecto : public ::testing::Test {
+protected:
+    void SetUp() override { setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    void TearDown() override { restaurarLocaleNumeros(); }
+    CarpetaTemporal dir;
+};
+
+CabezaPtr cabeza(const QString& nombre, int32_t min, int32_t max) {
+    CabezaPtr c = NuevaCabezaVacia();
+    c->setNombre(nombre);
+    c->setMin(min);
+    c->setMax(max);
+    c->setSalto(1);
+    c->setReemplazo(QStringLiteral("0"));
+    c->setCifras(QStringLiteral("4"));
+    return c;
+}
+
+// The numeric job the golden file numerico.vqz holds.
+DescripcionTrabajo trabajoNumerico() {
+    DescripcionTrabajo t;
+    t.tipo = kTipoNumerico;
+    t.sentido = true;
+    AjustesGenerales& g = t.general;
+    g.modoSerie = true;
+    g.macroTipo = 0;
+    g.macroValorInicial = QStringLiteral("A");
+    g.macroTextoAntes = QStringLiteral("Lote ");
+    g.macroTextoDespues = QString();
+    g.macroIncremento = QStringLiteral("1");
+    g.macroOpcion = 1;
+    g.macroPosX = QStringLiteral("1,5");
+    g.macroPosY = QStringLiteral("2");
+    g.macroIncX = QStringLiteral("0");
+    g.macroIncY = QStringLiteral("0");
+    g.cabezas = QStringLiteral("2");
+    g.paginas = QStringLiteral("3");
+    g.comentario = QStringLiteral("Prueba de lote");
+    g.salto = QStringLiteral("1");
+    CabezaPtr c0 = cabeza(QStringLiteral("Campo1"), 1, 3);
+    c0->setGrados(90);
+    c0->setPosX(12.5);
+    c0->setTexAntes(QStringLiteral("N\u00BA "));
+    c0->setReemplazo(QStringLiteral(" "));
+    CabezaPtr c1 = cabeza(QStringLiteral("Campo2"), 100, 102);
+    c1->setPosY(-3.25);
+    c1->setTextDespues(QStringLiteral(" fin"));
+    c1->setTexMacro(QStringLiteral("X"));
+    c1->setCifras(QStringLiteral("6"));
+    CabezaPtr e = cabeza(kNombreEspecial, 1, 1);
+    e->setSalto(0);
+    e->setEspecial(QStringLiteral("|ORIGINAL|DUPLICADO"));
+    t.cabezas = {c0, c1, e};
+    t.check = TextoMarcas({true, false, true, true, true, false});
+    return t;
+}
+
+DescripcionTrabajo trabajoTexto() {
+    DescripcionTrabajo t;
+    t.tipo = kTipoTexto;
+    t.cabezasNumericas = false;
+    t.general.cabezas = QStringLiteral("2");
+    t.general.paginas = QStringLiteral("2");
+    CabezaPtr a = NuevaCabezaVacia();
+    a->setNombre(QStringLiteral("Nombre"));
+    CabezaPtr b = NuevaCabezaVacia();
+    b->setNombre(QStringLiteral("Ciudad"));
+    t.cabezas = {a, b};
+    t.filas = TablaTextos({{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("d")}});
+    t.check = QStringLiteral("|S|S");
+    return t;
+}
+
+void esperarMismaCabeza(const ClsCabezas& a, const ClsCabezas& b, bool especial) {
+    EXPECT_EQ(a.nombre(), b.nombre());
+    EXPECT_EQ(a.min(), b.min());
+    EXPECT_EQ(a.max(), b.max());
+    EXPECT_EQ(a.Grados(), b.Grados());
+    EXPECT_DOUBLE_EQ(a.posX(), b.posX());
+    EXPECT_DOUBLE_EQ(a.posY(), b.posY());
+    EXPECT_EQ(a.texAntes(), b.texAntes());
+    EXPECT_EQ(a.textDespues(), b.textDespues());
+    EXPECT_EQ(a.Especial(), b.Especial());
+    if (!especial) { // the copies head's fill, digits and series text are written but never read back
+        EXPECT_EQ(a.texMacro(), b.texMacro());
+        EXPECT_EQ(a.reemplazo(), b.reemplazo());
+        EXPECT_EQ(a.cifras(), b.cifras());
+        EXPECT_EQ(a.salto(), b.salto());
+    }
+}
+
+} // namespace
+
+TEST_F(ArchivoProyecto, NumericJobIsWrittenByteForByteAsTheGoldenFile) {
+    const QString ruta = dir.ruta(QStringLiteral("lista.vqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(trabajoNumerico(), ruta));
+    EXPECT_EQ(leerArchivo(ruta), leerArchivo(rutaDatosPrueba(QStringLiteral("proyectos/numerico.vqz"))));
+}
+
+TEST_F(ArchivoProyecto, TextJobIsWrittenByteForByteAsTheGoldenFile) {
+    const QString ruta = dir.ruta(QStringLiteral("lista.wqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(trabajoTexto(), ruta));
+    EXPECT_EQ(leerArchivo(ruta), leerArchivo(rutaDatosPrueba(QStringLiteral("proyectos/texto.wqz"))));
+}
+
+TEST_F(ArchivoProyecto, RowsWrittenOneAtATimeGiveTheBytesOfTheWholeFile) {
+    // Several blocks of rows, line breaks inside cells and characters outside the code page.
+    DescripcionTrabajo t = trabajoTexto();
+    t.filas = TablaTextos(6000, 40);
+    for (int r = 0; r < 6000; r += 2) {
+        t.filas.setTexto(r, r % 40, QStringLiteral("fila %1 \u20AC\u4E2D\r\nsigue").arg(r) + QString(400, u'x'));
+    }
+    t.check = QStringLiteral("|S\n|N");
+    const QString ruta = dir.ruta(QStringLiteral("grande.wqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(t, ruta));
+    const QByteArray escrito = leerArchivo(ruta);
+    EXPECT_GT(escrito.size(), 1 << 20);
+    EXPECT_EQ(escrito, codificarWindows1252(ConstruirArchivoProyecto(t).texto()));
+}
+
+TEST_F(ArchivoProyecto, NumericRoundTripGivesBackHeadsSettingsAndMarks) {
+    const DescripcionTrabajo original = trabajoNumerico();
+    const QString ruta = dir.ruta(QStringLiteral("lista.vqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(original, ruta));
+    const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
+    EXPECT_TRUE(leido.lectura.existe);
+    EXPECT_FALSE(leido.lectura.danado);
+    EXPECT_FALSE(leido.lectura.errorCabezas.has_value());
+    EXPECT_EQ(leido.tipo, kTipoNumerico);
+    EXPECT_TRUE(leido.sentido);
+    EXPECT_TRUE(leido.conEspecial());
+    ASSERT_EQ(leido.cabezas.size(), original.cabezas.size());
+    for (std::size_t i = 0; i < original.cabezas.size(); ++i) {
+        esperarMismaCabeza(*leido.cabezas[i], *original.cabezas[i], i + 1 == original.cabezas.size());
+    }
+    const AjustesGenerales& g = leido.general;
+    EXPECT_TRUE(g.modoSerie);
+    EXPECT_EQ(g.macroTipo, 0);
+    EXPECT_EQ(g.macroValorInicial, QStringLiteral("A"));
+    EXPECT_EQ(g.macroTextoAntes, QStringLiteral("Lote "));
+    EXPECT_EQ(g.macroOpcion, 1);
+    EXPECT_EQ(g.macroPosX, QStringLiteral("1,5"));
+    EXPECT_EQ(g.cifrasPrimera, QStringLiteral("4"));
+    EXPECT_EQ(g.cabezas, QStringLiteral("2"));
+    EXPECT_EQ(g.paginas, QStringLiteral("3"));
+    EXPECT_EQ(g.comentario, QStringLiteral("Prueba de lote"));
+    EXPECT_EQ(leido.marcas, MarcasGuardadas(original.check));
+}
+
+TEST_F(ArchivoProyecto, TextRoundTripGivesBackNamesTableAndMarks) {
+    const DescripcionTrabajo original = trabajoTexto();
+    const QString ruta = dir.ruta(QStringLiteral("lista.wqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(original, ruta));
+    const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
+    EXPECT_TRUE(leido.esTexto());
+    EXPECT_FALSE(leido.sentido);
+    ASSERT_EQ(leido.cabezas.size(), 2u);
+    EXPECT_EQ(leido.cabezas[0]->nombre(), QStringLiteral("Nombre"));
+    EXPECT_EQ(leido.cabezas[1]->nombre(), QStringLiteral("Ciudad"));
+    EXPECT_EQ(leido.filas, original.filas);
+    EXPECT_EQ(leido.marcas, MarcasGuardadas(original.check));
+}
+
+TEST_F(ArchivoProyecto, SectionsComeInWritingOrder) {
+    IniFile ini = ConstruirArchivoProyecto(trabajoNumerico());
+    EXPECT_EQ(ini.secciones(), (QStringList{"General", "0", "1", "ESPECIAL", "Grid"}));
+    EXPECT_EQ(ini.claves(QStringLiteral("ESPECIAL")).first(), QStringLiteral("Nombre"));
+    EXPECT_FALSE(ini.valor(QStringLiteral("ESPECIAL"), QStringLiteral("salto")).has_value());
+    // The text form writes nothing for the copies head and only the name of the others.
+    DescripcionTrabajo t = trabajoNumerico();
+    t.tipo = kTipoTexto;
+    t.cabezasNumericas = false;
+    ini = ConstruirArchivoProyecto(t);
+    EXPECT_EQ(ini.secciones(), (QStringList{"General", "0", "1", "Grid"}));
+    EXPECT_EQ(ini.claves(QStringLiteral("0")), QStringList{"Nombre"});
+    EXPECT_EQ(ini.claves(QStringLiteral("General")),
+              (QStringList{"Tipo", "Sentido", "Cabezas", "Paginas", "Comentario", "Salto"}));
+}
+
+TEST_F(ArchivoProyecto, ValuesAreEncodedForTheFile) {
+    DescripcionTrabajo t = trabajoNumerico();
+    t.sentido = false;
+    t.cabezas[0]->setTexAntes(QStringLiteral("Lote \u00FC\u20AC")); // a letter stays, a sign outside the set goes
+    t.general.comentario = QStringLiteral("l\u00EDnea 1\r\nl\u00EDnea 2"); // must not add a line to the file
+    t.check.clear();
+    const IniFile ini = ConstruirArchivoProyecto(t);
+    EXPECT_EQ(ini.valor("0", "Antes"), QStringLiteral("Lote|\u00FC"));
+    EXPECT_EQ(ini.valor("0", "Reemplazo"), QStringLiteral("|"));
+    EXPECT_EQ(ini.valor("1", "Reemplazo"), QStringLiteral("0"));
+    EXPECT_EQ(ini.valor("0", "PosX"), QStringLiteral("12,5"));
+    EXPECT_EQ(ini.valor("General", "Sentido"), QStringLiteral("False"));
+    EXPECT_EQ(ini.valor("General", "Comentario"), QStringLiteral("l\u00EDnea 1  l\u00EDnea 2"));
+    EXPECT_EQ(ini.valor("Grid", "check"), QString());
+    EXPECT_TRUE(ini.texto().contains(QStringLiteral("\r\ncheck=\r\n")));
+}
+
+TEST_F(ArchivoProyecto, TableRowsKeepEmptyCellsAndBackslashes) {
+    DescripcionTrabajo t = trabajoTexto();
+    t.filas = TablaTextos({{QStringLiteral("a"), QStringLiteral("b")}, {QString(), QStringLiteral("d")}});
+    const IniFile ini = ConstruirArchivoProyecto(t);
+    EXPECT_EQ(ini.valor("Grid", "fila 1"), QStringLiteral("a\\b"));
+    EXPECT_EQ(ini.valor("Grid", "fila 2"), QStringLiteral("\\d"));
+    EXPECT_EQ(ini.claves("Grid"), (QStringList{"fila 1", "fila 2", "check"}));
+}
+
+TEST_F(ArchivoProyecto, SavingOverAnOldFileLeavesNoneOfItsSections) {
+    const QString ruta = dir.escribir(QStringLiteral("lista.vqz"), "[General]\r\nTipo=Numerico\r\n[7]\r\nNombre=x\r\n");
+    ASSERT_TRUE(EscribirArchivoProyecto(trabajoNumerico(), ruta));
+    IniFile ini(ruta);
+    ASSERT_TRUE(ini.cargar());
+    EXPECT_FALSE(ini.tieneSeccion(QStringLiteral("7")));
+}
+
+TEST_F(ArchivoProyecto, FailedSaveReportsItAndLeavesTheOldFile) {
+    QString error;
+    EXPECT_FALSE(EscribirArchivoProyecto(trabajoNumerico(), dir.ruta(QStringLiteral("falta/lista.vqz")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(EscribirArchivoProyecto(trabajoNumerico(), QString()));
+    // A full disk, whoever runs the test: the old file stays byte for byte and nothing else is left.
+    for (const DescripcionTrabajo& t : {trabajoNumerico(), trabajoTexto()}) {
+        const QString ruta = dir.escribir(QStringLiteral("lista.vqz"), "viejo");
+        bool escrito = true;
+        error.clear();
+        {
+            DiscoLleno lleno(16);
+            escrito = EscribirArchivoProyecto(t, ruta, &error);
+        }
+        EXPECT_FALSE(escrito);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
+        EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden), QStringList{"lista.vqz"});
+    }
+}

@@ -1,0 +1,59 @@
+#include "core/trabajo/factory.h"
+
+#include <gtest/gtest.h>
+
+TEST(NuevaCabeza, EmptyHeadReadsItsStartingValues) {
+    const CabezaPtr c = NuevaCabezaVacia();
+    EXPECT_EQ(c->min(), 0);
+    EXPECT_EQ(c->max(), 0);
+    EXPECT_EQ(c->salto(), 0);
+    EXPECT_EQ(c->cifras(), QStringLiteral("4"));
+    EXPECT_EQ(c->reemplazo(), QStringLiteral("0"));
+    EXPECT_EQ(c->posX(), 0);
+    EXPECT_EQ(c->posY(), 0);
+    EXPECT_EQ(c->Grados(), 0);
+    EXPECT_FALSE(c->Imprimible());
+    EXPECT_FALSE(c->Bold());
+    EXPECT_EQ(c->mifuente(), nullptr);
+    for (const QString& t :
+         {c->nombre(), c->Especial(), c->texAntes(), c->textDespues(), c->texAntesMacro(), c->textDespuesMacro(),
+          c->texMacro(), c->Fuente(), c->TextoAnterior(), c->TextoPosterior()}) {
+        EXPECT_TRUE(t.isEmpty());
+    }
+}
+
+TEST(NuevaCabeza, IgnoresTheFormatArgumentsAndKeepsTheOthers) {
+    const int32_t min = 5, max = 9, siete = 7, color = 255;
+    const uint8_t grados = 90;
+    const float tam = 12;
+    const bool si = true;
+    const CabezaPtr c = NuevaCabeza(nullptr, min, max, QStringLiteral("A"), QStringLiteral("E"), QStringLiteral("x"),
+                                    QStringLiteral("7"), QStringLiteral("nombre"), siete, siete, grados,
+                                    QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("C"), color, tam,
+                                    QStringLiteral("Arial"), siete, siete, si, si, QStringLiteral("|O"), siete);
+    EXPECT_EQ(c->cifras(), QStringLiteral("4"));
+    EXPECT_EQ(c->reemplazo(), QStringLiteral("0"));
+    EXPECT_TRUE(c->nombre().isEmpty());
+    EXPECT_EQ(c->posX(), 0);
+    EXPECT_EQ(c->posY(), 0);
+    EXPECT_EQ(c->Grados(), 0);
+    EXPECT_EQ(c->salto(), 0);
+    EXPECT_EQ(c->min(), 5);
+    EXPECT_EQ(c->max(), 9);
+    EXPECT_EQ(c->Especial(), QStringLiteral("|O"));
+    EXPECT_TRUE(c->Imprimible());
+    EXPECT_EQ(c->TextoAnterior(), QStringLiteral("ABCD"));
+    EXPECT_EQ(c->TextoPosterior(), QStringLiteral("BCDE"));
+}
+
+TEST(ClsCabezas, StoresValuesUnchecked) {
+    const CabezaPtr c = NuevaCabezaVacia();
+    c->setMin(10);
+    c->setMax(2);
+    c->setCifras(QStringLiteral("abc"));
+    c->setSalto(-3);
+    EXPECT_EQ(c->min(), 10);
+    EXPECT_EQ(c->max(), 2);
+    EXPECT_EQ(c->cifras(), QStringLiteral("abc"));
+    EXPECT_EQ(c->salto(), -3);
+}

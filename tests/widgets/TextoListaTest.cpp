@@ -1,0 +1,73 @@
+#include "widgets/McListBox/TextoLista.h"
+#include "core/base/ErrorEjecucion.h"
+
+#include <gtest/gtest.h>
+
+TEST(ExpandTabs, ReplacesEachTabUpToTheNextColumnOfSeven) {
+    const struct {
+        const char* entrada;
+        const char* esperado;
+    } casos[] = {
+        {"ab\tc", "ab     c"},
+        {"\tx", " x"},
+        {"abcdefgh\tx", "abcdefgh x"},
+        {"abcdefg\tx", "abcdefg x"},
+        {"abcdef\tx", "abcdef x"},
+        {"a\tb\tc", "a      b      c"},
+        {"\t\t", "  "},
+        {"sin tabuladores", "sin tabuladores"},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(ExpandTabs(QString::fromLatin1(c.entrada)), QString::fromLatin1(c.esperado)) << c.entrada;
+    }
+}
+
+TEST(ExpandTabs, RunLongerThan32767CharactersWithoutTabIsOverflow) {
+    EXPECT_NO_THROW(ExpandTabs(QString(32767, QLatin1Char('a'))));
+    EXPECT_NO_THROW(ExpandTabs(QString(32767, QLatin1Char('a')) + QLatin1Char('\t') + QString(100, 'b')));
+    try {
+        ExpandTabs(QString(32768, QLatin1Char('a')));
+        FAIL() << "no error";
+    } catch (const ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), 6);
+    }
+}
+
+TEST(IsSeparatorChar, OnlyAsciiLettersAndUnderscoreJoinWords) {
+    for (QChar c : QStringLiteral("AZaz_")) {
+        EXPECT_FALSE(IsSeparatorChar(c)) << int(c.unicode());
+    }
+    for (QChar c : QStringLiteral("09 .,-\u00e1\u00d1\t")) {
+        EXPECT_TRUE(IsSeparatorChar(c)) << int(c.unicode());
+    }
+}
+
+TEST(WrapLines, LinesStayNarrowerThanTheWidthAndKeepEveryWord) {
+    const auto medir = [](const QString& s) { return static_cast<int>(s.size()) * 10; };
+    const QString texto = QStringLiteral("el nombre del campo es demasiado largo para la pantalla");
+    const QStringList lineas = WrapLines(texto, 120, true, medir);
+    ASSERT_GT(lineas.size(), 1);
+    for (const QString& l : lineas) {
+        EXPECT_LT(medir(l), 120) << l.toStdString();
+        EXPECT_EQ(l, l.trimmed());
+    }
+    EXPECT_EQ(lineas.join(QLatin1Char(' ')), texto);
+}
+
+TEST(WrapLines, BreaksAtAccentedLettersAndCutsLongWords) {
+    const auto medir = [](const QString& s) { return static_cast<int>(s.size()) * 10; };
+    // An accented letter counts as a separator, so the break falls right before it.
+    const QStringList acentos = WrapLines(QStringLiteral("abc\u00f3defghij"), 100, true, medir);
+    EXPECT_EQ(acentos, (QStringList{QStringLiteral("abc"), QStringLiteral("\u00f3defghij")}));
+    const QStringList largas = WrapLines(QString(25, QLatin1Char('x')), 100, true, medir);
+    EXPECT_EQ(largas.join(QString()), QString(25, QLatin1Char('x')));
+    for (const QString& l : largas) {
+        EXPECT_LT(medir(l), 100);
+    }
+}
+
+TEST(WrapLines, DropsLineBreaksWhenAsked) {
+    const auto medir = [](const QString& s) { return static_cast<int>(s.size()); };
+    EXPECT_EQ(WrapLines(QStringLiteral("ab\r\ncd"), 100, true, medir), QStringList{QStringLiteral("abcd")});
+}

@@ -1,0 +1,83 @@
+#include "widgets/GrillaTexto/ModeloGrilla.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPalette>
+
+ModeloGrilla::ModeloGrilla(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ModeloGrilla::redimensionar(int filas, int columnas) {
+    filas = std::max(0, filas);
+    columnas = std::max(0, columnas);
+    if (filas == m_celdas.filas() && columnas == m_celdas.columnas()) {
+        return;
+    }
+    beginResetModel();
+    m_celdas.redimensionar(filas, columnas);
+    endResetModel();
+}
+
+void ModeloGrilla::setFilas(int filas) {
+    redimensionar(filas, columnas());
+}
+
+void ModeloGrilla::setColumnas(int columnas) {
+    redimensionar(filas(), columnas);
+}
+
+const QString& ModeloGrilla::texto(int fila, int columna) const {
+    return m_celdas.texto(fila, columna);
+}
+
+void ModeloGrilla::setTexto(int fila, int columna, const QString& texto) {
+    if (fila < 0 || fila >= filas() || columna < 0 || columna >= columnas()) {
+        return;
+    }
+    m_celdas.setTexto(fila, columna, texto);
+    const QModelIndex i = index(fila, columna);
+    emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void ModeloGrilla::vaciar() {
+    if (m_celdas.celdasGuardadas() == 0) {
+        return;
+    }
+    m_celdas.vaciar();
+    emit dataChanged(index(0, 0), index(filas() - 1, columnas() - 1), {Qt::DisplayRole});
+}
+
+int ModeloGrilla::propiedadCelda(int fila, int columna) const {
+    return m_propiedad.value(qint64(fila) << 32 | uint32_t(columna), 0);
+}
+
+void ModeloGrilla::setPropiedadCelda(int fila, int columna, int valor) {
+    m_propiedad.insert(qint64(fila) << 32 | uint32_t(columna), valor);
+}
+
+int ModeloGrilla::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : filas();
+}
+
+int ModeloGrilla::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnas();
+}
+
+QVariant ModeloGrilla::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return texto(index.row(), index.column());
+    }
+    if (index.row() == 0 && role == Qt::BackgroundRole) {
+        return QPalette().brush(QPalette::Button);
+    }
+    return {};
+}
+
+Qt::ItemFlags ModeloGrilla::flags(const QModelIndex& index) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/trabajo/TablaTextos.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+
+// The cells of a text grid: row 0 is the fixed header row, every cell keeps the text last set into it.
+// Only cells with text take memory, so a table sized to the limits costs nothing until it is filled.
+class ModeloGrilla : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloGrilla(QObject* parent = nullptr);
+
+    int filas() const { return m_celdas.filas(); }
+    int columnas() const { return m_celdas.columnas(); }
+    // Resizing keeps the texts of the cells that stay.
+    void setFilas(int filas);
+    void setColumnas(int columnas);
+    const QString& texto(int fila, int columna) const;
+    void setTexto(int fila, int columna, const QString& texto);
+    // Empties every cell at once (the size stays): one pass over the cells with text, not over all.
+    void vaciar();
+    int propiedadCelda(int fila, int columna) const;
+    void setPropiedadCelda(int fila, int columna, int valor);
+    // The cells themselves, for readers that walk only the cells that hold text.
+    const TablaTextos& tabla() const { return m_celdas; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void redimensionar(int filas, int columnas);
+
+    TablaTextos m_celdas{2, 2};
+    QHash<qint64, int> m_propiedad;
+};

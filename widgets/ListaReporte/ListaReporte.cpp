@@ -1,0 +1,243 @@
+#include "widgets/ListaReporte/ListaReporte.h"
+
+#include "core/base/ErrorEjecucion.h"
+#include "widgets/ListaReporte/ModeloReporte.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStyle>
+
+namespace {
+constexpr int kIndiceFuera = 35600;
+}
+
+ListaReporte::ListaReporte(QWidget* parent) : QTableView(parent), m_modelo(new ModeloReporte(this)) {
+    setModel(m_modelo);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListaReporte::sincronizarSeleccion);
+    connect(m_modelo, &QAbstractItemModel::columnsInserted, this, &ListaReporte::aplicarAnchos);
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, &ListaReporte::aplicarAnchos);
+}
+
+void ListaReporte::comprobar(int i) const {
+    if (i < 1 || i > cantidad()) {
+        throw ErrorEjecucion(kIndiceFuera, QStringLiteral("Index out of bounds"));
+    }
+}
+
+void ListaReporte::comprobarColumna(int i) const {
+    if (i < 1 || i > cantidadColumnas()) {
+        throw ErrorEjecucion(kIndiceFuera, QStringLiteral("Index out of bounds"));
+    }
+}
+
+void ListaReporte::sincronizarSeleccion(const QItemSelection& nueva, const QItemSelection& quitada) {
+    // The selection bits in the model follow the view, so tools read them without asking the view.
+    auto marcar = [this](const QItemSelection& rangos, bool valor) {
+        for (const QItemSelectionRange& r : rangos) {
+            for (int f = r.top(); f <= r.bottom(); ++f) {
+                m_modelo->setMarca(f, ModeloReporte::Seleccionado, valor);
+            }
+        }
+    };
+    marcar(quitada, false);
+    marcar(nueva, true);
+}
+
+int ListaReporte::cantidad() const {
+    return m_modelo->cantidad();
+}
+
+void ListaReporte::limpiar() {
+    m_modelo->limpiar();
+}
+
+int ListaReporte::agregar(const QString& texto) {
+    const int fila = m_modelo->agregar(texto);
+    if (m_ordenado) {
+        m_modelo->ordenar(m_claveOrden, m_descendente);
+    }
+    return fila + 1;
+}
+
+void ListaReporte::quitar(int i) {
+    comprobar(i);
+    m_modelo->quitar(i - 1);
+}
+
+QString ListaReporte::texto(int i) const {
+    comprobar(i);
+    return m_modelo->texto(i - 1, 0);
+}
+
+void ListaReporte::setTexto(int i, const QString& texto) {
+    comprobar(i);
+    m_modelo->setTexto(i - 1, 0, texto);
+}
+
+QString ListaReporte::subItem(int i, int j) const {
+    comprobar(i);
+    return m_modelo->texto(i - 1, j);
+}
+
+void ListaReporte::setSubItem(int i, int j, const QString& texto) {
+    comprobar(i);
+    m_modelo->setTexto(i - 1, j, texto);
+}
+
+bool ListaReporte::marcado(int i) const {
+    comprobar(i);
+    return m_modelo->marca(i - 1, ModeloReporte::Marcado);
+}
+
+void ListaReporte::setMarcado(int i, bool marcado) {
+    comprobar(i);
+    m_modelo->setMarca(i - 1, ModeloReporte::Marcado, marcado);
+}
+
+bool ListaReporte::seleccionado(int i) const {
+    comprobar(i);
+    return m_modelo->marca(i - 1, ModeloReporte::Seleccionado);
+}
+
+void ListaReporte::setSeleccionado(int i, bool seleccionado) {
+    comprobar(i);
+    const QModelIndex indice = m_modelo->index(i - 1, 0);
+    selectionModel()->select(indice, (seleccionado ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                         QItemSelectionModel::Rows);
+}
+
+bool ListaReporte::negrita(int i) const {
+    comprobar(i);
+    return m_modelo->marca(i - 1, ModeloReporte::Negrita);
+}
+
+void ListaReporte::setNegrita(int i, bool negrita) {
+    comprobar(i);
+    m_modelo->setMarca(i - 1, ModeloReporte::Negrita, negrita);
+}
+
+ColorWin ListaReporte::colorTexto(int i) const {
+    comprobar(i);
+    return m_modelo->color(i - 1);
+}
+
+void ListaReporte::setColorTexto(int i, ColorWin color) {
+    comprobar(i);
+    m_modelo->setColor(i - 1, color);
+}
+
+int ListaReporte::itemSeleccionado() const {
+    const QModelIndex actual = currentIndex();
+    return actual.isValid() ? actual.row() + 1 : 0;
+}
+
+void ListaReporte::limpiarColumnas() {
+    m_modelo->limpiarColumnas();
+}
+
+void ListaReporte::agregarColumna(const QString& texto, double ancho) {
+    m_modelo->agregarColumna(texto, ancho);
+}
+
+int ListaReporte::cantidadColumnas() const {
+    return m_modelo->cantidadColumnas();
+}
+
+QString ListaReporte::textoColumna(int i) const {
+    comprobarColumna(i);
+    return m_modelo->columna(i - 1).texto;
+}
+
+double ListaReporte::anchoColumna(int i) const {
+    comprobarColumna(i);
+    return m_modelo->columna(i - 1).ancho;
+}
+
+void ListaReporte::setAnchoColumna(int i, double ancho) {
+    comprobarColumna(i);
+    m_modelo->setAnchoColumna(i - 1, ancho);
+    setColumnWidth(i - 1, std::max(0, int(ancho / 15.0 + 0.5)));
+}
+
+double ListaReporte::anchoTitulo(int i) const {
+    comprobarColumna(i);
+    return horizontalHeader()->sectionSizeHint(i - 1) * 15.0;
+}
+
+void ListaReporte::setTagColumna(int i, const QString& tag) {
+    comprobarColumna(i);
+    m_modelo->setTagColumna(i - 1, tag);
+}
+
+void ListaReporte::setOrdenado(bool ordenado) {
+    m_ordenado = ordenado;
+    if (ordenado) {
+        m_modelo->ordenar(m_claveOrden, m_descendente);
+    }
+}
+
+void ListaReporte::setCasillas(bool casillas) {
+    m_modelo->setCasillas(casillas);
+}
+
+bool ListaReporte::casillas() const {
+    return m_modelo->casillas();
+}
+
+void ListaReporte::setSeleccionMultiple(bool multiple) {
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ListaReporte::setAnchosColumnas(const std::vector<double>& anchos) {
+    const int n = std::min(cantidadColumnas(), int(anchos.size()));
+    for (int c = 0; c < n; ++c) {
+        m_modelo->setAnchoColumna(c, anchos[size_t(c)]);
+    }
+    aplicarAnchos();
+}
+
+double ListaReporte::anchoCabecera(const QString& texto) const {
+    // Measuring a text costs a shaping pass; a preview of thousands of heads measures the same names at
+    // every build and in both lists, so the widths are kept while the header font stays the same.
+    struct Medidas {
+        QFont fuente;
+        int puntos = 0;
+        QHash<QString, int> anchos;
+    };
+    static Medidas medidas;
+    const QHeaderView* cabecera = horizontalHeader();
+    if (medidas.fuente != cabecera->font() || medidas.puntos != cabecera->logicalDpiX()) {
+        medidas = Medidas{cabecera->font(), cabecera->logicalDpiX(), {}};
+    }
+    auto guardado = medidas.anchos.constFind(texto);
+    if (guardado == medidas.anchos.cend()) {
+        guardado = medidas.anchos.insert(texto, cabecera->fontMetrics().horizontalAdvance(texto));
+    }
+    const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    return double(guardado.value() + 2 * margen + 2) * 15.0;
+}
+
+void ListaReporte::aplicarAnchos() {
+    // A shown header works out every section's position again after each resize, which made setting
+    // thousands of widths quadratic; with its updates held, each resize only records the size.
+    QHeaderView* cabecera = horizontalHeader();
+    const bool actualizaba = cabecera->updatesEnabled();
+    cabecera->setUpdatesEnabled(false);
+    for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
+        cabecera->resizeSection(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
+    }
+    cabecera->setUpdatesEnabled(actualizaba);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/base/Look.h"
+
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+class FuenteRegistros;
+class ModeloReporte;
+
+// A report-view list: rows with a text, sub-items, check box, bold and colour, several selectable at
+// once, columns with a header. Items and columns are addressed from 1, as the callers count them; an
+// index outside 1 .. count raises ErrorEjecucion 35600 ("Index out of bounds").
+class ListaReporte : public QTableView {
+    Q_OBJECT
+public:
+    explicit ListaReporte(QWidget* parent = nullptr);
+
+    ModeloReporte& modelo() { return *m_modelo; }
+    const ModeloReporte& modelo() const { return *m_modelo; }
+
+    // Items.
+    int cantidad() const;
+    void limpiar();
+    // Appends an item with stored texts and returns its position.
+    int agregar(const QString& texto);
+    void quitar(int i);
+    QString texto(int i) const;
+    void setTexto(int i, const QString& texto);
+    QString subItem(int i, int j) const;
+    void setSubItem(int i, int j, const QString& texto);
+    bool marcado(int i) const;
+    void setMarcado(int i, bool marcado);
+    bool seleccionado(int i) const;
+    void setSeleccionado(int i, bool seleccionado);
+    bool negrita(int i) const;
+    void setNegrita(int i, bool negrita);
+    ColorWin colorTexto(int i) const;
+    void setColorTexto(int i, ColorWin color);
+    // The current row (1-based), 0 when there is none.
+    int itemSeleccionado() const;
+
+    // Columns; widths in twips.
+    void limpiarColumnas();
+    void agregarColumna(const QString& texto, double ancho);
+    int cantidadColumnas() const;
+    QString textoColumna(int i) const;
+    double anchoColumna(int i) const;
+    void setAnchoColumna(int i, double ancho);
+    void setTagColumna(int i, const QString& tag);
+    // The width in twips column i (1-based) needs to show its title whole.
+    double anchoTitulo(int i) const;
+
+    // Sorting by the texts of a column (0-based key).
+    void setClaveOrden(int columna) { m_claveOrden = columna; }
+    int claveOrden() const { return m_claveOrden; }
+    void setOrdenDescendente(bool descendente) { m_descendente = descendente; }
+    bool ordenDescendente() const { return m_descendente; }
+    void setOrdenado(bool ordenado);
+    bool ordenado() const { return m_ordenado; }
+
+    // Display settings.
+    void setCasillas(bool casillas);
+    bool casillas() const;
+    void setSeleccionMultiple(bool multiple);
+    // Width of the list in twips, the unit of its column widths.
+    double anchoTwips() const { return width() * 15.0; }
+    // Brings the column widths of the model to the header, in one pass however many columns there are.
+    void aplicarAnchos();
+    // Sets the width (twips) of every column at once, from the first; columns beyond the list are ignored.
+    void setAnchosColumnas(const std::vector<double>& anchos);
+    // The width in twips a column needs to show its header text whole.
+    double anchoCabecera(const QString& texto) const;
+
+private:
+    void comprobar(int i) const;
+    void comprobarColumna(int i) const;
+    void sincronizarSeleccion(const QItemSelection& nueva, const QItemSelection& quitada);
+
+    ModeloReporte* m_modelo;
+    int m_claveOrden = 0;
+    bool m_descendente = false;
+    bool m_ordenado = false;
+};

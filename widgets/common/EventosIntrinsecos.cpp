@@ -1,0 +1,48 @@
+#include "widgets/common/EventosIntrinsecos.h"
+
+#include "widgets/common/EventosClasicos.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+EventosIntrinsecos* EventosIntrinsecos::de(QWidget* control) {
+    if (!control) {
+        return nullptr;
+    }
+    // Unnamed, so that nothing takes it for one of the window's controls.
+    const auto existentes = control->findChildren<EventosIntrinsecos*>(Qt::FindDirectChildrenOnly);
+    if (!existentes.isEmpty()) {
+        return existentes.constFirst();
+    }
+    return new EventosIntrinsecos(control);
+}
+
+EventosIntrinsecos::EventosIntrinsecos(QWidget* control) : QObject(control), m_control(control) {
+    control->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (dentro(ahora) && !dentro(antes)) {
+            emit GotFocus();
+        }
+    });
+}
+
+bool EventosIntrinsecos::dentro(const QWidget* w) const {
+    return w && (w == m_control || m_control->isAncestorOf(w));
+}
+
+bool EventosIntrinsecos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto != m_control || evento->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) {
+        return false;
+    }
+    int ascii = codigoAscii(*tecla);
+    if (ascii == 0) {
+        return false;
+    }
+    emit KeyPress(ascii);
+    return ascii == 0;
+}
