@@ -6,6 +6,7 @@
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
+#include "support/ControlesVentana.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
@@ -94,7 +95,7 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
         ventana->Form_Initialize();
         ventana->show();
         procesar();
-        ControlesMain& c = ventana->controles();
+        ControlesVentana c = ControlesDe(ventana.get());
 
         QElapsedTimer reloj;
         reloj.start();

@@ -121,7 +121,7 @@ void Usuario::elegirTipoSerie(int indice) {
 }
 
 int Usuario::paso() const {
-    return ventana->controles().ct->pasoActual();
+    return ControlesDe(ventana.get()).ct->pasoActual();
 }
 
 QString Usuario::mensajes() {

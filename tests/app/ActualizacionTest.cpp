@@ -1,9 +1,9 @@
 #include "../ventanas/ServidorHttpPrueba.h"
 #include "VentanaPrueba.h"
 
-#include "app/ControlesMain.h"
 #include "app/ventanas/frmUpdate.h"
 #include "platform/Puntero.h"
+#include "support/ControlesVentana.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -100,7 +100,7 @@ TEST_F(Paso1, FileMenuIsLockedWhileHeadsHoldValues) {
 }
 
 TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
-    for (QAction* ControlesMain::*menu : {&ControlesMain::mnuNum, &ControlesMain::mnuTexto}) {
+    for (QAction* ControlesVentana::*menu : {&ControlesVentana::mnuNum, &ControlesVentana::mnuTexto}) {
         abrir();
         c().Option1[0]->setChecked(true);
         c().ct->btSiguiente()->setEnabled(true);
@@ -115,8 +115,8 @@ TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
         EXPECT_EQ(c().ct->pasoActual(), 0);
         EXPECT_FALSE(c().ct->btAnteriorEnabled());
         EXPECT_TRUE(c().Option1[0]->isChecked());
-        EXPECT_EQ(c().Option2[1]->isChecked(), menu == &ControlesMain::mnuTexto);
-        EXPECT_EQ(e().mExtension, menu == &ControlesMain::mnuTexto ? QStringLiteral("wqz") : QStringLiteral("vqz"));
+        EXPECT_EQ(c().Option2[1]->isChecked(), menu == &ControlesVentana::mnuTexto);
+        EXPECT_EQ(e().mExtension, menu == &ControlesVentana::mnuTexto ? QStringLiteral("wqz") : QStringLiteral("vqz"));
     }
 }
 

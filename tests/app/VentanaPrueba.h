@@ -6,11 +6,13 @@
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "support/CarpetaTemporal.h"
+#include "support/ControlesVentana.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QWidget>
@@ -49,7 +51,15 @@ protected:
         ventana->show();
         return *ventana;
     }
-    ControlesMain& c() { return ventana->controles(); }
+    // The window's controls by name, looked up once per window.
+    ControlesVentana& c() {
+        // A guarded pointer: a new window may take the address of one destroyed before.
+        if (!m_controlesDe || m_controlesDe.data() != ventana.get()) {
+            m_controles = ControlesDe(ventana.get());
+            m_controlesDe = ventana.get();
+        }
+        return m_controles;
+    }
     EstadoTrabajo& e() { return ventana->estado(); }
 
     // A mouse move over a widget, delivered as the window system would.
@@ -63,4 +73,8 @@ protected:
     std::unique_ptr<FinProgramaGrabado> fin;
     std::unique_ptr<DialogoArchivoGuion> dialogos;
     std::unique_ptr<frmMain> ventana;
+
+private:
+    ControlesVentana m_controles;
+    QPointer<frmMain> m_controlesDe;
 };

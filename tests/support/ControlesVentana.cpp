@@ -1,0 +1,203 @@
+#include "support/ControlesVentana.h"
+
+#include "platform/QuillEditHost.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McImageList/McImageList.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/Controles.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+
+ControlesVentana ControlesDe(QWidget* raiz) {
+    ControlesVentana c;
+
+    for (int i = 1; i < int(c.fr.size()); ++i) {
+        c.fr[i] = buscarControl<PictureBox>(raiz, QStringLiteral("fr"), i);
+    }
+    c.ESTADO = buscarControl<PictureBox>(raiz, QStringLiteral("ESTADO"));
+    c.lbEstado = buscarControl<QLabel>(raiz, QStringLiteral("lbEstado"));
+    c.picLogo = buscarControl<PictureBox>(raiz, QStringLiteral("picLogo"));
+    c.Frame2 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame2"));
+    c.Frame3 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame3"));
+    c.Frame4 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame4"));
+    c.Frame6 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame6"));
+    for (int i = 0; i < int(c.Option1.size()); ++i) {
+        c.Option1[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option1"), i);
+    }
+    for (int i = 0; i < int(c.Option2.size()); ++i) {
+        c.Option2[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option2"), i);
+    }
+    c.btFolder = buscarControl<QPushButton>(raiz, QStringLiteral("btFolder"));
+    c.lbPic11 = buscarControl<QLabel>(raiz, QStringLiteral("lbPic11"));
+    c.lbPic12 = buscarControl<QLabel>(raiz, QStringLiteral("lbPic12"));
+    c.chPred = buscarControl<QCheckBox>(raiz, QStringLiteral("chPred"));
+    c.chEspecial = buscarControl<QCheckBox>(raiz, QStringLiteral("chEspecial"));
+    c.Command2 = buscarControl<QPushButton>(raiz, QStringLiteral("Command2"));
+    c.btEdit = buscarControl<QPushButton>(raiz, QStringLiteral("btEdit"));
+    c.Timer1 = raiz->findChild<QTimer*>(QStringLiteral("Timer1"));
+    c.Frame7 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame7"));
+    c.TabStrip1 = buscarControl<QTabBar>(raiz, QStringLiteral("TabStrip1"));
+    c.Frame8 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame8"));
+    c.lbFrame8 = buscarControl<QLabel>(raiz, QStringLiteral("lbFrame8"));
+    c.List = buscarControl<QListWidget>(raiz, QStringLiteral("List"));
+    c.btSel = buscarControl<QPushButton>(raiz, QStringLiteral("btSel"));
+    c.btDes = buscarControl<QPushButton>(raiz, QStringLiteral("btDes"));
+    c.btInv = buscarControl<QPushButton>(raiz, QStringLiteral("btInv"));
+    c.btLimpiar = buscarControl<QPushButton>(raiz, QStringLiteral("btLimpiar"));
+    c.imgOk = buscarControl<QLabel>(raiz, QStringLiteral("imgOk"));
+    c.imgListo = buscarControl<QLabel>(raiz, QStringLiteral("imgListo"));
+    c.estado1 = buscarControl<PictureBox>(raiz, QStringLiteral("estado1"));
+    c.lbEjemplo = buscarControl<QLabel>(raiz, QStringLiteral("lbEjemplo"));
+    c.Frame9 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame9"));
+    c.Text3 = buscarControl<QLineEdit>(raiz, QStringLiteral("Text3"));
+    c.txReemplazo = buscarControl<QLineEdit>(raiz, QStringLiteral("txReemplazo"));
+    c.txAntes = buscarControl<QLineEdit>(raiz, QStringLiteral("txAntes"));
+    c.txDespues = buscarControl<QLineEdit>(raiz, QStringLiteral("txDespues"));
+    c.btAplicar = buscarControl<QPushButton>(raiz, QStringLiteral("btAplicar"));
+    c.lbInicio = buscarControl<QLabel>(raiz, QStringLiteral("lbInicio"));
+    c.lbFin = buscarControl<QLabel>(raiz, QStringLiteral("lbFin"));
+    c.lbSalto = buscarControl<QLabel>(raiz, QStringLiteral("lbSalto"));
+    c.lbReem = buscarControl<QLabel>(raiz, QStringLiteral("lbReem"));
+    c.lbTexAnt = buscarControl<QLabel>(raiz, QStringLiteral("lbTexAnt"));
+    c.lbTexDes = buscarControl<QLabel>(raiz, QStringLiteral("lbTexDes"));
+    c.Frame10 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame10"));
+    c.lbCifras = buscarControl<QLabel>(raiz, QStringLiteral("lbCifras"));
+    c.chCifras = buscarControl<QCheckBox>(raiz, QStringLiteral("chCifras"));
+    c.Frame11 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame11"));
+    c.txPosX = buscarControl<QLineEdit>(raiz, QStringLiteral("txPosX"));
+    c.txPosY = buscarControl<QLineEdit>(raiz, QStringLiteral("txPosY"));
+    c.txIncX = buscarControl<QLineEdit>(raiz, QStringLiteral("txIncX"));
+    c.txIncY = buscarControl<QLineEdit>(raiz, QStringLiteral("txIncY"));
+    c.Label2 = buscarControl<QLabel>(raiz, QStringLiteral("Label2"));
+    c.Label8 = buscarControl<QLabel>(raiz, QStringLiteral("Label8"));
+    c.Label9 = buscarControl<QLabel>(raiz, QStringLiteral("Label9"));
+    c.Label10 = buscarControl<QLabel>(raiz, QStringLiteral("Label10"));
+    c.picEspecial = buscarControl<PictureBox>(raiz, QStringLiteral("picEspecial"));
+    for (int i = 0; i < int(c.Option4.size()); ++i) {
+        c.Option4[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option4"), i);
+    }
+    for (int i = 0; i < int(c.Text1.size()); ++i) {
+        c.Text1[i] = buscarControl<QLineEdit>(raiz, QStringLiteral("Text1"), i);
+    }
+    c.Command1 = buscarControl<QPushButton>(raiz, QStringLiteral("Command1"));
+    c.Frame12 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame12"));
+    c.btSeries = buscarControl<QPushButton>(raiz, QStringLiteral("btSeries"));
+    c.btMas = buscarControl<QPushButton>(raiz, QStringLiteral("btMas"));
+    c.Frame18 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame18"));
+    c.cboTipo = buscarControl<QComboBox>(raiz, QStringLiteral("cboTipo"));
+    c.txInic = buscarControl<QLineEdit>(raiz, QStringLiteral("txInic"));
+    c.txSalto = buscarControl<QLineEdit>(raiz, QStringLiteral("txSalto"));
+    c.txSerie1 = buscarControl<QLineEdit>(raiz, QStringLiteral("txSerie1"));
+    c.txSerie2 = buscarControl<QLineEdit>(raiz, QStringLiteral("txSerie2"));
+    c.lbTipo = buscarControl<QLabel>(raiz, QStringLiteral("lbTipo"));
+    c.lbIniciial = buscarControl<QLabel>(raiz, QStringLiteral("lbIniciial"));
+    c.lbIncremento = buscarControl<QLabel>(raiz, QStringLiteral("lbIncremento"));
+    c.lbMacroA = buscarControl<QLabel>(raiz, QStringLiteral("lbMacroA"));
+    c.lbMacroD = buscarControl<QLabel>(raiz, QStringLiteral("lbMacroD"));
+    c.Frame17 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame17"));
+    for (int i = 0; i < int(c.Option3.size()); ++i) {
+        c.Option3[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option3"), i);
+    }
+    c.Frame19 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame19"));
+    c.Frame20 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame20"));
+    c.txtColumns = buscarControl<QLineEdit>(raiz, QStringLiteral("txtColumns"));
+    c.txtRows = buscarControl<QLineEdit>(raiz, QStringLiteral("txtRows"));
+    c.cmdSet = buscarControl<QPushButton>(raiz, QStringLiteral("cmdSet"));
+    c.cmdCut = buscarControl<QPushButton>(raiz, QStringLiteral("cmdCut"));
+    c.cmdCopy = buscarControl<QPushButton>(raiz, QStringLiteral("cmdCopy"));
+    c.cmdPaste = buscarControl<QPushButton>(raiz, QStringLiteral("cmdPaste"));
+    c.cmdDelete = buscarControl<QPushButton>(raiz, QStringLiteral("cmdDelete"));
+    c.cmdExcel = buscarControl<QPushButton>(raiz, QStringLiteral("cmdExcel"));
+    c.lbCol = buscarControl<QLabel>(raiz, QStringLiteral("lbCol"));
+    c.lbRow = buscarControl<QLabel>(raiz, QStringLiteral("lbRow"));
+    for (int i = 0; i < int(c.LBCOLOR.size()); ++i) {
+        c.LBCOLOR[i] = buscarControl<QLabel>(raiz, QStringLiteral("LBCOLOR"), i);
+    }
+    c.Frame13 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame13"));
+    c.Frame16 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame16"));
+    c.btSel1 = buscarControl<QPushButton>(raiz, QStringLiteral("btSel1"));
+    c.btDes1 = buscarControl<QPushButton>(raiz, QStringLiteral("btDes1"));
+    c.btInv1 = buscarControl<QPushButton>(raiz, QStringLiteral("btInv1"));
+    c.btSelPar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelPar"));
+    c.btSelImpar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelImpar"));
+    c.btSelCada = buscarControl<QPushButton>(raiz, QStringLiteral("btSelCada"));
+    c.txCada = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada"));
+    c.txCada1 = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada1"));
+    c.btMed = buscarControl<QPushButton>(raiz, QStringLiteral("btMed"));
+    c.btDel = buscarControl<QPushButton>(raiz, QStringLiteral("btDel"));
+    c.btVol = buscarControl<QPushButton>(raiz, QStringLiteral("btVol"));
+    c.chSeleccion = buscarControl<QCheckBox>(raiz, QStringLiteral("chSeleccion"));
+    c.Frame14 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame14"));
+    c.Frame15 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame15"));
+    c.lbPic51 = buscarControl<QLabel>(raiz, QStringLiteral("lbPic51"));
+    c.txPath = buscarControl<QLineEdit>(raiz, QStringLiteral("txPath"));
+    c.btCarpeta = buscarControl<QPushButton>(raiz, QStringLiteral("btCarpeta"));
+    c.btExaminar = buscarControl<QPushButton>(raiz, QStringLiteral("btExaminar"));
+    c.Check3 = buscarControl<QCheckBox>(raiz, QStringLiteral("Check3"));
+    c.Check1 = buscarControl<QCheckBox>(raiz, QStringLiteral("Check1"));
+    c.Picture1 = buscarControl<PictureBox>(raiz, QStringLiteral("Picture1"));
+    c.Text2 = buscarControl<QPlainTextEdit>(raiz, QStringLiteral("Text2"));
+    c.Picture7 = buscarControl<PictureBox>(raiz, QStringLiteral("Picture7"));
+    c.Command3 = buscarControl<QPushButton>(raiz, QStringLiteral("Command3"));
+    c.Command4 = buscarControl<QPushButton>(raiz, QStringLiteral("Command4"));
+    c.Command5 = buscarControl<QPushButton>(raiz, QStringLiteral("Command5"));
+
+    c.ct = buscarControl<ctAsitente>(raiz, QStringLiteral("ct"));
+    c.upCabezas = buscarControl<upDown>(raiz, QStringLiteral("upCabezas"));
+    c.upPag = buscarControl<upDown>(raiz, QStringLiteral("upPag"));
+    c.upMin = buscarControl<upDown>(raiz, QStringLiteral("upMin"));
+    c.upTope = buscarControl<upDown>(raiz, QStringLiteral("upTope"));
+    c.upcifras = buscarControl<upDown>(raiz, QStringLiteral("upcifras"));
+    c.bxFrame2 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame2"));
+    c.bxFrame5 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame5"));
+    c.bxFrame6 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame6"));
+    c.bxFrame7 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame7"));
+    c.bxFrame8 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame8"));
+    c.bxFrame13 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame13"));
+    c.bxFrame14 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame14"));
+    c.bxTitulo1 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxTitulo1"));
+    c.txFolder = buscarControl<QuillEditHost>(raiz, QStringLiteral("txFolder"));
+    c.txPred = buscarControl<QuillEditHost>(raiz, QStringLiteral("txPred"));
+    c.txEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txEdit"));
+    c.txtEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txtEdit"));
+    c.McImageList1 = buscarControl<McImageList>(raiz, QStringLiteral("McImageList1"));
+    c.lista = buscarControl<McListBox>(raiz, QStringLiteral("lista"));
+    c.lista2 = buscarControl<McListBox>(raiz, QStringLiteral("lista2"));
+    c.Grid1 = buscarControl<GrillaTexto>(raiz, QStringLiteral("Grid1"));
+    c.LWPrevia = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia"));
+    c.LWPrevia1 = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia1"));
+    c.ListView1 = buscarControl<ListaReporte>(raiz, QStringLiteral("ListView1"));
+    c.mnuArchivo = raiz->findChild<QAction*>(QStringLiteral("mnuArchivo"));
+    c.mnuAbrir = raiz->findChild<QAction*>(QStringLiteral("mnuAbrir"));
+    c.mnuNuevo = raiz->findChild<QAction*>(QStringLiteral("mnuNuevo"));
+    c.mnuNum = raiz->findChild<QAction*>(QStringLiteral("mnuNum"));
+    c.mnuTexto = raiz->findChild<QAction*>(QStringLiteral("mnuTexto"));
+    c.mnuLenguaje = raiz->findChild<QAction*>(QStringLiteral("mnuLenguaje"));
+    c.mnuEsp = raiz->findChild<QAction*>(QStringLiteral("mnuEsp"));
+    c.mnuIng = raiz->findChild<QAction*>(QStringLiteral("mnuIng"));
+    c.mnuAle = raiz->findChild<QAction*>(QStringLiteral("mnuAle"));
+    c.mnuPor = raiz->findChild<QAction*>(QStringLiteral("mnuPor"));
+    c.mnuAyuda = raiz->findChild<QAction*>(QStringLiteral("mnuAyuda"));
+    c.mnututo = raiz->findChild<QAction*>(QStringLiteral("mnututo"));
+    c.mnuLicencia = raiz->findChild<QAction*>(QStringLiteral("mnuLicencia"));
+    c.mnuAct = raiz->findChild<QAction*>(QStringLiteral("mnuAct"));
+    c.mnuacerca = raiz->findChild<QAction*>(QStringLiteral("mnuacerca"));
+    c.menuArchivo = c.mnuArchivo ? c.mnuArchivo->menu() : nullptr;
+    return c;
+}

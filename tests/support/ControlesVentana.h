@@ -1,0 +1,204 @@
+#pragma once
+
+#include <array>
+
+class McImageList;
+class McListBox;
+class PictureBox;
+class QuillEditHost;
+class GrillaTexto;
+class ListaReporte;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTimer;
+class QWidget;
+class bxTitulo;
+class ctAsitente;
+class upDown;
+
+// What a test sees of the main window: every control, found by its name as the design names it (control
+// arrays by index: fr[1]..fr[4], Option1[0], Option1[1] ...). Pointers stay valid while the window lives.
+struct ControlesVentana {
+    // Wizard panels (index 0 unused) and the status strips.
+    std::array<PictureBox*, 5> fr{};
+    PictureBox* ESTADO = nullptr;
+    QLabel* lbEstado = nullptr;
+    ctAsitente* ct = nullptr;
+    PictureBox* picLogo = nullptr;
+    McImageList* McImageList1 = nullptr;
+
+    // Step 1.
+    PictureBox* Frame2 = nullptr;
+    PictureBox* Frame3 = nullptr;
+    PictureBox* Frame4 = nullptr;
+    PictureBox* Frame6 = nullptr;
+    bxTitulo* bxFrame2 = nullptr;
+    bxTitulo* bxFrame5 = nullptr;
+    bxTitulo* bxFrame6 = nullptr;
+    std::array<QRadioButton*, 2> Option1{};
+    std::array<QRadioButton*, 2> Option2{};
+    QPushButton* btFolder = nullptr;
+    QuillEditHost* txFolder = nullptr;
+    QLabel* lbPic11 = nullptr;
+    QLabel* lbPic12 = nullptr;
+    upDown* upCabezas = nullptr;
+    upDown* upPag = nullptr;
+    McListBox* lista = nullptr;
+    QuillEditHost* txPred = nullptr;
+    QCheckBox* chPred = nullptr;
+    QCheckBox* chEspecial = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* btEdit = nullptr;
+    QuillEditHost* txEdit = nullptr;
+
+    // Step 2, numeric heads.
+    QTimer* Timer1 = nullptr;
+    PictureBox* Frame7 = nullptr;
+    bxTitulo* bxFrame7 = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    PictureBox* Frame8 = nullptr;
+    QLabel* lbFrame8 = nullptr;
+    McListBox* lista2 = nullptr;
+    QListWidget* List = nullptr;
+    QPushButton* btSel = nullptr;
+    QPushButton* btDes = nullptr;
+    QPushButton* btInv = nullptr;
+    QPushButton* btLimpiar = nullptr;
+    QLabel* imgOk = nullptr;
+    QLabel* imgListo = nullptr;
+    PictureBox* estado1 = nullptr;
+    QLabel* lbEjemplo = nullptr;
+    PictureBox* Frame9 = nullptr;
+    upDown* upMin = nullptr;
+    upDown* upTope = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* txReemplazo = nullptr;
+    QLineEdit* txAntes = nullptr;
+    QLineEdit* txDespues = nullptr;
+    QPushButton* btAplicar = nullptr;
+    QLabel* lbInicio = nullptr;
+    QLabel* lbFin = nullptr;
+    QLabel* lbSalto = nullptr;
+    QLabel* lbReem = nullptr;
+    QLabel* lbTexAnt = nullptr;
+    QLabel* lbTexDes = nullptr;
+    PictureBox* Frame10 = nullptr;
+    QLabel* lbCifras = nullptr;
+    upDown* upcifras = nullptr;
+    QCheckBox* chCifras = nullptr;
+    PictureBox* Frame11 = nullptr;
+    QLineEdit* txPosX = nullptr;
+    QLineEdit* txPosY = nullptr;
+    QLineEdit* txIncX = nullptr;
+    QLineEdit* txIncY = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    PictureBox* picEspecial = nullptr;
+    bxTitulo* bxFrame8 = nullptr;
+    std::array<QRadioButton*, 10> Option4{};
+    std::array<QLineEdit*, 10> Text1{};
+    QPushButton* Command1 = nullptr;
+    PictureBox* Frame12 = nullptr;
+    QPushButton* btSeries = nullptr;
+    QPushButton* btMas = nullptr;
+    PictureBox* Frame18 = nullptr;
+    QComboBox* cboTipo = nullptr;
+    QLineEdit* txInic = nullptr;
+    QLineEdit* txSalto = nullptr;
+    QLineEdit* txSerie1 = nullptr;
+    QLineEdit* txSerie2 = nullptr;
+    QLabel* lbTipo = nullptr;
+    QLabel* lbIniciial = nullptr;
+    QLabel* lbIncremento = nullptr;
+    QLabel* lbMacroA = nullptr;
+    QLabel* lbMacroD = nullptr;
+    PictureBox* Frame17 = nullptr;
+    std::array<QRadioButton*, 3> Option3{};
+
+    // Step 2, dynamic-text table.
+    PictureBox* Frame19 = nullptr;
+    bxTitulo* bxTitulo1 = nullptr;
+    PictureBox* Frame20 = nullptr;
+    GrillaTexto* Grid1 = nullptr;
+    QuillEditHost* txtEdit = nullptr;
+    QLineEdit* txtColumns = nullptr;
+    QLineEdit* txtRows = nullptr;
+    QPushButton* cmdSet = nullptr;
+    QPushButton* cmdCut = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdPaste = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdExcel = nullptr;
+    QLabel* lbCol = nullptr;
+    QLabel* lbRow = nullptr;
+
+    // Step 3.
+    std::array<QLabel*, 2> LBCOLOR{};
+    PictureBox* Frame13 = nullptr;
+    bxTitulo* bxFrame13 = nullptr;
+    ListaReporte* LWPrevia = nullptr;
+    ListaReporte* LWPrevia1 = nullptr;
+    PictureBox* Frame16 = nullptr;
+    QPushButton* btSel1 = nullptr;
+    QPushButton* btDes1 = nullptr;
+    QPushButton* btInv1 = nullptr;
+    QPushButton* btSelPar = nullptr;
+    QPushButton* btSelImpar = nullptr;
+    QPushButton* btSelCada = nullptr;
+    QLineEdit* txCada = nullptr;
+    QLineEdit* txCada1 = nullptr;
+    QPushButton* btMed = nullptr;
+    QPushButton* btDel = nullptr;
+    QPushButton* btVol = nullptr;
+    QCheckBox* chSeleccion = nullptr;
+
+    // Step 4.
+    PictureBox* Frame14 = nullptr;
+    bxTitulo* bxFrame14 = nullptr;
+    PictureBox* Frame15 = nullptr;
+    QLabel* lbPic51 = nullptr;
+    QLineEdit* txPath = nullptr;
+    QPushButton* btCarpeta = nullptr;
+    QPushButton* btExaminar = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    PictureBox* Picture7 = nullptr;
+    ListaReporte* ListView1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+
+    // Menus.
+    QMenu* menuArchivo = nullptr;
+    QAction* mnuArchivo = nullptr;
+    QAction* mnuAbrir = nullptr;
+    QAction* mnuNuevo = nullptr;
+    QAction* mnuNum = nullptr;
+    QAction* mnuTexto = nullptr;
+    QAction* mnuLenguaje = nullptr;
+    QAction* mnuEsp = nullptr;
+    QAction* mnuIng = nullptr;
+    QAction* mnuAle = nullptr;
+    QAction* mnuPor = nullptr;
+    QAction* mnuAyuda = nullptr;
+    QAction* mnututo = nullptr;
+    QAction* mnuLicencia = nullptr;
+    QAction* mnuAct = nullptr;
+    QAction* mnuacerca = nullptr;
+};
+
+ControlesVentana ControlesDe(QWidget* ventana);
