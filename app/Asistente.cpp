@@ -2,12 +2,11 @@
 
 #include "app/EnlaceApariencia.h"
 #include "app/EnlaceAsistente.h"
-#include "app/EnlacePrevia.h"
 #include "app/EnlaceProyecto.h"
 #include "app/Paso1Propios.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
-#include "app/paso4/ListaRecientes.h"
-#include "app/paso4/OpcionesDestino.h"
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
@@ -183,9 +182,7 @@ void frmMain::PasoDosAdelante() {
 
 void frmMain::PasoTresAdelante() {
     m_c.fr[3]->show();
-    if (m_c.LWPrevia) {
-        m_c.LWPrevia->hide();
-    }
+    m_paso3->OcultarPrevia();
     m_c.fr[3]->raise();
     repaint();
     m_c.lbEstado->setText(TextoIdioma(QStringLiteral("lbEstadoCargando"), QStringLiteral("Cargando datos..."),
@@ -198,12 +195,13 @@ void frmMain::PasoTresAdelante() {
     if (proyectoExistente() && !m_e.mArchivo.isEmpty()) {
         proyecto = ProyectoLeido(m_e, m_e.mArchivo);
     }
-    const ResultadoLlenado r = LlenarPrevia(*this, proyecto ? std::span<const MarcaGuardada>(proyecto->marcas)
-                                                            : std::span<const MarcaGuardada>());
-    setAnteriorHabilitado(true);
-    if (m_c.LWPrevia) {
-        m_c.LWPrevia->show();
+    TrabajoPrevia trabajo = trabajoPrevia();
+    if (proyecto) {
+        trabajo.marcas = proyecto->marcas;
     }
+    const ResultadoLlenado r = m_paso3->LlenarPrevia(std::move(trabajo));
+    setAnteriorHabilitado(true);
+    m_paso3->MostrarPrevia();
     if (r.completo) {
         setSiguienteHabilitado(true);
         m_c.lbEstado->setText(
@@ -215,13 +213,8 @@ void frmMain::PasoTresAdelante() {
 }
 
 void frmMain::PasoCuatroAdelante() {
-    CargarDestino(m_e, m_c.txPath, m_c.Check3, m_c.Check1, m_c.Option1[0]->isChecked());
     setSiguienteHabilitado(false);
-    setFinalHabilitado(m_c.txPath->text() != m_e.mArchivo);
-    recientes().PrepararListaRecientes(QString());
-    if (m_c.Text2->toPlainText() == QStringLiteral("Text2")) {
-        m_c.Text2->clear();
-    }
+    m_paso4->PasoCuatroAdelante(m_c.Option1[0]->isChecked());
 }
 
 void frmMain::Timer1_Timer() {

@@ -6,6 +6,7 @@
 #include "app/Paso1Propios.h"
 #include "app/frmMain.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
@@ -169,7 +170,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     const DescripcionTrabajo& t = *proyecto;
     const bool existe = t.lectura.existe;
     seguir([&] { c.Text3->setText(existe ? t.general.salto : QString()); });
-    seguir([&] { c.Text2->setPlainText(existe ? t.general.comentario : QString()); });
+    seguir([&] { ventana.paso4().setComentario(existe ? t.general.comentario : QString()); });
     if (!existe) {
         return;
     }

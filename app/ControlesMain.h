@@ -7,7 +7,6 @@ class McListBox;
 class PictureBox;
 class QuillEditHost;
 class GrillaTexto;
-class ListaReporte;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -16,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -147,44 +145,6 @@ struct ControlesMain {
     QPushButton* cmdExcel = nullptr;
     QLabel* lbCol = nullptr;
     QLabel* lbRow = nullptr;
-
-    // Step 3.
-    std::array<QLabel*, 2> LBCOLOR{};
-    PictureBox* Frame13 = nullptr;
-    bxTitulo* bxFrame13 = nullptr;
-    ListaReporte* LWPrevia = nullptr;
-    ListaReporte* LWPrevia1 = nullptr;
-    PictureBox* Frame16 = nullptr;
-    QPushButton* btSel1 = nullptr;
-    QPushButton* btDes1 = nullptr;
-    QPushButton* btInv1 = nullptr;
-    QPushButton* btSelPar = nullptr;
-    QPushButton* btSelImpar = nullptr;
-    QPushButton* btSelCada = nullptr;
-    QLineEdit* txCada = nullptr;
-    QLineEdit* txCada1 = nullptr;
-    QPushButton* btMed = nullptr;
-    QPushButton* btDel = nullptr;
-    QPushButton* btVol = nullptr;
-    QCheckBox* chSeleccion = nullptr;
-
-    // Step 4.
-    PictureBox* Frame14 = nullptr;
-    bxTitulo* bxFrame14 = nullptr;
-    PictureBox* Frame15 = nullptr;
-    QLabel* lbPic51 = nullptr;
-    QLineEdit* txPath = nullptr;
-    QPushButton* btCarpeta = nullptr;
-    QPushButton* btExaminar = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    PictureBox* Picture1 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    PictureBox* Picture7 = nullptr;
-    ListaReporte* ListView1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
 
     // Menus.
     QMenu* menuArchivo = nullptr;

@@ -117,36 +117,5 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.cmdExcel = buscarControl<QPushButton>(raiz, QStringLiteral("cmdExcel"));
     c.lbCol = buscarControl<QLabel>(raiz, QStringLiteral("lbCol"));
     c.lbRow = buscarControl<QLabel>(raiz, QStringLiteral("lbRow"));
-    for (int i = 0; i < int(c.LBCOLOR.size()); ++i) {
-        c.LBCOLOR[i] = buscarControl<QLabel>(raiz, QStringLiteral("LBCOLOR"), i);
-    }
-    c.Frame13 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame13"));
-    c.Frame16 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame16"));
-    c.btSel1 = buscarControl<QPushButton>(raiz, QStringLiteral("btSel1"));
-    c.btDes1 = buscarControl<QPushButton>(raiz, QStringLiteral("btDes1"));
-    c.btInv1 = buscarControl<QPushButton>(raiz, QStringLiteral("btInv1"));
-    c.btSelPar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelPar"));
-    c.btSelImpar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelImpar"));
-    c.btSelCada = buscarControl<QPushButton>(raiz, QStringLiteral("btSelCada"));
-    c.txCada = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada"));
-    c.txCada1 = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada1"));
-    c.btMed = buscarControl<QPushButton>(raiz, QStringLiteral("btMed"));
-    c.btDel = buscarControl<QPushButton>(raiz, QStringLiteral("btDel"));
-    c.btVol = buscarControl<QPushButton>(raiz, QStringLiteral("btVol"));
-    c.chSeleccion = buscarControl<QCheckBox>(raiz, QStringLiteral("chSeleccion"));
-    c.Frame14 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame14"));
-    c.Frame15 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame15"));
-    c.lbPic51 = buscarControl<QLabel>(raiz, QStringLiteral("lbPic51"));
-    c.txPath = buscarControl<QLineEdit>(raiz, QStringLiteral("txPath"));
-    c.btCarpeta = buscarControl<QPushButton>(raiz, QStringLiteral("btCarpeta"));
-    c.btExaminar = buscarControl<QPushButton>(raiz, QStringLiteral("btExaminar"));
-    c.Check3 = buscarControl<QCheckBox>(raiz, QStringLiteral("Check3"));
-    c.Check1 = buscarControl<QCheckBox>(raiz, QStringLiteral("Check1"));
-    c.Picture1 = buscarControl<PictureBox>(raiz, QStringLiteral("Picture1"));
-    c.Text2 = buscarControl<QPlainTextEdit>(raiz, QStringLiteral("Text2"));
-    c.Picture7 = buscarControl<PictureBox>(raiz, QStringLiteral("Picture7"));
-    c.Command3 = buscarControl<QPushButton>(raiz, QStringLiteral("Command3"));
-    c.Command4 = buscarControl<QPushButton>(raiz, QStringLiteral("Command4"));
-    c.Command5 = buscarControl<QPushButton>(raiz, QStringLiteral("Command5"));
     EnlazarControlesPropios(raiz, c);
 }

@@ -64,8 +64,6 @@ void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
     c.bxFrame6 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame6"));
     c.bxFrame7 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame7"));
     c.bxFrame8 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame8"));
-    c.bxFrame13 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame13"));
-    c.bxFrame14 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame14"));
     c.bxTitulo1 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxTitulo1"));
     c.txFolder = buscarControl<QuillEditHost>(raiz, QStringLiteral("txFolder"));
     c.txPred = buscarControl<QuillEditHost>(raiz, QStringLiteral("txPred"));
@@ -75,7 +73,4 @@ void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
     c.lista = buscarControl<McListBox>(raiz, QStringLiteral("lista"));
     c.lista2 = buscarControl<McListBox>(raiz, QStringLiteral("lista2"));
     c.Grid1 = buscarControl<GrillaTexto>(raiz, QStringLiteral("Grid1"));
-    c.LWPrevia = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia"));
-    c.LWPrevia1 = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia1"));
-    c.ListView1 = buscarControl<ListaReporte>(raiz, QStringLiteral("ListView1"));
 }

@@ -173,48 +173,6 @@ const ElementoDiseno kDiseno[] = {
     {"Grid1", -1, T::Grilla, "Frame20", -1, 8, 46, 653, 332, ""},
     {"txtEdit", -1, T::Quill, "Frame20", -1, 8, 46, 100, 22, "", false},
 
-    // Step 3: preview.
-    {"LBCOLOR", 0, T::Etiqueta, "fr", 3, 0, 0, 8, 8, "", false},
-    {"LBCOLOR", 1, T::Etiqueta, "fr", 3, 0, 0, 8, 8, "", false},
-    {"Frame13", -1, T::Panel, "fr", 3, 8, 5, 684, 420, ""},
-    {"bxFrame13", -1, T::Banda, "Frame13", -1, 0, 0, 684, 22, "nada"},
-    {"LWPrevia", -1, T::Informe, "Frame13", -1, 8, 28, 556, 384, ""},
-    {"LWPrevia1", -1, T::Informe, "Frame13", -1, 8, 28, 556, 384, "", false},
-    {"Frame16", -1, T::Panel, "Frame13", -1, 570, 28, 106, 384, ""},
-    {"btSel1", -1, T::Boton, "Frame16", -1, 8, 12, 90, 24, "Todos"},
-    {"btDes1", -1, T::Boton, "Frame16", -1, 8, 40, 90, 24, "Ninguno"},
-    {"btInv1", -1, T::Boton, "Frame16", -1, 8, 68, 90, 24, "Invertir"},
-    {"Line5", -1, T::Linea, "Frame16", -1, 8, 98, 90, 1, ""},
-    {"btSelPar", -1, T::Boton, "Frame16", -1, 8, 104, 90, 24, "Pares"},
-    {"btSelImpar", -1, T::Boton, "Frame16", -1, 8, 132, 90, 24, "Impares"},
-    {"btSelCada", -1, T::Boton, "Frame16", -1, 8, 160, 90, 24, "Cada"},
-    {"txCada", -1, T::Texto, "Frame16", -1, 8, 188, 42, 22, "1"},
-    {"txCada1", -1, T::Texto, "Frame16", -1, 56, 188, 42, 22, "1"},
-    {"Line6", -1, T::Linea, "Frame16", -1, 8, 216, 90, 1, ""},
-    {"btMed", -1, T::Boton, "Frame16", -1, 8, 222, 90, 24, "Medios", false},
-    {"btDel", -1, T::Boton, "Frame16", -1, 8, 250, 90, 24, "Borrar"},
-    {"Line7", -1, T::Linea, "Frame16", -1, 8, 280, 90, 1, ""},
-    {"btVol", -1, T::Boton, "Frame16", -1, 8, 286, 90, 24, "Sentido"},
-    {"Line8", -1, T::Linea, "Frame16", -1, 8, 316, 90, 1, ""},
-    {"chSeleccion", -1, T::Casilla, "Frame16", -1, 8, 322, 94, 56, "Actuar sólo sobre selección"},
-
-    // Step 4: destination, comment and recent files.
-    {"Frame14", -1, T::Panel, "fr", 4, 8, 5, 685, 420, ""},
-    {"bxFrame14", -1, T::Banda, "Frame14", -1, 0, 0, 685, 22, "nada"},
-    {"Frame15", -1, T::Panel, "Frame14", -1, 8, 28, 669, 112, ""},
-    {"lbPic51", -1, T::Etiqueta, "Frame15", -1, 10, 20, 400, 16, "Guardar plantila de texto (*.txt) en:"},
-    {"txPath", -1, T::Texto, "Frame15", -1, 10, 40, 560, 22, ""},
-    {"btCarpeta", -1, T::Boton, "Frame15", -1, 576, 38, 40, 26, "..."},
-    {"btExaminar", -1, T::Boton, "Frame15", -1, 620, 38, 40, 26, "Ver"},
-    {"Check3", -1, T::Casilla, "Frame15", -1, 10, 68, 400, 18, "Guardar archivo de configuración"},
-    {"Check1", -1, T::Casilla, "Frame15", -1, 10, 88, 400, 18, "Guardar plantilla como Unicode (para XP)"},
-    {"Picture1", -1, T::Panel, "Frame14", -1, 8, 146, 669, 80, ""},
-    {"Text2", -1, T::Memo, "Picture1", -1, 6, 20, 657, 54, "Text2"},
-    {"Picture7", -1, T::Panel, "Frame14", -1, 8, 232, 669, 182, ""},
-    {"ListView1", -1, T::Informe, "Picture7", -1, 6, 20, 546, 156, ""},
-    {"Command3", -1, T::Boton, "Picture7", -1, 558, 20, 106, 26, "&Eliminar Actual"},
-    {"Command4", -1, T::Boton, "Picture7", -1, 558, 50, 106, 26, "&Ver Archivo"},
-    {"Command5", -1, T::Boton, "Picture7", -1, 558, 80, 106, 26, "Eliminar Todo"},
 };
 // clang-format on
 
@@ -265,14 +223,13 @@ QWidget* crearIntrinseco(const ElementoDiseno& e, QWidget* padre) {
     }
 }
 
-} // namespace
+QString clave(const QString& nombre, int indice) {
+    return indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
+}
 
-void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
-    QHash<QString, QWidget*> creados;
-    auto clave = [](const QString& nombre, int indice) {
-        return indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
-    };
-    for (const ElementoDiseno& e : kDiseno) {
+// Places the rows in order; a row whose container is not made yet is left out.
+void construir(std::span<const ElementoDiseno> filas, QWidget* cliente, QHash<QString, QWidget*>& creados) {
+    for (const ElementoDiseno& e : filas) {
         const QString nombre = QString::fromLatin1(e.nombre);
         const QString contenedor = QString::fromLatin1(e.contenedor);
         QWidget* padre = contenedor.isEmpty() ? cliente : creados.value(clave(contenedor, e.contenedorIndice));
@@ -308,5 +265,18 @@ void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
         PonerHabilitado(w, e.enabled);
         creados.insert(clave(nombre, e.indice), w);
     }
+}
+
+} // namespace
+
+void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
+    QHash<QString, QWidget*> creados;
+    construir(kDiseno, cliente, creados);
     EnlazarControlesMain(cliente, c);
+}
+
+void ConstruirFilasDiseno(std::span<const ElementoDiseno> filas, QWidget* panel) {
+    QHash<QString, QWidget*> creados;
+    creados.insert(clave(panel->objectName(), indiceControl(panel)), panel);
+    construir(filas, panel, creados);
 }

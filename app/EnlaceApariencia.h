@@ -12,10 +12,8 @@ struct ControlesMain;
 void ConfigurarControles(frmMain& ventana);
 void AplicarSkin(frmMain& ventana);
 void AplicarSkinBotones(frmMain& ventana);
-// Redraws the comment panel's frame: grey while the panel is disabled.
-void MarcoComentario(frmMain& ventana);
 // Without a colour, the texts turn black and the path box keeps its colour.
 void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color = std::nullopt);
 void AplicarTextosIdioma(frmMain& ventana);
 // Widens the title bands whose captions are longer than their shapes.
-void AjustarBandasATitulos(ControlesMain& c);
+void AjustarBandasATitulos(frmMain& ventana);

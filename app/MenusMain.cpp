@@ -2,7 +2,6 @@
 #include "app/frmMain.h"
 
 #include "app/EnlaceEditoresPaso2.h"
-#include "app/EnlaceHerramientas.h"
 #include "app/EnlaceProyecto.h"
 #include "app/look/Idiomas.h"
 #include "widgets/PictureBox/PictureBox.h"
@@ -91,5 +90,4 @@ void frmMain::conectarManejadores() {
     ConectarEditoresPaso2(*this);
     ConectarIdiomas(*this);
     ConectarProyecto(*this);
-    ConectarHerramientas(*this);
 }

@@ -5,10 +5,10 @@
 #include "app/DisenoMain.h"
 #include "app/EnlaceApariencia.h"
 #include "app/EnlaceAsistente.h"
-#include "app/EnlaceDestino.h"
 #include "app/PosicionVentana.h"
 #include "app/frmSkin.h"
-#include "app/paso4/ListaRecientes.h"
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
@@ -51,6 +51,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_cliente);
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
+    crearPasos3y4();
     crearMenus();
     m_filtroAyuda = new FiltroAyudaEstado(this);
     m_filtroAyuda->instalar(m_cliente);
@@ -58,13 +59,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // Design state: the numeric kind is chosen before any handler listens.
     m_c.Option2[0]->setChecked(true);
     conectarManejadores();
-    m_recientes = std::make_unique<ListaRecientes>(m_c.ListView1);
-    ConectarDestino(*this, *m_recientes);
+    if (m_c.ct) {
+        connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
+    }
     ConectarEditores(*this);
     leerDiseno();
-    // The two sample colours of the preview's alternating pages.
-    m_c.LBCOLOR[0]->setProperty("BackColor", 0x008000u);
-    m_c.LBCOLOR[1]->setProperty("BackColor", 0x800000u);
     resize(kAnchoDiseno, kAltoDiseno + menuBar()->sizeHint().height());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         move(pantalla->availableGeometry().center() - rect().center());
@@ -72,6 +71,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() = default;
+
+ListaRecientes& frmMain::recientes() {
+    return m_paso4->recientes();
+}
 
 void frmMain::leerDiseno() {
     // The controls the stored design names read it; the others keep the start state the window

@@ -11,7 +11,10 @@
 
 class FiltroAyudaEstado;
 class ListaRecientes;
+class Paso3;
+class Paso4;
 class PictureBox;
+struct TrabajoPrevia;
 
 // The program's one working window: a four-step wizard of stacked panels with the wizard bar along
 // the bottom, the menus and the status strip. It owns the job state; the procedures of the other
@@ -54,7 +57,10 @@ public:
     void PonerTitulo(const QString& Prefijo);
     FiltroAyudaEstado& filtroAyuda() { return *m_filtroAyuda; }
     // The recent-files list of step 4.
-    ListaRecientes& recientes() { return *m_recientes; }
+    ListaRecientes& recientes();
+    // The pages of steps 3 and 4.
+    Paso3& paso3() { return *m_paso3; }
+    Paso4& paso4() { return *m_paso4; }
 
     // Sets the three look colours, then colours the texts.
     void EstablecerColores();
@@ -88,11 +94,15 @@ private:
     bool proyectoTexto() const;
     bool proyectoExistente() const;
     void siguientePorConteo();
+    void crearPasos3y4();
+    TrabajoPrevia trabajoPrevia() const;
+    DescripcionTrabajo describirTrabajo();
 
     ControlesMain m_c;
     EstadoTrabajo m_e;
     QWidget* m_cliente = nullptr;
     FiltroAyudaEstado* m_filtroAyuda = nullptr;
-    std::unique_ptr<ListaRecientes> m_recientes;
+    std::unique_ptr<Paso3> m_paso3;
+    std::unique_ptr<Paso4> m_paso4;
     bool m_descargada = false;
 };

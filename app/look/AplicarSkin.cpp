@@ -2,6 +2,8 @@
 
 #include "app/frmMain.h"
 #include "app/look/ColoresControl.h"
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/Lenguaje.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/McListBox/McListBox.h"
@@ -21,7 +23,6 @@
 namespace {
 
 constexpr ColorWin kBlanco = 0x00FFFFFF;
-constexpr ColorWin kGris = 0x00C0C0C0;
 
 // The panel steps of the table below skip a control the window does not have.
 void fondo(PictureBox* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
@@ -54,20 +55,6 @@ void marco(PictureBox* panel, const char* espanol, const char* ingles) {
         DibujarMarco(*panel, TextoIdioma(panel->objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
                      ColorOscuro());
     }
-}
-
-// The comment panel is out of use while the project file is not saved: its frame then turns grey.
-void marcoComentario(PictureBox* panel) {
-    if (!panel) {
-        return;
-    }
-    sinMarcoAnterior({panel});
-    fondo(panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
-    const bool activo = panel->isEnabledTo(panel->parentWidget());
-    DibujarMarco(*panel,
-                 TextoIdioma(panel->objectName(), QStringLiteral(" COMENTARIO ADICIONAL SOBRE LA PLANTILLA"),
-                             QStringLiteral(" ADDITIONAL COMMENTARY ON THE TEMPLATE")),
-                 activo ? ColorOscuro() : kGris);
 }
 
 void bandas(std::initializer_list<bxTitulo*> lista) {
@@ -187,42 +174,20 @@ void panelesPaso1y2(ControlesMain& c) {
     fondoArreglo(c.Option3, ColorMedio());
 }
 
-void panelesPaso3y4(ControlesMain& c) {
+void panelesPaso3y4(frmMain& ventana, ControlesMain& c) {
     panelPaso(c.fr[3]);
-    if (c.Frame13) {
-        // Clearing the drawing: the back colour again, over the background picture.
-        c.Frame13->setBackColor(c.Frame13->BackColor());
-    }
-    contorno(c.Frame13, 0, ColorClaro());
+    ventana.paso3().AplicarSkin(setColorFondo);
     panelPaso(c.fr[4]);
-    bandas({c.bxFrame13, c.bxFrame14});
-    contorno(c.Frame14, 0, ColorClaro());
-    const struct {
-        PictureBox* panel;
-        const char* espanol;
-        const char* ingles;
-    } destino[] = {
-        {c.Frame15, " DESTINO DE LA PLANTILLA", " DESTINY OF THE TEMPLATE"},
-        {c.Picture7, " ÚLTIMOS ARCHIVOS GUARDADOS", " LAST KEPT ARCHIVES"},
-    };
-    for (const auto& d : destino) {
-        sinMarcoAnterior({d.panel});
-        fondo(d.panel, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
-    }
-    for (const auto& d : destino) {
-        marco(d.panel, d.espanol, d.ingles);
-    }
-    marcoComentario(c.Picture1);
-    setColorTexto(c.txPath, ColorOscuro());
+    const auto banda = [](bxTitulo& b, const char*) { bandas({&b}); };
+    ventana.paso3().AplicarABanda(banda);
+    ventana.paso4().AplicarABanda(banda);
+    ventana.paso4().AplicarSkin(setColorTexto);
     for (McListBox* l : {c.lista, c.lista2}) {
         if (l) {
             l->setSelForeColor(ColorOscuro() + 150);
             l->setForeColor(ColorOscuro());
         }
     }
-    fondo(c.Frame16, 2, 1, ColorClaro(), ColorClaro(), kBlanco);
-    contorno(c.Frame16, 0, ColorClaro());
-    setColorFondo(c.chSeleccion, ColorClaro());
     fondo(c.Frame17, 0, -1, ColorMedio(), ColorMedio(), ColorMedio());
     setColorFondo(c.Frame17, ColorMedio());
     fondo(c.estado1, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
@@ -244,9 +209,5 @@ void AplicarSkin(frmMain& ventana) {
     ControlesMain& c = ventana.controles();
     controles(c);
     panelesPaso1y2(c);
-    panelesPaso3y4(c);
-}
-
-void MarcoComentario(frmMain& ventana) {
-    marcoComentario(ventana.controles().Picture1);
+    panelesPaso3y4(ventana, c);
 }

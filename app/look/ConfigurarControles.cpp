@@ -4,6 +4,8 @@
 #include "app/frmMain.h"
 #include "app/look/ColoresControl.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
@@ -25,50 +27,59 @@ namespace {
 
 constexpr int kAnchoVentanaTwips = 10605;
 
-void bandasDeTitulo(ControlesMain& c) {
+// The title band's look; "nada" is the design caption: the language file did not name this band.
+void bandaDeTitulo(bxTitulo& banda, const char* titulo) {
+    banda.setEstilos(2);
+    banda.setAlignementVertical(1);
+    banda.setAutoSize(true);
+    banda.Font().setBold(true);
+    if (banda.Caption() == QStringLiteral("nada")) {
+        banda.setCaption(QString::fromUtf8(titulo));
+    }
+}
+
+void bandasDeTitulo(frmMain& ventana, ControlesMain& c) {
     const std::pair<bxTitulo*, const char*> bandas[] = {
-        {c.bxFrame7, "ASIGNAR VALORES A LOS CAMPOS"},
-        {c.bxFrame8, "OPCIONES DE CAMPO ESPECIAL"},
-        {c.bxFrame6, "EDITAR NOMBRE DE CAMPOS"},
-        {c.bxFrame5, "NUMERO DE CABEZAS Y PÁGINAS"},
-        {c.bxFrame2, "OPCIONES DE ORVELLE"},
-        {c.bxFrame14, "DESTINO, COMENTARIO E HISTORIAL DE PLANTILLA DE TEXTO"},
-        {c.bxFrame13, "VISTA PREVIA DE DATOS"},
-        {c.bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
+        {c.bxFrame7, "ASIGNAR VALORES A LOS CAMPOS"}, {c.bxFrame8, "OPCIONES DE CAMPO ESPECIAL"},
+        {c.bxFrame6, "EDITAR NOMBRE DE CAMPOS"},      {c.bxFrame5, "NUMERO DE CABEZAS Y PÁGINAS"},
+        {c.bxFrame2, "OPCIONES DE ORVELLE"},          {c.bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
     };
     for (const auto& [banda, titulo] : bandas) {
-        if (!banda) {
-            continue;
+        if (banda) {
+            bandaDeTitulo(*banda, titulo);
         }
-        banda->setEstilos(2);
-        banda->setAlignementVertical(1);
-        banda->setAutoSize(true);
-        banda->Font().setBold(true);
-        // "nada" is the design caption: the language file did not name this band.
-        if (banda->Caption() == QStringLiteral("nada")) {
-            banda->setCaption(QString::fromUtf8(titulo));
-        }
+    }
+    ventana.paso4().AplicarABanda(bandaDeTitulo);
+    ventana.paso3().AplicarABanda(bandaDeTitulo);
+}
+
+// A band that sizes itself to its shape cuts a caption longer than the shape: it grows instead.
+// In this style the caption runs from its left margin to the band's end, less half the end circle.
+void ajustarBandaATitulo(bxTitulo& banda) {
+    if (banda.Estilos() != 2) {
+        return;
+    }
+    const ModeloTitulo& m = banda.modelo();
+    const double necesario = m.etiqueta.natural.width() + m.etiqueta.caja.left() +
+                             m.figuras[ModeloTitulo::kCirculoIzquierdo].caja.width() / 2;
+    if (banda.Width() < necesario) {
+        banda.setAutoSize(false);
+        banda.setWidth(necesario);
     }
 }
 
 } // namespace
 
-void AjustarBandasATitulos(ControlesMain& c) {
-    for (bxTitulo* banda :
-         {c.bxFrame7, c.bxFrame8, c.bxFrame6, c.bxFrame5, c.bxFrame2, c.bxFrame14, c.bxFrame13, c.bxTitulo1}) {
-        if (!banda || banda->Estilos() != 2) {
-            continue;
-        }
-        // A band that sizes itself to its shape cuts a caption longer than the shape: it grows instead.
-        // In this style the caption runs from its left margin to the band's end, less half the end circle.
-        const ModeloTitulo& m = banda->modelo();
-        const double necesario = m.etiqueta.natural.width() + m.etiqueta.caja.left() +
-                                 m.figuras[ModeloTitulo::kCirculoIzquierdo].caja.width() / 2;
-        if (banda->Width() < necesario) {
-            banda->setAutoSize(false);
-            banda->setWidth(necesario);
+void AjustarBandasATitulos(frmMain& ventana) {
+    ControlesMain& c = ventana.controles();
+    for (bxTitulo* banda : {c.bxFrame7, c.bxFrame8, c.bxFrame6, c.bxFrame5, c.bxFrame2, c.bxTitulo1}) {
+        if (banda) {
+            ajustarBandaATitulo(*banda);
         }
     }
+    const auto ajustar = [](bxTitulo& banda, const char*) { ajustarBandaATitulo(banda); };
+    ventana.paso4().AplicarABanda(ajustar);
+    ventana.paso3().AplicarABanda(ajustar);
 }
 
 namespace {
@@ -105,11 +116,12 @@ void paneles(frmMain& ventana, ControlesMain& c) {
     }
 
     c.Frame7->setGeometry(8, 5, 685, c.Frame7->height());
-    for (PictureBox* p : {c.Frame19, c.Frame14}) {
+    for (PictureBox* p : {c.Frame19}) {
         p->setGeometry(c.Frame7->x(), c.Frame7->y(), c.Frame7->width(), p->height());
     }
-    c.Frame13->setGeometry(c.Frame7->x(), c.Frame7->y(), c.Frame7->width() - 1, 420);
-    c.Frame7->resize(c.Frame7->width(), c.Frame13->height());
+    ventana.paso4().ColocarMarco(c.Frame7->x(), c.Frame7->y(), c.Frame7->width());
+    const int altoPrevia = ventana.paso3().ColocarMarco(c.Frame7->x(), c.Frame7->y(), c.Frame7->width());
+    c.Frame7->resize(c.Frame7->width(), altoPrevia);
     c.Frame19->resize(c.Frame19->width(), c.Frame7->height());
 
     QTabBar* tab = c.TabStrip1;
@@ -131,8 +143,8 @@ void ConfigurarControles(frmMain& ventana) {
     c.upCabezas->setMax(9999);
     c.upPag->setMax(99999);
 
-    bandasDeTitulo(c);
-    AjustarBandasATitulos(c);
+    bandasDeTitulo(ventana, c);
+    AjustarBandasATitulos(ventana);
     cajasDeGiro(c);
 
     for (McListBox* l : {c.lista, c.lista2}) {
@@ -171,6 +183,5 @@ void ConfigurarControles(frmMain& ventana) {
 
     c.Grid1->resize(c.Frame20->width() - 2 * c.Grid1->x(), c.Grid1->height());
 
-    setColorFondo(c.Check1, ColorClaro());
-    setColorFondo(c.Check3, ColorClaro());
+    ventana.paso4().ConfigurarControles(setColorFondo);
 }

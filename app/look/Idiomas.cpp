@@ -2,6 +2,7 @@
 
 #include "app/EnlaceApariencia.h"
 #include "app/frmMain.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
@@ -116,14 +117,12 @@ void AplicarTextosIdioma(frmMain& ventana) {
         {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
         {c.btSeries, "btSeries", aplicar},
         {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
-        {c.Command3, "Command3", {"&Eliminar Actual", "&Delete selected"}},
-        {c.Command4, "Command4", {"&Ver Archivo", "&View File"}},
-        {c.Command5, "Command5", {"Eliminar &Todo", "Delete &All"}},
     };
     for (const auto& [boton, clave, t] : botones) {
         boton->setText(texto(clave, t));
     }
-    AjustarBandasATitulos(c);
+    ventana.paso4().AplicarTextosIdioma();
+    AjustarBandasATitulos(ventana);
     c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
     // The example line still showing its ready text takes it in the new language; an example stays.
     if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {

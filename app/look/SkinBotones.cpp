@@ -3,6 +3,8 @@
 #include "app/frmMain.h"
 #include "app/frmSkin.h"
 #include "app/look/ColoresControl.h"
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/common/Controles.h"
@@ -25,20 +27,22 @@ template <typename F> void seguir(F&& paso) {
 
 void AplicarSkinBotones(frmMain& ventana) {
     const ControlesMain& c = ventana.controles();
-    const std::pair<QPushButton*, const char*> botones[] = {
-        {c.btExaminar, "guardar"},  {c.btFolder, "folder"},    {c.btCarpeta, "folder"},   {c.btEdit, "edit"},
-        {c.btSel, "selecionar"},    {c.btDes, "deselecionar"}, {c.btInv, "invertir"},     {c.btSel1, "selecionar"},
-        {c.btDes1, "deselecionar"}, {c.btInv1, "invertir"},    {c.btSelPar, "par"},       {c.btSelImpar, "impar"},
-        {c.btSelCada, "cada"},      {c.btVol, "sentido"},      {c.btDel, "borrar"},       {c.btMed, "medios"},
-        {c.cmdCut, "cortar"},       {c.cmdCopy, "copiar"},     {c.cmdPaste, "pegar"},     {c.cmdDelete, "delete"},
-        {c.cmdExcel, "excel"},      {c.Command3, "BotonAzul"}, {c.Command4, "BotonAzul"}, {c.Command5, "BotonAzul"},
-    };
-    for (const auto& par : botones) {
-        // A missing button is skipped like any failing step.
-        if (par.first) {
-            seguir([&] { frmSkin::Skin1().ApplySkinByName(par.first, QString::fromLatin1(par.second)); });
+    // A missing button is skipped like any failing step.
+    const auto aplicar = [](QPushButton* boton, const char* nombre) {
+        if (boton) {
+            seguir([&] { frmSkin::Skin1().ApplySkinByName(boton, QString::fromLatin1(nombre)); });
         }
+    };
+    ventana.paso4().AplicarSkinBotones(aplicar);
+    const std::pair<QPushButton*, const char*> botones[] = {
+        {c.btFolder, "folder"},  {c.btEdit, "edit"},    {c.btSel, "selecionar"}, {c.btDes, "deselecionar"},
+        {c.btInv, "invertir"},   {c.cmdCut, "cortar"},  {c.cmdCopy, "copiar"},   {c.cmdPaste, "pegar"},
+        {c.cmdDelete, "delete"}, {c.cmdExcel, "excel"},
+    };
+    for (const auto& [boton, nombre] : botones) {
+        aplicar(boton, nombre);
     }
+    ventana.paso3().AplicarSkinBotones(aplicar);
 }
 
 void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color) {

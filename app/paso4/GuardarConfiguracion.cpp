@@ -12,15 +12,14 @@
 #include "widgets/common/CRaton.h"
 
 #include <QFileInfo>
-#include <QLabel>
 
 namespace {
 
 constexpr int kPunteroReloj = 11;
 
-void mostrarEstado(QLabel* lbEstado, const QString& texto) {
-    if (lbEstado) {
-        lbEstado->setText(texto);
+void mostrarEn(const std::function<void(const QString&)>& mostrarEstado, const QString& texto) {
+    if (mostrarEstado) {
+        mostrarEstado(texto);
     }
 }
 
@@ -39,10 +38,11 @@ QString NombreArchivoConfiguracion(EstadoTrabajo& estado, const QString& rutaDes
 }
 
 ResultadoGuardado GuardarConfiguracion(EstadoTrabajo& estado, const DescripcionTrabajo& trabajo, const QString& ruta,
-                                       const QString& rutaDestino, QLabel* lbEstado) {
+                                       const QString& rutaDestino,
+                                       const std::function<void(const QString&)>& mostrarEstado) {
     CRaton raton;
     raton.setDefPuntero(kPunteroReloj);
-    mostrarEstado(lbEstado, Mensaje(QStringLiteral("Msg015")) + u' ' + ruta);
+    mostrarEn(mostrarEstado, Mensaje(QStringLiteral("Msg015")) + u' ' + ruta);
     if (ruta.isEmpty()) {
         return ResultadoGuardado::Fallo;
     }
@@ -57,7 +57,7 @@ ResultadoGuardado GuardarConfiguracion(EstadoTrabajo& estado, const DescripcionT
     if (!EscribirArchivoProyecto(trabajo, ruta)) {
         return ResultadoGuardado::Fallo;
     }
-    mostrarEstado(lbEstado, Mensaje(QStringLiteral("Msg014")));
+    mostrarEn(mostrarEstado, Mensaje(QStringLiteral("Msg014")));
     estado.mArchivo = QFileInfo(ruta).absoluteFilePath();
     OlvidarProyecto(estado);
     if (!AgregarReciente(EntradaDeTrabajo(ruta, rutaDestino, trabajo.general.comentario))) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
-class QLabel;
 struct DescripcionTrabajo;
 struct EstadoTrabajo;
 
@@ -19,4 +19,5 @@ enum class ResultadoGuardado { Guardado, Rechazado, Fallo };
 // recientes.ini under the merge data file's name. When written, mArchivo holds the project file's full
 // path. The status line shows the progress when given.
 ResultadoGuardado GuardarConfiguracion(EstadoTrabajo& estado, const DescripcionTrabajo& trabajo, const QString& ruta,
-                                       const QString& rutaDestino, QLabel* lbEstado);
+                                       const QString& rutaDestino,
+                                       const std::function<void(const QString&)>& mostrarEstado);

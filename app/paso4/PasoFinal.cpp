@@ -1,5 +1,8 @@
 #include "app/paso4/PasoFinal.h"
 
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
+
 #include "app/paso4/EscrituraFinal.h"
 #include "app/paso4/GuardarConfiguracion.h"
 #include "app/paso4/ListaRecientes.h"
@@ -13,7 +16,6 @@
 #include "platform/Registro.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -25,26 +27,14 @@ bool terminaEn(const QString& texto, const char* extension) {
     return texto.endsWith(QLatin1StringView(extension), Qt::CaseInsensitive);
 }
 
-void setFinal(const ControlesFinal& c, bool habilitado) {
-    if (c.setFinalEnabled) {
-        c.setFinalEnabled(habilitado);
-    }
-}
+} // namespace
 
 // The closing question; true when the user chose to close the program.
-bool preguntarCierre(const ControlesFinal& c) {
-    const QString texto = Mensaje(QStringLiteral("Msg007")) + u' ' + c.txPath->text() + QStringLiteral("\r\n") +
+bool Paso4::preguntarCierre() const {
+    const QString texto = Mensaje(QStringLiteral("Msg007")) + u' ' + m_c.txPath->text() + QStringLiteral("\r\n") +
                           Mensaje(QStringLiteral("Msg008"));
     return MsgBox(texto, vbYesNo | vbInformation) == vbYes;
 }
-
-void cerrar(const ControlesFinal& c) {
-    if (c.cerrarVentana) {
-        c.cerrarVentana();
-    }
-}
-
-} // namespace
 
 QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     QString destino = texto;
@@ -60,55 +50,52 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     return destino;
 }
 
-namespace {
-
-void finalizar(EstadoTrabajo& estado, const ControlesFinal& c) {
-    SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), c.txPath->text());
-    if (c.txPath->text().isEmpty()) {
+void Paso4::finalizar() {
+    EstadoTrabajo& estado = m_e;
+    QLineEdit* txPath = m_c.txPath;
+    SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
+    if (txPath->text().isEmpty()) {
         return;
     }
-    const bool guardarProyecto = c.Check3 && c.Check3->isChecked();
-    const QString completo = CompletarDestino(c.txPath->text(), guardarProyecto);
-    if (completo != c.txPath->text()) {
-        c.txPath->setText(completo); // the user sees where the file goes
+    const bool guardarProyecto = m_c.Check3->isChecked();
+    const QString completo = CompletarDestino(txPath->text(), guardarProyecto);
+    if (completo != txPath->text()) {
+        txPath->setText(completo); // the user sees where the file goes
     }
-    const QString destino = c.txPath->text();
+    const QString destino = txPath->text();
     const QString proyecto = guardarProyecto ? NombreArchivoConfiguracion(estado, destino) : QString();
     if (destino.isEmpty()) {
         return;
     }
-    setFinal(c, false);
+    m_llamadas.setFinalHabilitado(false);
 
-    const bool texto = c.Option2_1 && c.Option2_1->isChecked();
+    const bool texto = m_llamadas.proyectoTexto();
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
-        if (c.Grid1) {
-            resultado = EscribirArchivoTexto(estado, *c.Grid1, destino, [&c](const QString& t) {
-                if (c.lbEstado) {
-                    c.lbEstado->setText(t);
-                }
-            });
+        if (const GrillaTexto* Grid1 = m_llamadas.grilla()) {
+            resultado = EscribirArchivoTexto(estado, *Grid1, destino, m_llamadas.mostrarEstado);
         }
     } else {
-        resultado = EscribirArchivo(estado, c.listas, destino);
+        resultado = EscribirArchivo(estado, m_previa.listas(), destino);
     }
     if (resultado == ResultadoEscritura::Rechazado) {
         return;
     }
     if (resultado == ResultadoEscritura::Fallo) {
         MsgBox(Mensaje(QStringLiteral("Msg010")), vbOKOnly | vbCritical);
-        setFinal(c, true); // nothing was written: the user may fix the path and try again
+        m_llamadas.setFinalHabilitado(true); // nothing was written: the user may fix the path and try again
         return;
     }
 
     if (proyecto.isEmpty()) {
-        if (!texto && preguntarCierre(c)) {
-            cerrar(c);
+        if (!texto && preguntarCierre()) {
+            m_llamadas.cerrarVentana();
         }
         return;
     }
-    const DescripcionTrabajo trabajo = c.describirTrabajo ? c.describirTrabajo() : DescripcionTrabajo{};
-    const ResultadoGuardado guardado = GuardarConfiguracion(estado, trabajo, proyecto, destino, c.lbEstado);
+    const DescripcionTrabajo trabajo = m_llamadas.describirTrabajo();
+    const ResultadoGuardado guardado =
+        GuardarConfiguracion(estado, trabajo, proyecto, destino, m_llamadas.mostrarEstado);
     if (guardado == ResultadoGuardado::Rechazado) {
         return;
     }
@@ -116,22 +103,20 @@ void finalizar(EstadoTrabajo& estado, const ControlesFinal& c) {
         MsgBox(Mensaje(QStringLiteral("Msg009")), vbOKOnly | vbInformation);
         return;
     }
-    if (preguntarCierre(c)) {
-        cerrar(c);
-    } else if (!texto && c.recientes) {
-        c.recientes->CargarArchivosRecientes();
+    if (preguntarCierre()) {
+        m_llamadas.cerrarVentana();
+    } else if (!texto) {
+        m_recientes->CargarArchivosRecientes();
     }
 }
 
-} // namespace
-
-void ct_Final(EstadoTrabajo& estado, const ControlesFinal& c) {
+void Paso4::ct_Final() {
     try {
-        finalizar(estado, c);
+        finalizar();
     } catch (const ErrorEjecucion& e) {
         // The step must not break the window; what failed is in the log and Finish can be pressed again.
-        estado.mCargando = false;
+        m_e.mCargando = false;
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("ct_Final"), e);
-        setFinal(c, true);
+        m_llamadas.setFinalHabilitado(true);
     }
 }

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The status line the save reports its progress in.
+std::function<void(const QString&)> en(QLabel& lbEstado) {
+    return [&lbEstado](const QString& t) { lbEstado.setText(t); };
+}
+
 class GuardarConfiguracionTest : public ::testing::Test {
 protected:
     void SetUp() override { CarpetaTemporal::limpiarDatos(); }
@@ -66,7 +71,7 @@ TEST_F(GuardarConfiguracionTest, SavesListsTheJobAndKeepsTheFullPath) {
     QLabel lbEstado;
     const QString ruta = dir.ruta(QStringLiteral("lista.vqz"));
     const QString destino = dir.ruta(QStringLiteral("lista.csv"));
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, destino, &lbEstado), ResultadoGuardado::Guardado);
+    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, destino, en(lbEstado)), ResultadoGuardado::Guardado);
     EXPECT_TRUE(cajas.mostrados().empty());
     EXPECT_EQ(estado.mArchivo, ruta); // never a bare merge file name
     EXPECT_EQ(lbEstado.text(), Mensaje(QStringLiteral("Msg014")));
@@ -80,7 +85,7 @@ TEST_F(GuardarConfiguracionTest, SavesListsTheJobAndKeepsTheFullPath) {
 TEST_F(GuardarConfiguracionTest, ExistingFileIsReplacedOnlyOnYes) {
     const QString ruta = dir.escribir(QStringLiteral("lista.vqz"), "[7]\r\nNombre=viejo\r\n");
     cajas.responder(vbNo);
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, QString(), nullptr), ResultadoGuardado::Rechazado);
+    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, QString(), {}), ResultadoGuardado::Rechazado);
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].titulo, QStringLiteral("Archivo existente!"));
     EXPECT_EQ(cajas.mostrados()[0].estilo, vbYesNo | vbExclamation);
@@ -91,7 +96,7 @@ TEST_F(GuardarConfiguracionTest, ExistingFileIsReplacedOnlyOnYes) {
     EXPECT_TRUE(LeerRecientes().empty());
 
     cajas.responder(vbYes);
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, QString(), nullptr), ResultadoGuardado::Guardado);
+    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, QString(), {}), ResultadoGuardado::Guardado);
     IniFile ini(ruta);
     ASSERT_TRUE(ini.cargar());
     EXPECT_FALSE(ini.tieneSeccion(QStringLiteral("7")));
@@ -100,10 +105,10 @@ TEST_F(GuardarConfiguracionTest, ExistingFileIsReplacedOnlyOnYes) {
 
 TEST_F(GuardarConfiguracionTest, FailuresWriteNothing) {
     QLabel lbEstado;
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), QString(), QString(), &lbEstado), ResultadoGuardado::Fallo);
+    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), QString(), QString(), en(lbEstado)), ResultadoGuardado::Fallo);
     EXPECT_EQ(lbEstado.text(), Mensaje(QStringLiteral("Msg015")) + u' ');
     const QString enFalta = dir.ruta(QStringLiteral("no/lista.vqz"));
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), enFalta, QString(), &lbEstado), ResultadoGuardado::Fallo);
+    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), enFalta, QString(), en(lbEstado)), ResultadoGuardado::Fallo);
     EXPECT_EQ(lbEstado.text(), Mensaje(QStringLiteral("Msg015")) + u' ' + enFalta);
     EXPECT_TRUE(estado.mArchivo.isEmpty());
     EXPECT_TRUE(LeerRecientes().empty());

@@ -1,8 +1,11 @@
 #include "app/paso4/PasoFinal.h"
+#include "app/DisenoMain.h"
 #include "app/paso3/DescribirTrabajo.h"
+#include "app/paso3/Paso3.h"
 #include "app/paso3/PreviaRegistros.h"
 #include "app/paso4/ListaRecientes.h"
 #include "app/paso4/OpcionesDestino.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/IniFile.h"
 #include "core/base/Lenguaje.h"
@@ -15,6 +18,8 @@
 #include "support/CarpetaTemporal.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/common/Controles.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,6 +31,7 @@
 
 namespace {
 
+// The pages of steps 3 and 4 on their own panels, with the window's side played by the fixture.
 class PasoFinal : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,25 +54,8 @@ protected:
         Grid1.setTextMatrix(0, 1, QStringLiteral("C"));
         Grid1.setTextMatrix(1, 0, QStringLiteral("a"));
         Grid1.setTextMatrix(2, 1, QStringLiteral("d"));
-
-        c.txPath = &txPath;
-        c.Check3 = &Check3;
-        c.Option2_1 = &opcionTexto;
-        c.lbEstado = &lbEstado;
-        c.listas = ListasPrevia{&LWPrevia, &LWPrevia1};
-        c.Grid1 = &Grid1;
-        c.recientes = &recientes;
-        c.setFinalEnabled = [this](bool b) { finHabilitado = b; };
-        c.cerrarVentana = [this] { ++cierres; };
-        c.describirTrabajo = [this] {
-            const bool texto = opcionTexto.isChecked();
-            AjustesGenerales ajustes;
-            ajustes.cabezas = QString::number(texto ? Grid1.Cols() : 1);
-            ajustes.paginas = QString::number(texto ? Grid1.Rows() - 1 : 2);
-            return DescribirTrabajo(estado, ajustes, ElegirFormaProyecto(!texto, texto, true, false, QString()),
-                                    c.listas, &Grid1);
-        };
         recientes.PrepararListaRecientes(QString());
+        finHabilitado = true;
     }
     void TearDown() override { QDir(CarpetaDocumentos()).removeRecursively(); }
 
@@ -81,17 +70,57 @@ protected:
         return Mensaje(QStringLiteral("Msg007")) + u' ' + txPath.text() + QStringLiteral("\r\n") +
                Mensaje(QStringLiteral("Msg008"));
     }
+    void ct_Final() { paso4.ct_Final(); }
+
+    static PictureBox* panel(PictureBox& p, int indice) {
+        p.setObjectName(QStringLiteral("fr"));
+        setIndiceControl(&p, indice);
+        return &p;
+    }
+    Paso3::Llamadas llamadasPrevia() {
+        Paso3::Llamadas l;
+        l.setSiguienteHabilitado = [](bool) {};
+        l.mostrarEstado = [this](const QString& t) { lbEstado.setText(t); };
+        l.campos = [] { return QStringList{QStringLiteral("A")}; };
+        l.proyectoTexto = [this] { return opcionTexto.isChecked(); };
+        return l;
+    }
+    Paso4::Llamadas llamadasDestino() {
+        Paso4::Llamadas l;
+        l.setFinalHabilitado = [this](bool b) { finHabilitado = b; };
+        l.mostrarEstado = [this](const QString& t) { lbEstado.setText(t); };
+        l.proyectoTexto = [this] { return opcionTexto.isChecked(); };
+        l.grilla = [this]() -> const GrillaTexto* { return &Grid1; };
+        l.cerrarVentana = [this] { ++cierres; };
+        l.describirTrabajo = [this] {
+            const bool texto = opcionTexto.isChecked();
+            AjustesGenerales ajustes;
+            ajustes.cabezas = QString::number(texto ? Grid1.Cols() : 1);
+            ajustes.paginas = QString::number(texto ? Grid1.Rows() - 1 : 2);
+            return DescribirTrabajo(estado, ajustes, ElegirFormaProyecto(!texto, texto, true, false, QString()),
+                                    paso3.listas(), &Grid1);
+        };
+        return l;
+    }
+    template <typename T> static T& control(PictureBox& raiz, const char* nombre) {
+        T* encontrado = buscarControl<T>(&raiz, QString::fromLatin1(nombre));
+        EXPECT_TRUE(encontrado) << nombre;
+        return *encontrado;
+    }
 
     CarpetaTemporal dir;
     EstadoTrabajo estado;
-    QLineEdit txPath;
-    QCheckBox Check3;
     QRadioButton opcionTexto;
     QLabel lbEstado;
-    ListaReporte LWPrevia, LWPrevia1, ListView1;
     GrillaTexto Grid1;
-    ListaRecientes recientes{&ListView1};
-    ControlesFinal c;
+    PictureBox fr3, fr4;
+    Paso3 paso3{panel(fr3, 3), estado, llamadasPrevia(), ConstruirFilasDiseno};
+    Paso4 paso4{panel(fr4, 4), paso3, estado, llamadasDestino(), ConstruirFilasDiseno};
+    QLineEdit& txPath = control<QLineEdit>(fr4, "txPath");
+    QCheckBox& Check3 = control<QCheckBox>(fr4, "Check3");
+    ListaReporte& LWPrevia = control<ListaReporte>(fr3, "LWPrevia");
+    ListaReporte& ListView1 = control<ListaReporte>(fr4, "ListView1");
+    ListaRecientes& recientes = paso4.recientes();
     MsgBoxGuion cajas;
     bool finHabilitado = true;
     int cierres = 0;
@@ -103,7 +132,7 @@ TEST_F(PasoFinal, BareNameIsCompletedAndBothFilesAreWrittenSideBySide) {
     Check3.setChecked(true);
     txPath.setText(QStringLiteral("plantilla"));
     cajas.responder(vbNo);
-    ct_Final(estado, c);
+    ct_Final();
     const QString destino = QDir(CarpetaDocumentos()).filePath(QStringLiteral("plantilla.txt"));
     const QString proyecto = QDir(CarpetaDocumentos()).filePath(QStringLiteral("plantilla.vqz"));
     EXPECT_EQ(plantilla(), QStringLiteral("plantilla")); // as the user left it
@@ -124,7 +153,7 @@ TEST_F(PasoFinal, YesClosesTheWindow) {
     Check3.setChecked(true);
     txPath.setText(dir.ruta(QStringLiteral("lista.txt")));
     cajas.responder(vbYes);
-    ct_Final(estado, c);
+    ct_Final();
     EXPECT_EQ(cierres, 1);
     EXPECT_TRUE(QFile::exists(dir.ruta(QStringLiteral("lista.vqz"))));
 }
@@ -153,14 +182,14 @@ TEST_F(PasoFinal, CsvDestinationWritesTheCsvLayout) {
     Check3.setChecked(true);
     txPath.setText(dir.ruta(QStringLiteral("lista.csv")));
     cajas.responder(vbNo);
-    ct_Final(estado, c);
+    ct_Final();
     EXPECT_EQ(leerArchivo(dir.ruta(QStringLiteral("lista.csv"))), QByteArray("A\r\n001,\r\n002,\r\n"));
     EXPECT_TRUE(QFile::exists(dir.ruta(QStringLiteral("lista.vqz"))));
 }
 
 TEST_F(PasoFinal, EmptyDestinationOnlyRemembersIt) {
     SaveSetting(QStringLiteral("Brennix"), QStringLiteral("orvelle"), QStringLiteral("Plantilla"), QStringLiteral("x"));
-    ct_Final(estado, c);
+    ct_Final();
     EXPECT_EQ(plantilla(), QString());
     EXPECT_TRUE(cajas.mostrados().empty());
     EXPECT_TRUE(finHabilitado);
@@ -168,7 +197,7 @@ TEST_F(PasoFinal, EmptyDestinationOnlyRemembersIt) {
 
 TEST_F(PasoFinal, WithoutProjectFileANameWithoutExtensionIsRefusedByTheWriter) {
     txPath.setText(QStringLiteral("plantilla"));
-    ct_Final(estado, c);
+    ct_Final();
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].texto, Mensaje(QStringLiteral("Msg068")) + QStringLiteral(" *.txt o *.csv"));
     EXPECT_FALSE(finHabilitado);
@@ -177,7 +206,7 @@ TEST_F(PasoFinal, WithoutProjectFileANameWithoutExtensionIsRefusedByTheWriter) {
 TEST_F(PasoFinal, WithoutProjectFileANumericJobAsksToClose) {
     txPath.setText(dir.ruta(QStringLiteral("lista.txt")));
     cajas.responder(vbNo);
-    ct_Final(estado, c);
+    ct_Final();
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].texto, preguntaCierre());
     EXPECT_FALSE(QFile::exists(dir.ruta(QStringLiteral("lista.vqz"))));
@@ -187,7 +216,7 @@ TEST_F(PasoFinal, WithoutProjectFileANumericJobAsksToClose) {
 TEST_F(PasoFinal, FailedWriteIsReportedOnceAndFinishCanBeRetried) {
     Check3.setChecked(true);
     txPath.setText(dir.ruta(QStringLiteral("no/lista.txt")));
-    ct_Final(estado, c);
+    ct_Final();
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].texto, Mensaje(QStringLiteral("Msg010")));
     EXPECT_TRUE(finHabilitado);
@@ -200,7 +229,7 @@ TEST_F(PasoFinal, DeclinedQuestionsShowNothingMore) {
     const QString destino = dir.escribir(QStringLiteral("lista.txt"), "viejo");
     txPath.setText(destino);
     cajas.responder(vbNo); // the writer's overwrite question
-    ct_Final(estado, c);
+    ct_Final();
     EXPECT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(leerArchivo(destino), QByteArray("viejo"));
 
@@ -208,7 +237,7 @@ TEST_F(PasoFinal, DeclinedQuestionsShowNothingMore) {
     QFile::remove(destino);
     dir.escribir(QStringLiteral("lista.vqz"), "viejo");
     cajas.responder(vbNo); // the project file's overwrite question
-    ct_Final(estado, c);
+    ct_Final();
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].titulo, QStringLiteral("Archivo existente!"));
     EXPECT_EQ(leerArchivo(dir.ruta(QStringLiteral("lista.vqz"))), QByteArray("viejo"));
@@ -219,7 +248,7 @@ TEST_F(PasoFinal, FailedProjectFileShowsMsg009) {
     txPath.setText(dir.ruta(QStringLiteral("lista.txt")));
     QDir().mkpath(dir.ruta(QStringLiteral("lista.vqz"))); // a folder where the project file should go
     cajas.responder(vbYes);
-    ct_Final(estado, c);
+    ct_Final();
     ASSERT_EQ(cajas.mostrados().size(), 2u);
     EXPECT_EQ(cajas.mostrados()[1].texto, Mensaje(QStringLiteral("Msg009")));
     EXPECT_TRUE(QFile::exists(dir.ruta(QStringLiteral("lista.txt")))); // the merge file stays written
@@ -229,7 +258,7 @@ TEST_F(PasoFinal, FailedProjectFileShowsMsg009) {
 TEST_F(PasoFinal, TextJobWithoutProjectFileShowsNothing) {
     textoDinamico();
     txPath.setText(dir.ruta(QStringLiteral("lista.csv")));
-    ct_Final(estado, c);
+    ct_Final();
     EXPECT_TRUE(cajas.mostrados().empty());
     EXPECT_EQ(leerArchivo(dir.ruta(QStringLiteral("lista.csv"))),
               QByteArray("2\r\n\\N\\\\C\\\r\n\\a\\\\\xA0\\\r\n\\\xA0\\\\d\\\r\n"));
@@ -240,7 +269,7 @@ TEST_F(PasoFinal, TextJobWithProjectFileAsksToCloseAndLeavesTheListAsShown) {
     Check3.setChecked(true);
     txPath.setText(dir.ruta(QStringLiteral("lista.txt")));
     cajas.responder(vbNo);
-    ct_Final(estado, c);
+    ct_Final();
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].texto, preguntaCierre());
     EXPECT_EQ(ListView1.cantidad(), 0);

@@ -1,7 +1,7 @@
 #include "app/VentanaPrueba.h"
 
 #include "app/AyudaEstado.h"
-#include "app/paso4/PasoFinal.h"
+#include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/INI.h"
@@ -108,17 +108,8 @@ TEST_F(PasoDosVentana, TrabajoDeTextoPegadoHastaFinalizar) {
     const QString destino = carpeta.ruta("textos.txt");
     c().txPath->setText(destino);
     c().Check3->setChecked(false);
-    ControlesFinal cf;
-    cf.txPath = c().txPath;
-    cf.Check3 = c().Check3;
-    cf.Option2_1 = c().Option2[1];
-    cf.lbEstado = c().lbEstado;
-    cf.listas = {c().LWPrevia, c().LWPrevia1};
-    cf.Grid1 = c().Grid1;
-    cf.setFinalEnabled = [this](bool b) { c().ct->setBtFinalEnabled(b); };
-    cf.cerrarVentana = [] {};
     guion->responder(vbNo); // keep the program open after the write
-    ct_Final(e(), cf);
+    ventana->paso4().ct_Final();
     const QString escrito = QString::fromLatin1(leerArchivo(destino));
     EXPECT_TRUE(escrito.contains("\\Nombre\\\\Ciudad\\")) << escrito.toStdString();
     EXPECT_TRUE(escrito.contains("\\Ana\\\\Lima\\")) << escrito.toStdString();

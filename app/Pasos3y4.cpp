@@ -1,0 +1,93 @@
+// The main window's side of steps 3 and 4: it makes their pages and answers what they ask of the
+// window and of the earlier steps.
+#include "app/frmMain.h"
+
+#include "app/DisenoMain.h"
+#include "app/Paso1Propios.h"
+#include "app/paso3/DescribirTrabajo.h"
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
+#include "core/base/Numeros.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+QStringList camposDe(const ControlesMain& c) {
+    QStringList campos;
+    for (int i = 0; c.lista && i < c.lista->ListCount(); ++i) {
+        campos << c.lista->List(i);
+    }
+    return campos;
+}
+
+} // namespace
+
+void frmMain::crearPasos3y4() {
+    const ConstructorDiseno construir = ConstruirFilasDiseno;
+    Paso3::Llamadas previa;
+    previa.setSiguienteHabilitado = [this](bool habilitado) { setSiguienteHabilitado(habilitado); };
+    previa.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
+    previa.campos = [this] { return camposDe(m_c); };
+    previa.proyectoTexto = [this] { return proyectoTexto(); };
+    m_paso3 = std::make_unique<Paso3>(m_c.fr[3], m_e, std::move(previa), construir);
+
+    Paso4::Llamadas destino;
+    destino.setFinalHabilitado = [this](bool habilitado) { setFinalHabilitado(habilitado); };
+    destino.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
+    destino.proyectoTexto = [this] { return proyectoTexto(); };
+    destino.grilla = [this]() -> const GrillaTexto* { return m_c.Grid1; };
+    destino.describirTrabajo = [this] { return describirTrabajo(); };
+    destino.cerrarVentana = [this] { close(); };
+    m_paso4 = std::make_unique<Paso4>(m_c.fr[4], *m_paso3, m_e, std::move(destino), construir);
+}
+
+TrabajoPrevia frmMain::trabajoPrevia() const {
+    const ControlesMain& c = m_c;
+    TrabajoPrevia trabajo;
+    trabajo.campos = camposDe(c);
+    trabajo.proyectoTexto = c.Option2[1]->isChecked();
+    trabajo.Grid1 = c.Grid1;
+    OpcionesNumeracion& o = trabajo.numeracion;
+    o.paginas = EsNumerico(TextoPaginas(c)) ? CLng(TextoPaginas(c)) : 0;
+    o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
+    for (int i = 0; i < 3; ++i) {
+        if (c.Option3[i]->isChecked()) {
+            o.colocacion = static_cast<Colocacion>(i);
+        }
+    }
+    o.serie1 = c.txSerie1->text();
+    o.serie2 = c.txSerie2->text();
+    return trabajo;
+}
+
+DescripcionTrabajo frmMain::describirTrabajo() {
+    const ControlesMain& c = m_c;
+    AjustesGenerales g;
+    g.modoSerie = c.TabStrip1->currentIndex() == 0;
+    g.macroTipo = c.cboTipo->currentIndex();
+    g.macroValorInicial = c.txInic->text();
+    g.macroTextoAntes = c.txSerie1->text();
+    g.macroTextoDespues = c.txSerie2->text();
+    g.macroIncremento = c.txSalto->text();
+    g.macroOpcion = c.Option3[0]->isChecked() ? 0 : (c.Option3[1]->isChecked() ? 1 : 2);
+    g.macroPosX = c.txPosX->text();
+    g.macroPosY = c.txPosY->text();
+    g.macroIncX = c.txIncX->text();
+    g.macroIncY = c.txIncY->text();
+    g.cabezas = c.upCabezas->Text();
+    g.paginas = c.upPag->Text();
+    g.comentario = m_paso4->comentario();
+    g.salto = c.Text3->text();
+    const FormaProyecto forma =
+        ElegirFormaProyecto(c.Option2[0]->isChecked(), c.Option2[1]->isChecked(), c.Frame4->isEnabledTo(c.Frame2),
+                            c.Option1[1]->isChecked(), m_e.mTipoProyecto);
+    return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), c.Grid1);
+}

@@ -1,0 +1,190 @@
+#include "app/paso3/Paso3.h"
+
+#include "app/paso3/DisenoPaso3.h"
+#include "app/paso3/HerramientasRegistros.h"
+#include "app/paso3/PincelPaso.h"
+#include "core/base/Lenguaje.h"
+#include "platform/MsgBox.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/PictureBox/Dibujo.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/Controles.h"
+#include "widgets/common/EventosClasicos.h"
+#include "widgets/common/EventosIntrinsecos.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+ColorWin colorDe(const QLabel* etiqueta, ColorWin predeterminado) {
+    const QVariant v = etiqueta->property("BackColor");
+    return v.isValid() ? ColorWin(v.toUInt()) : predeterminado;
+}
+
+} // namespace
+
+Paso3::Paso3(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const ConstructorDiseno& construir)
+    : m_panel(panel), m_e(estado), m_llamadas(std::move(llamadas)) {
+    construir(DisenoPaso3(), panel);
+    enlazar();
+    // The two sample colours of the preview's alternating pages.
+    m_c.LBCOLOR[0]->setProperty("BackColor", 0x008000u);
+    m_c.LBCOLOR[1]->setProperty("BackColor", 0x800000u);
+    conectar();
+}
+
+Paso3::~Paso3() = default;
+
+void Paso3::enlazar() {
+    QWidget* raiz = m_panel;
+    for (int i = 0; i < int(m_c.LBCOLOR.size()); ++i) {
+        m_c.LBCOLOR[i] = buscarControl<QLabel>(raiz, QStringLiteral("LBCOLOR"), i);
+    }
+    m_c.Frame13 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame13"));
+    m_c.bxFrame13 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame13"));
+    m_c.LWPrevia = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia"));
+    m_c.LWPrevia1 = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia1"));
+    m_c.Frame16 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame16"));
+    m_c.btSel1 = buscarControl<QPushButton>(raiz, QStringLiteral("btSel1"));
+    m_c.btDes1 = buscarControl<QPushButton>(raiz, QStringLiteral("btDes1"));
+    m_c.btInv1 = buscarControl<QPushButton>(raiz, QStringLiteral("btInv1"));
+    m_c.btSelPar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelPar"));
+    m_c.btSelImpar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelImpar"));
+    m_c.btSelCada = buscarControl<QPushButton>(raiz, QStringLiteral("btSelCada"));
+    m_c.txCada = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada"));
+    m_c.txCada1 = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada1"));
+    m_c.btMed = buscarControl<QPushButton>(raiz, QStringLiteral("btMed"));
+    m_c.btDel = buscarControl<QPushButton>(raiz, QStringLiteral("btDel"));
+    m_c.btVol = buscarControl<QPushButton>(raiz, QStringLiteral("btVol"));
+    m_c.chSeleccion = buscarControl<QCheckBox>(raiz, QStringLiteral("chSeleccion"));
+}
+
+void Paso3::conectar() {
+    const std::pair<QPushButton*, void (Paso3::*)()> botones[] = {
+        {m_c.btSel1, &Paso3::btSel1_Click},         {m_c.btDes1, &Paso3::btDes1_Click},
+        {m_c.btInv1, &Paso3::btInv1_Click},         {m_c.btSelPar, &Paso3::btSelPar_Click},
+        {m_c.btSelImpar, &Paso3::btSelImpar_Click}, {m_c.btSelCada, &Paso3::btSelCada_Click},
+        {m_c.btDel, &Paso3::btDel_Click},           {m_c.btVol, &Paso3::btVol_Click},
+    };
+    for (const auto& [boton, manejador] : botones) {
+        connect(boton, &QPushButton::clicked, this, manejador);
+    }
+    // The interval boxes: Enter and Tab never reach their text, and the focus selects the whole text
+    // once the click that brought it has placed its cursor.
+    for (QLineEdit* caja : {m_c.txCada, m_c.txCada1}) {
+        const bool primera = caja == m_c.txCada;
+        conectarEvento(EventosIntrinsecos::de(caja), &EventosIntrinsecos::KeyPress, this, [primera](int& KeyAscii) {
+            auto codigo = int16_t(KeyAscii);
+            primera ? txCada_KeyPress(codigo) : txCada1_KeyPress(codigo);
+            KeyAscii = codigo;
+        });
+        connect(EventosIntrinsecos::de(caja), &EventosIntrinsecos::GotFocus, this, [caja, primera] {
+            QTimer::singleShot(0, caja, [caja, primera] { primera ? txCada_GotFocus(caja) : txCada1_GotFocus(caja); });
+        });
+    }
+    connect(m_c.chSeleccion, &QCheckBox::toggled, this, [](bool marcado) { chSeleccion_Click(marcado); });
+}
+
+ListasPrevia Paso3::listas() const {
+    return ListasPrevia{m_c.LWPrevia, m_c.LWPrevia1};
+}
+
+ResultadoLlenado Paso3::LlenarPrevia(TrabajoPrevia trabajo) {
+    OpcionesNumeracion& o = trabajo.numeracion;
+    o.colorPaginaPar = colorDe(m_c.LBCOLOR[0], o.colorPaginaPar);
+    o.colorPaginaImpar = colorDe(m_c.LBCOLOR[1], o.colorPaginaImpar);
+    const ResultadoPrevia r = LlenarLWPRevia(m_e, listas(), trabajo);
+    ResultadoLlenado resultado;
+    resultado.completo = r.completo;
+    if (!r.completo) {
+        resultado.mensaje =
+            MensajeO(QStringLiteral("Msg090"), QStringLiteral("No se pudieron generar todos los registros: ")) +
+            r.descripcionError;
+        MsgBox(resultado.mensaje, vbExclamation);
+    }
+    return resultado;
+}
+
+void Paso3::OcultarPrevia() {
+    m_c.LWPrevia->hide();
+}
+
+void Paso3::MostrarPrevia() {
+    m_c.LWPrevia->show();
+}
+
+void Paso3::herramienta(HerramientaRegistros h) {
+    QString cada = m_c.txCada->text();
+    const std::optional<QString> estado =
+        EjecutarHerramienta(h, listas(), m_c.chSeleccion->isChecked(), cada, m_c.txCada1->text());
+    // The run length the tool corrected stays corrected in its box.
+    if (cada != m_c.txCada->text()) {
+        m_c.txCada->setText(cada);
+    }
+    if (estado) {
+        m_llamadas.mostrarEstado(*estado);
+    }
+}
+
+void Paso3::btSel1_Click() {
+    herramienta(HerramientaRegistros::Todos);
+}
+void Paso3::btDes1_Click() {
+    herramienta(HerramientaRegistros::Ninguno);
+}
+void Paso3::btInv1_Click() {
+    herramienta(HerramientaRegistros::Invertir);
+}
+void Paso3::btSelPar_Click() {
+    herramienta(HerramientaRegistros::Pares);
+}
+void Paso3::btSelImpar_Click() {
+    herramienta(HerramientaRegistros::Impares);
+}
+void Paso3::btSelCada_Click() {
+    herramienta(HerramientaRegistros::Cada);
+}
+
+void Paso3::btDel_Click() {
+    if (::btDel_Click(listas())) {
+        m_llamadas.setSiguienteHabilitado(false);
+    }
+}
+
+void Paso3::btVol_Click() {
+    ::btVol_Click(m_e, listas(), m_llamadas.campos(), m_llamadas.proyectoTexto());
+}
+
+int Paso3::ColocarMarco(int x, int y, int ancho) {
+    m_c.Frame13->setGeometry(x, y, ancho - 1, 420);
+    return m_c.Frame13->height();
+}
+
+void Paso3::AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla) {
+    regla(*m_c.bxFrame13, "VISTA PREVIA DE DATOS");
+}
+
+void Paso3::AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorFondo) {
+    // Clearing the drawing: the back colour again, over the background picture.
+    m_c.Frame13->setBackColor(m_c.Frame13->BackColor());
+    ContornoPanel(*m_c.Frame13, 0, ColorClaro());
+    PintarFondo(2, 1, *m_c.Frame16, ColorClaro(), ColorClaro(), kBlancoPaso);
+    ContornoPanel(*m_c.Frame16, 0, ColorClaro());
+    colorFondo(m_c.chSeleccion, ColorClaro());
+}
+
+void Paso3::AplicarSkinBotones(const std::function<void(QPushButton*, const char*)>& aplicar) {
+    const std::pair<QPushButton*, const char*> botones[] = {
+        {m_c.btSel1, "selecionar"}, {m_c.btDes1, "deselecionar"}, {m_c.btInv1, "invertir"},
+        {m_c.btSelPar, "par"},      {m_c.btSelImpar, "impar"},    {m_c.btSelCada, "cada"},
+        {m_c.btVol, "sentido"},     {m_c.btDel, "borrar"},        {m_c.btMed, "medios"},
+    };
+    for (const auto& [boton, nombre] : botones) {
+        aplicar(boton, nombre);
+    }
+}

@@ -1,0 +1,15 @@
+#include "app/paso3/PincelPaso.h"
+
+#include "core/base/Lenguaje.h"
+#include "widgets/PictureBox/Dibujo.h"
+#include "widgets/PictureBox/PictureBox.h"
+
+void ContornoPanel(PictureBox& panel, int32_t top, ColorWin relleno) {
+    DibujarRectanguloRedondeado(0, top, panel, 0, relleno, ColorOscuro(), true, int32_t(panel.ScaleWidth()),
+                                int32_t(panel.ScaleHeight()));
+}
+
+void MarcoPanel(PictureBox& panel, const char* espanol, const char* ingles) {
+    DibujarMarco(panel, TextoIdioma(panel.objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
+                 ColorOscuro());
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/base/Look.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+#include "widgets/common/ElementoDiseno.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class GrillaTexto;
+class ListaRecientes;
+class ListaReporte;
+class Paso3;
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+class bxTitulo;
+struct EstadoTrabajo;
+
+// Step 4 of the wizard: where the merge data file goes and its options, the comment saved with the
+// project file, the recent-files list, and Finish. The page builds and keeps its controls.
+class Paso4 : public QObject {
+    Q_OBJECT
+
+public:
+    // What the page asks of the window.
+    struct Llamadas {
+        std::function<void(bool)> setFinalHabilitado;         // the wizard bar's Finish button
+        std::function<void(const QString&)> mostrarEstado;    // the status line
+        std::function<bool()> proyectoTexto;                  // a dynamic-text job
+        std::function<const GrillaTexto*()> grilla;           // the text table a dynamic-text job writes
+        std::function<DescripcionTrabajo()> describirTrabajo; // the job as the project file keeps it
+        std::function<void()> cerrarVentana;                  // closes the main window (saving its position)
+    };
+
+    // Places step 4's slice of the design in `panel` (fr(4)) and wires its controls; the writers read the
+    // preview lists of `previa`.
+    Paso4(PictureBox* panel, const Paso3& previa, EstadoTrabajo& estado, Llamadas llamadas,
+          const ConstructorDiseno& construir);
+    ~Paso4() override;
+
+    ListaRecientes& recientes() { return *m_recientes; }
+    // The comment saved with the project file.
+    QString comentario() const;
+    void setComentario(const QString& texto);
+
+    // Entering the step: the destination and the options, Finish while the destination is not the opened
+    // project's, the recent list, and the comment box emptied of its design text. `proyectoNuevo`: the
+    // new-project option of step 1 is selected.
+    void PasoCuatroAdelante(bool proyectoNuevo);
+
+    // Finish: remembers the destination (registry value Plantilla), writes the merge data file with the
+    // writer of the job's kind, saves the project file and its recent entry when asked, and asks whether to
+    // close the program. A failed write shows Msg010 and enables Finish again; a failed project file Msg009.
+    void ct_Final();
+
+    void btExaminar_Click();
+    void btCarpeta_Click();
+    void Check1_Click();
+    void Check3_Click();
+    void txPath_Change();
+
+    // The look: the frame placed as step 2's, the title band, the panels, the buttons and the texts.
+    void ColocarMarco(int x, int y, int ancho);
+    void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
+    void ConfigurarControles(const std::function<void(QWidget*, ColorWin)>& colorFondo);
+    void AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorTexto);
+    void AplicarSkinBotones(const std::function<void(QPushButton*, const char*)>& aplicar);
+    void AplicarTextosIdioma();
+
+private:
+    struct Controles {
+        PictureBox* Frame14 = nullptr;
+        bxTitulo* bxFrame14 = nullptr;
+        PictureBox* Frame15 = nullptr;
+        QLabel* lbPic51 = nullptr;
+        QLineEdit* txPath = nullptr;
+        QPushButton* btCarpeta = nullptr;
+        QPushButton* btExaminar = nullptr;
+        QCheckBox* Check3 = nullptr;
+        QCheckBox* Check1 = nullptr;
+        PictureBox* Picture1 = nullptr;
+        QPlainTextEdit* Text2 = nullptr;
+        PictureBox* Picture7 = nullptr;
+        ListaReporte* ListView1 = nullptr;
+        QPushButton* Command3 = nullptr;
+        QPushButton* Command4 = nullptr;
+        QPushButton* Command5 = nullptr;
+    };
+
+    void enlazar();
+    void conectar();
+    void finalizar();
+    bool preguntarCierre() const;
+    // Redraws the comment panel's frame: grey while the panel is disabled.
+    void marcoComentario();
+
+    PictureBox* m_panel;
+    const Paso3& m_previa;
+    EstadoTrabajo& m_e;
+    Llamadas m_llamadas;
+    Controles m_c;
+    std::unique_ptr<ListaRecientes> m_recientes;
+};
