@@ -4,10 +4,10 @@
 #include "app/AyudaEstado.h"
 #include "app/DisenoMain.h"
 #include "app/EnlaceApariencia.h"
-#include "app/EnlaceAsistente.h"
 #include "app/EnlaceDestino.h"
 #include "app/PosicionVentana.h"
 #include "app/frmSkin.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso4/ListaRecientes.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -60,7 +60,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     conectarManejadores();
     m_recientes = std::make_unique<ListaRecientes>(m_c.ListView1);
     ConectarDestino(*this, *m_recientes);
-    ConectarEditores(*this);
+    crearPaso2();
     leerDiseno();
     // The two sample colours of the preview's alternating pages.
     m_c.LBCOLOR[0]->setProperty("BackColor", 0x008000u);
@@ -72,6 +72,28 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::crearPaso2() {
+    Paso2::ControlesPaso1 paso1;
+    paso1.upCabezas = m_c.upCabezas;
+    paso1.upPag = m_c.upPag;
+    paso1.lista = m_c.lista;
+    paso1.txPred = m_c.txPred;
+    paso1.txEdit = m_c.txEdit;
+    paso1.chPred = m_c.chPred;
+    paso1.chEspecial = m_c.chEspecial;
+    paso1.Command2 = m_c.Command2;
+    paso1.btEdit = m_c.btEdit;
+    paso1.Option1 = m_c.Option1;
+    paso1.Frame6 = m_c.Frame6;
+    Paso2::Ventana ventana;
+    ventana.ct = m_c.ct;
+    ventana.lbEstado = m_c.lbEstado;
+    ventana.AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
+        m_filtroAyuda->setTextoCalculado(control, std::move(texto));
+    };
+    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, paso1, std::move(ventana));
+}
 
 void frmMain::leerDiseno() {
     // The controls the stored design names read it; the others keep the start state the window

@@ -11,6 +11,7 @@
 
 class FiltroAyudaEstado;
 class ListaRecientes;
+class Paso2;
 class PictureBox;
 
 // The program's one working window: a four-step wizard of stacked panels with the wizard bar along
@@ -55,6 +56,8 @@ public:
     FiltroAyudaEstado& filtroAyuda() { return *m_filtroAyuda; }
     // The recent-files list of step 4.
     ListaRecientes& recientes() { return *m_recientes; }
+    // The page of step 2.
+    Paso2& paso2() { return *m_paso2; }
 
     // Sets the three look colours, then colours the texts.
     void EstablecerColores();
@@ -88,11 +91,13 @@ private:
     bool proyectoTexto() const;
     bool proyectoExistente() const;
     void siguientePorConteo();
+    void crearPaso2();
 
     ControlesMain m_c;
     EstadoTrabajo m_e;
     QWidget* m_cliente = nullptr;
     FiltroAyudaEstado* m_filtroAyuda = nullptr;
     std::unique_ptr<ListaRecientes> m_recientes;
+    std::unique_ptr<Paso2> m_paso2;
     bool m_descargada = false;
 };
