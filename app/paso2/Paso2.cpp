@@ -1,9 +1,5 @@
 #include "app/paso2/Paso2.h"
 
-#include "app/paso2/cabezas/AdaptadorAsistente.h"
-#include "app/paso2/cabezas/AdaptadorMcListBox.h"
-#include "app/paso2/cabezas/AdaptadorQuillEdit.h"
-#include "app/paso2/cabezas/AdaptadorUpDown.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/formato/EditoresTextos.h"
 #include "app/paso2/rango/EditoresRango.h"
@@ -32,7 +28,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
-#include <vector>
 
 // The controls of the page, found once under its panel by their names.
 struct Paso2::Controles {
@@ -97,23 +92,6 @@ struct Paso2::Controles {
     QPushButton* cmdExcel;
     QLabel* lbCol;
     QLabel* lbRow;
-};
-
-// The program's own controls as the head editors see them.
-struct Paso2::Propios {
-    std::vector<std::unique_ptr<AdaptadorUpDown>> updowns;
-    std::unique_ptr<AdaptadorMcListBox> lista;
-    std::unique_ptr<AdaptadorMcListBox> lista2;
-    std::unique_ptr<AdaptadorQuillEdit> txPred;
-    std::unique_ptr<AdaptadorQuillEdit> txEdit;
-    std::unique_ptr<AdaptadorAsistente> ct;
-
-    PuertoUpDown* updown(upDown* caja) {
-        if (!caja)
-            return nullptr;
-        updowns.push_back(std::make_unique<AdaptadorUpDown>(caja));
-        return updowns.back().get();
-    }
 };
 
 namespace {
@@ -199,7 +177,7 @@ void prepararEditorCelda(QuillEditHost* host) {
 } // namespace
 
 Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana, QObject* parent)
-    : QObject(parent), m_c(std::make_unique<Controles>(panel)), m_propios(std::make_unique<Propios>()) {
+    : QObject(parent), m_c(std::make_unique<Controles>(panel)) {
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
@@ -325,28 +303,17 @@ void Paso2::estadoInicial() {
 
 void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, const ControlesPaso1& p1, const Ventana& ventana) {
     Controles& c = *m_c;
-    Propios& p = *m_propios;
     ControlesCabezas cc;
-    cc.upCabezas = p.updown(p1.upCabezas);
-    cc.upPag = p.updown(p1.upPag);
-    cc.upMin = p.updown(c.upMin);
-    cc.upTope = p.updown(c.upTope);
-    cc.upcifras = p.updown(c.upcifras);
-    if (p1.lista)
-        p.lista = std::make_unique<AdaptadorMcListBox>(p1.lista);
-    if (c.lista2)
-        p.lista2 = std::make_unique<AdaptadorMcListBox>(c.lista2);
-    if (p1.txPred)
-        p.txPred = std::make_unique<AdaptadorQuillEdit>(p1.txPred);
-    if (p1.txEdit)
-        p.txEdit = std::make_unique<AdaptadorQuillEdit>(p1.txEdit);
-    if (ventana.ct)
-        p.ct = std::make_unique<AdaptadorAsistente>(ventana.ct);
-    cc.lista = p.lista.get();
-    cc.lista2 = p.lista2.get();
-    cc.txPred = p.txPred.get();
-    cc.txEdit = p.txEdit.get();
-    cc.ct = p.ct.get();
+    cc.upCabezas = p1.upCabezas;
+    cc.upPag = p1.upPag;
+    cc.upMin = c.upMin;
+    cc.upTope = c.upTope;
+    cc.upcifras = c.upcifras;
+    cc.lista = p1.lista;
+    cc.lista2 = c.lista2;
+    cc.txPred = p1.txPred;
+    cc.txEdit = p1.txEdit;
+    cc.ct = ventana.ct;
     cc.chPred = p1.chPred;
     cc.chEspecial = p1.chEspecial;
     cc.Command2 = p1.Command2;
@@ -483,7 +450,7 @@ void Paso2::LlenarListaCabezas() {
 }
 
 void Paso2::CargarListaCabezales() {
-    m_cabezas->CargarListaCabezales(m_propios->lista2.get());
+    m_cabezas->CargarListaCabezales(m_c->lista2);
 }
 
 void Paso2::lista2_Click() {

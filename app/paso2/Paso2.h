@@ -68,7 +68,6 @@ public:
 
 private:
     struct Controles;
-    struct Propios;
 
     void estadoInicial();
     void crearEditoresCabezas(EstadoTrabajo& estado, const ControlesPaso1& paso1, const Ventana& ventana);
@@ -77,7 +76,6 @@ private:
     void alRecibirFoco(QWidget* caja, std::function<void()> manejador);
 
     std::unique_ptr<Controles> m_c;
-    std::unique_ptr<Propios> m_propios;
     EditoresRango* m_rango = nullptr;
     EditoresTextos* m_textos = nullptr;
     EditorTablaTexto* m_tabla = nullptr;
