@@ -1,10 +1,10 @@
 // Step 1: choosing an existing project file with the folder button or by typing its path.
 #include "app/EnlaceProyecto.h"
 
-#include "app/EnlaceAsistente.h"
 #include "app/Paso1Propios.h"
 #include "app/frmMain.h"
 #include "app/paso1/NombresCampo.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso4/DialogosProyecto.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
@@ -124,7 +124,7 @@ void adoptarProyecto(frmMain& ventana, std::shared_ptr<const DescripcionTrabajo>
     setTextoPaginas(c, conteoLimitado(cantidades.paginas, kMaxPaginas));
     // The field list follows the count box; with an unchanged count it must still show this file's names.
     if (TextoCabezas(c) == cabezasAntes) {
-        LlenarListaCabezas(ventana);
+        ventana.paso2().LlenarListaCabezas();
     }
 
     bandaActiva(c.bxFrame5);

@@ -1,9 +1,9 @@
 #include "app/frmMain.h"
 
 #include "app/EnlaceApariencia.h"
-#include "app/EnlaceAsistente.h"
 #include "app/EnlaceProyecto.h"
 #include "app/Paso1Propios.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
@@ -118,7 +118,7 @@ void frmMain::PasoUno() {
         const QString paginas = ProyectoAbierto(m_e).general.paginas;
         setTextoCabezas(m_c, cabezas);
         setTextoPaginas(m_c, paginas);
-        LlenarListaCabezas(*this);
+        m_paso2->LlenarListaCabezas();
         setSiguienteHabilitado(true);
         HabilitarConteos(m_c, false);
         setAnteriorHabilitado(false);
@@ -143,7 +143,7 @@ void frmMain::PasoDosAdelante() {
             return;
         }
         if (!RangoCompletoAsignado(m_e, CLng(TextoPaginas(m_c)))) {
-            CargarListaCabezales(*this);
+            m_paso2->CargarListaCabezales();
             m_c.lista2->setFocus();
             setAnteriorHabilitado(true);
         } else {
@@ -169,14 +169,14 @@ void frmMain::PasoDosAdelante() {
             CargarConfiguracion(*this, archivo);
             m_c.lista2->setFocus();
             m_c.Timer1->start();
-            lista2_Click(*this);
+            m_paso2->lista2_Click();
         }
     } else {
         m_c.Frame19->show();
         m_c.Frame19->raise();
         m_c.txtColumns->setText(QString::number(CLng(TextoCabezas(m_c))));
         m_c.txtRows->setText(QString::number(CLng(TextoPaginas(m_c))));
-        cmdSet_Click(*this);
+        m_paso2->cmdSet_Click();
     }
 }
 

@@ -1,10 +1,9 @@
 // Entering step 2 with an opened project: its settings, heads or table go into the window.
 #include "app/EnlaceProyecto.h"
 
-#include "app/EnlaceAsistente.h"
-#include "app/EnlaceCabezas.h"
 #include "app/Paso1Propios.h"
 #include "app/frmMain.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso4/Paso4.h"
 #include "core/base/ErrorEjecucion.h"
@@ -144,7 +143,7 @@ bool cargarCabezas(frmMain& ventana, const DescripcionTrabajo& t) {
                 c.Option4[copias]->setChecked(true);
                 e.mCopias = int16_t(copias);
             }
-            EnlaceCabezas::de(&ventana, e, c).editores().MostrarOpcionesEspecial();
+            ventana.paso2().MostrarOpcionesEspecial();
         } else {
             c.lista2->AddItem(lineaCargada(*h, s1, s2, colocacion), -1, kIconoConValores);
         }
@@ -215,7 +214,7 @@ void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QS
         c.txtRows->setText(QString::number(paginas));
         c.txtColumns->setText(QString::number(cabezas));
         grilla->hide();
-        cmdSet_Click(ventana);
+        ventana.paso2().cmdSet_Click();
     });
     e.mCargandoGrilla = true;
     const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, archivo);

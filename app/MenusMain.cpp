@@ -1,7 +1,6 @@
 #include "app/MenuAyuda.h"
 #include "app/frmMain.h"
 
-#include "app/EnlaceEditoresPaso2.h"
 #include "app/EnlaceProyecto.h"
 #include "app/look/Idiomas.h"
 #include "widgets/PictureBox/PictureBox.h"
@@ -87,7 +86,6 @@ void frmMain::conectarManejadores() {
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
     ConectarMenuAyuda(c, this);
-    ConectarEditoresPaso2(*this);
     ConectarIdiomas(*this);
     ConectarProyecto(*this);
 }

@@ -4,9 +4,9 @@
 #include "app/AyudaEstado.h"
 #include "app/DisenoMain.h"
 #include "app/EnlaceApariencia.h"
-#include "app/EnlaceAsistente.h"
 #include "app/PosicionVentana.h"
 #include "app/frmSkin.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
@@ -62,7 +62,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     if (m_c.ct) {
         connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
     }
-    ConectarEditores(*this);
+    crearPaso2();
     leerDiseno();
     resize(kAnchoDiseno, kAltoDiseno + menuBar()->sizeHint().height());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
@@ -74,6 +74,28 @@ frmMain::~frmMain() = default;
 
 ListaRecientes& frmMain::recientes() {
     return m_paso4->recientes();
+}
+
+void frmMain::crearPaso2() {
+    Paso2::ControlesPaso1 paso1;
+    paso1.upCabezas = m_c.upCabezas;
+    paso1.upPag = m_c.upPag;
+    paso1.lista = m_c.lista;
+    paso1.txPred = m_c.txPred;
+    paso1.txEdit = m_c.txEdit;
+    paso1.chPred = m_c.chPred;
+    paso1.chEspecial = m_c.chEspecial;
+    paso1.Command2 = m_c.Command2;
+    paso1.btEdit = m_c.btEdit;
+    paso1.Option1 = m_c.Option1;
+    paso1.Frame6 = m_c.Frame6;
+    Paso2::Ventana ventana;
+    ventana.ct = m_c.ct;
+    ventana.lbEstado = m_c.lbEstado;
+    ventana.AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
+        m_filtroAyuda->setTextoCalculado(control, std::move(texto));
+    };
+    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, paso1, std::move(ventana));
 }
 
 void frmMain::leerDiseno() {

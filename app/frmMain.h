@@ -11,6 +11,7 @@
 
 class FiltroAyudaEstado;
 class ListaRecientes;
+class Paso2;
 class Paso3;
 class Paso4;
 class PictureBox;
@@ -58,7 +59,8 @@ public:
     FiltroAyudaEstado& filtroAyuda() { return *m_filtroAyuda; }
     // The recent-files list of step 4.
     ListaRecientes& recientes();
-    // The pages of steps 3 and 4.
+    // The pages of steps 2, 3 and 4.
+    Paso2& paso2() { return *m_paso2; }
     Paso3& paso3() { return *m_paso3; }
     Paso4& paso4() { return *m_paso4; }
 
@@ -94,6 +96,7 @@ private:
     bool proyectoTexto() const;
     bool proyectoExistente() const;
     void siguientePorConteo();
+    void crearPaso2();
     void crearPasos3y4();
     TrabajoPrevia trabajoPrevia() const;
     DescripcionTrabajo describirTrabajo();
@@ -102,6 +105,7 @@ private:
     EstadoTrabajo m_e;
     QWidget* m_cliente = nullptr;
     FiltroAyudaEstado* m_filtroAyuda = nullptr;
+    std::unique_ptr<Paso2> m_paso2;
     std::unique_ptr<Paso3> m_paso3;
     std::unique_ptr<Paso4> m_paso4;
     bool m_descargada = false;

@@ -1,8 +1,8 @@
 #include "app/EnlaceApariencia.h"
 
-#include "app/EnlaceCabezas.h"
 #include "app/frmMain.h"
 #include "app/look/ColoresControl.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
@@ -178,7 +178,7 @@ void ConfigurarControles(frmMain& ventana) {
         c.TabStrip1->setCurrentIndex(pestana);
     } else {
         // Selecting the tab already shown is still handled as a click on it.
-        EnlaceCabezas::de(&ventana, ventana.estado(), c).editores().TabStrip1_Click();
+        ventana.paso2().TabStrip1_Click();
     }
 
     c.Grid1->resize(c.Frame20->width() - 2 * c.Grid1->x(), c.Grid1->height());

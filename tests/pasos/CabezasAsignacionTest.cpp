@@ -1,4 +1,6 @@
 #include "CabezasVentanaPrueba.h"
+#include "widgets/McListBox/TextoLista.h"
+#include "widgets/common/Controles.h"
 
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -54,14 +56,15 @@ TEST(CabezasAsignacion, SeriesBySelection) {
         SCOPED_TRACE(c.nombre);
         CabezasVentanaPrueba v;
         prepararPaso2(v, 3, 100);
-        v.lista2.seleccion = c.seleccion;
+        seleccionar(v.lista2, c.seleccion);
         v.c.Text3->setText(c.salto);
         v.ed->btSeries_Click();
         EXPECT_EQ(rangos(v), c.esperado);
-        EXPECT_EQ(v.lista2.ListIcon(0), 1);
-        EXPECT_EQ(v.lista2.List(0), QStringLiteral("Campo1\t (001 | 100) "));
-        EXPECT_TRUE(v.ct.siguiente);
-        EXPECT_FALSE(v.ct.anterior);
+        EXPECT_EQ(v.lista2->ListIcon(0), 1);
+        EXPECT_EQ(v.lista2->List(0),
+                  ExpandTabs(QStringLiteral("Campo1\t (001 | 100) "))); // the list shows the TAB as spaces
+        EXPECT_TRUE(v.ct->btSiguienteEnabled());
+        EXPECT_FALSE(v.ct->btAnteriorEnabled());
         EXPECT_FALSE(v.c.imgListo->isHidden());
     }
 }
@@ -82,7 +85,7 @@ TEST(CabezasAsignacion, SeriesOverAssignedHeadsAsksFirst) {
     CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.ed->btSeries_Click();
-    const QStringList antes = v.lista2.textos();
+    const QStringList antes = textos(v.lista2);
     v.upMin->setText("50");
     v.upTope->setText("59");
     guion.responder(vbNo);
@@ -90,7 +93,7 @@ TEST(CabezasAsignacion, SeriesOverAssignedHeadsAsksFirst) {
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_EQ(guion.mostrados()[0].estilo, vbYesNo | vbExclamation);
     EXPECT_EQ(rangos(v), (Pares{{1, 10}, {1, 10}}));
-    EXPECT_EQ(v.lista2.textos(), antes);
+    EXPECT_EQ(textos(v.lista2), antes);
     guion.responder(vbYes);
     v.ed->btSeries_Click();
     EXPECT_EQ(rangos(v), (Pares{{50, 59}, {50, 59}}));
@@ -100,7 +103,7 @@ TEST(CabezasAsignacion, SeriesGapThatIsNoNumberIsRefusedWithAMessage) {
     MsgBoxGuion guion;
     CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
-    v.lista2.seleccion = {0};
+    seleccionar(v.lista2, {0});
     v.c.Text3->setText("x");
     v.ed->btSeries_Click();
     ASSERT_EQ(guion.mostrados().size(), 1u);
@@ -111,10 +114,11 @@ TEST(CabezasAsignacion, BlocksWithAutoDigitsShowTheLongestCount) {
     CabezasVentanaPrueba v;
     prepararPaso2(v, 3, 50);
     v.c.chCifras->setChecked(true);
-    v.lista2.seleccion = {0};
+    seleccionar(v.lista2, {0});
     v.ed->btSeries_Click();
     EXPECT_EQ(v.upcifras->Text(), QStringLiteral("3"));
-    EXPECT_EQ(v.lista2.List(0), QStringLiteral("Campo1\t (001 | 050) "));
+    EXPECT_EQ(v.lista2->List(0),
+              ExpandTabs(QStringLiteral("Campo1\t (001 | 050) "))); // the list shows the TAB as spaces
     EXPECT_EQ(v.estado.mCabezas[2]->cifras(), QStringLiteral("3"));
 }
 
@@ -122,10 +126,10 @@ TEST(CabezasAsignacion, SeriesWithCopiesHeadLeavesItsLineAndWaitsForTheCopies) {
     CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10, true);
     v.ed->btSeries_Click();
-    EXPECT_EQ(v.lista2.List(2), E);
-    EXPECT_EQ(v.lista2.ListIcon(2), 0);
-    EXPECT_FALSE(v.ct.siguiente);
-    EXPECT_TRUE(v.ct.anterior);
+    EXPECT_EQ(v.lista2->List(2), E);
+    EXPECT_EQ(v.lista2->ListIcon(2), 0);
+    EXPECT_FALSE(v.ct->btSiguienteEnabled());
+    EXPECT_TRUE(v.ct->btAnteriorEnabled());
     EXPECT_TRUE(v.c.imgListo->isHidden());
     EXPECT_TRUE(v.c.btLimpiar->isEnabled());
 }
@@ -138,8 +142,8 @@ TEST(CabezasAsignacion, ManualApplyWithStepThree) {
     v.upTope->setText("28");
     v.upcifras->setText("2");
     v.c.txPosX->setText("5");
-    v.lista2.seleccion = {0, 1, 2};
-    v.lista2.indice = 0;
+    v.lista2->setListIndex(0);
+    seleccionar(v.lista2, {0, 1, 2});
     v.estado.mCabezas[1]->setTexAntes("OLD");
     v.c.txAntes->setText("N");
     v.ed->btAplicar_Click();
@@ -150,11 +154,12 @@ TEST(CabezasAsignacion, ManualApplyWithStepThree) {
         EXPECT_EQ(h->posX(), 0);
     }
     EXPECT_EQ(v.estado.mCabezas[1]->texAntes(), QStringLiteral("OLD"));
-    EXPECT_EQ(v.lista2.List(1), QStringLiteral("Campo2\t (N01 | N28) "));
+    EXPECT_EQ(v.lista2->List(1),
+              ExpandTabs(QStringLiteral("Campo2\t (N01 | N28) "))); // the list shows the TAB as spaces
     // Stepped ranges are complete: the job can go on.
-    EXPECT_TRUE(v.ct.siguiente);
+    EXPECT_TRUE(v.ct->btSiguienteEnabled());
     EXPECT_FALSE(v.c.btAplicar->isEnabled());
-    EXPECT_EQ(v.lista2.focos, 1);
+    EXPECT_TRUE(conFoco(v.lista2));
 }
 
 TEST(CabezasAsignacion, ManualApplyToTheCurrentHeadOnly) {
@@ -166,14 +171,14 @@ TEST(CabezasAsignacion, ManualApplyToTheCurrentHeadOnly) {
     v.c.txPosX->setText("5");
     v.c.txPosY->setText("");
     v.estado.mCabezas[0]->setPosY(9);
-    v.lista2.elegir(0);
+    elegir(v.lista2, 0);
     v.ed->btAplicar_Click();
     EXPECT_EQ(v.estado.mCabezas[0]->max(), 28);
     EXPECT_EQ(v.estado.mCabezas[0]->posX(), 5);
     EXPECT_EQ(v.estado.mCabezas[0]->posY(), 9);
     EXPECT_EQ(v.estado.mCabezas[1]->max(), 0);
-    EXPECT_FALSE(v.ct.siguiente);
-    EXPECT_TRUE(v.ct.anterior);
+    EXPECT_FALSE(v.ct->btSiguienteEnabled());
+    EXPECT_TRUE(v.ct->btAnteriorEnabled());
 }
 
 TEST(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
@@ -181,11 +186,14 @@ TEST(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
     CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10);
     v.estado.mUltimasCifras = "7";
-    v.ed->btAplicar_Click(); // no current line, no selection, list visible
-    v.lista2.elegir(0);
+    elegir(v.lista2, 0);
     v.upMin->setText("0");
     v.upTope->setText("0");
-    v.ed->btAplicar_Click();
+    v.ed->btAplicar_Click(); // no range
+    v.upMin->setText("1");
+    v.upTope->setText("10");
+    v.lista2->Clear();
+    v.ed->btAplicar_Click(); // no current line, no selection, list visible
     EXPECT_TRUE(guion.mostrados().empty());
     EXPECT_EQ(rangos(v), (Pares{{0, 0}, {0, 0}}));
 }
@@ -194,7 +202,7 @@ TEST(CabezasAsignacion, DigitCountWarningOnManualApply) {
     MsgBoxGuion guion;
     CabezasVentanaPrueba v;
     prepararPaso2(v, 1, 10);
-    v.lista2.elegir(0);
+    elegir(v.lista2, 0);
     v.upcifras->setText("4");
     v.ed->btAplicar_Click();
     EXPECT_TRUE(guion.mostrados().empty());
@@ -248,7 +256,7 @@ TEST(CabezasAsignacion, TabsMoveTheSharedEditors) {
     prepararPaso2(v, 2, 10);
     v.c.TabStrip1->setCurrentIndex(1);
     EXPECT_EQ(v.c.txAntes->parentWidget(), v.c.Frame9);
-    EXPECT_EQ(v.upMin->widget()->parentWidget(), v.c.Frame9);
+    EXPECT_EQ(v.upMin->parentWidget(), v.c.Frame9);
     EXPECT_EQ(v.c.Frame11->parentWidget(), v.c.Frame9);
     EXPECT_EQ(v.c.Frame11->geometry(), QRect(8, 192, 263, 65));
     EXPECT_TRUE(v.c.txIncX->isHidden());
@@ -262,7 +270,7 @@ TEST(CabezasAsignacion, TabsMoveTheSharedEditors) {
     EXPECT_EQ(v.c.Frame11->parentWidget(), v.c.Frame17);
     EXPECT_TRUE(v.c.Frame17->isHidden());
     EXPECT_FALSE(v.c.txIncX->isHidden());
-    EXPECT_EQ(v.lista2.ListIndex(), 0);
+    EXPECT_EQ(v.lista2->ListIndex(), 0);
     EXPECT_EQ(v.c.btMas->text(), QStringLiteral("&Mostrar más Opciones"));
 
     v.ed->btMas_Click();
@@ -279,7 +287,7 @@ TEST(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
     CabezasVentanaPrueba v;
     prepararPaso2(v, 2, 10, true);
     v.ed->btSeries_Click();
-    v.lista2.setTag("ASIGNADO");
+    setTagControl(v.lista2, "ASIGNADO");
     guion.responder(vbNo);
     v.ed->btLimpiar_Click();
     EXPECT_EQ(rangos(v)[0], std::make_pair(1, 10));
@@ -288,12 +296,12 @@ TEST(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
 
     guion.responder(vbYes);
     v.ed->btLimpiar_Click();
-    EXPECT_EQ(v.lista2.textos(), (QStringList{"Campo1", "Campo2", E}));
-    for (const auto& e : v.lista2.elementos)
-        EXPECT_EQ(e.icono, 0);
-    EXPECT_TRUE(v.lista2.Tag().isEmpty());
-    EXPECT_FALSE(v.ct.siguiente);
-    EXPECT_TRUE(v.ct.anterior);
+    EXPECT_EQ(textos(v.lista2), (QStringList{"Campo1", "Campo2", E}));
+    for (int i = 0; i < v.lista2->ListCount(); ++i)
+        EXPECT_EQ(v.lista2->ListIcon(i), 0);
+    EXPECT_TRUE(TagControl(v.lista2).isEmpty());
+    EXPECT_FALSE(v.ct->btSiguienteEnabled());
+    EXPECT_TRUE(v.ct->btAnteriorEnabled());
     EXPECT_FALSE(v.c.btLimpiar->isEnabled());
     EXPECT_TRUE(v.c.Option1[0]->isChecked());
 }
@@ -309,5 +317,5 @@ TEST(CabezasAsignacion, ClearingWithOnePageGivesTheHeadsTheirNames) {
     for (const auto& h : v.estado.mCabezas)
         EXPECT_FALSE(h->nombre().isEmpty());
     EXPECT_EQ(v.estado.mCabezas[2]->nombre(), QStringLiteral("Campo3"));
-    EXPECT_EQ(v.lista2.ListCount(), 3);
+    EXPECT_EQ(v.lista2->ListCount(), 3);
 }

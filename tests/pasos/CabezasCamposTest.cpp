@@ -16,54 +16,54 @@ const QString E = kNombreEspecial;
 
 TEST(CabezasCampos, NewJobNamesWithTheCopiesFieldOnceAndLast) {
     CabezasVentanaPrueba v;
-    v.txPred.texto.clear();
+    v.txPred->setText(QString());
     v.nuevoTrabajo(3, 10, true);
-    EXPECT_EQ(v.lista.textos(), (QStringList{"Campo1", "Campo2", "Campo3", E}));
-    EXPECT_EQ(v.lista.elementos.back().icono, 3);
+    EXPECT_EQ(textos(v.lista), (QStringList{"Campo1", "Campo2", "Campo3", E}));
+    EXPECT_EQ(v.lista->ListIcon(v.lista->ListCount() - 1), 3);
     EXPECT_FALSE(v.c.Command2->isEnabled());
-    EXPECT_TRUE(v.ct.siguiente);
+    EXPECT_TRUE(v.ct->btSiguienteEnabled());
 
     // Neither the button nor another rebuild adds it a second time.
     v.ed->Command2_Click();
     v.upCabezas->setText(QStringLiteral("2"));
-    EXPECT_EQ(v.lista.textos(), (QStringList{"Campo1", "Campo2", E}));
+    EXPECT_EQ(textos(v.lista), (QStringList{"Campo1", "Campo2", E}));
     v.c.Command2->setEnabled(true);
     v.ed->Command2_Click();
-    EXPECT_EQ(v.lista.textos().count(E), 1);
+    EXPECT_EQ(textos(v.lista).count(E), 1);
 
     v.c.chEspecial->setChecked(false);
-    EXPECT_EQ(v.lista.textos(), (QStringList{"Campo1", "Campo2"}));
-    EXPECT_TRUE(v.lista2.multiple);
+    EXPECT_EQ(textos(v.lista), (QStringList{"Campo1", "Campo2"}));
+    EXPECT_TRUE(v.lista2->MultiSelect());
 }
 
 TEST(CabezasCampos, ZeroHeadsLeaveTheListEmptyAndTheWizardClosed) {
     CabezasVentanaPrueba v;
     v.nuevoTrabajo(2, 10);
     v.upCabezas->setText(QStringLiteral("0"));
-    EXPECT_TRUE(v.lista.elementos.empty());
-    EXPECT_FALSE(v.ct.siguiente);
-    EXPECT_FALSE(v.ct.anterior);
+    EXPECT_TRUE(v.lista->ListCount() == 0);
+    EXPECT_FALSE(v.ct->btSiguienteEnabled());
+    EXPECT_FALSE(v.ct->btAnteriorEnabled());
 }
 
 TEST(CabezasCampos, PrefixInUseNamesTheFields) {
     CabezasVentanaPrueba v;
-    v.txPred.texto = QStringLiteral("Num");
+    v.txPred->setText(QStringLiteral("Num"));
     v.c.chPred->setChecked(true);
     v.nuevoTrabajo(12, 10);
-    EXPECT_EQ(v.lista.textos().front(), QStringLiteral("Num1"));
-    EXPECT_EQ(v.lista.textos().back(), QStringLiteral("Num12"));
+    EXPECT_EQ(textos(v.lista).front(), QStringLiteral("Num1"));
+    EXPECT_EQ(textos(v.lista).back(), QStringLiteral("Num12"));
 }
 
 TEST(CabezasCampos, PrefixSwitchStoresItsSettings) {
     CabezasVentanaPrueba v;
-    v.txPred.texto = QStringLiteral("Caja");
+    v.txPred->setText(QStringLiteral("Caja"));
     v.c.chPred->setChecked(true);
-    EXPECT_FALSE(v.txPred.enabled);
+    EXPECT_FALSE(v.txPred->Enabled());
     EXPECT_EQ(GetSetting("orvelle", "Configuración", "Predeterminado"), QStringLiteral("0"));
     EXPECT_EQ(GetSetting("orvelle", "Configuración", "Nombre Campo"), QString());
     v.c.chPred->setChecked(false);
-    EXPECT_TRUE(v.txPred.enabled);
-    EXPECT_EQ(v.txPred.focos, 1);
+    EXPECT_TRUE(v.txPred->Enabled());
+    EXPECT_TRUE(conFoco(v.txPred));
     EXPECT_EQ(GetSetting("orvelle", "Configuración", "Predeterminado"), QStringLiteral("1"));
     EXPECT_EQ(GetSetting("orvelle", "Configuración", "Nombre Campo"), QStringLiteral("Caja"));
 }
@@ -79,7 +79,7 @@ TEST(CabezasCampos, CountLeftTooLargeIsCutToTheMaximum) {
                                            {true, "12", "12"},
                                            {false, "500", "500"}}) {
         CabezasVentanaPrueba v;
-        UpDownPrueba* caja = c.cabezas ? v.upCabezas : v.upPag;
+        upDown* caja = c.cabezas ? v.upCabezas : v.upPag;
         caja->setText(c.texto);
         c.cabezas ? v.ed->upCabezas_LostFocus() : v.ed->upPag_LostFocus();
         EXPECT_EQ(caja->Text(), c.esperado);
@@ -121,9 +121,9 @@ TEST(CabezasCampos, LoadedProjectNamesAndItsCopiesField) {
                                               "[ESPECIAL]\r\nNombre=<ESPECIAL>\r\n");
     v.c.Option1[1]->setChecked(true);
     v.upCabezas->setText(QStringLiteral("3"));
-    EXPECT_EQ(v.lista.textos(), (QStringList{"Alfa", "Vacio", "Campo3", E}));
+    EXPECT_EQ(textos(v.lista), (QStringList{"Alfa", "Vacio", "Campo3", E}));
     EXPECT_TRUE(v.c.chEspecial->isChecked());
-    EXPECT_FALSE(v.lista2.multiple);
+    EXPECT_FALSE(v.lista2->MultiSelect());
 }
 
 TEST(CabezasCampos, DamagedProjectEndsTheProgramAfterItsMessage) {
@@ -144,33 +144,35 @@ TEST(CabezasCampos, RenamingInPlace) {
     MsgBoxGuion guion;
     CabezasVentanaPrueba v;
     v.nuevoTrabajo(2, 10, true);
-    v.lista.indice = 0;
+    v.lista->setListIndex(0);
     v.ed->lista_Click();
     EXPECT_TRUE(v.c.btEdit->isEnabled());
-    EXPECT_FALSE(v.txEdit.enabled);
-    EXPECT_EQ(v.lista.List(0), QStringLiteral("Campo1")); // selecting never renames
+    EXPECT_FALSE(v.txEdit->Enabled());
+    EXPECT_EQ(v.lista->List(0), QStringLiteral("Campo1")); // selecting never renames
     v.ed->btEdit_Click();
-    EXPECT_TRUE(v.txEdit.enabled);
-    v.txEdit.setText(QStringLiteral("Nro"));
-    EXPECT_EQ(v.lista.List(0), QStringLiteral("Nro"));
-    v.txEdit.setText(QString());
-    EXPECT_EQ(v.lista.List(0), QStringLiteral("Nro"));
-    v.txEdit.setText(E);
-    EXPECT_EQ(v.lista.List(0), QStringLiteral("Nro"));
+    EXPECT_TRUE(v.txEdit->Enabled());
+    v.txEdit->setText(QStringLiteral("Nro"));
+    EXPECT_EQ(v.lista->List(0), QStringLiteral("Nro"));
+    v.txEdit->setText(QString());
+    EXPECT_EQ(v.lista->List(0), QStringLiteral("Nro"));
+    v.txEdit->setText(E);
+    EXPECT_EQ(v.lista->List(0), QStringLiteral("Nro"));
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_EQ(guion.mostrados()[0].texto, QStringLiteral("No se puede cambiar el nombre de este campo"));
 
     int enter = 13;
     v.ed->txEdit_KeyPress(enter);
     EXPECT_EQ(enter, 0);
-    EXPECT_FALSE(v.txEdit.enabled);
-    EXPECT_EQ(v.txEdit.siguientes, 1);
+    EXPECT_FALSE(v.txEdit->Enabled());
+    // The focus moves on, as a Tab key stroke would take it.
+    EXPECT_FALSE(conFoco(v.txEdit));
+    EXPECT_NE(v.raiz->focusWidget(), nullptr);
 
     // The copies field keeps its name.
-    v.lista.indice = 2;
+    v.lista->setListIndex(2);
     v.ed->lista_Click();
     v.ed->lista_DbClick();
-    EXPECT_FALSE(v.txEdit.enabled);
+    EXPECT_FALSE(v.txEdit->Enabled());
     EXPECT_EQ(guion.mostrados().size(), 2u);
 }
 

@@ -1,4 +1,5 @@
 #include "CabezasVentanaPrueba.h"
+#include "widgets/common/Controles.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,9 +18,9 @@ void trabajoConCopias(CabezasVentanaPrueba& v) {
     for (int i = 0; i < 2; ++i) {
         v.estado.mCabezas[size_t(i)]->setMin(1 + 5 * i);
         v.estado.mCabezas[size_t(i)]->setMax(5 + 5 * i);
-        v.lista2.setListIcon(i, 1);
+        v.lista2->setListIcon(i, 1);
     }
-    v.lista2.elegir(2);
+    elegir(v.lista2, 2);
     v.ed->lista2_Click();
 }
 
@@ -68,21 +69,21 @@ TEST(CabezasCopiasPanel, StoringThreeCopies) {
     EXPECT_EQ(h.min(), 1);
     EXPECT_EQ(h.max(), 2);
     EXPECT_EQ(v.estado.mTextosCopias.size(), 11);
-    EXPECT_EQ(v.lista2.ListIcon(2), 1);
-    EXPECT_EQ(v.lista2.Tag(), QStringLiteral("ASIGNADO"));
-    EXPECT_TRUE(v.ct.siguiente);
-    EXPECT_FALSE(v.ct.anterior);
+    EXPECT_EQ(v.lista2->ListIcon(2), 1);
+    EXPECT_EQ(TagControl(v.lista2), QStringLiteral("ASIGNADO"));
+    EXPECT_TRUE(v.ct->btSiguienteEnabled());
+    EXPECT_FALSE(v.ct->btAnteriorEnabled());
     EXPECT_FALSE(v.c.Command1->isEnabled());
 }
 
 TEST(CabezasCopiasPanel, OneCopyCompletesTheJobToo) {
     CabezasVentanaPrueba v;
     trabajoConCopias(v);
-    v.ct.siguiente = false;
+    v.ct->setBtSiguienteEnabled(false);
     v.c.Option4[0]->setChecked(true);
     v.ed->Command1_Click();
     EXPECT_EQ(v.estado.mCabezas[2]->max(), 0);
-    EXPECT_TRUE(v.ct.siguiente);
+    EXPECT_TRUE(v.ct->btSiguienteEnabled());
 }
 
 TEST(CabezasCopiasPanel, ABarCannotBeTypedIntoALabel) {

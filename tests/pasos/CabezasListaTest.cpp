@@ -1,4 +1,5 @@
 #include "CabezasVentanaPrueba.h"
+#include "app/paso2/cabezas/CajasPropias.h"
 
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
@@ -25,30 +26,30 @@ QStringList nombresCabezas(const EstadoTrabajo& e) {
 
 TEST(CabezasLista, EnteringStepTwoBuildsHeadsListAndMirror) {
     CabezasVentanaPrueba v;
-    v.lista.AddItem("A", 2);
-    v.lista.AddItem("B", 2);
-    v.lista.AddItem(E, 3);
-    v.ct.siguiente = true;
+    v.lista->AddItem("A", -1, 2);
+    v.lista->AddItem("B", -1, 2);
+    v.lista->AddItem(E, -1, 3);
+    v.ct->setBtSiguienteEnabled(true);
     for (int vez = 0; vez < 2; ++vez) {
         v.entrarPaso2();
-        EXPECT_EQ(v.lista2.textos(), (QStringList{"A", "B", E}));
-        for (const auto& e : v.lista2.elementos)
-            EXPECT_EQ(e.icono, 0);
+        EXPECT_EQ(textos(v.lista2), (QStringList{"A", "B", E}));
+        for (int i = 0; i < v.lista2->ListCount(); ++i)
+            EXPECT_EQ(v.lista2->ListIcon(i), 0);
         EXPECT_EQ(nombresCabezas(v.estado), (QStringList{"A", "B", E}));
         EXPECT_EQ(v.c.List->count(), 3);
-        EXPECT_FALSE(v.ct.siguiente);
+        EXPECT_FALSE(v.ct->btSiguienteEnabled());
     }
 }
 
 TEST(CabezasLista, EmptyFieldListLeavesEverythingAlone) {
     CabezasVentanaPrueba v;
-    v.lista2.AddItem("X", 1);
+    v.lista2->AddItem("X", -1, 1);
     v.estado.mCabezas.push_back(NuevaCabezaVacia());
     v.estado.mCabezas.push_back(NuevaCabezaVacia());
     for (const char* paginas : {"10", "1"}) {
         v.upPag->setText(paginas);
         v.entrarPaso2();
-        EXPECT_EQ(v.lista2.ListCount(), 1);
+        EXPECT_EQ(v.lista2->ListCount(), 1);
         EXPECT_EQ(v.estado.mCabezas.size(), 2u);
     }
 }
@@ -59,10 +60,10 @@ TEST(CabezasLista, AssignedHeadsSurviveAReturnToStepTwo) {
     v.entrarPaso2();
     v.estado.mCabezas[0]->setMin(1);
     v.estado.mCabezas[0]->setMax(10);
-    v.ct.anterior = true;
+    v.ct->setBtAnteriorEnabled(true);
     v.entrarPaso2();
     EXPECT_EQ(v.estado.mCabezas[0]->max(), 10);
-    EXPECT_FALSE(v.ct.anterior);
+    EXPECT_FALSE(v.ct->btAnteriorEnabled());
 }
 
 TEST(CabezasLista, SelectAllNoneAndInvertSkipTheCopiesHead) {
@@ -71,16 +72,27 @@ TEST(CabezasLista, SelectAllNoneAndInvertSkipTheCopiesHead) {
     v.entrarPaso2();
     v.upMin->setEnabled(false);
     v.ed->btSel_Click();
-    EXPECT_EQ(v.lista2.seleccion, (std::set<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(seleccion(v.lista2), (std::set<int32_t>{0, 1, 2, 3}));
     EXPECT_TRUE(v.upMin->Enabled());
     v.ed->btInv_Click();
-    EXPECT_TRUE(v.lista2.seleccion.empty());
+    EXPECT_TRUE(seleccion(v.lista2).empty());
     v.ed->btInv_Click();
-    EXPECT_EQ(v.lista2.seleccion, (std::set<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(seleccion(v.lista2), (std::set<int32_t>{0, 1, 2, 3}));
     EXPECT_EQ(v.c.List->selectedItems().size(), 4);
     v.ed->btDes_Click();
-    EXPECT_TRUE(v.lista2.seleccion.empty());
+    EXPECT_TRUE(seleccion(v.lista2).empty());
     EXPECT_TRUE(v.c.List->selectedItems().isEmpty());
+}
+
+TEST(CabezasLista, APlacePastTheSelectionIsNoItem) {
+    CabezasVentanaPrueba v;
+    v.nuevoTrabajo(3, 10, true);
+    v.entrarPaso2();
+    v.ed->btSel_Click();
+    EXPECT_EQ(ElementoSeleccionado(*v.lista2, 2), 2);
+    EXPECT_EQ(ElementoSeleccionado(*v.lista2, 3), -1); // the copies head is left out
+    v.ed->btDes_Click();
+    EXPECT_EQ(ElementoSeleccionado(*v.lista2, 0), -1);
 }
 
 TEST(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
@@ -95,7 +107,7 @@ TEST(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
     h.setPosX(12.5);
     h.setPosY(3);
     h.setSalto(2);
-    v.lista2.elegir(1);
+    elegir(v.lista2, 1);
     v.ed->lista2_Click();
     EXPECT_EQ(v.upMin->Text(), QStringLiteral("5"));
     EXPECT_EQ(v.upcifras->Text(), QStringLiteral("1")); // a count of 0 shows 1
@@ -116,7 +128,7 @@ TEST(CabezasLista, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
         v.entrarPaso2();
         v.c.txReemplazo->setText(relleno);
         v.c.txPosX->setText("7");
-        v.lista2.elegir(0);
+        elegir(v.lista2, 0);
         v.ed->lista2_Click();
         EXPECT_EQ(v.c.txReemplazo->text(), relleno == " " ? QStringLiteral(" ") : QStringLiteral("0"));
         EXPECT_EQ(v.c.txPosX->text(), QStringLiteral("0"));
@@ -131,7 +143,7 @@ TEST(CabezasLista, ClickDoesNothingOutsideStepTwo) {
     v.c.fr2->hide();
     v.estado.mCabezas[0]->setMin(4);
     v.estado.mCabezas[0]->setMax(13);
-    v.lista2.elegir(0);
+    elegir(v.lista2, 0);
     v.ed->lista2_Click();
     EXPECT_EQ(v.upMin->Text(), QStringLiteral("0"));
 }

@@ -1,94 +1,65 @@
 #include "CabezasVentanaPrueba.h"
 
-#include "core/base/Numeros.h"
+#include "core/base/AppFolders.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 
-UpDownPrueba::UpDownPrueba(QWidget* padre, int32_t maximo) : m_max(maximo), m_widget(new QWidget(padre)) {}
+namespace {
 
-int32_t UpDownPrueba::Value() const {
-    if (!EsNumerico(m_texto))
-        return 0;
-    const double v = CDbl(m_texto);
-    return v > 9999999 ? 0 : int32_t(v);
+// The text-box library registered into this test's registry store, as the installer does.
+void registrarQuillField() {
+    QProcess p;
+    p.start(RutaPrograma(QStringLiteral("quillreg")), {RutaPrograma(QStringLiteral("libQuillField.so"))});
+    p.waitForFinished(30000);
 }
 
-void UpDownPrueba::setText(const QString& texto) {
-    if (texto == m_texto)
-        return;
-    m_texto = texto;
-    if (alCambiar)
-        alCambiar();
-}
+} // namespace
 
-void CabezasListaPrueba::Clear() {
-    elementos.clear();
-    seleccion.clear();
-    indice = -1;
-}
-
-QString CabezasListaPrueba::List(int32_t i) const {
-    return i >= 0 && i < ListCount() ? elementos[size_t(i)].texto : QString();
-}
-
-void CabezasListaPrueba::setList(int32_t i, const QString& texto) {
-    if (i >= 0 && i < ListCount())
-        elementos[size_t(i)].texto = texto;
-}
-
-int CabezasListaPrueba::ListIcon(int32_t i) const {
-    return i >= 0 && i < ListCount() ? elementos[size_t(i)].icono : 0;
-}
-
-void CabezasListaPrueba::setListIcon(int32_t i, int icono) {
-    if (i >= 0 && i < ListCount())
-        elementos[size_t(i)].icono = icono;
-}
-
-void CabezasListaPrueba::setSelected(int32_t i, bool si) {
-    if (si)
-        seleccion.insert(i);
-    else
-        seleccion.erase(i);
-}
-
-int32_t CabezasListaPrueba::SelItem(int32_t j) const {
-    auto it = seleccion.begin();
-    std::advance(it, j);
-    return *it;
-}
-
-QStringList CabezasListaPrueba::textos() const {
+QStringList textos(const McListBox* lista) {
     QStringList t;
-    for (const auto& e : elementos)
-        t << e.texto;
+    for (int i = 0; i < lista->ListCount(); ++i)
+        t << lista->List(i);
     return t;
 }
 
-void CabezasListaPrueba::elegir(int32_t i) {
-    indice = i;
-    seleccion = {i};
+std::set<int32_t> seleccion(const McListBox* lista) {
+    std::set<int32_t> s;
+    for (int i = 0; i < lista->ListCount(); ++i)
+        if (lista->Selected(i))
+            s.insert(i);
+    return s;
 }
 
-void TextoPrueba::setText(const QString& t) {
-    if (t == texto)
-        return;
-    texto = t;
-    if (alCambiar)
-        alCambiar();
+void seleccionar(McListBox* lista, const std::set<int32_t>& items) {
+    lista->DesSelectAll();
+    for (int32_t i : items)
+        lista->setSelected(i, true);
+}
+
+void elegir(McListBox* lista, int32_t i) {
+    lista->setListIndex(i);
+}
+
+bool conFoco(const QWidget* control) {
+    const QWidget* foco = control->window()->focusWidget();
+    return foco && (foco == control || control->isAncestorOf(foco));
 }
 
 CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>()) {
+    registrarQuillField();
     QWidget* r = raiz.get();
-    auto updown = [&](int32_t maximo) {
-        m_updowns.push_back(std::make_unique<UpDownPrueba>(r, maximo));
-        return m_updowns.back().get();
+    auto updown = [r](int32_t maximo) {
+        auto* u = new upDown(r);
+        u->setMax(maximo);
+        u->setText(QStringLiteral("0"));
+        return u;
     };
     upCabezas = updown(9999);
     upPag = updown(99999);
@@ -97,17 +68,22 @@ CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>())
     upcifras = updown(9999999);
     upPag->setText(QStringLiteral("1"));
     upcifras->setText(QStringLiteral("1"));
+    lista = new McListBox(r);
+    lista2 = new McListBox(r);
+    txPred = CrearQuillEdit(r, QStringLiteral("txPred"));
+    txEdit = CrearQuillEdit(r, QStringLiteral("txEdit"));
+    ct = new ctAsitente(r);
     c.upCabezas = upCabezas;
     c.upPag = upPag;
     c.upMin = upMin;
     c.upTope = upTope;
     c.upcifras = upcifras;
-    c.lista = &lista;
-    c.lista2 = &lista2;
-    c.txPred = &txPred;
-    c.txEdit = &txEdit;
-    c.ct = &ct;
-    txPred.texto = QStringLiteral("#");
+    c.lista = lista;
+    c.lista2 = lista2;
+    c.txPred = txPred;
+    c.txEdit = txEdit;
+    c.ct = ct;
+    txPred->setText(QStringLiteral("#"));
     c.chPred = new QCheckBox(r);
     c.chEspecial = new QCheckBox(r);
     c.Command2 = new QPushButton(r);
@@ -147,8 +123,9 @@ CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>())
     enlaces.MostrarEstado = [this](const QString& t) { estados.push_back(t); };
     ed = std::make_unique<EditoresCabezas>(estado, c, enlaces);
     ed->conectar();
-    upCabezas->alCambiar = [this] { ed->upCabezas_Change(); };
-    txEdit.alCambiar = [this] { ed->txEdit_Change(); };
+    EditoresCabezas* editores = ed.get();
+    QObject::connect(upCabezas, &upDown::Change, editores, [editores] { editores->upCabezas_Change(); });
+    QObject::connect(txEdit, &QuillEditHost::Change, editores, [editores] { editores->txEdit_Change(); });
     raiz->show();
     c.picEspecial->hide();
 }
@@ -166,6 +143,6 @@ void CabezasVentanaPrueba::nuevoTrabajo(int cabezas, int paginas, bool especial)
 }
 
 void CabezasVentanaPrueba::entrarPaso2() {
-    ed->CargarListaCabezales(&lista2);
+    ed->CargarListaCabezales(lista2);
     c.fr2->show();
 }

@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-class PuertoAsistente;
-class PuertoLista;
-class PuertoTexto;
-class PuertoUpDown;
+class McListBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,31 +14,33 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QWidget;
+class QuillEditHost;
+class ctAsitente;
+class upDown;
 
-// The main window's controls that the head editors of steps 1 and 2 read and set. The window fills it;
-// the program's own controls come through small adapters.
+// The main window's controls that the head editors of steps 1 and 2 read and set.
 struct ControlesCabezas {
     // Step 1: counts and field names.
-    PuertoUpDown* upCabezas = nullptr;
-    PuertoUpDown* upPag = nullptr;
-    PuertoLista* lista = nullptr;
-    PuertoTexto* txPred = nullptr;
-    PuertoTexto* txEdit = nullptr;
+    upDown* upCabezas = nullptr;
+    upDown* upPag = nullptr;
+    McListBox* lista = nullptr;
+    QuillEditHost* txPred = nullptr;
+    QuillEditHost* txEdit = nullptr;
     QCheckBox* chPred = nullptr;
     QCheckBox* chEspecial = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* btEdit = nullptr;
     std::array<QRadioButton*, 2> Option1{};
     QWidget* Frame6 = nullptr;
-    PuertoAsistente* ct = nullptr;
+    ctAsitente* ct = nullptr;
 
     // Step 2: the head list and the value editors.
     QWidget* fr2 = nullptr;
-    PuertoLista* lista2 = nullptr;
+    McListBox* lista2 = nullptr;
     QListWidget* List = nullptr; // hidden mirror of the head list's selection
-    PuertoUpDown* upMin = nullptr;
-    PuertoUpDown* upTope = nullptr;
-    PuertoUpDown* upcifras = nullptr;
+    upDown* upMin = nullptr;
+    upDown* upTope = nullptr;
+    upDown* upcifras = nullptr;
     QCheckBox* chCifras = nullptr;
     QLineEdit* txAntes = nullptr;
     QLineEdit* txDespues = nullptr;

@@ -1,11 +1,12 @@
 #include "app/paso2/cabezas/EditoresCabezas.h"
 
 #include "app/paso2/cabezas/ChequeosCabezas.h"
-#include "app/paso2/cabezas/PuertoAsistente.h"
-#include "app/paso2/cabezas/PuertoLista.h"
-#include "app/paso2/cabezas/PuertoUpDown.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/common/Controles.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -127,19 +128,19 @@ bool EditoresCabezas::ControlPaginas() const {
     MarcasCopias marcas;
     if (m_c.lista2) {
         marcas.iconoUltimaLinea = m_c.lista2->ListIcon(m_c.lista2->ListCount() - 1);
-        marcas.tagLista = m_c.lista2->Tag();
+        marcas.tagLista = TagControl(m_c.lista2);
     }
     return ::ControlPaginas(m_estado, paginas(), marcas);
 }
 
 void EditoresCabezas::fijarSiguiente(bool si) {
     if (m_c.ct)
-        m_c.ct->setSiguienteEnabled(si);
+        m_c.ct->setBtSiguienteEnabled(si);
 }
 
 void EditoresCabezas::fijarAnterior(bool si) {
     if (m_c.ct)
-        m_c.ct->setAnteriorEnabled(si);
+        m_c.ct->setBtAnteriorEnabled(si);
 }
 
 void EditoresCabezas::mostrarEstado(const QString& texto) {

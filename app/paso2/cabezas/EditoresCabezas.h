@@ -18,7 +18,7 @@ public:
                     QObject* parent = nullptr);
 
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
-    // setting one in code runs its handler too). The program's own controls are wired by their adapters.
+    // setting one in code runs its handler too). The program's own controls are wired by the page.
     void conectar();
     // The other procedures of the window the editors call; set by whoever builds those.
     EnlacesCabezas& enlaces() { return m_enlaces; }
@@ -55,7 +55,7 @@ public:
     void lista_MouseMove();
 
     // The head list.
-    void CargarListaCabezales(PuertoLista* lista);
+    void CargarListaCabezales(McListBox* lista);
     void lista2_Click();
     void lista2_MovidaConTeclado();
     void CargarCabezal(int16_t indice);
@@ -94,7 +94,7 @@ private:
     void fijarSiguiente(bool si);
     void fijarAnterior(bool si);
     void mostrarEstado(const QString& texto);
-    void conteoPerdioFoco(PuertoUpDown* caja, bool cabezas);
+    void conteoPerdioFoco(upDown* caja, bool cabezas);
     void colorTexto(QWidget* control, uint32_t color);
     // A label box of the copies panel shows its default label again, in the default's colour.
     void ponerEtiquetaPredeterminada(int indice);

@@ -1,11 +1,9 @@
 // Step 2: the automatic and manual assignment, the mode tabs and clearing.
 #include "app/paso2/cabezas/AsignacionManual.h"
 #include "app/paso2/cabezas/AsignacionSerie.h"
+#include "app/paso2/cabezas/CajasPropias.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
-#include "app/paso2/cabezas/PuertoAsistente.h"
-#include "app/paso2/cabezas/PuertoLista.h"
-#include "app/paso2/cabezas/PuertoUpDown.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
@@ -13,7 +11,10 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
 #include "platform/MsgBox.h"
+#include "widgets/McListBox/McListBox.h"
 #include "widgets/common/CRaton.h"
+#include "widgets/common/Controles.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -168,10 +169,10 @@ QString EditoresCabezas::textoAyudaBtMas() const {
 void EditoresCabezas::btAplicar_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    PuertoLista* l2 = m_c.lista2;
+    McListBox* l2 = m_c.lista2;
     if (!l2 || !m_c.upMin || !m_c.upTope || !m_c.upcifras)
         return;
-    if (l2->ListIndex() == -1 && l2->SelCount() == 0 && l2->Visible())
+    if (l2->ListIndex() == -1 && l2->SelCount() == 0 && !l2->isHidden())
         return;
     if (m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0"))
         return;
@@ -196,7 +197,7 @@ void EditoresCabezas::btAplicar_Click() {
     };
     if (l2->SelCount() > 1) {
         for (int32_t j = 0; j < l2->SelCount(); ++j) {
-            const int32_t i = l2->SelItem(j);
+            const int32_t i = ElementoSeleccionado(*l2, j);
             ClsCabezas* h = cabeza(i);
             if (!h)
                 continue;
@@ -222,7 +223,7 @@ void EditoresCabezas::btAplicar_Click() {
         habilitar(m_c.btLimpiar, true);
         fijarAnterior(false);
     }
-    if (l2->Visible())
+    if (!l2->isHidden())
         l2->setFocus();
 }
 
@@ -254,9 +255,8 @@ void EditoresCabezas::TabStrip1_Click() {
     QWidget* panel = automatico ? m_c.Frame12 : m_c.Frame9;
     if (!automatico)
         mostrar(m_c.Frame9, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_c.upMin ? m_c.upMin->widget() : nullptr,
-                                                      m_c.upTope ? m_c.upTope->widget() : nullptr, m_c.txReemplazo,
-                                                      m_c.Text3, m_c.lbSalto, m_c.lbInicio, m_c.lbFin, m_c.lbReem})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_c.upMin, m_c.upTope, m_c.txReemplazo, m_c.Text3, m_c.lbSalto,
+                                                      m_c.lbInicio, m_c.lbFin, m_c.lbReem})
         mover(w, panel);
     moverA(m_c.Frame10, panel, 64);
     if (automatico) {
@@ -332,7 +332,7 @@ void EditoresCabezas::btLimpiar_Click() {
     fijarAnterior(true);
     mostrar(m_c.imgListo, false);
     if (m_c.lista2)
-        m_c.lista2->setTag(QString());
+        setTagControl(m_c.lista2, QString());
     m_estado.mCambioRechazado = false;
     habilitar(m_c.btLimpiar, false);
     lista2_Click();

@@ -1,10 +1,7 @@
 // Step 1: the two counts and the field list.
 #include "app/paso1/NombresCampo.h"
+#include "app/paso2/cabezas/CajasPropias.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
-#include "app/paso2/cabezas/PuertoAsistente.h"
-#include "app/paso2/cabezas/PuertoLista.h"
-#include "app/paso2/cabezas/PuertoTexto.h"
-#include "app/paso2/cabezas/PuertoUpDown.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
@@ -14,8 +11,13 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
+#include "platform/QuillEditHost.h"
 #include "platform/Registro.h"
+#include "widgets/McListBox/McListBox.h"
 #include "widgets/common/CRaton.h"
+#include "widgets/common/SeleccionarTodo.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -33,7 +35,7 @@ bool marcado(const QAbstractButton* b) {
     return b && b->isChecked();
 }
 
-bool contieneEspecial(const PuertoLista* lista) {
+bool contieneEspecial(const McListBox* lista) {
     for (int32_t i = 0; i < lista->ListCount(); ++i) {
         if (lista->List(i) == kNombreEspecial)
             return true;
@@ -44,7 +46,7 @@ bool contieneEspecial(const PuertoLista* lista) {
 } // namespace
 
 void EditoresCabezas::LlenarListaCabezas() {
-    PuertoLista* lista = m_c.lista;
+    McListBox* lista = m_c.lista;
     if (!lista)
         return;
     const std::optional<QString> raiz = RaizNombreCampo();
@@ -54,7 +56,7 @@ void EditoresCabezas::LlenarListaCabezas() {
     if (!marcado(m_c.Option1[1])) {
         const int cantidad = m_c.upCabezas ? m_c.upCabezas->Value() : 0;
         for (const NombreCampo& n : NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz))
-            lista->AddItem(n.nombre, n.icono);
+            lista->AddItem(n.nombre, -1, n.icono);
         if (marcado(m_c.chEspecial))
             Command2_Click();
     } else {
@@ -73,10 +75,10 @@ void EditoresCabezas::LlenarListaCabezas() {
             return;
         }
         for (const QString& n : nombres->nombres)
-            lista->AddItem(n, kIconoCampo);
+            lista->AddItem(n, -1, kIconoCampo);
         if (nombres->especial) {
             if (!contieneEspecial(lista))
-                lista->AddItem(kNombreEspecial, kIconoEspecial);
+                lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
             if (m_c.chEspecial)
                 m_c.chEspecial->setChecked(true);
         }
@@ -93,7 +95,7 @@ void EditoresCabezas::upCabezas_Change() {
         m_c.Command2->setEnabled(true);
     if (m_c.txEdit) {
         m_c.txEdit->setEnabled(false);
-        m_c.txEdit->setText(QString());
+        PonerTextoCaja(*m_c.txEdit, QString());
     }
     const int cantidad = m_c.upCabezas ? m_c.upCabezas->Value() : 0;
     if (cantidad >= 1 && m_c.Frame6)
@@ -109,7 +111,7 @@ void EditoresCabezas::upCabezas_Change() {
     }
 }
 
-void EditoresCabezas::conteoPerdioFoco(PuertoUpDown* caja, bool cabezas) {
+void EditoresCabezas::conteoPerdioFoco(upDown* caja, bool cabezas) {
     if (!caja)
         return;
     if (const auto limitado = ConteoLimitado(caja->Text(), caja->max()))
@@ -174,12 +176,12 @@ void EditoresCabezas::txPred_KeyPress(int& tecla) {
 
 void EditoresCabezas::txPred_GotFocus() {
     if (m_c.txPred)
-        m_c.txPred->SeleccionarTodo();
+        SeleccionarTodo(m_c.txPred);
 }
 
 void EditoresCabezas::txEdit_GotFocus() {
     if (m_c.txEdit)
-        m_c.txEdit->SeleccionarTodo();
+        SeleccionarTodo(m_c.txEdit);
 }
 
 void EditoresCabezas::upPag_Click() {
@@ -195,7 +197,7 @@ void EditoresCabezas::chPred_Click() {
         SaveSetting(kAplicacion, seccion, QStringLiteral("Nombre Campo"), m_c.txPred ? m_c.txPred->Text() : QString());
         SaveSetting(kAplicacion, seccion, QStringLiteral("Predeterminado"), QStringLiteral("1"));
         if (m_c.txPred)
-            m_c.txPred->setFocus();
+            m_c.txPred->SetFocus();
     } else {
         if (m_c.txPred)
             m_c.txPred->setEnabled(false);
@@ -219,7 +221,7 @@ void EditoresCabezas::Command2_Click() {
         m_c.Command2->setEnabled(false);
     // The copies field stands once, last.
     if (m_c.lista && !contieneEspecial(m_c.lista))
-        m_c.lista->AddItem(kNombreEspecial, kIconoEspecial);
+        m_c.lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
 }
 
 void EditoresCabezas::lista_Click() {
@@ -230,15 +232,15 @@ void EditoresCabezas::lista_Click() {
             m_c.btEdit->setEnabled(true);
         if (m_c.txEdit) {
             m_c.txEdit->setEnabled(false);
-            m_c.txEdit->setText(m_c.lista->Text());
+            PonerTextoCaja(*m_c.txEdit, m_c.lista->Text());
         }
         fijarSiguiente(true);
         if (m_c.txEdit)
-            m_c.txEdit->setBorderColor(ColorOscuro());
+            PonerBordeCaja(*m_c.txEdit, ColorOscuro());
     } else {
         fijarSiguiente(false);
         if (m_c.txEdit)
-            m_c.txEdit->setBorderColor(kGris);
+            PonerBordeCaja(*m_c.txEdit, kGris);
     }
 }
 
@@ -257,7 +259,7 @@ void EditoresCabezas::btEdit_Click() {
     if (m_c.lista->ListIndex() != -1 && m_c.txEdit) {
         m_c.txEdit->setEnabled(true);
         m_c.txEdit->setVisible(true);
-        m_c.txEdit->setFocus();
+        m_c.txEdit->SetFocus();
     }
 }
 
@@ -287,8 +289,8 @@ void EditoresCabezas::txEdit_KeyPress(int& tecla) {
         return;
     tecla = 0;
     m_c.txEdit->setEnabled(false);
-    m_c.txEdit->siguienteFoco();
-    m_c.txEdit->setBorderColor(kGris);
+    PasarAlSiguiente(*m_c.txEdit);
+    PonerBordeCaja(*m_c.txEdit, kGris);
 }
 
 void EditoresCabezas::lista_MouseUp() {

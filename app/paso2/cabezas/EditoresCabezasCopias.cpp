@@ -1,9 +1,10 @@
 // The copies panel of the special head.
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
-#include "app/paso2/cabezas/PuertoLista.h"
 #include "core/numeracion/CadenaCopias.h"
 #include "core/trabajo/EstadoTrabajo.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/common/Controles.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,7 +92,7 @@ void EditoresCabezas::Command1_Click() {
         etiquetas << (t && !t->isHidden() ? EtiquetaCopiaValida(t->text()) : QString());
     const QString cadena = CadenaCopias(etiquetas);
     m_estado.mTextosCopias = DividirCopias(cadena);
-    PuertoLista* l2 = m_c.lista2;
+    McListBox* l2 = m_c.lista2;
     const int32_t actual = l2 ? l2->ListIndex() : -1;
     if (actual >= 0 && size_t(actual) < m_estado.mCabezas.size() && m_estado.mCabezas[size_t(actual)]) {
         ClsCabezas& h = *m_estado.mCabezas[size_t(actual)];
@@ -99,7 +100,7 @@ void EditoresCabezas::Command1_Click() {
         h.setMax(m_estado.mCopias);
         h.setEspecial(cadena);
         l2->setListIcon(actual, kIconoAsignado);
-        l2->setTag(kTagAsignado);
+        setTagControl(l2, kTagAsignado);
     }
     // One copy (end 0) is as complete a copies head as any other count.
     if (!ControlPaginas()) {
@@ -111,7 +112,7 @@ void EditoresCabezas::Command1_Click() {
 }
 
 void EditoresCabezas::MostrarOpcionesEspecial() {
-    PuertoLista* l2 = m_c.lista2;
+    McListBox* l2 = m_c.lista2;
     if (!l2)
         return;
     const int32_t ultimo = l2->ListCount() - 1;

@@ -2,13 +2,12 @@
 #include "app/paso1/NombresCampo.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
-#include "app/paso2/cabezas/PuertoAsistente.h"
-#include "app/paso2/cabezas/PuertoLista.h"
-#include "app/paso2/cabezas/PuertoUpDown.h"
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
 #include "core/trabajo/EstadoTrabajo.h"
+#include "widgets/McListBox/McListBox.h"
 #include "widgets/common/CRaton.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +17,7 @@
 
 namespace {
 
-QStringList lineasDe(const PuertoLista* lista) {
+QStringList lineasDe(const McListBox* lista) {
     QStringList lineas;
     if (lista) {
         for (int32_t i = 0; i < lista->ListCount(); ++i)
@@ -39,7 +38,7 @@ QString textoPosicion(double valor) {
 
 } // namespace
 
-void EditoresCabezas::CargarListaCabezales(PuertoLista* lista) {
+void EditoresCabezas::CargarListaCabezales(McListBox* lista) {
     if (!lista || !m_c.lista)
         return;
     const QStringList nombres = lineasDe(m_c.lista);
@@ -59,7 +58,7 @@ void EditoresCabezas::CargarListaCabezales(PuertoLista* lista) {
         m_c.List->clear();
     ReconstruirCabezas(m_estado, nombres);
     for (const QString& n : nombres) {
-        lista->AddItem(n, kIconoSinValores);
+        lista->AddItem(n, -1, kIconoSinValores);
         if (m_c.List)
             m_c.List->addItem(n);
     }
@@ -78,7 +77,7 @@ void EditoresCabezas::lista2_MovidaConTeclado() {
 }
 
 void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
-    PuertoLista* l2 = m_c.lista2;
+    McListBox* l2 = m_c.lista2;
     if (!l2 || !m_c.fr2 || m_c.fr2->isHidden())
         return;
     if (m_c.upMin)

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class EditorTablaTexto;
+class EditoresCabezas;
+class EditoresRango;
+class EditoresTextos;
+class McListBox;
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class QuillEditHost;
+class ctAsitente;
+class upDown;
+struct EstadoTrabajo;
+
+// Wizard step 2: the head list with the range, format, series and copies editors of a numeric job,
+// or the text table of a dynamic-text job. The page owns its editors, made here in a fixed order; the
+// window calls the procedures below when the wizard enters the step or a project is loaded.
+class Paso2 : public QObject {
+public:
+    // The step 1 controls the head editors also work on (counts and field names).
+    struct ControlesPaso1 {
+        upDown* upCabezas = nullptr;
+        upDown* upPag = nullptr;
+        McListBox* lista = nullptr;
+        QuillEditHost* txPred = nullptr;
+        QuillEditHost* txEdit = nullptr;
+        QCheckBox* chPred = nullptr;
+        QCheckBox* chEspecial = nullptr;
+        QPushButton* Command2 = nullptr;
+        QPushButton* btEdit = nullptr;
+        std::array<QRadioButton*, 2> Option1{};
+        QWidget* Frame6 = nullptr;
+    };
+    // What the page uses of the window.
+    struct Ventana {
+        ctAsitente* ct = nullptr;   // the wizard bar
+        QLabel* lbEstado = nullptr; // the status line
+        // Gives a control a status hint computed when the mouse moves over it.
+        std::function<void(QWidget*, std::function<QString()>)> AyudaCalculada;
+    };
+
+    Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana,
+          QObject* parent = nullptr);
+    ~Paso2() override;
+
+    // Fills the field list from the heads count (and the project file's names).
+    void LlenarListaCabezas();
+    // Builds the head list and the heads of a new numeric job.
+    void CargarListaCabezales();
+    // Loads the current head of the head list into the editors.
+    void lista2_Click();
+    // Sizes the dynamic-text table from the counts and builds its heads.
+    void cmdSet_Click();
+    // Shows the copies panel of the special head.
+    void MostrarOpcionesEspecial();
+    // Handles a click on the tab already shown.
+    void TabStrip1_Click();
+
+private:
+    struct Controles;
+
+    void estadoInicial();
+    void crearEditoresCabezas(EstadoTrabajo& estado, const ControlesPaso1& paso1, const Ventana& ventana);
+    void conectarPropios(const ControlesPaso1& paso1);
+    // GotFocus of a text box, handled once the event that brought the focus is through.
+    void alRecibirFoco(QWidget* caja, std::function<void()> manejador);
+
+    std::unique_ptr<Controles> m_c;
+    EditoresRango* m_rango = nullptr;
+    EditoresTextos* m_textos = nullptr;
+    EditorTablaTexto* m_tabla = nullptr;
+    EditoresCabezas* m_cabezas = nullptr;
+};
