@@ -3,10 +3,9 @@
 #include "app/frmMain.h"
 #include "app/frmSkin.h"
 #include "app/look/ColoresControl.h"
-#include "app/paso3/Paso3.h"
-#include "app/paso4/Paso4.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/Controles.h"
 
 #include <QCheckBox>
@@ -27,22 +26,34 @@ template <typename F> void seguir(F&& paso) {
 
 void AplicarSkinBotones(frmMain& ventana) {
     const ControlesMain& c = ventana.controles();
-    // A missing button is skipped like any failing step.
-    const auto aplicar = [](QPushButton* boton, const char* nombre) {
-        if (boton) {
-            seguir([&] { frmSkin::Skin1().ApplySkinByName(boton, QString::fromLatin1(nombre)); });
-        }
+    // The buttons of steps 3 and 4 are their pages' own: the rule reaches them by name in their panels,
+    // keeping the one order in which every button takes its skin.
+    const auto b3 = [&c](const char* nombre) {
+        return buscarControl<QPushButton>(c.fr[3], QString::fromLatin1(nombre));
     };
-    ventana.paso4().AplicarSkinBotones(aplicar);
+    const auto b4 = [&c](const char* nombre) {
+        return buscarControl<QPushButton>(c.fr[4], QString::fromLatin1(nombre));
+    };
     const std::pair<QPushButton*, const char*> botones[] = {
-        {c.btFolder, "folder"},  {c.btEdit, "edit"},    {c.btSel, "selecionar"}, {c.btDes, "deselecionar"},
-        {c.btInv, "invertir"},   {c.cmdCut, "cortar"},  {c.cmdCopy, "copiar"},   {c.cmdPaste, "pegar"},
-        {c.cmdDelete, "delete"}, {c.cmdExcel, "excel"},
+        {b4("btExaminar"), "guardar"},  {c.btFolder, "folder"},
+        {b4("btCarpeta"), "folder"},    {c.btEdit, "edit"},
+        {c.btSel, "selecionar"},        {c.btDes, "deselecionar"},
+        {c.btInv, "invertir"},          {b3("btSel1"), "selecionar"},
+        {b3("btDes1"), "deselecionar"}, {b3("btInv1"), "invertir"},
+        {b3("btSelPar"), "par"},        {b3("btSelImpar"), "impar"},
+        {b3("btSelCada"), "cada"},      {b3("btVol"), "sentido"},
+        {b3("btDel"), "borrar"},        {b3("btMed"), "medios"},
+        {c.cmdCut, "cortar"},           {c.cmdCopy, "copiar"},
+        {c.cmdPaste, "pegar"},          {c.cmdDelete, "delete"},
+        {c.cmdExcel, "excel"},          {b4("Command3"), "BotonAzul"},
+        {b4("Command4"), "BotonAzul"},  {b4("Command5"), "BotonAzul"},
     };
-    for (const auto& [boton, nombre] : botones) {
-        aplicar(boton, nombre);
+    for (const auto& par : botones) {
+        // A missing button is skipped like any failing step.
+        if (par.first) {
+            seguir([&] { frmSkin::Skin1().ApplySkinByName(par.first, QString::fromLatin1(par.second)); });
+        }
     }
-    ventana.paso3().AplicarSkinBotones(aplicar);
 }
 
 void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color) {

@@ -177,14 +177,3 @@ void Paso3::AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorFond
     ContornoPanel(*m_c.Frame16, 0, ColorClaro());
     colorFondo(m_c.chSeleccion, ColorClaro());
 }
-
-void Paso3::AplicarSkinBotones(const std::function<void(QPushButton*, const char*)>& aplicar) {
-    const std::pair<QPushButton*, const char*> botones[] = {
-        {m_c.btSel1, "selecionar"}, {m_c.btDes1, "deselecionar"}, {m_c.btInv1, "invertir"},
-        {m_c.btSelPar, "par"},      {m_c.btSelImpar, "impar"},    {m_c.btSelCada, "cada"},
-        {m_c.btVol, "sentido"},     {m_c.btDel, "borrar"},        {m_c.btMed, "medios"},
-    };
-    for (const auto& [boton, nombre] : botones) {
-        aplicar(boton, nombre);
-    }
-}

@@ -64,11 +64,10 @@ public:
     void btDel_Click();
     void btVol_Click();
 
-    // The look: the frame beside step 2's (returns its height), the title band, the panels and the buttons.
+    // The look: the frame beside step 2's (returns its height), the title band and the panels.
     int ColocarMarco(int x, int y, int ancho);
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
     void AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorFondo);
-    void AplicarSkinBotones(const std::function<void(QPushButton*, const char*)>& aplicar);
 
 private:
     struct Controles {

@@ -161,16 +161,6 @@ void Paso4::AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorText
     colorTexto(m_c.txPath, ColorOscuro());
 }
 
-void Paso4::AplicarSkinBotones(const std::function<void(QPushButton*, const char*)>& aplicar) {
-    const std::pair<QPushButton*, const char*> botones[] = {
-        {m_c.btExaminar, "guardar"}, {m_c.btCarpeta, "folder"},   {m_c.Command3, "BotonAzul"},
-        {m_c.Command4, "BotonAzul"}, {m_c.Command5, "BotonAzul"},
-    };
-    for (const auto& [boton, nombre] : botones) {
-        aplicar(boton, nombre);
-    }
-}
-
 void Paso4::AplicarTextosIdioma() {
     const struct {
         QPushButton* boton;

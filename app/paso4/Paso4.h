@@ -66,12 +66,11 @@ public:
     void Check3_Click();
     void txPath_Change();
 
-    // The look: the frame placed as step 2's, the title band, the panels, the buttons and the texts.
+    // The look: the frame placed as step 2's, the title band, the panels and the texts.
     void ColocarMarco(int x, int y, int ancho);
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
     void ConfigurarControles(const std::function<void(QWidget*, ColorWin)>& colorFondo);
     void AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorTexto);
-    void AplicarSkinBotones(const std::function<void(QPushButton*, const char*)>& aplicar);
     void AplicarTextosIdioma();
 
 private:
