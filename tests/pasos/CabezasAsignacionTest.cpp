@@ -115,7 +115,7 @@ TEST(CabezasAsignacion, BlocksWithAutoDigitsShowTheLongestCount) {
     v.ed->btSeries_Click();
     EXPECT_EQ(v.upcifras->Text(), QStringLiteral("3"));
     EXPECT_EQ(v.lista2.List(0), QStringLiteral("Campo1\t (001 | 050) "));
-    EXPECT_EQ(v.estado.mCabezas[2]->cifras(), QStringLiteral("3"));
+    EXPECT_EQ(v.estado.mCabezas[2]->cifras(), 3);
 }
 
 TEST(CabezasAsignacion, SeriesWithCopiesHeadLeavesItsLineAndWaitsForTheCopies) {
