@@ -55,25 +55,6 @@ void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
     }
 }
 
-// The head's line in the head list: its range ends with its texts and the series text placed as chosen.
-QString lineaCargada(const ClsCabezas& h, const QString& s1, const QString& s2, int colocacion) {
-    const int32_t cifras = CInt(h.cifras());
-    const QString serie = s1 + h.texMacro() + s2;
-    auto extremo = [&](int32_t v) {
-        const QString n = NumeroConRelleno(QString::number(v), cifras, h.reemplazo());
-        switch (colocacion) {
-        case SerieAntes:
-            return h.texAntes() + serie + n + h.textDespues();
-        case SerieDespues:
-            return h.texAntes() + n + serie + h.textDespues();
-        default:
-            return h.texAntes() + serie + n + serie + h.textDespues();
-        }
-    };
-    return h.nombre() + QStringLiteral("\t (") + extremo(h.min()) + QStringLiteral(" | ") + extremo(h.max()) +
-           QStringLiteral(") ");
-}
-
 int colocacionElegida(const ControlesMain& c) {
     for (int i = 0; i < 2; ++i) {
         if (c.Option3[i]->isChecked()) {
@@ -145,7 +126,7 @@ bool cargarCabezas(frmMain& ventana, const DescripcionTrabajo& t) {
             }
             ventana.paso2().MostrarOpcionesEspecial();
         } else {
-            c.lista2->AddItem(lineaCargada(*h, s1, s2, colocacion), -1, kIconoConValores);
+            c.lista2->AddItem(LineaCabeza(*h, s1, s2, colocacion), -1, kIconoConValores);
         }
     }
     return true;

@@ -40,7 +40,7 @@ struct Trabajo {
             c->setNombre(QStringLiteral("Campo%1").arg(j + 1));
             c->setMin(1 + j * 100000);
             c->setMax(100000 + j * 100000);
-            c->setCifras(QStringLiteral("6"));
+            c->setCifras(6);
             c->setReemplazo(QStringLiteral("0"));
             c->setTexAntes(QStringLiteral("N"));
             estado.mCabezas.push_back(c);
@@ -51,7 +51,7 @@ struct Trabajo {
             e->setNombre(kNombreEspecial);
             e->setMin(1);
             e->setMax(copias - 1);
-            e->setCifras(QStringLiteral("4"));
+            e->setCifras(4);
             QString especial;
             for (int k = 1; k <= copias; ++k) {
                 especial += QStringLiteral("|COPIA%1").arg(k);

@@ -53,10 +53,14 @@ std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<Cabe
             errorCabeza = ErrorEjecucion(ErrorEjecucion::Desbordamiento);
         }
         try {
-            int16_t cuenta = CInt(c.cifras());
+            if (!ptr) {
+                // A missing head has no digit count at all.
+                throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
+            }
+            h.cifras = CifrasCabeza(c);
+            int16_t cuenta = int16_t(h.cifras);
             QString relleno = c.reemplazo();
             h.relleno = RepetirRelleno(cuenta, relleno);
-            h.cifras = CifrasCabeza(c);
         } catch (const ErrorEjecucion& e) {
             // Page 0 always has a value, so there the digit count is what fails.
             if (paginas > 0) {

@@ -1,5 +1,6 @@
 #include "core/numeracion/LineaCabeza.h"
 
+#include "core/numeracion/Numeracion.h"
 #include "core/numeracion/RepetirRelleno.h"
 #include "core/trabajo/ClsCabezas.h"
 
@@ -14,27 +15,28 @@ QString rango(const QString& a, const QString& b) {
 
 } // namespace
 
-QString NumeroConRelleno(const QString& numero, int32_t cifras, const QString& relleno) {
+QString NumeroConRelleno(QStringView numero, int32_t cifras, const QString& relleno) {
     if (cifras <= 0)
         return QString();
     // The fill repeats at most 32767 times, the most a digit count can ask of it.
     int16_t cuenta = int16_t(std::min<int32_t>(cifras, INT16_MAX));
     QString r = relleno;
-    return (RepetirRelleno(cuenta, r) + numero).right(cifras);
+    QString texto;
+    AnexarNumeroConRelleno(numero, cifras, RepetirRelleno(cuenta, r), texto);
+    return texto;
 }
 
-QString LineaCabezaSerie(const ClsCabezas& cabeza, int32_t cifras, const QString& relleno, const QString& antes,
-                         const QString& despues, int colocacion) {
+QString LineaCabeza(const ClsCabezas& cabeza, const QString& serie1, const QString& serie2, int colocacion) {
+    OpcionesNumeracion opciones;
+    opciones.serie1 = serie1;
+    opciones.serie2 = serie2;
+    opciones.colocacion = colocacion == SerieAntes     ? Colocacion::AntesDelNumero
+                          : colocacion == SerieDespues ? Colocacion::DespuesDelNumero
+                                                       : Colocacion::AntesYDespues;
+    const PartesTexto partes = PartesDeCabeza(cabeza, opciones);
     auto valor = [&](int32_t v) {
-        const QString n = NumeroConRelleno(QString::number(v), cifras, relleno);
-        switch (colocacion) {
-        case SerieAntes:
-            return cabeza.TextoAnterior() + n + despues;
-        case SerieDespues:
-            return antes + n + cabeza.TextoPosterior();
-        default:
-            return cabeza.TextoAnterior() + n + cabeza.TextoPosterior();
-        }
+        return partes.antes + NumeroConRelleno(QString::number(v), cabeza.cifras(), cabeza.reemplazo()) +
+               partes.despues;
     };
     return cabeza.nombre() + rango(valor(cabeza.min()), valor(cabeza.max()));
 }

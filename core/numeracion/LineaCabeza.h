@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 class ClsCabezas;
@@ -11,12 +12,12 @@ enum ColocacionSerie : int { SerieAntes = 0, SerieDespues = 1, SerieAmbos = 2 };
 // The number text filled on the left from the fill text to the digit count and cut to it: the rightmost
 // `cifras` characters of the fill repeated `cifras` times followed by the number. An empty fill counts
 // as "0"; a count of 0 or less gives an empty text.
-QString NumeroConRelleno(const QString& numero, int32_t cifras, const QString& relleno);
+QString NumeroConRelleno(QStringView numero, int32_t cifras, const QString& relleno);
 
-// The line of a head in the head list after the automatic assignment: the name, a TAB, then
-// " (" first " | " last ") ", each end with the head's series texts placed as chosen.
-QString LineaCabezaSerie(const ClsCabezas& cabeza, int32_t cifras, const QString& relleno, const QString& antes,
-                         const QString& despues, int colocacion);
+// The line of a head in the head list: the name, a TAB, then " (" first " | " last ") ". Each end is the
+// head's number filled to its digit count, between its texts before and after the number, with the
+// series text (serie1, the head's series text, serie2) placed as chosen.
+QString LineaCabeza(const ClsCabezas& cabeza, const QString& serie1, const QString& serie2, int colocacion);
 
 // The range text of the editors for a head's line after the manual assignment:
 // TAB " (" first " | " last ") ", each end between the texts before and after the number.

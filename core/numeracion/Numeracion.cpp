@@ -41,7 +41,7 @@ int32_t ValorCabeza(const ClsCabezas& cabeza, int32_t pagina) {
 }
 
 int32_t CifrasCabeza(const ClsCabezas& cabeza) {
-    const int16_t cifras = CInt(cabeza.cifras());
+    const int16_t cifras = CInt(double(cabeza.cifras()));
     if (cifras < 0) {
         throw ErrorEjecucion(ErrorEjecucion::LlamadaNoValida);
     }
@@ -52,7 +52,7 @@ void AnexarNumeroFormateado(const QString& relleno, int32_t cifras, int32_t valo
     if (cifras <= 0) {
         return;
     }
-    char digitos[12];
+    char16_t digitos[12];
     int largo = 0;
     int64_t v = valor;
     const bool negativo = v < 0;
@@ -60,27 +60,20 @@ void AnexarNumeroFormateado(const QString& relleno, int32_t cifras, int32_t valo
         v = -v;
     }
     do {
-        digitos[11 - largo++] = char('0' + v % 10);
+        digitos[11 - largo++] = char16_t(u'0' + v % 10);
         v /= 10;
     } while (v != 0);
     if (negativo) {
-        digitos[11 - largo++] = '-';
+        digitos[11 - largo++] = u'-';
     }
-    const char* inicio = digitos + 12 - largo;
-    if (cifras <= largo) {
-        destino.append(QLatin1StringView(inicio + (largo - cifras), cifras));
-        return;
-    }
-    const qsizetype deRelleno = std::min<qsizetype>(cifras - largo, relleno.size());
-    destino.append(QStringView(relleno).right(deRelleno));
-    destino.append(QLatin1StringView(inicio, largo));
+    AnexarNumeroConRelleno(QStringView(digitos + 12 - largo, largo), cifras, relleno, destino);
 }
 
 QString NumeroFormateado(const ClsCabezas& cabeza, int32_t valor) {
-    int16_t cuenta = CInt(cabeza.cifras());
+    const int32_t cifras = CifrasCabeza(cabeza);
+    int16_t cuenta = int16_t(cifras);
     QString relleno = cabeza.reemplazo();
     const QString cadena = RepetirRelleno(cuenta, relleno);
-    const int32_t cifras = CifrasCabeza(cabeza);
     QString texto;
     AnexarNumeroFormateado(cadena, cifras, valor, texto);
     return texto;

@@ -45,8 +45,8 @@ CopiasTrabajo CopiasDeTrabajo(const std::vector<CabezaPtr>& cabezas);
 // The value of a head on page `pagina` (counted from 0); Overflow (6) outside 32 bits.
 int32_t ValorCabeza(const ClsCabezas& cabeza, int32_t pagina);
 
-// The digit count of a head as the numbering reads it: Type mismatch (13) when it is not a number,
-// Overflow (6) beyond 16 bits, Invalid procedure call (5) when negative.
+// The digit count of a head as the numbering reads it: Overflow (6) beyond 16 bits, Invalid procedure
+// call (5) when negative.
 int32_t CifrasCabeza(const ClsCabezas& cabeza);
 
 // The last `cifras` characters of the fill string followed by the value; the fill string is the head's

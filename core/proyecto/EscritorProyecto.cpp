@@ -75,7 +75,7 @@ void escribirCabeza(Escritor& w, const QString& s, const ClsCabezas& c) {
     w(s, QStringLiteral("TextoMacro"), c.texMacro());
     // A lone blank would be lost as the value's outer blank.
     w(s, QStringLiteral("Reemplazo"), c.reemplazo() == QStringLiteral(" ") ? QStringLiteral("|") : c.reemplazo());
-    w(s, QStringLiteral("Cifras"), c.cifras());
+    w(s, QStringLiteral("Cifras"), QString::number(c.cifras()));
     w(s, QStringLiteral("salto"), QString::number(c.salto()));
 }
 
@@ -91,7 +91,7 @@ void escribirEspecial(Escritor& w, const ClsCabezas& c) {
     w(kEspecial, QStringLiteral("Despues"), CodificarValor(c.textDespues(), false));
     w(kEspecial, QStringLiteral("TextoMacro"), c.texMacro());
     w(kEspecial, QStringLiteral("Reemplazo"), c.reemplazo());
-    w(kEspecial, QStringLiteral("Cifras"), c.cifras());
+    w(kEspecial, QStringLiteral("Cifras"), QString::number(c.cifras()));
 }
 
 } // namespace

@@ -127,6 +127,7 @@ void leerAjustesSerie(const IniFile& ini, AjustesGenerales& g) {
 }
 
 void aplicarSeccionCabeza(const IniFile& ini, const QString& s, ClsCabezas& c) {
+    std::optional<QString> cifras;
     if (auto v = leer(ini, s, QStringLiteral("Nombre"))) {
         c.setNombre(*v);
     }
@@ -158,7 +159,7 @@ void aplicarSeccionCabeza(const IniFile& ini, const QString& s, ClsCabezas& c) {
         c.setReemplazo(*v == QStringLiteral("|") ? QStringLiteral(" ") : *v);
     }
     if (auto v = leer(ini, s, QStringLiteral("Cifras")); presenteNoVacio(v)) {
-        c.setCifras(*v);
+        cifras = v;
     }
     if (auto v = leer(ini, s, QStringLiteral("PosX")); presenteNoVacio(v)) {
         if (const auto n = NumeroDeProyecto(*v)) {
@@ -174,7 +175,9 @@ void aplicarSeccionCabeza(const IniFile& ini, const QString& s, ClsCabezas& c) {
         c.setTexMacro(*v);
     }
     // The heads list shows the number with this many digits; a count that is no number stops the load there.
-    (void)CInt(c.cifras());
+    if (cifras) {
+        c.setCifras(CInt(*cifras));
+    }
 }
 
 void aplicarSeccionEspecial(const IniFile& ini, ClsCabezas& c) {

@@ -13,7 +13,7 @@ void ClsCabezas::Inicializar(int32_t min, int32_t max, const QString& texAntes, 
     m_textDespuesMacro = textDespuesMacro;
     m_texMacro = texMacro;
     m_reemplazo = QStringLiteral("0");
-    m_cifras = QStringLiteral("4");
+    m_cifras = 4;
     m_nombre.clear();
     m_posY = 0;
     m_posX = 0;

@@ -29,8 +29,9 @@ public:
 
     const QString& nombre() const { return m_nombre; }
     void setNombre(const QString& v) { m_nombre = v; }
-    const QString& cifras() const { return m_cifras; }
-    void setCifras(const QString& v) { m_cifras = v; }
+    // The digit count of the number; the project file keeps it as text, the head as a number.
+    int32_t cifras() const { return m_cifras; }
+    void setCifras(int32_t v) { m_cifras = v; }
     const QString& reemplazo() const { return m_reemplazo; }
     void setReemplazo(const QString& v) { m_reemplazo = v; }
     const QString& textDespues() const { return m_textDespues; }
@@ -85,7 +86,7 @@ private:
     QString m_textDespues;
     QString m_textDespuesMacro;
     QString m_reemplazo;
-    QString m_cifras;
+    int32_t m_cifras = 0;
     QString m_nombre;
     double m_posX = 0;
     double m_posY = 0;

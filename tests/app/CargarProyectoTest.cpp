@@ -191,7 +191,7 @@ TEST_F(CargarProyecto, ValoresQueSoloSeAplicanSiSonNumeros) {
     ASSERT_EQ(e().mCabezas.size(), 1u);
     EXPECT_DOUBLE_EQ(e().mCabezas[0]->posX(), 12.5); // written where the point is the decimal separator
     EXPECT_DOUBLE_EQ(e().mCabezas[0]->posY(), 0);
-    EXPECT_EQ(e().mCabezas[0]->cifras(), "4");
+    EXPECT_EQ(e().mCabezas[0]->cifras(), 4);
     EXPECT_EQ(e().mCabezas[0]->reemplazo(), " ");
     EXPECT_EQ(c().cboTipo->currentIndex(), -1);
     EXPECT_EQ(c().txSalto->text(), "3");

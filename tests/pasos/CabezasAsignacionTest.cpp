@@ -119,7 +119,7 @@ TEST(CabezasAsignacion, BlocksWithAutoDigitsShowTheLongestCount) {
     EXPECT_EQ(v.upcifras->Text(), QStringLiteral("3"));
     EXPECT_EQ(v.lista2->List(0),
               ExpandTabs(QStringLiteral("Campo1\t (001 | 050) "))); // the list shows the TAB as spaces
-    EXPECT_EQ(v.estado.mCabezas[2]->cifras(), QStringLiteral("3"));
+    EXPECT_EQ(v.estado.mCabezas[2]->cifras(), 3);
 }
 
 TEST(CabezasAsignacion, SeriesWithCopiesHeadLeavesItsLineAndWaitsForTheCopies) {

@@ -102,7 +102,7 @@ TEST(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
     ClsCabezas& h = *v.estado.mCabezas[1];
     h.setMin(5);
     h.setMax(14);
-    h.setCifras("0");
+    h.setCifras(0);
     h.setTexAntes("N-");
     h.setPosX(12.5);
     h.setPosY(3);

@@ -34,7 +34,7 @@ TEST(CabezasManual, ThreeOneHeadAppliesWithStepThree) {
         AplicarManualUna(*h, p);
         EXPECT_EQ(std::make_pair(h->min(), h->max()), esperado[size_t(inicio - 1)]);
         EXPECT_EQ(h->salto(), 3);
-        EXPECT_EQ(h->cifras(), QStringLiteral("2"));
+        EXPECT_EQ(h->cifras(), 2);
     }
 }
 

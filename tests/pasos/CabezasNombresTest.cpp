@@ -136,7 +136,7 @@ TEST(CabezasLista, ClearingResetsEveryHeadIncludingTheLast) {
     for (const auto& h : e.mCabezas) {
         h->setMin(5);
         h->setMax(9);
-        h->setCifras(QStringLiteral("3"));
+        h->setCifras(3);
         h->setTexAntes(QStringLiteral("x"));
         h->setPosX(3);
         h->setGrados(90);
@@ -145,7 +145,7 @@ TEST(CabezasLista, ClearingResetsEveryHeadIncludingTheLast) {
     for (const auto& h : e.mCabezas) {
         EXPECT_EQ(h->min(), 0);
         EXPECT_EQ(h->max(), 0);
-        EXPECT_EQ(h->cifras(), QStringLiteral("0"));
+        EXPECT_EQ(h->cifras(), 0);
         EXPECT_EQ(h->reemplazo(), QStringLiteral("0"));
         EXPECT_TRUE(h->texAntes().isEmpty());
         EXPECT_EQ(h->posX(), 0);

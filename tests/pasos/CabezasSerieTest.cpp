@@ -135,7 +135,7 @@ TEST(CabezasSerie, BlocksWithAutoDigitsTakeTheLargestEndLength) {
     const RangosSerie r = CalcularRangosSerie(v, lineas, p);
     EXPECT_EQ(r.cifras, 3);
     const auto nuevas = AplicarSerie(v, p, r, {});
-    EXPECT_EQ(v[0]->cifras(), QStringLiteral("3"));
+    EXPECT_EQ(v[0]->cifras(), 3);
     EXPECT_EQ(*nuevas[0], QStringLiteral("A\t (001 | 050) "));
     EXPECT_EQ(*nuevas[2], QStringLiteral("C\t (101 | 150) "));
 
@@ -168,12 +168,12 @@ TEST(CabezasSerie, HeadLineFormat) {
         h->setNombre(QStringLiteral("H"));
         h->setMin(c.min);
         h->setMax(c.max);
+        h->setCifras(c.cifras);
+        h->setReemplazo(c.relleno);
         h->setTexAntes(c.antes);
         h->setTextDespues(c.despues);
-        h->setTexAntesMacro(c.serie1);
         h->setTexMacro(c.macro);
-        h->setTextDespuesMacro(c.serie2);
-        EXPECT_EQ(LineaCabezaSerie(*h, c.cifras, c.relleno, c.antes, c.despues, c.colocacion), c.linea);
+        EXPECT_EQ(LineaCabeza(*h, c.serie1, c.serie2, c.colocacion), c.linea);
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(TablaTexto, DimensionarEscribeCabeceraYCabezas) {
     EXPECT_EQ(celda(0, 2), "Ciudad");
     ASSERT_EQ(estado.mCabezas.size(), 3u);
     EXPECT_EQ(estado.mCabezas[1]->nombre(), "");
-    EXPECT_EQ(estado.mCabezas[1]->cifras(), "4");
+    EXPECT_EQ(estado.mCabezas[1]->cifras(), 4);
     EXPECT_FALSE(estado.mCargando);
     EXPECT_TRUE(edit->isHidden());
     EXPECT_EQ(grid->Row(), 0);

@@ -59,7 +59,7 @@ void AplicarManualVarias(ClsCabezas& cabeza, const ParametrosManual& p) {
     if (cabeza.textDespues().isEmpty())
         cabeza.setTextDespues(p.despues);
     cabeza.setReemplazo(p.relleno);
-    cabeza.setCifras(QString::number(p.cifras));
+    cabeza.setCifras(p.cifras);
 }
 
 void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p) {
@@ -67,7 +67,7 @@ void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p) {
     cabeza.setTexAntes(p.antes);
     cabeza.setTextDespues(p.despues);
     cabeza.setReemplazo(p.relleno);
-    cabeza.setCifras(QString::number(p.cifras));
+    cabeza.setCifras(p.cifras);
     escribirPosicion(p.posX, &ClsCabezas::setPosX, cabeza);
     escribirPosicion(p.posY, &ClsCabezas::setPosY, cabeza);
 }

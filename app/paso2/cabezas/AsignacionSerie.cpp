@@ -109,10 +109,10 @@ std::vector<std::optional<QString>> AplicarSerie(std::vector<CabezaPtr>& cabezas
         h->setTextDespues(p.despues);
         h->setTexMacro(calcularMacro ? calcularMacro() : QString());
         h->setReemplazo(p.relleno);
-        h->setCifras(QString::number(rangos.cifras));
+        h->setCifras(rangos.cifras);
         h->setSalto(0);
         if (rango)
-            nuevas[i] = LineaCabezaSerie(*h, rangos.cifras, p.relleno, p.antes, p.despues, p.colocacion);
+            nuevas[i] = LineaCabeza(*h, p.serie1, p.serie2, p.colocacion);
     }
     return nuevas;
 }

@@ -130,8 +130,8 @@ void EditoresCabezas::CargarCabezal(int16_t indice) {
     if (h.max() != 0 || h.min() != 0) {
         if (m_c.upMin)
             m_c.upMin->setValue(h.min());
-        if (m_c.upcifras && EsNumerico(h.cifras()))
-            m_c.upcifras->setValue(int32_t(std::clamp(CDbl(h.cifras()), 0.0, 9999999.0)));
+        if (m_c.upcifras)
+            m_c.upcifras->setValue(std::clamp<int32_t>(h.cifras(), 0, 9999999));
         ponerTexto(m_c.txAntes, h.texAntes());
         ponerTexto(m_c.txDespues, h.textDespues());
         ponerTexto(m_c.txReemplazo, h.reemplazo());

@@ -35,7 +35,7 @@ void LimpiarValoresCabezas(EstadoTrabajo& estado) {
         h->setMax(0);
         h->setMin(0);
         h->setNombre(QStringLiteral("0"));
-        h->setCifras(QStringLiteral("0"));
+        h->setCifras(0);
         h->setGrados(0);
         h->setPosX(0);
         h->setPosY(0);

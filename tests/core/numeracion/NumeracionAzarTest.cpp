@@ -60,7 +60,7 @@ TEST(NumeracionAzar, CoincideConLasReglasEnCabezasAlAzar) {
         h->setMin(int32_t(std::clamp(min, kMin32, kMax32)));
         h->setMax(int32_t(std::clamp(max, kMin32, kMax32)));
         h->setSalto(int32_t(salto));
-        h->setCifras(QString::number(cifras));
+        h->setCifras(cifras);
         h->setReemplazo(relleno);
         const std::optional<int64_t> esperado = valorModelo(h->min(), h->max(), salto, pagina);
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-CabezaPtr Cabeza(int32_t min, int32_t max, int32_t salto, const QString& cifras, const QString& relleno) {
+CabezaPtr Cabeza(int32_t min, int32_t max, int32_t salto, int32_t cifras, const QString& relleno) {
     CabezaPtr c = NuevaCabezaVacia();
     c->setMin(min);
     c->setMax(max);
@@ -49,7 +49,7 @@ TEST(Numeracion, ValueOfAHeadPerPage) {
         {2147483647, 2147483647, 0, 0, 2147483647},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(ValorCabeza(*Cabeza(c.min, c.max, c.salto, "3", "0"), c.pagina), c.valor) << c.min << " " << c.pagina;
+        EXPECT_EQ(ValorCabeza(*Cabeza(c.min, c.max, c.salto, 3, "0"), c.pagina), c.valor) << c.min << " " << c.pagina;
     }
 }
 
@@ -57,7 +57,7 @@ TEST(Numeracion, ValueBeyondThirtyTwoBitsIsAnOverflow) {
     const std::tuple<int32_t, int32_t, int32_t, int32_t> casos[] = {
         {2147483647, 2147483647, 0, 1}, {0, 10, 1000000000, 3}, {-2147483643, -2147483647 - 1, 0, 6}};
     for (const auto& [min, max, salto, pagina] : casos) {
-        const auto c = Cabeza(min, max, salto, "3", "0");
+        const auto c = Cabeza(min, max, salto, 3, "0");
         EXPECT_NO_THROW(ValorCabeza(*c, pagina - 1));
         try {
             ValorCabeza(*c, pagina);
@@ -70,30 +70,31 @@ TEST(Numeracion, ValueBeyondThirtyTwoBitsIsAnOverflow) {
 
 TEST(Numeracion, FormattedNumberTakesTheLastDigitsOfFillAndValue) {
     struct Caso {
-        const char* cifras;
+        int32_t cifras;
         const char* relleno;
         int32_t valor;
         const char* esperado;
     };
     const Caso casos[] = {
-        {"4", "0", 7, "0007"},    {"4", "0", 12345, "2345"},
-        {"4", "0", -5, "00-5"},   {"2", "0", 123, "23"},
-        {"0", "0", 5, ""},        {"3", "AB", 7, "AB7"},
-        {"3", "", 7, "007"},      {"1", "0", 0, "0"},
-        {"6", "*", 42, "****42"}, {"3", "0", -2147483647 - 1, "648"},
+        {4, "0", 7, "0007"},    {4, "0", 12345, "2345"},
+        {4, "0", -5, "00-5"},   {2, "0", 123, "23"},
+        {0, "0", 5, ""},        {3, "AB", 7, "AB7"},
+        {3, "", 7, "007"},      {1, "0", 0, "0"},
+        {6, "*", 42, "****42"}, {3, "0", -2147483647 - 1, "648"},
     };
     for (const Caso& c : casos) {
-        const auto cabeza = Cabeza(1, 10, 0, QString::fromUtf8(c.cifras), QString::fromUtf8(c.relleno));
+        const auto cabeza = Cabeza(1, 10, 0, c.cifras, QString::fromUtf8(c.relleno));
         EXPECT_EQ(NumeroFormateado(*cabeza, c.valor), QString::fromUtf8(c.esperado)) << c.cifras << " " << c.valor;
         EXPECT_EQ(cabeza->reemplazo(), QString::fromUtf8(c.relleno)) << "the head's own fill is not changed";
     }
 }
 
 TEST(Numeracion, BadDigitCountsRaiseTheirErrors) {
-    const std::pair<const char*, int> casos[] = {{"abc", 13}, {"", 13}, {"-1", 5}, {"40000", 6}};
+    // A head's count comes from the spin box (up to 9999999) or a file (16 bits): the numbering takes 16 bits.
+    const std::pair<int32_t, int> casos[] = {{-1, 5}, {-32768, 5}, {32768, 6}, {40000, 6}, {9999999, 6}};
     for (const auto& [cifras, numero] : casos) {
         try {
-            NumeroFormateado(*Cabeza(1, 10, 0, QString::fromUtf8(cifras), "0"), 1);
+            NumeroFormateado(*Cabeza(1, 10, 0, cifras, "0"), 1);
             ADD_FAILURE() << cifras;
         } catch (const ErrorEjecucion& e) {
             EXPECT_EQ(e.numero(), numero) << cifras;
@@ -102,7 +103,7 @@ TEST(Numeracion, BadDigitCountsRaiseTheirErrors) {
 }
 
 TEST(Numeracion, SeriesPlacementAroundTheNumber) {
-    CabezaPtr c = Cabeza(1, 10, 0, "4", "0");
+    CabezaPtr c = Cabeza(1, 10, 0, 4, "0");
     c->setTexAntes(QStringLiteral("N"));
     c->setTextDespues(QStringLiteral("."));
     c->setTexMacro(QStringLiteral("A"));
@@ -123,10 +124,10 @@ TEST(Numeracion, SeriesPlacementAroundTheNumber) {
 }
 
 TEST(Numeracion, CopiesComeFromTheSpecialHead) {
-    std::vector<CabezaPtr> cabezas{Cabeza(1, 10, 0, "3", "0")};
+    std::vector<CabezaPtr> cabezas{Cabeza(1, 10, 0, 3, "0")};
     EXPECT_EQ(CopiasDeTrabajo(cabezas).cantidad, 1) << "no special head, one record per page";
 
-    CabezaPtr especial = Cabeza(1, 2, 0, "4", "0");
+    CabezaPtr especial = Cabeza(1, 2, 0, 4, "0");
     especial->setNombre(kNombreEspecial);
     especial->setEspecial(QStringLiteral("|ORIGINAL|DUPLICADO"));
     cabezas.push_back(especial);

@@ -123,15 +123,15 @@ TEST(LlenarLWPRevia, OverflowStopsTheBuildLogsAndReports) {
     EXPECT_EQ(t.LWPrevia.cantidad(), 0) << "the reversed build starts on the failing last page";
 }
 
-TEST(LlenarLWPRevia, DigitCountThatIsNotANumberStopsAtTheFirstRecord) {
+TEST(LlenarLWPRevia, DigitCountBeyondSixteenBitsStopsAtTheFirstRecord) {
     TrabajoPrueba t;
-    t.agregarCabeza(QStringLiteral("A"), 1, 10, 0, QStringLiteral("x"));
+    t.agregarCabeza(QStringLiteral("A"), 1, 10, 0, 40000);
     t.trabajo.numeracion.paginas = 3;
     const ResultadoPrevia r = t.construir();
     EXPECT_FALSE(r.completo);
     EXPECT_EQ(t.LWPrevia.cantidad(), 0);
     EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("LlenarLWPRevia"), RutaErrorLog()),
-              QStringLiteral("13- Type mismatch"));
+              QStringLiteral("6- Overflow"));
 }
 
 TEST(LlenarLWPRevia, NewJobKeepsEveryMarkAndLogsNothing) {

@@ -10,8 +10,7 @@ TrabajoPrueba::TrabajoPrueba() {
     trabajo.numeracion.asignacionAutomatica = false;
 }
 
-CabezaPtr TrabajoPrueba::agregarCabeza(const QString& nombre, int32_t min, int32_t max, int32_t salto,
-                                       const QString& cifras) {
+CabezaPtr TrabajoPrueba::agregarCabeza(const QString& nombre, int32_t min, int32_t max, int32_t salto, int32_t cifras) {
     CabezaPtr c = NuevaCabezaVacia();
     c->setNombre(nombre);
     c->setMin(min);
@@ -34,7 +33,7 @@ CabezaPtr TrabajoPrueba::agregarEspecial(int copias) {
     c->setNombre(kNombreEspecial);
     c->setMin(1);
     c->setMax(copias - 1);
-    c->setCifras(QStringLiteral("4"));
+    c->setCifras(4);
     QString especial;
     for (int k = 1; k <= copias; ++k) {
         especial += QStringLiteral("|C%1").arg(k);

@@ -12,8 +12,7 @@ struct TrabajoPrueba {
     TrabajoPrueba();
 
     // A head with a range and digits; fill "0", no texts.
-    CabezaPtr agregarCabeza(const QString& nombre, int32_t min, int32_t max, int32_t salto = 0,
-                            const QString& cifras = QStringLiteral("3"));
+    CabezaPtr agregarCabeza(const QString& nombre, int32_t min, int32_t max, int32_t salto = 0, int32_t cifras = 3);
     // The copies head with `copias` labels "C1".."Cn".
     CabezaPtr agregarEspecial(int copias);
     ResultadoPrevia construir();

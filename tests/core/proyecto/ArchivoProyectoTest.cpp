@@ -29,7 +29,7 @@ CabezaPtr cabeza(const QString& nombre, int32_t min, int32_t max) {
     c->setMax(max);
     c->setSalto(1);
     c->setReemplazo(QStringLiteral("0"));
-    c->setCifras(QStringLiteral("4"));
+    c->setCifras(4);
     return c;
 }
 
@@ -63,7 +63,7 @@ DescripcionTrabajo trabajoNumerico() {
     c1->setPosY(-3.25);
     c1->setTextDespues(QStringLiteral(" fin"));
     c1->setTexMacro(QStringLiteral("X"));
-    c1->setCifras(QStringLiteral("6"));
+    c1->setCifras(6);
     CabezaPtr e = cabeza(kNombreEspecial, 1, 1);
     e->setSalto(0);
     e->setEspecial(QStringLiteral("|ORIGINAL|DUPLICADO"));

@@ -7,7 +7,7 @@ TEST(NuevaCabeza, EmptyHeadReadsItsStartingValues) {
     EXPECT_EQ(c->min(), 0);
     EXPECT_EQ(c->max(), 0);
     EXPECT_EQ(c->salto(), 0);
-    EXPECT_EQ(c->cifras(), QStringLiteral("4"));
+    EXPECT_EQ(c->cifras(), 4);
     EXPECT_EQ(c->reemplazo(), QStringLiteral("0"));
     EXPECT_EQ(c->posX(), 0);
     EXPECT_EQ(c->posY(), 0);
@@ -31,7 +31,7 @@ TEST(NuevaCabeza, IgnoresTheFormatArgumentsAndKeepsTheOthers) {
                                     QStringLiteral("7"), QStringLiteral("nombre"), siete, siete, grados,
                                     QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("C"), color, tam,
                                     QStringLiteral("Arial"), siete, siete, si, si, QStringLiteral("|O"), siete);
-    EXPECT_EQ(c->cifras(), QStringLiteral("4"));
+    EXPECT_EQ(c->cifras(), 4);
     EXPECT_EQ(c->reemplazo(), QStringLiteral("0"));
     EXPECT_TRUE(c->nombre().isEmpty());
     EXPECT_EQ(c->posX(), 0);
@@ -50,10 +50,10 @@ TEST(ClsCabezas, StoresValuesUnchecked) {
     const CabezaPtr c = NuevaCabezaVacia();
     c->setMin(10);
     c->setMax(2);
-    c->setCifras(QStringLiteral("abc"));
+    c->setCifras(-7);
     c->setSalto(-3);
     EXPECT_EQ(c->min(), 10);
     EXPECT_EQ(c->max(), 2);
-    EXPECT_EQ(c->cifras(), QStringLiteral("abc"));
+    EXPECT_EQ(c->cifras(), -7);
     EXPECT_EQ(c->salto(), -3);
 }

@@ -63,7 +63,7 @@ TEST_F(LectorProyecto, OlderFileFallsBackToNumSectionAndSkipsUnusableValues) {
     EXPECT_EQ(t.cabezas[0]->texAntesMacro(), QStringLiteral("A "));
     EXPECT_EQ(t.cabezas[0]->textDespuesMacro(), QStringLiteral(" Z"));
     EXPECT_EQ(t.cabezas[0]->reemplazo(), QStringLiteral(" "));
-    EXPECT_EQ(t.cabezas[0]->cifras(), QStringLiteral("4")); // an empty Cifras keeps the new head's count
+    EXPECT_EQ(t.cabezas[0]->cifras(), 4); // an empty Cifras keeps the new head's count
     EXPECT_EQ(t.cabezas[1]->min(), 5);
     EXPECT_EQ(t.cabezas[1]->max(), 9);
 }
