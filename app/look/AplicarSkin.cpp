@@ -1,13 +1,13 @@
 #include "app/EnlaceApariencia.h"
 
 #include "app/frmMain.h"
-#include "app/look/ColoresControl.h"
 #include "core/base/Lenguaje.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/EnlaceCabezas.h"
 #include "app/frmMain.h"
-#include "app/look/ColoresControl.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -10,6 +9,7 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/frmMain.h"
 #include "app/frmSkin.h"
-#include "app/look/ColoresControl.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/common/Controles.h"
 
 #include <QCheckBox>
