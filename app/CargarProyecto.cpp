@@ -3,8 +3,8 @@
 
 #include "app/EnlaceAsistente.h"
 #include "app/EnlaceCabezas.h"
-#include "app/Paso1Propios.h"
 #include "app/frmMain.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Lenguaje.h"
@@ -193,8 +193,8 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     e.mTipoProyecto = kTipoTexto;
     int32_t cabezas = 0;
     int32_t paginas = 0;
-    seguir([&] { cabezas = CLng(TextoCabezas(c)); });
-    seguir([&] { paginas = CLng(TextoPaginas(c)); });
+    seguir([&] { cabezas = ventana.paso1().cabezas(); });
+    seguir([&] { paginas = ventana.paso1().paginas(); });
     QString ruta = archivo;
     seguir([&] { CargarGrilla(ventana, cabezas, paginas, ruta); });
     e.mSentido = t.sentido;

@@ -2,6 +2,7 @@
 
 #include "app/EnlaceApariencia.h"
 #include "app/frmMain.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso3/DescribirTrabajo.h"
 #include "app/paso4/ListaRecientes.h"
 #include "app/paso4/OpcionesDestino.h"
@@ -39,8 +40,8 @@ AjustesGenerales AjustesDeVentana(frmMain& ventana) {
     g.macroPosY = c.txPosY->text();
     g.macroIncX = c.txIncX->text();
     g.macroIncY = c.txIncY->text();
-    g.cabezas = c.upCabezas->Text();
-    g.paginas = c.upPag->Text();
+    g.cabezas = ventana.paso1().textoCabezas();
+    g.paginas = ventana.paso1().textoPaginas();
     g.comentario = c.Text2->toPlainText();
     g.salto = c.Text3->text();
     return g;
@@ -52,7 +53,7 @@ void FinalizarTrabajo(frmMain& ventana, ListaRecientes& recientes) {
     ControlesFinal f;
     f.txPath = c.txPath;
     f.Check3 = c.Check3;
-    f.Option2_1 = c.Option2[1];
+    f.Option2_1 = ventana.paso1().controlesParaCabezas().Option2_1;
     f.lbEstado = c.lbEstado;
     f.listas = ListasPrevia{c.LWPrevia, c.LWPrevia1};
     f.Grid1 = c.Grid1;
@@ -60,8 +61,8 @@ void FinalizarTrabajo(frmMain& ventana, ListaRecientes& recientes) {
     f.setFinalEnabled = [&ventana](bool habilitado) { ventana.setFinalHabilitado(habilitado); };
     f.describirTrabajo = [&ventana, &c, &e] {
         const FormaProyecto forma =
-            ElegirFormaProyecto(c.Option2[0]->isChecked(), c.Option2[1]->isChecked(), c.Frame4->isEnabledTo(c.Frame2),
-                                c.Option1[1]->isChecked(), e.mTipoProyecto);
+            ElegirFormaProyecto(ventana.paso1().numerico(), ventana.paso1().texto(), ventana.paso1().tipoElegible(),
+                                ventana.paso1().existente(), e.mTipoProyecto);
         return DescribirTrabajo(e, AjustesDeVentana(ventana), forma, ListasPrevia{c.LWPrevia, c.LWPrevia1}, c.Grid1);
     };
     f.cerrarVentana = [&ventana] { ventana.close(); };

@@ -2,6 +2,7 @@
 #include "app/EnlaceHerramientas.h"
 
 #include "app/frmMain.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso3/HerramientasRegistros.h"
 #include "app/paso3/PreviaRegistros.h"
 #include "widgets/McListBox/McListBox.h"
@@ -59,11 +60,7 @@ void ConectarHerramientas(frmMain& ventana) {
     }
     if (c.btVol) {
         QObject::connect(c.btVol, &QPushButton::clicked, &ventana, [&ventana, &c] {
-            QStringList campos;
-            for (int i = 0; c.lista && i < c.lista->ListCount(); ++i) {
-                campos << c.lista->List(i);
-            }
-            btVol_Click(ventana.estado(), listasDe(c), campos, c.Option2[1]->isChecked());
+            btVol_Click(ventana.estado(), listasDe(c), ventana.paso1().campos(), ventana.paso1().texto());
         });
     }
     // The interval boxes: Enter and Tab never reach their text, and the focus selects the whole text

@@ -1,7 +1,7 @@
 #include "app/EnlacePrevia.h"
 
-#include "app/Paso1Propios.h"
 #include "app/frmMain.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso3/PreviaRegistros.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
@@ -27,16 +27,12 @@ ResultadoLlenado LlenarPrevia(frmMain& ventana, std::span<const MarcaGuardada> m
     ControlesMain& c = ventana.controles();
     EstadoTrabajo& e = ventana.estado();
     TrabajoPrevia trabajo;
-    if (c.lista) {
-        for (int i = 0; i < c.lista->ListCount(); ++i) {
-            trabajo.campos << c.lista->List(i);
-        }
-    }
-    trabajo.proyectoTexto = c.Option2[1]->isChecked();
+    trabajo.campos = ventana.paso1().campos();
+    trabajo.proyectoTexto = ventana.paso1().texto();
     trabajo.Grid1 = c.Grid1;
     trabajo.marcas = marcas;
     OpcionesNumeracion& o = trabajo.numeracion;
-    o.paginas = EsNumerico(TextoPaginas(c)) ? CLng(TextoPaginas(c)) : 0;
+    o.paginas = ventana.paso1().paginasNumericas() ? ventana.paso1().paginas() : 0;
     o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
     for (int i = 0; i < 3; ++i) {
         if (c.Option3[i]->isChecked()) {

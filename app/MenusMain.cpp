@@ -3,7 +3,6 @@
 
 #include "app/EnlaceEditoresPaso2.h"
 #include "app/EnlaceHerramientas.h"
-#include "app/EnlaceProyecto.h"
 #include "app/look/Idiomas.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/EventosClasicos.h"
@@ -12,7 +11,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -62,19 +60,6 @@ void frmMain::crearMenus() {
 
 void frmMain::conectarManejadores() {
     ControlesMain& c = m_c;
-    // Choosing an option in code runs its handler too, as a click would.
-    for (int i = 0; i < 2; ++i) {
-        connect(c.Option1[i], &QRadioButton::toggled, this, [this, i](bool elegido) {
-            if (elegido) {
-                Option1_Click(i);
-            }
-        });
-        connect(c.Option2[i], &QRadioButton::toggled, this, [this, i](bool elegido) {
-            if (elegido) {
-                Option2_Click(i);
-            }
-        });
-    }
     connect(c.menuArchivo, &QMenu::aboutToShow, this, &frmMain::mnuArchivo_Click);
     connect(c.mnuAbrir, &QAction::triggered, this, &frmMain::mnuAbrir_Click);
     connect(c.mnuNum, &QAction::triggered, this, &frmMain::mnuNum_Click);
@@ -90,6 +75,5 @@ void frmMain::conectarManejadores() {
     ConectarMenuAyuda(c, this);
     ConectarEditoresPaso2(*this);
     ConectarIdiomas(*this);
-    ConectarProyecto(*this);
     ConectarHerramientas(*this);
 }

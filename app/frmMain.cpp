@@ -8,6 +8,8 @@
 #include "app/EnlaceDestino.h"
 #include "app/PosicionVentana.h"
 #include "app/frmSkin.h"
+#include "app/paso1/Paso1.h"
+#include "app/paso4/DialogosProyecto.h"
 #include "app/paso4/ListaRecientes.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -51,12 +53,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_cliente);
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
+    crearPaso1();
     crearMenus();
     m_filtroAyuda = new FiltroAyudaEstado(this);
     m_filtroAyuda->instalar(m_cliente);
     m_cliente->installEventFilter(this);
-    // Design state: the numeric kind is chosen before any handler listens.
-    m_c.Option2[0]->setChecked(true);
     conectarManejadores();
     m_recientes = std::make_unique<ListaRecientes>(m_c.ListView1);
     ConectarDestino(*this, *m_recientes);
@@ -72,6 +73,37 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::crearPaso1() {
+    Paso1::Enlaces enlaces;
+    enlaces.setSiguienteHabilitado = [this](bool habilitado) { setSiguienteHabilitado(habilitado); };
+    enlaces.setAnteriorHabilitado = [this](bool habilitado) { setAnteriorHabilitado(habilitado); };
+    enlaces.PonerTitulo = [this](const QString& prefijo) { PonerTitulo(prefijo); };
+    enlaces.Repintar = [this] { repaint(); };
+    enlaces.ElegirArchivo = [this](QString& archivo) { return ABrirArchivo(this, archivo, m_e); };
+    enlaces.LlenarListaCabezas = [this] { LlenarListaCabezas(*this); };
+    enlaces.MostrarSoloPaso1 = [this] {
+        for (int i = 2; i <= kPaneles; ++i) {
+            m_c.fr[i]->hide();
+        }
+        m_c.fr[1]->show();
+        m_c.fr[1]->raise();
+    };
+    m_paso1 = std::make_unique<Paso1>(*m_c.fr[1], m_e, std::move(enlaces));
+    // Until the head editors live in their own page, their wiring still takes step 1's controls from here.
+    const Paso1::ControlesCabezas cc = m_paso1->controlesParaCabezas();
+    m_c.upCabezas = cc.upCabezas;
+    m_c.upPag = cc.upPag;
+    m_c.lista = cc.lista;
+    m_c.txPred = cc.txPred;
+    m_c.txEdit = cc.txEdit;
+    m_c.chPred = cc.chPred;
+    m_c.chEspecial = cc.chEspecial;
+    m_c.Command2 = cc.Command2;
+    m_c.btEdit = cc.btEdit;
+    m_c.Option1 = cc.Option1;
+    m_c.Frame6 = cc.Frame6;
+}
 
 void frmMain::leerDiseno() {
     // The controls the stored design names read it; the others keep the start state the window
@@ -108,7 +140,7 @@ void frmMain::Form_Initialize() {
     AplicarTextosIdioma(*this);
     PonerNombresAccesibles(this);
     // The keyboard starts on the first control of step 1, never on a wizard button.
-    m_c.Option1[0]->setFocus(Qt::OtherFocusReason);
+    m_paso1->EnfocarInicio();
 }
 
 void frmMain::Form_Load() {
@@ -117,9 +149,7 @@ void frmMain::Form_Load() {
     PonerTitulo(QString());
     m_e.mPreviaPrincipal = true;
     if (m_c.McImageList1) {
-        if (m_c.lista) {
-            m_c.lista->setImageList(m_c.McImageList1);
-        }
+        m_paso1->PonerImagenes(m_c.McImageList1);
         if (m_c.lista2) {
             m_c.lista2->setImageList(m_c.McImageList1);
         }
@@ -229,7 +259,7 @@ void frmMain::MostrarPanel(int paso) {
 }
 
 QString frmMain::TituloOrigen() {
-    return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
+    return Paso1::TituloOrigen();
 }
 
 void frmMain::setSiguienteHabilitado(bool habilitado) {

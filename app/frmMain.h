@@ -11,6 +11,7 @@
 
 class FiltroAyudaEstado;
 class ListaRecientes;
+class Paso1;
 class PictureBox;
 
 // The program's one working window: a four-step wizard of stacked panels with the wizard bar along
@@ -41,9 +42,10 @@ public:
     void ct_CambioPanel(int16_t& PasoActual, int16_t& PasoAnterior);
     void Timer1_Timer();
 
-    // Step 1 and the File menu.
-    void Option1_Click(int Index);
-    void Option2_Click(int Index);
+    // The wizard's pages.
+    Paso1& paso1() { return *m_paso1; }
+
+    // The File menu.
     void mnuArchivo_Click();
     void mnuAbrir_Click();
     void mnuNum_Click();
@@ -78,6 +80,7 @@ protected:
 
 private:
     void crearMenus();
+    void crearPaso1();
     void leerDiseno();
     void conectarManejadores();
     void PasoUno();
@@ -94,5 +97,6 @@ private:
     QWidget* m_cliente = nullptr;
     FiltroAyudaEstado* m_filtroAyuda = nullptr;
     std::unique_ptr<ListaRecientes> m_recientes;
+    std::unique_ptr<Paso1> m_paso1;
     bool m_descargada = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/EnlaceCabezas.h"
 #include "app/frmMain.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -25,49 +26,56 @@ namespace {
 
 constexpr int kAnchoVentanaTwips = 10605;
 
+void bandaDeTitulo(bxTitulo* banda, const char* titulo) {
+    if (!banda) {
+        return;
+    }
+    banda->setEstilos(2);
+    banda->setAlignementVertical(1);
+    banda->setAutoSize(true);
+    banda->Font().setBold(true);
+    // "nada" is the design caption: the language file did not name this band.
+    if (banda->Caption() == QStringLiteral("nada")) {
+        banda->setCaption(QString::fromUtf8(titulo));
+    }
+}
+
 void bandasDeTitulo(ControlesMain& c) {
     const std::pair<bxTitulo*, const char*> bandas[] = {
         {c.bxFrame7, "ASIGNAR VALORES A LOS CAMPOS"},
         {c.bxFrame8, "OPCIONES DE CAMPO ESPECIAL"},
-        {c.bxFrame6, "EDITAR NOMBRE DE CAMPOS"},
-        {c.bxFrame5, "NUMERO DE CABEZAS Y PÁGINAS"},
-        {c.bxFrame2, "OPCIONES DE ORVELLE"},
         {c.bxFrame14, "DESTINO, COMENTARIO E HISTORIAL DE PLANTILLA DE TEXTO"},
         {c.bxFrame13, "VISTA PREVIA DE DATOS"},
         {c.bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
     };
     for (const auto& [banda, titulo] : bandas) {
-        if (!banda) {
-            continue;
-        }
-        banda->setEstilos(2);
-        banda->setAlignementVertical(1);
-        banda->setAutoSize(true);
-        banda->Font().setBold(true);
-        // "nada" is the design caption: the language file did not name this band.
-        if (banda->Caption() == QStringLiteral("nada")) {
-            banda->setCaption(QString::fromUtf8(titulo));
-        }
+        bandaDeTitulo(banda, titulo);
+    }
+}
+
+void ajustarBandaATitulo(bxTitulo* banda) {
+    if (!banda || banda->Estilos() != 2) {
+        return;
+    }
+    // A band that sizes itself to its shape cuts a caption longer than the shape: it grows instead.
+    // In this style the caption runs from its left margin to the band's end, less half the end circle.
+    const ModeloTitulo& m = banda->modelo();
+    const double necesario = m.etiqueta.natural.width() + m.etiqueta.caja.left() +
+                             m.figuras[ModeloTitulo::kCirculoIzquierdo].caja.width() / 2;
+    if (banda->Width() < necesario) {
+        banda->setAutoSize(false);
+        banda->setWidth(necesario);
     }
 }
 
 } // namespace
 
 void AjustarBandasATitulos(ControlesMain& c) {
-    for (bxTitulo* banda :
-         {c.bxFrame7, c.bxFrame8, c.bxFrame6, c.bxFrame5, c.bxFrame2, c.bxFrame14, c.bxFrame13, c.bxTitulo1}) {
-        if (!banda || banda->Estilos() != 2) {
-            continue;
-        }
-        // A band that sizes itself to its shape cuts a caption longer than the shape: it grows instead.
-        // In this style the caption runs from its left margin to the band's end, less half the end circle.
-        const ModeloTitulo& m = banda->modelo();
-        const double necesario = m.etiqueta.natural.width() + m.etiqueta.caja.left() +
-                                 m.figuras[ModeloTitulo::kCirculoIzquierdo].caja.width() / 2;
-        if (banda->Width() < necesario) {
-            banda->setAutoSize(false);
-            banda->setWidth(necesario);
-        }
+    for (bxTitulo* banda : {c.bxFrame7, c.bxFrame8, c.bxFrame14, c.bxFrame13, c.bxTitulo1}) {
+        ajustarBandaATitulo(banda);
+    }
+    if (c.ventana) {
+        c.ventana->paso1().AjustarBandasATitulos(ajustarBandaATitulo);
     }
 }
 
@@ -75,7 +83,9 @@ namespace {
 
 void cajasDeGiro(ControlesMain& c) {
     const std::pair<upDown*, ColorWin> cajas[] = {
-        {c.upCabezas, 0xFFFFFF}, {c.upPag, 0xFFFFFF}, {c.upTope, 0xFFFFFF}, {c.upMin, 0xE0E0E0}, {c.upcifras, 0xE0E0E0},
+        {c.upTope, 0xFFFFFF},
+        {c.upMin, 0xE0E0E0},
+        {c.upcifras, 0xE0E0E0},
     };
     for (const auto& [caja, fondo] : cajas) {
         if (caja) {
@@ -128,14 +138,13 @@ void paneles(frmMain& ventana, ControlesMain& c) {
 
 void ConfigurarControles(frmMain& ventana) {
     ControlesMain& c = ventana.controles();
-    c.upCabezas->setMax(9999);
-    c.upPag->setMax(99999);
+    ventana.paso1().ConfigurarControles(bandaDeTitulo);
 
     bandasDeTitulo(c);
     AjustarBandasATitulos(c);
     cajasDeGiro(c);
 
-    for (McListBox* l : {c.lista, c.lista2}) {
+    for (McListBox* l : {c.lista2}) {
         l->setShowIcon(true);
         l->setFullRowSelect(true);
         l->setMultiSelect(true);

@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "app/frmSkin.h"
+#include "app/paso1/Paso1.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/common/ColoresControl.h"
@@ -25,8 +26,14 @@ template <typename F> void seguir(F&& paso) {
 
 void AplicarSkinBotones(frmMain& ventana) {
     const ControlesMain& c = ventana.controles();
+    // The pages' buttons go by their names: the skin is named per button, in this order.
+    auto boton = [&ventana](const char* nombre) {
+        return buscarControl<QPushButton>(ventana.cliente(), QString::fromLatin1(nombre));
+    };
+    QPushButton* btFolder = boton("btFolder");
+    QPushButton* btEdit = boton("btEdit");
     const std::pair<QPushButton*, const char*> botones[] = {
-        {c.btExaminar, "guardar"},  {c.btFolder, "folder"},    {c.btCarpeta, "folder"},   {c.btEdit, "edit"},
+        {c.btExaminar, "guardar"},  {btFolder, "folder"},      {c.btCarpeta, "folder"},   {btEdit, "edit"},
         {c.btSel, "selecionar"},    {c.btDes, "deselecionar"}, {c.btInv, "invertir"},     {c.btSel1, "selecionar"},
         {c.btDes1, "deselecionar"}, {c.btInv1, "invertir"},    {c.btSelPar, "par"},       {c.btSelImpar, "impar"},
         {c.btSelCada, "cada"},      {c.btVol, "sentido"},      {c.btDel, "borrar"},       {c.btMed, "medios"},
@@ -53,10 +60,7 @@ void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color) {
             seguir([&] { setColorTexto(w, texto); });
         }
     }
-    if (color) {
-        seguir([&] { setColorTexto(c.txFolder, *color); });
-    }
-    seguir([&] { setColorTexto(c.chEspecial, 255); });
+    ventana.paso1().ColorearTextos(color);
     for (QRadioButton* opcion : c.Option4) {
         seguir([&] { setColorTexto(opcion, 0x808080); });
     }

@@ -15,9 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using Paso1 = VentanaPrueba;
+// Step 1 as the assembled window shows it.
+using Paso1Ventana = VentanaPrueba;
 
-TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
+TEST_F(Paso1Ventana, NewProjectShowsTheCountsAndFieldNames) {
     abrir();
     c().lista->AddItem(QStringLiteral("Campo1"));
     c().Option1[0]->setChecked(true);
@@ -33,7 +34,7 @@ TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
     EXPECT_EQ(c().lista->ListCount(), 0);
 }
 
-TEST_F(Paso1, ExistingFileFixesTheKindAndHidesTheCounts) {
+TEST_F(Paso1Ventana, ExistingFileFixesTheKindAndHidesTheCounts) {
     abrir();
     c().Option2[1]->setChecked(true);
     c().Option1[1]->setChecked(true);
@@ -52,7 +53,7 @@ TEST_F(Paso1, ExistingFileFixesTheKindAndHidesTheCounts) {
     EXPECT_TRUE(c().Frame4->isEnabledTo(c().Frame2));
 }
 
-TEST_F(Paso1, SourceFrameCaptionFollowsTheLanguage) {
+TEST_F(Paso1Ventana, SourceFrameCaptionFollowsTheLanguage) {
     const std::pair<const char*, const char*> casos[] = {
         {"vqzIng.ini", " SOURCE"}, {"vqzEsp.ini", " ORIGEN"}, {"vqzAle.ini", " QUELLE"}, {"vqzPor.ini", " ORIGEM"}};
     for (const auto& [archivo, titulo] : casos) {
@@ -62,7 +63,7 @@ TEST_F(Paso1, SourceFrameCaptionFollowsTheLanguage) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Paso1, SourceFrameIsRedrawnGreyForAnExistingFile) {
+TEST_F(Paso1Ventana, SourceFrameIsRedrawnGreyForAnExistingFile) {
     abrir();
     c().Option1[1]->setChecked(true);
     const QColor gris = aQColor(0x00C0C0C0);
@@ -71,7 +72,7 @@ TEST_F(Paso1, SourceFrameIsRedrawnGreyForAnExistingFile) {
     EXPECT_EQ(c().Frame4->pixel(1, c().Frame4->height() / 2), aQColor(ColorOscuro()));
 }
 
-TEST_F(Paso1, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
+TEST_F(Paso1Ventana, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     abrir();
     c().Option1[0]->setChecked(true);
     c().chEspecial->setChecked(true);
@@ -85,7 +86,7 @@ TEST_F(Paso1, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     EXPECT_FALSE(c().chEspecial->isChecked());
 }
 
-TEST_F(Paso1, FileMenuIsLockedWhileHeadsHoldValues) {
+TEST_F(Paso1Ventana, FileMenuIsLockedWhileHeadsHoldValues) {
     abrir();
     CabezaPtr cabeza = NuevaCabezaVacia();
     cabeza->setMax(10);
@@ -99,7 +100,7 @@ TEST_F(Paso1, FileMenuIsLockedWhileHeadsHoldValues) {
     EXPECT_TRUE(c().mnuNuevo->isEnabled());
 }
 
-TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
+TEST_F(Paso1Ventana, NewFromTheMenuGoesBackToTheStartPanel) {
     for (QAction* ControlesVentana::*menu : {&ControlesVentana::mnuNum, &ControlesVentana::mnuTexto}) {
         abrir();
         c().Option1[0]->setChecked(true);
@@ -120,7 +121,7 @@ TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
     }
 }
 
-TEST_F(Paso1, OpenFromTheMenuChoosesAnExistingFile) {
+TEST_F(Paso1Ventana, OpenFromTheMenuChoosesAnExistingFile) {
     abrir();
     c().mnuAbrir->trigger(); // the open dialog is cancelled
     ASSERT_EQ(dialogos->mostrados().size(), 1u);
@@ -129,7 +130,7 @@ TEST_F(Paso1, OpenFromTheMenuChoosesAnExistingFile) {
     EXPECT_FALSE(c().ct->btSiguienteEnabled());
 }
 
-TEST_F(Paso1, NewProjectCountsStartAtNoHeadsAndOnePage) {
+TEST_F(Paso1Ventana, NewProjectCountsStartAtNoHeadsAndOnePage) {
     abrir();
     c().upCabezas->setText(QStringLiteral("7"));
     c().Option1[0]->setChecked(true);
@@ -145,7 +146,7 @@ TEST_F(Paso1, NewProjectCountsStartAtNoHeadsAndOnePage) {
     EXPECT_EQ(c().txFolder->BorderColor(), ColorOscuro());
 }
 
-TEST_F(Paso1, NewFromTheMenuEnablesNextOnlyWithHeads) {
+TEST_F(Paso1Ventana, NewFromTheMenuEnablesNextOnlyWithHeads) {
     abrir();
     c().Option1[0]->setChecked(true);
     c().mnuNum->trigger();
