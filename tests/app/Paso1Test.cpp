@@ -1,6 +1,7 @@
 #include "VentanaPrueba.h"
 #include "platform/ColorQt.h"
 
+#include "app/paso1/Paso1.h"
 #include "core/base/Lenguaje.h"
 #include "core/trabajo/factory.h"
 #include "platform/QuillEditHost.h"
@@ -154,4 +155,39 @@ TEST_F(Paso1Ventana, NewFromTheMenuEnablesNextOnlyWithHeads) {
     c().upCabezas->setText(QStringLiteral("3"));
     c().mnuTexto->trigger();
     EXPECT_TRUE(c().ct->btSiguienteEnabled());
+}
+
+// What the window asks step 1 follows what its controls show: the choices, the counts as text and as
+// numbers, and the field names.
+TEST_F(Paso1Ventana, ThePageAnswersWhatItsControlsShow) {
+    abrir();
+    Paso1& paso = ventana->paso1();
+    c().Option1[0]->setChecked(true);
+    c().Option2[1]->setChecked(true);
+    EXPECT_TRUE(paso.nuevo());
+    EXPECT_FALSE(paso.existente());
+    EXPECT_TRUE(paso.texto());
+    EXPECT_FALSE(paso.numerico());
+    EXPECT_TRUE(paso.tipoElegible());
+    c().Option1[1]->setChecked(true);
+    EXPECT_TRUE(paso.existente());
+    EXPECT_TRUE(paso.numerico());
+    EXPECT_FALSE(paso.tipoElegible());
+
+    c().Option1[0]->setChecked(true);
+    c().upCabezas->setText(QStringLiteral("3"));
+    c().upPag->setText(QStringLiteral("25"));
+    EXPECT_EQ(paso.textoCabezas(), c().upCabezas->Text());
+    EXPECT_EQ(paso.cabezas(), 3);
+    EXPECT_EQ(paso.textoPaginas(), c().upPag->Text());
+    EXPECT_TRUE(paso.paginasNumericas());
+    EXPECT_EQ(paso.paginas(), 25);
+    EXPECT_TRUE(paso.hayCabezas());
+
+    QStringList nombres;
+    for (int i = 0; i < c().lista->ListCount(); ++i) {
+        nombres << c().lista->List(i);
+    }
+    EXPECT_EQ(nombres.size(), 3);
+    EXPECT_EQ(paso.campos(), nombres);
 }
