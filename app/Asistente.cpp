@@ -2,7 +2,7 @@
 
 #include "app/EnlaceApariencia.h"
 #include "app/EnlaceProyecto.h"
-#include "app/Paso1Propios.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "app/paso3/Paso3.h"
@@ -32,10 +32,10 @@ const QString kSinTitulo = QStringLiteral("Sin título");
 } // namespace
 
 bool frmMain::proyectoTexto() const {
-    return m_c.Option2[1]->isChecked();
+    return m_paso1->texto();
 }
 bool frmMain::proyectoExistente() const {
-    return m_c.Option1[1]->isChecked();
+    return m_paso1->existente();
 }
 
 void frmMain::TituloPorTipo() {
@@ -44,7 +44,7 @@ void frmMain::TituloPorTipo() {
         // Only an opened project keeps its name; a new job is untitled.
         if (proyectoExistente() && !m_e.mNombreProyecto.isEmpty()) {
             PonerTitulo(m_e.mNombreProyecto + QStringLiteral(".vqz - "));
-            m_c.chEspecial->setEnabled(true);
+            m_paso1->HabilitarEspecial(true);
         } else {
             m_e.mNombreProyecto = kSinTitulo;
             PonerTitulo(kSinTitulo + QStringLiteral(".vqz - "));
@@ -57,7 +57,7 @@ void frmMain::TituloPorTipo() {
             PonerTitulo(kSinTitulo + QStringLiteral(".wqz - "));
         }
         m_e.mExtension = QStringLiteral("wqz");
-        m_c.chEspecial->setEnabled(false);
+        m_paso1->HabilitarEspecial(false);
     }
 }
 
@@ -110,28 +110,26 @@ void frmMain::ct_CambioPanel(int16_t& PasoActual, int16_t& PasoAnterior) {
 
 void frmMain::PasoUno() {
     ColorearTextos(*this, ColorOscuro());
-    HabilitarConteos(m_c, true);
-    const bool hayCarpeta = !TextoCarpeta(m_c).isEmpty();
+    m_paso1->HabilitarConteos(true);
+    const bool hayCarpeta = !m_paso1->carpeta().isEmpty();
     if (proyectoExistente() && hayCarpeta) {
         // Copies: setting a count refills the field list, which looks the project up again.
         const QString cabezas = ProyectoAbierto(m_e).general.cabezas;
         const QString paginas = ProyectoAbierto(m_e).general.paginas;
-        setTextoCabezas(m_c, cabezas);
-        setTextoPaginas(m_c, paginas);
+        m_paso1->setTextoCabezas(cabezas);
+        m_paso1->setTextoPaginas(paginas);
         m_paso2->LlenarListaCabezas();
         setSiguienteHabilitado(true);
-        HabilitarConteos(m_c, false);
+        m_paso1->HabilitarConteos(false);
         setAnteriorHabilitado(false);
     } else if (!proyectoExistente() && hayCarpeta) {
-        if (m_c.lista) {
-            m_c.lista->Clear();
-        }
-        setTextoCabezas(m_c, QStringLiteral("1"));
-        setTextoPaginas(m_c, QStringLiteral("1"));
-        EnfocarCabezas(m_c);
+        m_paso1->LimpiarLista();
+        m_paso1->setTextoCabezas(QStringLiteral("1"));
+        m_paso1->setTextoPaginas(QStringLiteral("1"));
+        m_paso1->EnfocarCabezas();
         setAnteriorHabilitado(false);
     } else {
-        EnfocarCabezas(m_c);
+        m_paso1->EnfocarCabezas();
         setAnteriorHabilitado(false);
     }
 }
@@ -142,7 +140,7 @@ void frmMain::PasoDosAdelante() {
         if (!m_c.lista2 || m_c.lista2->isHidden()) {
             return;
         }
-        if (!RangoCompletoAsignado(m_e, CLng(TextoPaginas(m_c)))) {
+        if (!RangoCompletoAsignado(m_e, m_paso1->paginas())) {
             m_paso2->CargarListaCabezales();
             m_c.lista2->setFocus();
             setAnteriorHabilitado(true);
@@ -174,8 +172,8 @@ void frmMain::PasoDosAdelante() {
     } else {
         m_c.Frame19->show();
         m_c.Frame19->raise();
-        m_c.txtColumns->setText(QString::number(CLng(TextoCabezas(m_c))));
-        m_c.txtRows->setText(QString::number(CLng(TextoPaginas(m_c))));
+        m_c.txtColumns->setText(QString::number(m_paso1->cabezas()));
+        m_c.txtRows->setText(QString::number(m_paso1->paginas()));
         m_paso2->cmdSet_Click();
     }
 }
@@ -214,7 +212,7 @@ void frmMain::PasoTresAdelante() {
 
 void frmMain::PasoCuatroAdelante() {
     setSiguienteHabilitado(false);
-    m_paso4->PasoCuatroAdelante(m_c.Option1[0]->isChecked());
+    m_paso4->PasoCuatroAdelante(m_paso1->nuevo());
 }
 
 void frmMain::Timer1_Timer() {

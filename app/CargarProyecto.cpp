@@ -1,8 +1,8 @@
 // Entering step 2 with an opened project: its settings, heads or table go into the window.
 #include "app/EnlaceProyecto.h"
 
-#include "app/Paso1Propios.h"
 #include "app/frmMain.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso4/Paso4.h"
@@ -174,8 +174,8 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     e.mTipoProyecto = kTipoTexto;
     int32_t cabezas = 0;
     int32_t paginas = 0;
-    seguir([&] { cabezas = CLng(TextoCabezas(c)); });
-    seguir([&] { paginas = CLng(TextoPaginas(c)); });
+    seguir([&] { cabezas = ventana.paso1().cabezas(); });
+    seguir([&] { paginas = ventana.paso1().paginas(); });
     QString ruta = archivo;
     seguir([&] { CargarGrilla(ventana, cabezas, paginas, ruta); });
     e.mSentido = t.sentido;

@@ -39,20 +39,10 @@ struct ControlesMain {
     PictureBox* picLogo = nullptr;
     McImageList* McImageList1 = nullptr;
 
-    // Step 1.
-    PictureBox* Frame2 = nullptr;
-    PictureBox* Frame3 = nullptr;
-    PictureBox* Frame4 = nullptr;
+    // TEMPORARY: step 1's controls the head editors' wiring (EnlaceCabezas, EnlaceEditoresPaso2) still
+    // takes; the window copies them from Paso1::controlesParaCabezas(). Step 1's page owns them.
     PictureBox* Frame6 = nullptr;
-    bxTitulo* bxFrame2 = nullptr;
-    bxTitulo* bxFrame5 = nullptr;
-    bxTitulo* bxFrame6 = nullptr;
     std::array<QRadioButton*, 2> Option1{};
-    std::array<QRadioButton*, 2> Option2{};
-    QPushButton* btFolder = nullptr;
-    QuillEditHost* txFolder = nullptr;
-    QLabel* lbPic11 = nullptr;
-    QLabel* lbPic12 = nullptr;
     upDown* upCabezas = nullptr;
     upDown* upPag = nullptr;
     McListBox* lista = nullptr;

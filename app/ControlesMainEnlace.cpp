@@ -24,23 +24,6 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.ESTADO = buscarControl<PictureBox>(raiz, QStringLiteral("ESTADO"));
     c.lbEstado = buscarControl<QLabel>(raiz, QStringLiteral("lbEstado"));
     c.picLogo = buscarControl<PictureBox>(raiz, QStringLiteral("picLogo"));
-    c.Frame2 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame2"));
-    c.Frame3 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame3"));
-    c.Frame4 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame4"));
-    c.Frame6 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame6"));
-    for (int i = 0; i < int(c.Option1.size()); ++i) {
-        c.Option1[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option1"), i);
-    }
-    for (int i = 0; i < int(c.Option2.size()); ++i) {
-        c.Option2[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option2"), i);
-    }
-    c.btFolder = buscarControl<QPushButton>(raiz, QStringLiteral("btFolder"));
-    c.lbPic11 = buscarControl<QLabel>(raiz, QStringLiteral("lbPic11"));
-    c.lbPic12 = buscarControl<QLabel>(raiz, QStringLiteral("lbPic12"));
-    c.chPred = buscarControl<QCheckBox>(raiz, QStringLiteral("chPred"));
-    c.chEspecial = buscarControl<QCheckBox>(raiz, QStringLiteral("chEspecial"));
-    c.Command2 = buscarControl<QPushButton>(raiz, QStringLiteral("Command2"));
-    c.btEdit = buscarControl<QPushButton>(raiz, QStringLiteral("btEdit"));
     c.Timer1 = raiz->findChild<QTimer*>(QStringLiteral("Timer1"));
     c.Frame7 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame7"));
     c.TabStrip1 = buscarControl<QTabBar>(raiz, QStringLiteral("TabStrip1"));

@@ -54,23 +54,14 @@ void PonerHabilitado(QWidget* control, bool habilitado) {
 
 void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
     c.ct = buscarControl<ctAsitente>(raiz, QStringLiteral("ct"));
-    c.upCabezas = buscarControl<upDown>(raiz, QStringLiteral("upCabezas"));
-    c.upPag = buscarControl<upDown>(raiz, QStringLiteral("upPag"));
     c.upMin = buscarControl<upDown>(raiz, QStringLiteral("upMin"));
     c.upTope = buscarControl<upDown>(raiz, QStringLiteral("upTope"));
     c.upcifras = buscarControl<upDown>(raiz, QStringLiteral("upcifras"));
-    c.bxFrame2 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame2"));
-    c.bxFrame5 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame5"));
-    c.bxFrame6 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame6"));
     c.bxFrame7 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame7"));
     c.bxFrame8 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame8"));
     c.bxTitulo1 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxTitulo1"));
-    c.txFolder = buscarControl<QuillEditHost>(raiz, QStringLiteral("txFolder"));
-    c.txPred = buscarControl<QuillEditHost>(raiz, QStringLiteral("txPred"));
-    c.txEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txEdit"));
     c.txtEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txtEdit"));
     c.McImageList1 = buscarControl<McImageList>(raiz, QStringLiteral("McImageList1"));
-    c.lista = buscarControl<McListBox>(raiz, QStringLiteral("lista"));
     c.lista2 = buscarControl<McListBox>(raiz, QStringLiteral("lista2"));
     c.Grid1 = buscarControl<GrillaTexto>(raiz, QStringLiteral("Grid1"));
 }

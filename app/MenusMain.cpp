@@ -1,7 +1,6 @@
 #include "app/MenuAyuda.h"
 #include "app/frmMain.h"
 
-#include "app/EnlaceProyecto.h"
 #include "app/look/Idiomas.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/EventosClasicos.h"
@@ -10,7 +9,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -60,19 +58,6 @@ void frmMain::crearMenus() {
 
 void frmMain::conectarManejadores() {
     ControlesMain& c = m_c;
-    // Choosing an option in code runs its handler too, as a click would.
-    for (int i = 0; i < 2; ++i) {
-        connect(c.Option1[i], &QRadioButton::toggled, this, [this, i](bool elegido) {
-            if (elegido) {
-                Option1_Click(i);
-            }
-        });
-        connect(c.Option2[i], &QRadioButton::toggled, this, [this, i](bool elegido) {
-            if (elegido) {
-                Option2_Click(i);
-            }
-        });
-    }
     connect(c.menuArchivo, &QMenu::aboutToShow, this, &frmMain::mnuArchivo_Click);
     connect(c.mnuAbrir, &QAction::triggered, this, &frmMain::mnuAbrir_Click);
     connect(c.mnuNum, &QAction::triggered, this, &frmMain::mnuNum_Click);
@@ -87,5 +72,4 @@ void frmMain::conectarManejadores() {
     }
     ConectarMenuAyuda(c, this);
     ConectarIdiomas(*this);
-    ConectarProyecto(*this);
 }

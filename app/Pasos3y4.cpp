@@ -3,7 +3,7 @@
 #include "app/frmMain.h"
 
 #include "app/DisenoMain.h"
-#include "app/Paso1Propios.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso3/DescribirTrabajo.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
@@ -18,24 +18,12 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-namespace {
-
-QStringList camposDe(const ControlesMain& c) {
-    QStringList campos;
-    for (int i = 0; c.lista && i < c.lista->ListCount(); ++i) {
-        campos << c.lista->List(i);
-    }
-    return campos;
-}
-
-} // namespace
-
 void frmMain::crearPasos3y4() {
     const ConstructorDiseno construir = ConstruirFilasDiseno;
     Paso3::Llamadas previa;
     previa.setSiguienteHabilitado = [this](bool habilitado) { setSiguienteHabilitado(habilitado); };
     previa.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
-    previa.campos = [this] { return camposDe(m_c); };
+    previa.campos = [this] { return m_paso1->campos(); };
     previa.proyectoTexto = [this] { return proyectoTexto(); };
     m_paso3 = std::make_unique<Paso3>(m_c.fr[3], m_e, std::move(previa), construir);
 
@@ -52,11 +40,11 @@ void frmMain::crearPasos3y4() {
 TrabajoPrevia frmMain::trabajoPrevia() const {
     const ControlesMain& c = m_c;
     TrabajoPrevia trabajo;
-    trabajo.campos = camposDe(c);
-    trabajo.proyectoTexto = c.Option2[1]->isChecked();
+    trabajo.campos = m_paso1->campos();
+    trabajo.proyectoTexto = m_paso1->texto();
     trabajo.Grid1 = c.Grid1;
     OpcionesNumeracion& o = trabajo.numeracion;
-    o.paginas = EsNumerico(TextoPaginas(c)) ? CLng(TextoPaginas(c)) : 0;
+    o.paginas = m_paso1->paginasNumericas() ? m_paso1->paginas() : 0;
     o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
     for (int i = 0; i < 3; ++i) {
         if (c.Option3[i]->isChecked()) {
@@ -82,12 +70,11 @@ DescripcionTrabajo frmMain::describirTrabajo() {
     g.macroPosY = c.txPosY->text();
     g.macroIncX = c.txIncX->text();
     g.macroIncY = c.txIncY->text();
-    g.cabezas = c.upCabezas->Text();
-    g.paginas = c.upPag->Text();
+    g.cabezas = m_paso1->textoCabezas();
+    g.paginas = m_paso1->textoPaginas();
     g.comentario = m_paso4->comentario();
     g.salto = c.Text3->text();
-    const FormaProyecto forma =
-        ElegirFormaProyecto(c.Option2[0]->isChecked(), c.Option2[1]->isChecked(), c.Frame4->isEnabledTo(c.Frame2),
-                            c.Option1[1]->isChecked(), m_e.mTipoProyecto);
+    const FormaProyecto forma = ElegirFormaProyecto(m_paso1->numerico(), m_paso1->texto(), m_paso1->tipoElegible(),
+                                                    m_paso1->existente(), m_e.mTipoProyecto);
     return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), c.Grid1);
 }

@@ -6,8 +6,10 @@
 #include "app/EnlaceApariencia.h"
 #include "app/PosicionVentana.h"
 #include "app/frmSkin.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso3/Paso3.h"
+#include "app/paso4/DialogosProyecto.h"
 #include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -51,13 +53,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_cliente);
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
+    crearPaso1();
     crearPasos3y4();
     crearMenus();
     m_filtroAyuda = new FiltroAyudaEstado(this);
     m_filtroAyuda->instalar(m_cliente);
     m_cliente->installEventFilter(this);
-    // Design state: the numeric kind is chosen before any handler listens.
-    m_c.Option2[0]->setChecked(true);
     conectarManejadores();
     if (m_c.ct) {
         connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
@@ -98,6 +99,37 @@ void frmMain::crearPaso2() {
     m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, paso1, std::move(ventana));
 }
 
+void frmMain::crearPaso1() {
+    Paso1::Enlaces enlaces;
+    enlaces.setSiguienteHabilitado = [this](bool habilitado) { setSiguienteHabilitado(habilitado); };
+    enlaces.setAnteriorHabilitado = [this](bool habilitado) { setAnteriorHabilitado(habilitado); };
+    enlaces.PonerTitulo = [this](const QString& prefijo) { PonerTitulo(prefijo); };
+    enlaces.Repintar = [this] { repaint(); };
+    enlaces.ElegirArchivo = [this](QString& archivo) { return ABrirArchivo(this, archivo, m_e); };
+    enlaces.LlenarListaCabezas = [this] { m_paso2->LlenarListaCabezas(); };
+    enlaces.MostrarSoloPaso1 = [this] {
+        for (int i = 2; i <= kPaneles; ++i) {
+            m_c.fr[i]->hide();
+        }
+        m_c.fr[1]->show();
+        m_c.fr[1]->raise();
+    };
+    m_paso1 = std::make_unique<Paso1>(*m_c.fr[1], m_e, std::move(enlaces));
+    // Until the head editors live in their own page, their wiring still takes step 1's controls from here.
+    const Paso1::ControlesCabezas cc = m_paso1->controlesParaCabezas();
+    m_c.upCabezas = cc.upCabezas;
+    m_c.upPag = cc.upPag;
+    m_c.lista = cc.lista;
+    m_c.txPred = cc.txPred;
+    m_c.txEdit = cc.txEdit;
+    m_c.chPred = cc.chPred;
+    m_c.chEspecial = cc.chEspecial;
+    m_c.Command2 = cc.Command2;
+    m_c.btEdit = cc.btEdit;
+    m_c.Option1 = cc.Option1;
+    m_c.Frame6 = cc.Frame6;
+}
+
 void frmMain::leerDiseno() {
     // The controls the stored design names read it; the others keep the start state the window
     // gives them, except the wizard bar below.
@@ -133,7 +165,7 @@ void frmMain::Form_Initialize() {
     AplicarTextosIdioma(*this);
     PonerNombresAccesibles(this);
     // The keyboard starts on the first control of step 1, never on a wizard button.
-    m_c.Option1[0]->setFocus(Qt::OtherFocusReason);
+    m_paso1->EnfocarInicio();
 }
 
 void frmMain::Form_Load() {
@@ -142,9 +174,7 @@ void frmMain::Form_Load() {
     PonerTitulo(QString());
     m_e.mPreviaPrincipal = true;
     if (m_c.McImageList1) {
-        if (m_c.lista) {
-            m_c.lista->setImageList(m_c.McImageList1);
-        }
+        m_paso1->PonerImagenes(m_c.McImageList1);
         if (m_c.lista2) {
             m_c.lista2->setImageList(m_c.McImageList1);
         }
@@ -254,7 +284,7 @@ void frmMain::MostrarPanel(int paso) {
 }
 
 QString frmMain::TituloOrigen() {
-    return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
+    return Paso1::TituloOrigen();
 }
 
 void frmMain::setSiguienteHabilitado(bool habilitado) {

@@ -11,6 +11,7 @@
 
 class FiltroAyudaEstado;
 class ListaRecientes;
+class Paso1;
 class Paso2;
 class Paso3;
 class Paso4;
@@ -45,9 +46,10 @@ public:
     void ct_CambioPanel(int16_t& PasoActual, int16_t& PasoAnterior);
     void Timer1_Timer();
 
-    // Step 1 and the File menu.
-    void Option1_Click(int Index);
-    void Option2_Click(int Index);
+    // The wizard's pages.
+    Paso1& paso1() { return *m_paso1; }
+
+    // The File menu.
     void mnuArchivo_Click();
     void mnuAbrir_Click();
     void mnuNum_Click();
@@ -86,6 +88,7 @@ protected:
 
 private:
     void crearMenus();
+    void crearPaso1();
     void leerDiseno();
     void conectarManejadores();
     void PasoUno();
@@ -105,6 +108,7 @@ private:
     EstadoTrabajo m_e;
     QWidget* m_cliente = nullptr;
     FiltroAyudaEstado* m_filtroAyuda = nullptr;
+    std::unique_ptr<Paso1> m_paso1;
     std::unique_ptr<Paso2> m_paso2;
     std::unique_ptr<Paso3> m_paso3;
     std::unique_ptr<Paso4> m_paso4;

@@ -1,7 +1,7 @@
 #include "app/EnlaceApariencia.h"
 
 #include "app/frmMain.h"
-#include "app/look/ColoresControl.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
 #include "core/base/Lenguaje.h"
@@ -10,6 +10,7 @@
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -72,12 +73,6 @@ void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
     }
 }
 
-void fondos(std::initializer_list<QWidget*> lista, ColorWin color) {
-    for (QWidget* w : lista) {
-        setColorFondo(w, color);
-    }
-}
-
 // The first of an array takes the colour, the others take the first one's colour.
 template <typename Arreglo> void fondoArreglo(const Arreglo& opciones, ColorWin color) {
     if (!opciones[0]) {
@@ -96,31 +91,11 @@ void panelPaso(PictureBox* panel) {
 }
 
 void controles(ControlesMain& c) {
-    for (upDown* u : {c.upCabezas, c.upPag}) {
-        if (u) {
-            u->setColorBorde(ColorOscuro());
-        }
-    }
-    if (c.upPag) {
-        c.upPag->Refresh();
-    }
-    for (QuillEditHost* q : {c.txPred, c.txFolder}) {
-        if (q) {
-            q->setBorderColor(ColorOscuro());
-        }
-    }
-    if (c.txEdit) {
-        c.txEdit->setBorderColor(0x00C0C0C0);
-    }
-    bandas({c.bxFrame2, c.bxFrame6});
-    textos({c.upCabezas, c.upPag, c.txPred, c.chPred, c.lista}, ColorOscuro());
     bandas({c.bxFrame7, c.bxTitulo1, c.bxFrame8});
     if (c.bxFrame8) {
         c.bxFrame8->setBackColor(ColorMedio());
     }
-    textos({c.lista2, c.lbPic11, c.lbPic12, c.upMin, c.upTope, c.txReemplazo, c.upcifras, c.chCifras, c.txAntes,
-            c.txDespues},
-           ColorOscuro());
+    textos({c.lista2, c.upMin, c.upTope, c.txReemplazo, c.upcifras, c.chCifras, c.txAntes, c.txDespues}, ColorOscuro());
     if (c.ct) {
         c.ct->setBackColor(kBlanco);
     }
@@ -133,22 +108,7 @@ void panelesPaso1y2(ControlesMain& c) {
         c.lbEstado->setGeometry(5, 2, int(c.ESTADO->ScaleWidth()), int(c.ESTADO->ScaleHeight()));
         setColorTexto(c.lbEstado, ColorOscuro());
     }
-    contorno(c.Frame2, 0, kBlanco);
-    sinMarcoAnterior({c.Frame3});
-    fondo(c.Frame3, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
-    fondos({c.Option1[0], c.Option1[1]}, ColorClaro());
-    marco(c.Frame3, " TIPO", " TYPE");
-    // A disabled kind frame keeps the grey caption step 1 gave it.
-    if (c.Frame4 && c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
-        sinMarcoAnterior({c.Frame4});
-        fondo(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
-        for (QRadioButton* o : c.Option2) {
-            setColorFondo(o, ColorClaro());
-        }
-        marco(c.Frame4, " ORIGEN", " SOURCE");
-    }
     panelPaso(c.fr[1]);
-    contorno(c.Frame6, 0, ColorClaro());
     panelPaso(c.fr[2]);
     contorno(c.Frame7, 0, kBlanco);
     contorno(c.Frame19, 0, kBlanco);
@@ -182,7 +142,7 @@ void panelesPaso3y4(frmMain& ventana, ControlesMain& c) {
     ventana.paso3().AplicarABanda(banda);
     ventana.paso4().AplicarABanda(banda);
     ventana.paso4().AplicarSkin(setColorTexto);
-    for (McListBox* l : {c.lista, c.lista2}) {
+    for (McListBox* l : {c.lista2}) {
         if (l) {
             l->setSelForeColor(ColorOscuro() + 150);
             l->setForeColor(ColorOscuro());
@@ -196,7 +156,7 @@ void panelesPaso3y4(frmMain& ventana, ControlesMain& c) {
     contorno(c.picEspecial, 0, kBlanco);
     setColorFondo(c.picEspecial, ColorClaro());
     fondoArreglo(c.Option4, ColorClaro());
-    for (McListBox* l : {c.lista2, c.lista}) {
+    for (McListBox* l : {c.lista2}) {
         if (l) {
             l->setSelColor(ColorMedio());
         }
@@ -207,6 +167,7 @@ void panelesPaso3y4(frmMain& ventana, ControlesMain& c) {
 
 void AplicarSkin(frmMain& ventana) {
     ControlesMain& c = ventana.controles();
+    ventana.paso1().AplicarSkin();
     controles(c);
     panelesPaso1y2(c);
     panelesPaso3y4(ventana, c);

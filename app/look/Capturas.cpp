@@ -2,6 +2,7 @@
 // offscreen. Usage: orv_capturas [folder]  (default: screenshots in the working folder)
 
 #include "app/frmMain.h"
+#include "app/paso1/Paso1.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "platform/FinPrograma.h"
@@ -49,7 +50,7 @@ bool capturar(const QString& lenguaje, const QString& sufijo, const QDir& carpet
     ventana.show();
     ControlesMain& c = ventana.controles();
     // A new job shows the counts and the field names of step 1.
-    c.Option1[0]->setChecked(true);
+    ventana.paso1().ElegirNuevo();
     bool bien = guardar(ventana, carpeta, QStringLiteral("paso1_") + sufijo);
     ventana.MostrarPanel(2);
     bien = guardar(ventana, carpeta, QStringLiteral("paso2_") + sufijo) && bien;

@@ -1,7 +1,7 @@
 #include "app/EnlaceApariencia.h"
 
 #include "app/frmMain.h"
-#include "app/look/ColoresControl.h"
+#include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso3/Paso3.h"
@@ -12,6 +12,7 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -40,9 +41,9 @@ void bandaDeTitulo(bxTitulo& banda, const char* titulo) {
 
 void bandasDeTitulo(frmMain& ventana, ControlesMain& c) {
     const std::pair<bxTitulo*, const char*> bandas[] = {
-        {c.bxFrame7, "ASIGNAR VALORES A LOS CAMPOS"}, {c.bxFrame8, "OPCIONES DE CAMPO ESPECIAL"},
-        {c.bxFrame6, "EDITAR NOMBRE DE CAMPOS"},      {c.bxFrame5, "NUMERO DE CABEZAS Y PÁGINAS"},
-        {c.bxFrame2, "OPCIONES DE ORVELLE"},          {c.bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
+        {c.bxFrame7, "ASIGNAR VALORES A LOS CAMPOS"},
+        {c.bxFrame8, "OPCIONES DE CAMPO ESPECIAL"},
+        {c.bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
     };
     for (const auto& [banda, titulo] : bandas) {
         if (banda) {
@@ -72,11 +73,16 @@ void ajustarBandaATitulo(bxTitulo& banda) {
 
 void AjustarBandasATitulos(frmMain& ventana) {
     ControlesMain& c = ventana.controles();
-    for (bxTitulo* banda : {c.bxFrame7, c.bxFrame8, c.bxFrame6, c.bxFrame5, c.bxFrame2, c.bxTitulo1}) {
+    for (bxTitulo* banda : {c.bxFrame7, c.bxFrame8, c.bxTitulo1}) {
         if (banda) {
             ajustarBandaATitulo(*banda);
         }
     }
+    ventana.paso1().AjustarBandasATitulos([](bxTitulo* banda) {
+        if (banda) {
+            ajustarBandaATitulo(*banda);
+        }
+    });
     const auto ajustar = [](bxTitulo& banda, const char*) { ajustarBandaATitulo(banda); };
     ventana.paso4().AplicarABanda(ajustar);
     ventana.paso3().AplicarABanda(ajustar);
@@ -86,7 +92,9 @@ namespace {
 
 void cajasDeGiro(ControlesMain& c) {
     const std::pair<upDown*, ColorWin> cajas[] = {
-        {c.upCabezas, 0xFFFFFF}, {c.upPag, 0xFFFFFF}, {c.upTope, 0xFFFFFF}, {c.upMin, 0xE0E0E0}, {c.upcifras, 0xE0E0E0},
+        {c.upTope, 0xFFFFFF},
+        {c.upMin, 0xE0E0E0},
+        {c.upcifras, 0xE0E0E0},
     };
     for (const auto& [caja, fondo] : cajas) {
         if (caja) {
@@ -140,14 +148,17 @@ void paneles(frmMain& ventana, ControlesMain& c) {
 
 void ConfigurarControles(frmMain& ventana) {
     ControlesMain& c = ventana.controles();
-    c.upCabezas->setMax(9999);
-    c.upPag->setMax(99999);
+    ventana.paso1().ConfigurarControles([](bxTitulo* banda, const char* titulo) {
+        if (banda) {
+            bandaDeTitulo(*banda, titulo);
+        }
+    });
 
     bandasDeTitulo(ventana, c);
     AjustarBandasATitulos(ventana);
     cajasDeGiro(c);
 
-    for (McListBox* l : {c.lista, c.lista2}) {
+    for (McListBox* l : {c.lista2}) {
         l->setShowIcon(true);
         l->setFullRowSelect(true);
         l->setMultiSelect(true);

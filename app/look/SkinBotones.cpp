@@ -2,10 +2,10 @@
 
 #include "app/frmMain.h"
 #include "app/frmSkin.h"
-#include "app/look/ColoresControl.h"
+#include "app/paso1/Paso1.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
-#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/common/Controles.h"
 
 #include <QCheckBox>
@@ -25,28 +25,19 @@ template <typename F> void seguir(F&& paso) {
 } // namespace
 
 void AplicarSkinBotones(frmMain& ventana) {
-    const ControlesMain& c = ventana.controles();
-    // The buttons of steps 3 and 4 are their pages' own: the rule reaches them by name in their panels,
-    // keeping the one order in which every button takes its skin.
-    const auto b3 = [&c](const char* nombre) {
-        return buscarControl<QPushButton>(c.fr[3], QString::fromLatin1(nombre));
-    };
-    const auto b4 = [&c](const char* nombre) {
-        return buscarControl<QPushButton>(c.fr[4], QString::fromLatin1(nombre));
+    // The pages' buttons go by their names: the skin is named per button, in this order.
+    auto boton = [&ventana](const char* nombre) {
+        return buscarControl<QPushButton>(ventana.cliente(), QString::fromLatin1(nombre));
     };
     const std::pair<QPushButton*, const char*> botones[] = {
-        {b4("btExaminar"), "guardar"},  {c.btFolder, "folder"},
-        {b4("btCarpeta"), "folder"},    {c.btEdit, "edit"},
-        {c.btSel, "selecionar"},        {c.btDes, "deselecionar"},
-        {c.btInv, "invertir"},          {b3("btSel1"), "selecionar"},
-        {b3("btDes1"), "deselecionar"}, {b3("btInv1"), "invertir"},
-        {b3("btSelPar"), "par"},        {b3("btSelImpar"), "impar"},
-        {b3("btSelCada"), "cada"},      {b3("btVol"), "sentido"},
-        {b3("btDel"), "borrar"},        {b3("btMed"), "medios"},
-        {c.cmdCut, "cortar"},           {c.cmdCopy, "copiar"},
-        {c.cmdPaste, "pegar"},          {c.cmdDelete, "delete"},
-        {c.cmdExcel, "excel"},          {b4("Command3"), "BotonAzul"},
-        {b4("Command4"), "BotonAzul"},  {b4("Command5"), "BotonAzul"},
+        {boton("btExaminar"), "guardar"}, {boton("btFolder"), "folder"},    {boton("btCarpeta"), "folder"},
+        {boton("btEdit"), "edit"},        {boton("btSel"), "selecionar"},   {boton("btDes"), "deselecionar"},
+        {boton("btInv"), "invertir"},     {boton("btSel1"), "selecionar"},  {boton("btDes1"), "deselecionar"},
+        {boton("btInv1"), "invertir"},    {boton("btSelPar"), "par"},       {boton("btSelImpar"), "impar"},
+        {boton("btSelCada"), "cada"},     {boton("btVol"), "sentido"},      {boton("btDel"), "borrar"},
+        {boton("btMed"), "medios"},       {boton("cmdCut"), "cortar"},      {boton("cmdCopy"), "copiar"},
+        {boton("cmdPaste"), "pegar"},     {boton("cmdDelete"), "delete"},   {boton("cmdExcel"), "excel"},
+        {boton("Command3"), "BotonAzul"}, {boton("Command4"), "BotonAzul"}, {boton("Command5"), "BotonAzul"},
     };
     for (const auto& par : botones) {
         // A missing button is skipped like any failing step.
@@ -68,10 +59,7 @@ void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color) {
             seguir([&] { setColorTexto(w, texto); });
         }
     }
-    if (color) {
-        seguir([&] { setColorTexto(c.txFolder, *color); });
-    }
-    seguir([&] { setColorTexto(c.chEspecial, 255); });
+    ventana.paso1().ColorearTextos(color);
     for (QRadioButton* opcion : c.Option4) {
         seguir([&] { setColorTexto(opcion, 0x808080); });
     }

@@ -5,7 +5,6 @@
 
 #include "app/EnlaceApariencia.h"
 #include "app/frmSkin.h"
-#include "app/look/ColoresControl.h"
 #include "core/base/Lenguaje.h"
 #include "platform/QuillEditHost.h"
 #include "platform/SkinGrabado.h"
@@ -13,6 +12,7 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 

@@ -1,6 +1,7 @@
 #include "app/VentanaPrueba.h"
 
 #include "app/EnlaceProyecto.h"
+#include "app/paso1/Paso1.h"
 #include "core/base/Numeros.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/QuillEditHost.h"
@@ -142,10 +143,10 @@ TEST_F(CargarProyecto, UnaRutaEscritaEsElArchivoQueSeCarga) {
 
 TEST_F(CargarProyecto, EnterEnLaRutaPasaAlControlSiguiente) {
     int16_t tecla = 13;
-    txFolder_KeyPress(*ventana, tecla);
+    ventana->paso1().txFolder_KeyPress(tecla);
     EXPECT_EQ(tecla, 0);
     int16_t otra = 'a';
-    txFolder_KeyPress(*ventana, otra);
+    ventana->paso1().txFolder_KeyPress(otra);
     EXPECT_EQ(otra, 'a');
 }
 

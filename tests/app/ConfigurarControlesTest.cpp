@@ -1,12 +1,12 @@
 #include "VentanaPrueba.h"
 
-#include "app/look/ColoresControl.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 

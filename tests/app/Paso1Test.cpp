@@ -1,6 +1,7 @@
 #include "VentanaPrueba.h"
 #include "platform/ColorQt.h"
 
+#include "app/paso1/Paso1.h"
 #include "core/base/Lenguaje.h"
 #include "core/trabajo/factory.h"
 #include "platform/QuillEditHost.h"
@@ -15,9 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using Paso1 = VentanaPrueba;
+// Step 1 as the assembled window shows it.
+using Paso1Ventana = VentanaPrueba;
 
-TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
+TEST_F(Paso1Ventana, NewProjectShowsTheCountsAndFieldNames) {
     abrir();
     c().lista->AddItem(QStringLiteral("Campo1"));
     c().Option1[0]->setChecked(true);
@@ -33,7 +35,7 @@ TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
     EXPECT_EQ(c().lista->ListCount(), 0);
 }
 
-TEST_F(Paso1, ExistingFileFixesTheKindAndHidesTheCounts) {
+TEST_F(Paso1Ventana, ExistingFileFixesTheKindAndHidesTheCounts) {
     abrir();
     c().Option2[1]->setChecked(true);
     c().Option1[1]->setChecked(true);
@@ -52,7 +54,7 @@ TEST_F(Paso1, ExistingFileFixesTheKindAndHidesTheCounts) {
     EXPECT_TRUE(c().Frame4->isEnabledTo(c().Frame2));
 }
 
-TEST_F(Paso1, SourceFrameCaptionFollowsTheLanguage) {
+TEST_F(Paso1Ventana, SourceFrameCaptionFollowsTheLanguage) {
     const std::pair<const char*, const char*> casos[] = {
         {"vqzIng.ini", " SOURCE"}, {"vqzEsp.ini", " ORIGEN"}, {"vqzAle.ini", " QUELLE"}, {"vqzPor.ini", " ORIGEM"}};
     for (const auto& [archivo, titulo] : casos) {
@@ -62,7 +64,7 @@ TEST_F(Paso1, SourceFrameCaptionFollowsTheLanguage) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Paso1, SourceFrameIsRedrawnGreyForAnExistingFile) {
+TEST_F(Paso1Ventana, SourceFrameIsRedrawnGreyForAnExistingFile) {
     abrir();
     c().Option1[1]->setChecked(true);
     const QColor gris = aQColor(0x00C0C0C0);
@@ -71,7 +73,7 @@ TEST_F(Paso1, SourceFrameIsRedrawnGreyForAnExistingFile) {
     EXPECT_EQ(c().Frame4->pixel(1, c().Frame4->height() / 2), aQColor(ColorOscuro()));
 }
 
-TEST_F(Paso1, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
+TEST_F(Paso1Ventana, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     abrir();
     c().Option1[0]->setChecked(true);
     c().chEspecial->setChecked(true);
@@ -85,7 +87,7 @@ TEST_F(Paso1, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     EXPECT_FALSE(c().chEspecial->isChecked());
 }
 
-TEST_F(Paso1, FileMenuIsLockedWhileHeadsHoldValues) {
+TEST_F(Paso1Ventana, FileMenuIsLockedWhileHeadsHoldValues) {
     abrir();
     CabezaPtr cabeza = NuevaCabezaVacia();
     cabeza->setMax(10);
@@ -99,7 +101,7 @@ TEST_F(Paso1, FileMenuIsLockedWhileHeadsHoldValues) {
     EXPECT_TRUE(c().mnuNuevo->isEnabled());
 }
 
-TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
+TEST_F(Paso1Ventana, NewFromTheMenuGoesBackToTheStartPanel) {
     for (QAction* ControlesVentana::*menu : {&ControlesVentana::mnuNum, &ControlesVentana::mnuTexto}) {
         abrir();
         c().Option1[0]->setChecked(true);
@@ -120,7 +122,7 @@ TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
     }
 }
 
-TEST_F(Paso1, OpenFromTheMenuChoosesAnExistingFile) {
+TEST_F(Paso1Ventana, OpenFromTheMenuChoosesAnExistingFile) {
     abrir();
     c().mnuAbrir->trigger(); // the open dialog is cancelled
     ASSERT_EQ(dialogos->mostrados().size(), 1u);
@@ -129,7 +131,7 @@ TEST_F(Paso1, OpenFromTheMenuChoosesAnExistingFile) {
     EXPECT_FALSE(c().ct->btSiguienteEnabled());
 }
 
-TEST_F(Paso1, NewProjectCountsStartAtNoHeadsAndOnePage) {
+TEST_F(Paso1Ventana, NewProjectCountsStartAtNoHeadsAndOnePage) {
     abrir();
     c().upCabezas->setText(QStringLiteral("7"));
     c().Option1[0]->setChecked(true);
@@ -145,7 +147,7 @@ TEST_F(Paso1, NewProjectCountsStartAtNoHeadsAndOnePage) {
     EXPECT_EQ(c().txFolder->BorderColor(), ColorOscuro());
 }
 
-TEST_F(Paso1, NewFromTheMenuEnablesNextOnlyWithHeads) {
+TEST_F(Paso1Ventana, NewFromTheMenuEnablesNextOnlyWithHeads) {
     abrir();
     c().Option1[0]->setChecked(true);
     c().mnuNum->trigger();
@@ -153,4 +155,39 @@ TEST_F(Paso1, NewFromTheMenuEnablesNextOnlyWithHeads) {
     c().upCabezas->setText(QStringLiteral("3"));
     c().mnuTexto->trigger();
     EXPECT_TRUE(c().ct->btSiguienteEnabled());
+}
+
+// What the window asks step 1 follows what its controls show: the choices, the counts as text and as
+// numbers, and the field names.
+TEST_F(Paso1Ventana, ThePageAnswersWhatItsControlsShow) {
+    abrir();
+    Paso1& paso = ventana->paso1();
+    c().Option1[0]->setChecked(true);
+    c().Option2[1]->setChecked(true);
+    EXPECT_TRUE(paso.nuevo());
+    EXPECT_FALSE(paso.existente());
+    EXPECT_TRUE(paso.texto());
+    EXPECT_FALSE(paso.numerico());
+    EXPECT_TRUE(paso.tipoElegible());
+    c().Option1[1]->setChecked(true);
+    EXPECT_TRUE(paso.existente());
+    EXPECT_TRUE(paso.numerico());
+    EXPECT_FALSE(paso.tipoElegible());
+
+    c().Option1[0]->setChecked(true);
+    c().upCabezas->setText(QStringLiteral("3"));
+    c().upPag->setText(QStringLiteral("25"));
+    EXPECT_EQ(paso.textoCabezas(), c().upCabezas->Text());
+    EXPECT_EQ(paso.cabezas(), 3);
+    EXPECT_EQ(paso.textoPaginas(), c().upPag->Text());
+    EXPECT_TRUE(paso.paginasNumericas());
+    EXPECT_EQ(paso.paginas(), 25);
+    EXPECT_TRUE(paso.hayCabezas());
+
+    QStringList nombres;
+    for (int i = 0; i < c().lista->ListCount(); ++i) {
+        nombres << c().lista->List(i);
+    }
+    EXPECT_EQ(nombres.size(), 3);
+    EXPECT_EQ(paso.campos(), nombres);
 }

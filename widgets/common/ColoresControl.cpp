@@ -1,4 +1,4 @@
-#include "app/look/ColoresControl.h"
+#include "widgets/common/ColoresControl.h"
 #include "platform/ColorQt.h"
 
 #include "platform/QuillEditHost.h"

@@ -1,0 +1,60 @@
+#include "app/frmMain.h"
+
+#include "app/EnlaceProyecto.h"
+#include "app/paso1/Paso1.h"
+#include "app/paso2/cabezas/ChequeosCabezas.h"
+#include "widgets/common/Controles.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+
+#include <QAction>
+#include <QLabel>
+
+void frmMain::mnuArchivo_Click() {
+    const bool hayValores = HayValoresAsignados(m_e);
+    m_c.mnuAbrir->setEnabled(!hayValores);
+    m_c.mnuNuevo->setEnabled(!hayValores);
+}
+
+void frmMain::mnuAbrir_Click() {
+    // Back to the start panel, so the next Next prepares step 2 for the opened job.
+    m_paso1->ElegirExistente();
+    if (m_c.ct) {
+        m_c.ct->setMPasoActual(0);
+    }
+    MostrarPanel(1);
+    setAnteriorHabilitado(false);
+    btFolder_Click(*this);
+    if (!m_paso1->hayCabezas()) {
+        setSiguienteHabilitado(false);
+    }
+}
+
+void frmMain::mnuNum_Click() {
+    m_paso1->ElegirNuevo();
+    m_paso1->ElegirTipo(false);
+    if (m_c.ct) {
+        m_c.ct->setMPasoActual(0);
+    }
+    MostrarPanel(1);
+    setAnteriorHabilitado(false);
+    setSiguienteHabilitado(m_paso1->hayCabezas());
+}
+
+void frmMain::mnuTexto_Click() {
+    m_paso1->ElegirNuevo();
+    m_paso1->ElegirTipo(true);
+    if (m_c.ct) {
+        m_c.ct->setMPasoActual(0);
+    }
+    MostrarPanel(1);
+    setAnteriorHabilitado(false);
+    setSiguienteHabilitado(m_paso1->hayCabezas());
+}
+
+void frmMain::MostrarAyudaEstado(QObject* Objeto, const std::optional<QString>& Texto) {
+    m_c.lbEstado->setText(Texto ? *Texto : TagControl(Objeto));
+}
+
+void btFolder_Click(frmMain& ventana) {
+    ventana.paso1().btFolder_Click();
+}

@@ -1,0 +1,320 @@
+#include "app/paso1/Paso1.h"
+
+#include "core/base/Lenguaje.h"
+#include "core/base/Numeros.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "platform/QuillEditHost.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/Dibujo.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/Controles.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr ColorWin kGris = 0x00C0C0C0;
+constexpr ColorWin kBlanco = 0x00FFFFFF;
+
+// Statements of a handler that goes on after a failing one.
+template <typename F> void seguir(F&& paso) {
+    try {
+        paso();
+    } catch (...) {
+    }
+}
+
+void colorearBanda(bxTitulo* banda, ColorWin relleno, ColorWin texto, ColorWin borde) {
+    if (banda) {
+        banda->setFillColor(relleno);
+        banda->setForeColor(texto);
+        banda->setBorderColor(borde);
+    }
+}
+} // namespace
+
+Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces) : m_e(estado), m_enlaces(std::move(enlaces)) {
+    enlazar(panel);
+    // Design state: the numeric kind is chosen before any handler listens.
+    m_c.Option2[0]->setChecked(true);
+    conectar();
+}
+
+Paso1::~Paso1() = default;
+
+void Paso1::enlazar(PictureBox& panel) {
+    auto control = [&panel]<typename T>(T*& destino, const char* nombre, int indice = -1) {
+        destino = buscarControl<T>(&panel, QString::fromLatin1(nombre), indice);
+    };
+    control(m_c.Frame2, "Frame2");
+    control(m_c.Frame3, "Frame3");
+    control(m_c.Frame4, "Frame4");
+    control(m_c.Frame6, "Frame6");
+    control(m_c.bxFrame2, "bxFrame2");
+    control(m_c.bxFrame5, "bxFrame5");
+    control(m_c.bxFrame6, "bxFrame6");
+    for (int i = 0; i < int(m_c.Option1.size()); ++i) {
+        control(m_c.Option1[i], "Option1", i);
+    }
+    for (int i = 0; i < int(m_c.Option2.size()); ++i) {
+        control(m_c.Option2[i], "Option2", i);
+    }
+    control(m_c.btFolder, "btFolder");
+    control(m_c.txFolder, "txFolder");
+    control(m_c.lbPic11, "lbPic11");
+    control(m_c.lbPic12, "lbPic12");
+    control(m_c.upCabezas, "upCabezas");
+    control(m_c.upPag, "upPag");
+    control(m_c.lista, "lista");
+    control(m_c.txPred, "txPred");
+    control(m_c.chPred, "chPred");
+    control(m_c.chEspecial, "chEspecial");
+    control(m_c.Command2, "Command2");
+    control(m_c.btEdit, "btEdit");
+    control(m_c.txEdit, "txEdit");
+}
+
+void Paso1::conectar() {
+    // Choosing an option in code runs its handler too, as a click would.
+    for (int i = 0; i < 2; ++i) {
+        connect(m_c.Option1[i], &QRadioButton::toggled, this, [this, i](bool elegido) {
+            if (elegido) {
+                Option1_Click(i);
+            }
+        });
+        connect(m_c.Option2[i], &QRadioButton::toggled, this, [this, i](bool elegido) {
+            if (elegido) {
+                Option2_Click(i);
+            }
+        });
+    }
+    connect(m_c.btFolder, &QPushButton::clicked, this, [this] { btFolder_Click(); });
+    connect(m_c.txFolder, &QuillEditHost::Change, this, [this] { txFolder_Change(); });
+    connect(
+        m_c.txFolder, &QuillEditHost::KeyPress, this, [this](int16_t& KeyAscii) { txFolder_KeyPress(KeyAscii); },
+        Qt::DirectConnection);
+}
+
+void Paso1::Option1_Click(int Index) {
+    (void)Index;
+    Controles& c = m_c;
+    if (c.Option1[1]->isChecked()) {
+        seguir([&] { c.btFolder->setEnabled(true); });
+        seguir([&] {
+            c.Option2[0]->setChecked(true);
+            c.Option2[0]->setEnabled(false);
+            c.Option2[1]->setEnabled(false);
+        });
+        seguir([&] {
+            c.Frame4->setEnabled(false);
+            DibujarMarco(*c.Frame4, TituloOrigen(), kGris);
+        });
+        seguir([&] {
+            c.Frame6->setEnabled(false);
+            c.Frame6->hide();
+            c.chPred->setEnabled(false);
+            c.chEspecial->setEnabled(false);
+            HabilitarConteos(false);
+        });
+        seguir([&] { AjustarPropios(true); });
+        seguir([&] {
+            bool valido = false;
+            ValidarArchivoConfiguracion(valido);
+            if (!valido) {
+                m_enlaces.setSiguienteHabilitado(false);
+            }
+        });
+    } else {
+        seguir([&] { AjustarPropios(false); });
+        seguir([&] { c.chEspecial->setEnabled(true); });
+        seguir([&] {
+            c.Frame4->setEnabled(true);
+            DibujarMarco(*c.Frame4, TituloOrigen(), ColorOscuro());
+        });
+        seguir([&] { c.btFolder->setEnabled(false); });
+        seguir([&] {
+            c.Option2[0]->setEnabled(true);
+            c.Option2[1]->setEnabled(true);
+        });
+        seguir([&] {
+            c.Frame6->setEnabled(true);
+            c.Frame6->show();
+            c.chPred->setEnabled(true);
+            HabilitarConteos(true);
+        });
+    }
+    seguir([&] { EnfocarCabezas(); });
+    seguir([&] {
+        if (c.lista) {
+            c.lista->Clear();
+        }
+    });
+    m_enlaces.Repintar();
+}
+
+void Paso1::Option2_Click(int Index) {
+    try {
+        if (Index == 0) {
+            m_e.mExtension = QStringLiteral("vqz");
+            m_c.chEspecial->setEnabled(true);
+        } else if (Index == 1) {
+            m_e.mExtension = QStringLiteral("wqz");
+            m_c.chEspecial->setEnabled(false);
+            m_c.chEspecial->setChecked(false);
+        }
+        EnfocarCabezas();
+    } catch (...) {
+        // the handler stops quietly
+    }
+}
+
+// Source chosen: an existing project file greys the counts' bands and enables the path box; a new
+// project sets the counts to 0 heads and 1 page and shows the bands active.
+void Paso1::AjustarPropios(bool existente) {
+    Controles& c = m_c;
+    if (existente) {
+        c.txFolder->setEnabled(true);
+        colorearBanda(c.bxFrame5, ColorClaro(), kGris, kGris);
+        colorearBanda(c.bxFrame6, ColorClaro(), kGris, kGris);
+        c.upPag->setEnabled(false);
+        c.upCabezas->setEnabled(false);
+        c.txFolder->setBorderColor(ColorOscuro());
+    } else {
+        c.upCabezas->setText(QStringLiteral("0"));
+        c.upPag->setText(QStringLiteral("1"));
+        c.txFolder->setEnabled(false);
+        c.txFolder->setBorderColor(ColorMedio());
+        colorearBanda(c.bxFrame5, ColorOscuro(), kBlanco, ColorOscuro());
+        colorearBanda(c.bxFrame6, ColorOscuro(), kBlanco, ColorOscuro());
+        c.upPag->setEnabled(true);
+        c.upCabezas->setEnabled(true);
+    }
+}
+
+bool Paso1::nuevo() const {
+    return m_c.Option1[0]->isChecked();
+}
+
+bool Paso1::existente() const {
+    return m_c.Option1[1]->isChecked();
+}
+
+bool Paso1::numerico() const {
+    return m_c.Option2[0]->isChecked();
+}
+
+bool Paso1::texto() const {
+    return m_c.Option2[1]->isChecked();
+}
+
+bool Paso1::tipoElegible() const {
+    return m_c.Frame4->isEnabledTo(m_c.Frame2);
+}
+
+void Paso1::ElegirNuevo() {
+    m_c.Option1[0]->setChecked(true);
+}
+
+void Paso1::ElegirExistente() {
+    m_c.Option1[1]->setChecked(true);
+}
+
+void Paso1::ElegirTipo(bool texto) {
+    m_c.Option2[texto ? 1 : 0]->setChecked(true);
+}
+
+QString Paso1::textoCabezas() const {
+    return m_c.upCabezas->Text();
+}
+
+QString Paso1::textoPaginas() const {
+    return m_c.upPag->Text();
+}
+
+int32_t Paso1::cabezas() const {
+    return CLng(textoCabezas());
+}
+
+int32_t Paso1::paginas() const {
+    return CLng(textoPaginas());
+}
+
+bool Paso1::paginasNumericas() const {
+    return EsNumerico(textoPaginas());
+}
+
+void Paso1::setTextoCabezas(const QString& texto) {
+    m_c.upCabezas->setText(texto);
+}
+
+void Paso1::setTextoPaginas(const QString& texto) {
+    m_c.upPag->setText(texto);
+}
+
+bool Paso1::hayCabezas() const {
+    return m_c.upCabezas->Value() >= 1;
+}
+
+void Paso1::HabilitarConteos(bool habilitados) {
+    m_c.lbPic11->setEnabled(habilitados);
+    m_c.lbPic12->setEnabled(habilitados);
+    m_c.upCabezas->setEnabled(habilitados);
+    m_c.upPag->setEnabled(habilitados);
+}
+
+void Paso1::EnfocarCabezas() {
+    if (m_c.upCabezas->Enabled()) {
+        m_c.upCabezas->setFocus();
+    }
+}
+
+QString Paso1::carpeta() const {
+    return m_c.txFolder->Text();
+}
+
+QStringList Paso1::campos() const {
+    QStringList nombres;
+    for (int i = 0; m_c.lista && i < m_c.lista->ListCount(); ++i) {
+        nombres << m_c.lista->List(i);
+    }
+    return nombres;
+}
+
+void Paso1::LimpiarLista() {
+    if (m_c.lista) {
+        m_c.lista->Clear();
+    }
+}
+
+void Paso1::HabilitarEspecial(bool habilitado) {
+    m_c.chEspecial->setEnabled(habilitado);
+}
+
+void Paso1::EnfocarInicio() {
+    m_c.Option1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+QString Paso1::TituloOrigen() {
+    return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
+}
+
+Paso1::ControlesCabezas Paso1::controlesParaCabezas() const {
+    ControlesCabezas cc;
+    cc.upCabezas = m_c.upCabezas;
+    cc.upPag = m_c.upPag;
+    cc.lista = m_c.lista;
+    cc.txPred = m_c.txPred;
+    cc.txEdit = m_c.txEdit;
+    cc.chPred = m_c.chPred;
+    cc.chEspecial = m_c.chEspecial;
+    cc.Command2 = m_c.Command2;
+    cc.btEdit = m_c.btEdit;
+    cc.Option1 = m_c.Option1;
+    cc.Frame6 = m_c.Frame6;
+    cc.Option2_1 = m_c.Option2[1];
+    return cc;
+}

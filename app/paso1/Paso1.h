@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/base/Look.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class McImageList;
+class McListBox;
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QuillEditHost;
+class bxTitulo;
+class upDown;
+struct DescripcionTrabajo;
+struct EstadoTrabajo;
+
+// Step 1 of the wizard: a new job or an existing project file, its kind, the counts of heads and pages
+// and the field names. The page keeps its controls to itself; the window asks it and tells it.
+class Paso1 : public QObject {
+    Q_OBJECT
+
+public:
+    // What the page needs from the window.
+    struct Enlaces {
+        std::function<void(bool)> setSiguienteHabilitado;
+        std::function<void(bool)> setAnteriorHabilitado;
+        std::function<void(const QString&)> PonerTitulo;
+        // The window draws again after the source changed.
+        std::function<void()> Repintar;
+        // The open dialog for project files: true with the chosen file.
+        std::function<bool(QString&)> ElegirArchivo;
+        // The head editors refill the field list from the heads count.
+        std::function<void()> LlenarListaCabezas;
+        // Step 1's panel alone in front, the other steps hidden.
+        std::function<void()> MostrarSoloPaso1;
+    };
+
+    // Takes its controls from its panel (fr(1)), built from DisenoPaso1(), gives the kind its design
+    // state and connects its handlers.
+    Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces);
+    ~Paso1() override;
+
+    // The handlers.
+    void Option1_Click(int Index);
+    void Option2_Click(int Index);
+    // The open-project button (also the File menu's Open).
+    void btFolder_Click();
+    // The path box: a path that names a project file of a known kind allows Next.
+    void txFolder_Change();
+    // Enter moves on to the next control, as Tab does.
+    void txFolder_KeyPress(int16_t& KeyAscii);
+    // True when the path box names an existing project file of a known kind; a file of another kind
+    // is refused with a message and the box is emptied.
+    void ValidarArchivoConfiguracion(bool& resultado);
+
+    // The choices.
+    bool nuevo() const;        // Option1(0): create a new job
+    bool existente() const;    // Option1(1): an existing project file
+    bool numerico() const;     // Option2(0)
+    bool texto() const;        // Option2(1): dynamic text
+    bool tipoElegible() const; // the kind frame is enabled
+    void ElegirNuevo();
+    void ElegirExistente();
+    void ElegirTipo(bool texto);
+
+    // The counts: as the boxes show them (the project file keeps them so), and as numbers (a box
+    // holding no number throws ErrorEjecucion, as CLng does).
+    QString textoCabezas() const;
+    QString textoPaginas() const;
+    int32_t cabezas() const;
+    int32_t paginas() const;
+    bool paginasNumericas() const;
+    void setTextoCabezas(const QString& texto);
+    void setTextoPaginas(const QString& texto);
+    // The heads count allows Next (one head or more).
+    bool hayCabezas() const;
+    // Enables the count boxes and their labels.
+    void HabilitarConteos(bool habilitados);
+    // The heads count box gets the focus when it is enabled.
+    void EnfocarCabezas();
+
+    // The path box's text.
+    QString carpeta() const;
+    // The field names of the list.
+    QStringList campos() const;
+    void LimpiarLista();
+    void HabilitarEspecial(bool habilitado);
+    // The keyboard starts on the first choice.
+    void EnfocarInicio();
+
+    // The look: each takes the window's rule for what it does to many controls alike.
+    void PonerImagenes(McImageList* imagenes);
+    void ConfigurarControles(const std::function<void(bxTitulo*, const char*)>& bandaDeTitulo);
+    void AjustarBandasATitulos(const std::function<void(bxTitulo*)>& ajustar);
+    void AplicarSkin();
+    void ColorearTextos(std::optional<ColorWin> color);
+    // The frame caption of the kind frame: " SOURCE" in English, " ORIGEN" otherwise.
+    static QString TituloOrigen();
+
+    // TEMPORARY, for the head editors' wiring (EnlaceCabezas, EnlaceEditoresPaso2) and the final step's
+    // bag, which still take raw controls; goes away once those live in their own pages.
+    struct ControlesCabezas {
+        upDown* upCabezas = nullptr;
+        upDown* upPag = nullptr;
+        McListBox* lista = nullptr;
+        QuillEditHost* txPred = nullptr;
+        QuillEditHost* txEdit = nullptr;
+        QCheckBox* chPred = nullptr;
+        QCheckBox* chEspecial = nullptr;
+        QPushButton* Command2 = nullptr;
+        QPushButton* btEdit = nullptr;
+        std::array<QRadioButton*, 2> Option1{};
+        PictureBox* Frame6 = nullptr;
+        QRadioButton* Option2_1 = nullptr;
+    };
+    ControlesCabezas controlesParaCabezas() const;
+
+private:
+    struct Controles {
+        PictureBox* Frame2 = nullptr;
+        PictureBox* Frame3 = nullptr;
+        PictureBox* Frame4 = nullptr;
+        PictureBox* Frame6 = nullptr;
+        bxTitulo* bxFrame2 = nullptr;
+        bxTitulo* bxFrame5 = nullptr;
+        bxTitulo* bxFrame6 = nullptr;
+        std::array<QRadioButton*, 2> Option1{};
+        std::array<QRadioButton*, 2> Option2{};
+        QPushButton* btFolder = nullptr;
+        QuillEditHost* txFolder = nullptr;
+        QLabel* lbPic11 = nullptr;
+        QLabel* lbPic12 = nullptr;
+        upDown* upCabezas = nullptr;
+        upDown* upPag = nullptr;
+        McListBox* lista = nullptr;
+        QuillEditHost* txPred = nullptr;
+        QCheckBox* chPred = nullptr;
+        QCheckBox* chEspecial = nullptr;
+        QPushButton* Command2 = nullptr;
+        QPushButton* btEdit = nullptr;
+        QuillEditHost* txEdit = nullptr;
+    };
+
+    void enlazar(PictureBox& panel);
+    void conectar();
+    void AjustarPropios(bool existente);
+    std::shared_ptr<const DescripcionTrabajo> proyectoValido();
+    void adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
+
+    Controles m_c;
+    EstadoTrabajo& m_e;
+    Enlaces m_enlaces;
+    // While the folder button puts its path into the box, the box's own check waits for the button's.
+    bool m_eligiendo = false;
+};

@@ -1,0 +1,157 @@
+// Step 1's look: set-up at load, skin, text colours.
+#include "app/paso1/Paso1.h"
+
+#include "core/base/Lenguaje.h"
+#include "platform/QuillEditHost.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/Dibujo.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <initializer_list>
+
+namespace {
+
+constexpr ColorWin kBlanco = 0x00FFFFFF;
+
+// Runs one step; a failing step is skipped and the next one runs.
+template <typename F> void seguir(F&& paso) {
+    try {
+        std::forward<F>(paso)();
+    } catch (...) {
+    }
+}
+
+void fondo(PictureBox* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
+    if (panel) {
+        PintarFondo(left, top, *panel, a, b, back);
+    }
+}
+
+// A hollow outline over the panel's inner size, measured just before drawing.
+void contorno(PictureBox* panel, int32_t top, ColorWin relleno) {
+    if (panel) {
+        DibujarRectanguloRedondeado(0, top, *panel, 0, relleno, ColorOscuro(), true, int32_t(panel->ScaleWidth()),
+                                    int32_t(panel->ScaleHeight()));
+    }
+}
+
+// A captioned panel starts from its bare back colour: its last frame, kept as the background picture,
+// would otherwise show through above the gradient and blend the smoothed caption darker at every resize.
+void sinMarcoAnterior(PictureBox* panel) {
+    if (panel) {
+        panel->setPicture(QImage());
+    }
+}
+
+// A frame caption is named in the language file by its panel's name.
+void marco(PictureBox* panel, const char* espanol, const char* ingles) {
+    if (panel) {
+        DibujarMarco(*panel, TextoIdioma(panel->objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
+                     ColorOscuro());
+    }
+}
+
+void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
+    for (QWidget* w : lista) {
+        setColorTexto(w, color);
+    }
+}
+
+} // namespace
+
+void Paso1::PonerImagenes(McImageList* imagenes) {
+    if (m_c.lista) {
+        m_c.lista->setImageList(imagenes);
+    }
+}
+
+void Paso1::ConfigurarControles(const std::function<void(bxTitulo*, const char*)>& bandaDeTitulo) {
+    Controles& c = m_c;
+    c.upCabezas->setMax(9999);
+    c.upPag->setMax(99999);
+    bandaDeTitulo(c.bxFrame6, "EDITAR NOMBRE DE CAMPOS");
+    bandaDeTitulo(c.bxFrame5, "NUMERO DE CABEZAS Y PÁGINAS");
+    bandaDeTitulo(c.bxFrame2, "OPCIONES DE ORVELLE");
+    for (upDown* caja : {c.upCabezas, c.upPag}) {
+        if (caja) {
+            caja->setBorderStyle(0);
+            caja->setBackColor(0xFFFFFF);
+        }
+    }
+    c.lista->setShowIcon(true);
+    c.lista->setFullRowSelect(true);
+    c.lista->setMultiSelect(true);
+    c.lista->setAutoHideScrollBars(true);
+}
+
+void Paso1::AjustarBandasATitulos(const std::function<void(bxTitulo*)>& ajustar) {
+    for (bxTitulo* banda : {m_c.bxFrame6, m_c.bxFrame5, m_c.bxFrame2}) {
+        ajustar(banda);
+    }
+}
+
+void Paso1::AplicarSkin() {
+    Controles& c = m_c;
+    for (upDown* u : {c.upCabezas, c.upPag}) {
+        if (u) {
+            u->setColorBorde(ColorOscuro());
+        }
+    }
+    if (c.upPag) {
+        c.upPag->Refresh();
+    }
+    for (QuillEditHost* q : {c.txPred, c.txFolder}) {
+        if (q) {
+            q->setBorderColor(ColorOscuro());
+        }
+    }
+    if (c.txEdit) {
+        c.txEdit->setBorderColor(0x00C0C0C0);
+    }
+    for (bxTitulo* b : {c.bxFrame2, c.bxFrame6}) {
+        if (b) {
+            b->setBorderColor(ColorOscuro());
+            b->setFillColor(ColorOscuro());
+        }
+    }
+    textos({c.upCabezas, c.upPag, c.txPred, c.chPred, c.lista}, ColorOscuro());
+    textos({c.lbPic11, c.lbPic12}, ColorOscuro());
+
+    contorno(c.Frame2, 0, kBlanco);
+    sinMarcoAnterior(c.Frame3);
+    fondo(c.Frame3, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+    for (QRadioButton* o : c.Option1) {
+        setColorFondo(o, ColorClaro());
+    }
+    marco(c.Frame3, " TIPO", " TYPE");
+    // A disabled kind frame keeps the grey caption step 1 gave it.
+    if (c.Frame4 && c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
+        sinMarcoAnterior(c.Frame4);
+        fondo(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+        for (QRadioButton* o : c.Option2) {
+            setColorFondo(o, ColorClaro());
+        }
+        marco(c.Frame4, " ORIGEN", " SOURCE");
+    }
+    contorno(c.Frame6, 0, ColorClaro());
+    if (c.lista) {
+        c.lista->setSelForeColor(ColorOscuro() + 150);
+        c.lista->setForeColor(ColorOscuro());
+        c.lista->setSelColor(ColorMedio());
+    }
+}
+
+void Paso1::ColorearTextos(std::optional<ColorWin> color) {
+    if (color) {
+        seguir([&] { setColorTexto(m_c.txFolder, *color); });
+    }
+    seguir([&] { setColorTexto(m_c.chEspecial, 255); });
+}
