@@ -3,6 +3,7 @@
 #include "core/base/ErrorEjecucion.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -75,8 +76,8 @@ template <typename T> T convertirEntero(double valor) {
     return static_cast<T>(r);
 }
 
-std::optional<double> leerNumero(const QString& texto) {
-    const QStringView t = QStringView(texto).trimmed();
+std::optional<double> leerNumero(QStringView texto) {
+    const QStringView t = texto.trimmed();
     if (t.isEmpty()) {
         return std::nullopt;
     }
@@ -131,6 +132,10 @@ int16_t CInt(double valor) {
 
 int32_t CLng(double valor) {
     return convertirEntero<int32_t>(valor);
+}
+
+std::optional<double> LeerNumero(QStringView texto) {
+    return leerNumero(texto);
 }
 
 bool EsNumerico(const QString& texto) {
@@ -197,6 +202,12 @@ double Val(const QString& texto) {
 }
 
 QString TextoNumero(double valor) {
+    // Whole numbers, the bulk of what project files hold, need no formatting library.
+    if (valor == std::trunc(valor) && std::fabs(valor) < 1e15 && !(valor == 0 && std::signbit(valor))) {
+        char b[24];
+        const auto r = std::to_chars(b, b + sizeof b, int64_t(valor));
+        return QString::fromLatin1(b, r.ptr - b);
+    }
     // Fifteen significant digits and a capital exponent with its sign and at least two digits
     // (1E+15, 1E-05): the classic text that project files have always held.
     QString t = QString::number(valor, 'G', 15);

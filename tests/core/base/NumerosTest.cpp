@@ -74,6 +74,35 @@ TEST(Numeros, ValReadsTheLeadingNumberWithAFullStop) {
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("-7,5")), -7);
 }
 
+// Whole numbers are written without the formatting library; they must give its very text.
+TEST(Numeros, TextoNumeroOfWholeNumbersIsTheLibraryText) {
+    LocaleFijo l(QLocale(QLocale::Spanish, QLocale::Spain));
+    const double casos[] = {0,
+                            -0.0,
+                            1,
+                            -1,
+                            7,
+                            10,
+                            100,
+                            12345,
+                            -99999,
+                            2147483647.0,
+                            -2147483648.0,
+                            4294967296.0,
+                            999999999999999.0,
+                            -999999999999999.0,
+                            1e15,
+                            1e15 + 2,
+                            -1e15,
+                            1e16,
+                            1e21,
+                            12.5,
+                            -0.5};
+    for (const double v : casos) {
+        EXPECT_EQ(TextoNumero(v), QString::number(v, 'G', 15).replace(u'.', u',')) << v;
+    }
+}
+
 TEST(Numeros, TextoNumeroIsTheClassicText) {
     LocaleFijo l(QLocale::c());
     const std::pair<double, const char*> casos[] = {
