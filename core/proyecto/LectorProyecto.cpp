@@ -362,6 +362,7 @@ TablaTextos leerFilas(const IniFile& ini, int columnas, int paginas, std::vector
         // Surplus cells all land in the last column, which keeps the row's last one.
         TablaTextos::Fila fila;
         const qsizetype usadas = std::min<qsizetype>(cantidad, columnas);
+        fila.reserve(size_t(usadas));
         for (qsizetype k = 0; k < usadas; ++k) {
             const QStringView celda = k == columnas - 1 ? partes.back() : partes[size_t(k)];
             if (!celda.isEmpty()) {
