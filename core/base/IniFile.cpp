@@ -92,7 +92,25 @@ bool IniFile::cargar() {
         return false;
     }
     m_existia = true;
-    cargarTexto(decodificarWindows1252(f.readAll()));
+    // Decoded piece by piece into the text's place: the file's bytes are never held whole beside it.
+    constexpr qint64 kTrozo = 1 << 16;
+    QString texto(qsizetype(f.size()), Qt::Uninitialized);
+    QByteArray trozo(kTrozo, Qt::Uninitialized);
+    qsizetype hecho = 0;
+    for (;;) {
+        const qint64 leidos = f.read(trozo.data(), kTrozo);
+        if (leidos <= 0) {
+            break;
+        }
+        if (hecho + leidos > texto.size()) {
+            texto.resize(hecho + leidos); // the file grew while read
+        }
+        decodificarWindows1252(QByteArrayView(trozo.constData(), leidos),
+                               reinterpret_cast<char16_t*>(texto.data()) + hecho);
+        hecho += leidos;
+    }
+    texto.truncate(hecho);
+    cargarTexto(texto);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -207,6 +208,33 @@ QString TextoNumero(double valor) {
         char b[24];
         const auto r = std::to_chars(b, b + sizeof b, int64_t(valor));
         return QString::fromLatin1(b, r.ptr - b);
+    }
+    // A number whose shortest exact text has at most fifteen digits and no exponent is that text.
+    if (std::isfinite(valor)) {
+        char b[400];
+        const auto r = std::to_chars(b, b + sizeof b, valor, std::chars_format::fixed);
+        if (r.ec == std::errc()) {
+            const std::string_view t(b, size_t(r.ptr - b));
+            const size_t punto = t.find('.');
+            const std::string_view entera =
+                t.substr(t.front() == '-' ? 1 : 0, punto == t.npos ? t.npos : punto - (t.front() == '-' ? 1 : 0));
+            const std::string_view fraccion = punto == t.npos ? std::string_view() : t.substr(punto + 1);
+            int exponente = 0;
+            size_t cifras = 0;
+            if (entera != "0") {
+                exponente = int(entera.size()) - 1;
+                cifras = entera.size() + fraccion.size();
+            } else if (const size_t primera = fraccion.find_first_not_of('0'); primera != fraccion.npos) {
+                exponente = -int(primera) - 1;
+                cifras = fraccion.size() - primera;
+            } else {
+                cifras = 99; // a negative zero
+            }
+            if (cifras <= 15 && exponente >= -4 && exponente < 15) {
+                QString texto = QString::fromLatin1(b, r.ptr - b);
+                return punto == t.npos ? texto : texto.replace(u'.', separadorDecimal());
+            }
+        }
     }
     // Fifteen significant digits and a capital exponent with its sign and at least two digits
     // (1E+15, 1E-05): the classic text that project files have always held.

@@ -66,10 +66,14 @@ char byteDe(char16_t c) {
 } // namespace
 
 QString decodificarWindows1252(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    decodificarWindows1252(QByteArrayView(bytes), reinterpret_cast<char16_t*>(out.data()));
+    return out;
+}
+
+void decodificarWindows1252(QByteArrayView bytes, char16_t* dst) {
     const qsizetype n = bytes.size();
-    QString out(n, Qt::Uninitialized);
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     qsizetype i = 0;
     while (i < n) {
         if (i + kBloque <= n && bloqueAscii(src + i, dst + i)) {
@@ -80,7 +84,6 @@ QString decodificarWindows1252(const QByteArray& bytes) {
         dst[i] = (b >= 0x80 && b < 0xA0) ? kAlto[b - 0x80] : char16_t(b);
         ++i;
     }
-    return out;
 }
 
 void anexarWindows1252(QByteArray& destino, QStringView texto) {
@@ -106,7 +109,9 @@ void anexarWindows1252(QByteArray& destino, QStringView texto) {
         }
         ++i;
     }
-    destino.resize(base + j);
+    if (j != n) {
+        destino.resize(base + j);
+    }
 }
 
 QByteArray codificarWindows1252(QStringView text) {

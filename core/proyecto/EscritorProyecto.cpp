@@ -43,6 +43,9 @@ private:
 void anexarUnaLinea(QByteArray& destino, QStringView texto) {
     const qsizetype desde = destino.size();
     anexarWindows1252(destino, texto);
+    if (!texto.contains(u'\r') && !texto.contains(u'\n')) {
+        return;
+    }
     // Only CR and LF encode to these bytes.
     for (char* p = destino.data() + desde; p != destino.data() + destino.size(); ++p) {
         if (*p == '\r' || *p == '\n') {
