@@ -105,7 +105,7 @@ BENCHMARK(BM_Proyecto_NumericoMayor)->Unit(benchmark::kMillisecond)->UseManualTi
 static void BM_Proyecto_TextoMayor(benchmark::State& state) {
     guardarYLeer(state, TrabajoTextoMayor());
 }
-BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
 namespace {
 

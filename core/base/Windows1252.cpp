@@ -86,31 +86,34 @@ void decodificarWindows1252(QByteArrayView bytes, char16_t* dst) {
     }
 }
 
-void anexarWindows1252(QByteArray& destino, QStringView texto) {
+char* codificarWindows1252(QStringView texto, char* dst) {
     const qsizetype n = texto.size();
-    const qsizetype base = destino.size();
-    destino.resize(base + n);
     const char16_t* src = texto.utf16();
-    char* dst = destino.data() + base;
     qsizetype i = 0;
-    qsizetype j = 0;
     while (i < n) {
-        if (i + kBloque <= n && bloqueAscii(src + i, dst + j)) {
+        if (i + kBloque <= n && bloqueAscii(src + i, dst)) {
             i += kBloque;
-            j += kBloque;
+            dst += kBloque;
             continue;
         }
         const char16_t c = src[i];
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
             ++i; // one character outside the page, one "?"
-            dst[j++] = '?';
+            *dst++ = '?';
         } else {
-            dst[j++] = byteDe(c);
+            *dst++ = byteDe(c);
         }
         ++i;
     }
-    if (j != n) {
-        destino.resize(base + j);
+    return dst;
+}
+
+void anexarWindows1252(QByteArray& destino, QStringView texto) {
+    const qsizetype base = destino.size();
+    destino.resize(base + texto.size());
+    const char* fin = codificarWindows1252(texto, destino.data() + base);
+    if (fin != destino.constData() + destino.size()) {
+        destino.resize(fin - destino.constData());
     }
 }
 

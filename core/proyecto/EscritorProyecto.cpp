@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +41,17 @@ private:
 };
 
 // A value's text on its line: a line break inside it becomes a blank, as enUnaLinea does.
+char* codificarEnUnaLinea(QStringView texto, char* destino) {
+    char* fin = codificarWindows1252(texto, destino);
+    // Only CR and LF encode to these bytes.
+    for (char* p = destino; p != fin; ++p) {
+        if (*p == '\r' || *p == '\n') {
+            *p = ' ';
+        }
+    }
+    return fin;
+}
+
 void anexarUnaLinea(QByteArray& destino, QStringView texto) {
     const qsizetype desde = destino.size();
     anexarWindows1252(destino, texto);
@@ -232,25 +244,37 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         bloque.resize(0);
     }
     const int columnas = trabajo.filas.columnas();
+    // The rows with text come in order beside the row numbers, so none is looked up.
+    auto conCeldas = trabajo.filas.filasConTexto().begin();
     for (int r = 0; ok && r < filasEscritas(trabajo); ++r) {
-        char numero[16];
-        const auto fin = std::to_chars(numero, numero + sizeof numero, r + 1);
-        bloque += "fila ";
-        bloque.append(numero, fin.ptr - numero);
-        bloque += '=';
-        // The row's cells joined by "\\", as TablaTextos::unir gives them.
-        auto celda = trabajo.filas.celdas(r).begin();
-        const auto ultima = trabajo.filas.celdas(r).end();
+        // The row's line written in place: "fila n=" and its cells joined by "\\", as TablaTextos::unir
+        // gives them, at most one byte per character.
+        static const TablaTextos::Fila kSinCeldas;
+        const bool conTexto = conCeldas != trabajo.filas.filasConTexto().end() && conCeldas->first == r;
+        const TablaTextos::Fila& celdas = conTexto ? (conCeldas++)->second : kSinCeldas;
+        qsizetype largo = 32 + std::max(0, columnas - 1);
+        for (const TablaTextos::Celda& c : celdas) {
+            largo += c.texto.size();
+        }
+        const qsizetype base = bloque.size();
+        bloque.resize(base + largo);
+        char* d = bloque.data() + base;
+        std::memcpy(d, "fila ", 5);
+        d = std::to_chars(d + 5, d + 16, r + 1).ptr;
+        *d++ = '=';
+        auto celda = celdas.begin();
         for (int columna = 0; columna < columnas; ++columna) {
             if (columna > 0) {
-                bloque += '\\';
+                *d++ = '\\';
             }
-            if (celda != ultima && celda->columna == columna) {
-                anexarUnaLinea(bloque, celda->texto);
+            if (celda != celdas.end() && celda->columna == columna) {
+                d = codificarEnUnaLinea(celda->texto, d);
                 ++celda;
             }
         }
-        bloque += "\r\n";
+        *d++ = '\r';
+        *d++ = '\n';
+        bloque.resize(d - bloque.constData());
         if (bloque.size() >= kBloque) {
             ok = archivo.escribir(bloque);
             bloque.resize(0);
