@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -92,6 +93,11 @@ bool IniFile::cargar() {
         return false;
     }
     m_existia = true;
+    // Lines keep 32-bit positions in the text.
+    if (f.size() > qint64(std::numeric_limits<uint32_t>::max())) {
+        m_error = QStringLiteral("File too large");
+        return false;
+    }
     // Decoded piece by piece into the text's place: the file's bytes are never held whole beside it.
     constexpr qint64 kTrozo = 1 << 16;
     QString texto(qsizetype(f.size()), Qt::Uninitialized);
@@ -151,13 +157,19 @@ void IniFile::cargarTexto(const QString& texto) {
             m_preambulo.push_back(linea);
             continue;
         }
+        const auto desde = [&todo](QStringView v) { return uint32_t(v.utf16() - todo.utf16()); };
         Linea l;
-        l.texto = linea;
+        l.inicio = desde(linea);
+        l.largo = uint32_t(linea.size());
         const qsizetype igual = posicionDe(t, u'=', 0);
         if (igual > 0 && igual < t.size() && !t.startsWith(u';')) {
-            l.clave = recortar(t.first(igual));
-            l.valor = quitarComillas(recortar(t.sliced(igual + 1)));
-            l.hash = HashPlegado(l.clave);
+            const QStringView clave = recortar(t.first(igual));
+            const QStringView valor = quitarComillas(recortar(t.sliced(igual + 1)));
+            l.inicioClave = desde(clave);
+            l.largoClave = uint32_t(clave.size());
+            l.inicioValor = desde(valor);
+            l.largoValor = uint32_t(valor.size());
+            l.hash = HashPlegado(clave);
         }
         m_lineas.push_back(l);
         ++actual->cantidad;
@@ -194,7 +206,7 @@ void IniFile::reindexar(Seccion& s) {
     s.ultimaClave = -1;
     const std::span<const Linea> lineas = lineasDe(s);
     for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i) {
-        if (!lineas[size_t(i)].clave.isEmpty()) {
+        if (lineas[size_t(i)].largoClave != 0) {
             s.ultimaClave = i;
         }
     }
@@ -202,10 +214,10 @@ void IniFile::reindexar(Seccion& s) {
         return;
     }
     s.indice.preparar(s.ultimaClave + 1);
-    const auto claveEn = [&lineas](int32_t i) { return lineas[size_t(i)].clave; };
+    const auto claveEn = [this, &lineas](int32_t i) { return claveDe(lineas[size_t(i)]); };
     for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i) {
         const Linea& l = lineas[size_t(i)];
-        if (!l.clave.isEmpty()) {
+        if (l.largoClave != 0) {
             s.indice.agregar(l.hash, int32_t(i), claveEn);
         }
     }
@@ -229,7 +241,7 @@ template <typename Anexar> void IniFile::recorrer(Anexar&& anexar) const {
         anexar(s.cabecera);
         anexar(crlf);
         for (const Linea& l : lineasDe(s)) {
-            anexar(l.texto);
+            anexar(textoDe(l));
             anexar(crlf);
         }
     }
@@ -275,11 +287,11 @@ const IniFile::Seccion* IniFile::buscar(QStringView seccion, uint32_t hash) cons
 qsizetype IniFile::buscarClave(const Seccion& s, QStringView clave, uint32_t hash) const {
     const std::span<const Linea> lineas = lineasDe(s);
     if (!s.indice.vacio()) {
-        return s.indice.buscar(hash, clave, [&lineas](int32_t i) { return lineas[size_t(i)].clave; });
+        return s.indice.buscar(hash, clave, [this, &lineas](int32_t i) { return claveDe(lineas[size_t(i)]); });
     }
     for (qsizetype i = 0; i <= s.ultimaClave; ++i) {
         const Linea& l = lineas[size_t(i)];
-        if (l.hash == hash && !l.clave.isEmpty() && IgualesPlegados(l.clave, clave)) {
+        if (l.hash == hash && l.largoClave != 0 && IgualesPlegados(claveDe(l), clave)) {
             return i;
         }
     }
@@ -304,7 +316,7 @@ std::optional<QStringView> IniFile::vista(qsizetype seccion, const Nombre& clave
     if (i < 0) {
         return std::nullopt;
     }
-    return lineasDe(*s)[size_t(i)].valor;
+    return valorDe(lineasDe(*s)[size_t(i)]);
 }
 
 std::optional<QString> IniFile::valor(const QString& seccion, const QString& clave) const {
@@ -341,17 +353,22 @@ void IniFile::setValor(const QString& seccion, const QString& clave, const QStri
         std::copy(k.begin(), k.end(), d);
         d[k.size()] = u'=';
         std::copy(valor.begin(), valor.end(), d + k.size() + 1);
-        const QStringView texto = guardarPropia(std::move(propia));
-        l.clave = texto.first(k.size());
-        l.valor = texto.sliced(k.size() + 1);
+        const qsizetype largo = propia.size();
+        guardarPropia(std::move(propia));
+        l.propia = int32_t(m_propias.size() - 1);
+        l.inicio = 0;
         // A new line without a key (an empty name) writes as a blank line.
-        l.texto = k.isEmpty() ? QStringView() : texto;
+        l.largo = k.isEmpty() ? 0 : uint32_t(largo);
+        l.inicioClave = 0;
+        l.largoClave = uint32_t(k.size());
+        l.inicioValor = uint32_t(k.size() + 1);
+        l.largoValor = uint32_t(valor.size());
         l.hash = hash;
     };
     std::vector<Linea>& lineas = lineasEditables(*s);
     if (i >= 0) {
         Linea& l = lineas[size_t(i)];
-        fijar(l, l.clave, l.hash);
+        fijar(l, claveDe(l), l.hash);
         return;
     }
     // A new key goes after the section's last key, before any trailing blank lines.
@@ -362,7 +379,7 @@ void IniFile::setValor(const QString& seccion, const QString& clave, const QStri
     if (pos == qsizetype(lineas.size()) - 1) {
         s->ultimaClave = pos;
         if (!s->indice.vacio() && !k.isEmpty()) {
-            s->indice.agregar(hash, int32_t(pos), [s](int32_t j) { return s->lineas[size_t(j)].clave; });
+            s->indice.agregar(hash, int32_t(pos), [this, s](int32_t j) { return claveDe(s->lineas[size_t(j)]); });
         } else if (s->indice.vacio() && qsizetype(lineas.size()) > kLineasSinIndice) {
             reindexar(*s);
             s->ultimaClave = pos;
@@ -417,8 +434,8 @@ QStringList IniFile::claves(const QString& seccion) const {
         const std::span<const Linea> lineas = lineasDe(*s);
         for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i) {
             const Linea& l = lineas[size_t(i)];
-            if (!l.clave.isEmpty() && buscarClave(*s, l.clave, l.hash) == i) {
-                out.append(l.clave.toString());
+            if (l.largoClave != 0 && buscarClave(*s, claveDe(l), l.hash) == i) {
+                out.append(claveDe(l).toString());
             }
         }
     }

@@ -17,11 +17,13 @@ public:
     IniFile() = default;
     explicit IniFile(QString ruta);
 
-    // Reads the file; false (and an empty file in memory) when it is missing or unreadable.
+    // Reads the file; false (and an empty file in memory) when it is missing, unreadable or over 4 Gi
+    // characters.
     bool cargar();
     // Writes the whole file through a temporary file renamed into place; false leaves the old file.
     bool guardar() const;
-    // Reads the file from text already in memory (tests and callers that hold the bytes).
+    // Reads the file from text already in memory (tests and callers that hold the bytes), of at most 4 Gi
+    // characters.
     void cargarTexto(const QString& texto);
     QString texto() const;
 
@@ -57,12 +59,24 @@ private:
     // Lines, keys and values are slices of the text as loaded (m_fuente), which nothing changes
     // afterwards; a changed or new line's text is kept in m_propias and its slices point there.
     // Copies of the file share those buffers, so the slices stay valid in every copy.
+    // Each slice as where it starts and how long it is, in the loaded text or in the line's own text
+    // (m_propias[propia]): a project file has a hundred thousand lines, kept small.
     struct Linea {
-        QStringView texto; // the line as it goes to disk
-        QStringView clave; // empty for a line that holds no key (blank, comment, anything else)
-        QStringView valor; // the value as read: outer blanks and quotes removed
+        uint32_t inicio = 0; // of the line as it goes to disk
+        uint32_t largo = 0;
+        uint32_t inicioClave = 0; // empty for a line that holds no key (blank, comment, anything else)
+        uint32_t largoClave = 0;
+        uint32_t inicioValor = 0; // the value as read: outer blanks and quotes removed
+        uint32_t largoValor = 0;
         uint32_t hash = 0; // of the folded key
+        int32_t propia = -1;
     };
+    QStringView base(const Linea& l) const {
+        return l.propia < 0 ? QStringView(m_fuente) : QStringView(m_propias[size_t(l.propia)]);
+    }
+    QStringView textoDe(const Linea& l) const { return base(l).sliced(l.inicio, l.largo); }
+    QStringView claveDe(const Linea& l) const { return base(l).sliced(l.inicioClave, l.largoClave); }
+    QStringView valorDe(const Linea& l) const { return base(l).sliced(l.inicioValor, l.largoValor); }
     // The lines of a loaded section stay in one list for the whole file (m_lineas, from `primera`, `cantidad`
     // of them); the section takes a list of its own only when it is first edited.
     struct Seccion {

@@ -232,7 +232,8 @@ QString TextoNumero(double valor) {
             }
             if (cifras <= 15 && exponente >= -4 && exponente < 15) {
                 QString texto = QString::fromLatin1(b, r.ptr - b);
-                return punto == t.npos ? texto : texto.replace(u'.', separadorDecimal());
+                const QString& separador = localeActual().decimal;
+                return punto == t.npos || separador == u"." ? texto : texto.replace(u'.', separador);
             }
         }
     }

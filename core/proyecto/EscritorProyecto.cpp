@@ -53,17 +53,10 @@ char* codificarEnUnaLinea(QStringView texto, char* destino) {
 }
 
 void anexarUnaLinea(QByteArray& destino, QStringView texto) {
-    const qsizetype desde = destino.size();
-    anexarWindows1252(destino, texto);
-    if (!texto.contains(u'\r') && !texto.contains(u'\n')) {
-        return;
-    }
-    // Only CR and LF encode to these bytes.
-    for (char* p = destino.data() + desde; p != destino.data() + destino.size(); ++p) {
-        if (*p == '\r' || *p == '\n') {
-            *p = ' ';
-        }
-    }
+    const qsizetype base = destino.size();
+    destino.resize(base + texto.size());
+    const char* fin = codificarEnUnaLinea(texto, destino.data() + base);
+    destino.resize(fin - destino.constData());
 }
 
 // Writes the lines straight into the file's bytes as the file built in memory would hold them, for a
@@ -78,10 +71,15 @@ public:
             anexarWindows1252(m_destino, seccion);
             m_destino += "]\r\n";
         }
-        anexarWindows1252(m_destino, clave);
-        m_destino += '=';
-        anexarUnaLinea(m_destino, valor);
-        m_destino += "\r\n";
+        // "key=value" and the line end written in place, at most one byte per character.
+        const qsizetype base = m_destino.size();
+        m_destino.resize(base + clave.size() + valor.size() + 3);
+        char* d = codificarWindows1252(clave, m_destino.data() + base);
+        *d++ = '=';
+        d = codificarEnUnaLinea(valor, d);
+        *d++ = '\r';
+        *d++ = '\n';
+        m_destino.resize(d - m_destino.constData());
     }
 
 private:
