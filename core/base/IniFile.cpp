@@ -131,6 +131,8 @@ void IniFile::cargarTexto(const QString& texto) {
     qsizetype inicio = 0;
     const qsizetype n = todo.size();
     m_lineas.reserve(size_t(lineasEstimadas(n)));
+    // A project file has a section for every dozen lines; what is reserved and not used is never touched.
+    m_secciones.reserve(size_t(lineasEstimadas(n) / 8));
     Seccion* actual = nullptr;
     while (inicio < n) {
         const qsizetype fin = posicionDe(todo, u'\n', inicio);
