@@ -207,7 +207,7 @@ static void EscribirContraPlano(benchmark::State& state, const QString& nombre, 
     const QString rutaPlana = dir.path() + QStringLiteral("/plano.bin");
     const QString rutaCruda = dir.path() + QStringLiteral("/crudo.bin");
     MsgBoxGuion guion; // answers Yes to the 10000-record and overwrite questions
-    double escritor = 1e9, plano = 1e9, crudo = 1e9;
+    double escritor = 1e9, plano = 1e9, crudo = 1e9, relectura = 1e9;
     qint64 bytes = 0;
     for (auto _ : state) {
         QElapsedTimer reloj;
@@ -223,11 +223,13 @@ static void EscribirContraPlano(benchmark::State& state, const QString& nombre, 
             break;
         }
         QByteArray contenido;
+        reloj.restart();
         {
             QFile f(ruta);
             f.open(QIODevice::ReadOnly);
             contenido = f.readAll();
         }
+        relectura = std::min(relectura, reloj.nsecsElapsed() / 1e9);
         bytes = contenido.size();
         reloj.restart();
         {
@@ -251,8 +253,11 @@ static void EscribirContraPlano(benchmark::State& state, const QString& nombre, 
     state.counters["plain_MBps"] = double(bytes) / plano / 1e6;
     state.counters["ratio"] = plano / escritor;
     state.counters["unsynced_MBps"] = double(bytes) / crudo / 1e6;
+    // Each part alone (best of the runs): the writer, reading its file back, and the two baselines.
     state.counters["writer_ms"] = escritor * 1e3;
+    state.counters["readback_ms"] = relectura * 1e3;
     state.counters["plain_ms"] = plano * 1e3;
+    state.counters["unsynced_ms"] = crudo * 1e3;
 }
 
 static void BM_Escritor_TXT_1252(benchmark::State& state) {

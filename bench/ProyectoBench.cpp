@@ -21,13 +21,15 @@ double segundos(const QElapsedTimer& reloj) {
 
 // Times the project save and read apart and, beside them, the floor: the same bytes saved the way the
 // program saves (a temporary file synced and renamed into place) and read back whole with plain file I/O.
-// The benchmark's own time is save + read; "ratio" is that over the floor.
+// The benchmark's own time is save + read; the counters keep each part's best run (the machine may be
+// shared, and a run only ever gets slower by what else happens), and "ratio" is save + read over the floor.
 void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
     QTemporaryDir dir;
     const QString ruta = dir.path() + QStringLiteral("/grande.vqz");
     const QString rutaPlana = dir.path() + QStringLiteral("/plano.bin");
     const QString rutaCruda = dir.path() + QStringLiteral("/crudo.bin");
-    double guardar = 0, leer = 0, pisoEscritura = 0, pisoLectura = 0, pisoSinSync = 0;
+    double guardar = 1e9, leer = 1e9, pisoEscritura = 1e9, pisoLectura = 1e9, pisoSinSync = 1e9;
+    const auto mejor = [](double& parte, double tiempo) { parte = std::min(parte, tiempo); };
     qint64 bytes = 0;
     for (auto _ : state) {
         QElapsedTimer reloj;
@@ -43,8 +45,8 @@ void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
         benchmark::DoNotOptimize(leido.cabezas.size());
         benchmark::DoNotOptimize(leido.filas.celdasGuardadas());
         state.SetIterationTime(g + l);
-        guardar += g;
-        leer += l;
+        mejor(guardar, g);
+        mejor(leer, l);
 
         QByteArray contenido;
         {
@@ -60,7 +62,7 @@ void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
             f.write(contenido);
             f.commit();
         }
-        pisoEscritura += segundos(reloj);
+        mejor(pisoEscritura, segundos(reloj));
         QFile::remove(rutaCruda);
         reloj.restart();
         {
@@ -68,7 +70,7 @@ void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
             f.open(QIODevice::WriteOnly);
             f.write(contenido);
         }
-        pisoSinSync += segundos(reloj);
+        mejor(pisoSinSync, segundos(reloj));
         contenido.clear();
         reloj.restart();
         {
@@ -76,18 +78,17 @@ void guardarYLeer(benchmark::State& state, const DescripcionTrabajo& trabajo) {
             f.open(QIODevice::ReadOnly);
             contenido = f.readAll();
         }
-        pisoLectura += segundos(reloj);
+        mejor(pisoLectura, segundos(reloj));
         benchmark::DoNotOptimize(contenido.size());
     }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["MB"] = double(bytes) / 1e6;
-    state.counters["save_ms"] = guardar / n * 1e3;
-    state.counters["read_ms"] = leer / n * 1e3;
-    state.counters["floor_save_ms"] = pisoEscritura / n * 1e3;
-    state.counters["floor_read_ms"] = pisoLectura / n * 1e3;
+    state.counters["save_ms"] = guardar * 1e3;
+    state.counters["read_ms"] = leer * 1e3;
+    state.counters["floor_save_ms"] = pisoEscritura * 1e3;
+    state.counters["floor_read_ms"] = pisoLectura * 1e3;
     state.counters["ratio"] = (guardar + leer) / std::max(1e-9, pisoEscritura + pisoLectura);
     // Beside it, the floor of a bare write that skips the sync a safe save needs.
-    state.counters["floor_unsynced_save_ms"] = pisoSinSync / n * 1e3;
+    state.counters["floor_unsynced_save_ms"] = pisoSinSync * 1e3;
     state.counters["ratio_unsynced"] = (guardar + leer) / std::max(1e-9, pisoSinSync + pisoLectura);
 }
 
@@ -104,7 +105,7 @@ BENCHMARK(BM_Proyecto_NumericoMayor)->Unit(benchmark::kMillisecond)->UseManualTi
 static void BM_Proyecto_TextoMayor(benchmark::State& state) {
     guardarYLeer(state, TrabajoTextoMayor());
 }
-BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 
 namespace {
 

@@ -74,6 +74,8 @@ private:
 // Reopens the 9,999-head project with a million check marks in the real window: the project opened from
 // the folder button, then Next twice, each timed apart (the window's own set-up and the deferred entry
 // timer of step 2 are left out). Beside them: one read of the file, and one read + parse into the INI layer.
+// Each counter is the part's best run, as the machine may be shared; "ratio" is open + both steps over
+// read + parse.
 static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
     EntornoVentana entorno;
     if (!entorno.listo()) {
@@ -89,7 +91,8 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
     MsgBoxGuion guion;
     FinProgramaGrabado fin;
     DialogoArchivoGuion dialogos;
-    double abrir = 0, paso12 = 0, paso23 = 0, lectura = 0, lecturaYAnalisis = 0;
+    double abrir = 1e9, paso12 = 1e9, paso23 = 1e9, lectura = 1e9, lecturaYAnalisis = 1e9;
+    const auto mejor = [](double& parte, double tiempo) { parte = std::min(parte, tiempo); };
     for (auto _ : state) {
         auto ventana = std::make_unique<frmMain>();
         ventana->Form_Initialize();
@@ -124,9 +127,9 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
             break;
         }
         state.SetIterationTime((a + p12 + p23) / 1e3);
-        abrir += a;
-        paso12 += p12;
-        paso23 += p23;
+        mejor(abrir, a);
+        mejor(paso12, p12);
+        mejor(paso23, p23);
         ventana.reset();
 
         reloj.restart();
@@ -135,21 +138,20 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
             f.open(QIODevice::ReadOnly);
             benchmark::DoNotOptimize(f.readAll().size());
         }
-        lectura += milisegundos(reloj);
+        mejor(lectura, milisegundos(reloj));
         reloj.restart();
         {
             IniFile ini(ruta);
             ini.cargar();
             benchmark::DoNotOptimize(ini.tieneSeccion(QStringLiteral("Grid")));
         }
-        lecturaYAnalisis += milisegundos(reloj);
+        mejor(lecturaYAnalisis, milisegundos(reloj));
     }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["open_ms"] = abrir / n;
-    state.counters["step12_ms"] = paso12 / n;
-    state.counters["step23_ms"] = paso23 / n;
-    state.counters["read_ms"] = lectura / n;
-    state.counters["read_parse_ms"] = lecturaYAnalisis / n;
+    state.counters["open_ms"] = abrir;
+    state.counters["step12_ms"] = paso12;
+    state.counters["step23_ms"] = paso23;
+    state.counters["read_ms"] = lectura;
+    state.counters["read_parse_ms"] = lecturaYAnalisis;
     state.counters["ratio"] = (abrir + paso12 + paso23) / std::max(1e-9, lecturaYAnalisis);
 }
-BENCHMARK(BM_Reapertura_9999Cabezas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Reapertura_9999Cabezas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

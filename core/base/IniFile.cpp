@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -66,13 +67,22 @@ QStringView quitarComillas(QStringView v) {
     return v;
 }
 
+// Lines before the file's text is split, guessed from its size so the list grows once at most.
+qsizetype lineasEstimadas(qsizetype caracteres) {
+    return caracteres / 24 + 16;
+}
+
 } // namespace
+
+IniFile::Nombre::Nombre(QStringView t) : texto(t), hash(HashPlegado(t)) {}
 
 IniFile::IniFile(QString ruta) : m_ruta(std::move(ruta)) {}
 
 bool IniFile::cargar() {
     m_preambulo.clear();
     m_secciones.clear();
+    m_lineas.clear();
+    m_propias.clear();
     m_indiceSecciones.limpiar();
     m_fuente.clear();
     m_error.clear();
@@ -83,18 +93,46 @@ bool IniFile::cargar() {
         return false;
     }
     m_existia = true;
-    cargarTexto(decodificarWindows1252(f.readAll()));
+    // Lines keep 32-bit positions in the text.
+    if (f.size() > qint64(std::numeric_limits<uint32_t>::max())) {
+        m_error = QStringLiteral("File too large");
+        return false;
+    }
+    // Decoded piece by piece into the text's place: the file's bytes are never held whole beside it.
+    constexpr qint64 kTrozo = 1 << 16;
+    QString texto(qsizetype(f.size()), Qt::Uninitialized);
+    QByteArray trozo(kTrozo, Qt::Uninitialized);
+    qsizetype hecho = 0;
+    for (;;) {
+        const qint64 leidos = f.read(trozo.data(), kTrozo);
+        if (leidos <= 0) {
+            break;
+        }
+        if (hecho + leidos > texto.size()) {
+            texto.resize(hecho + leidos); // the file grew while read
+        }
+        decodificarWindows1252(QByteArrayView(trozo.constData(), leidos),
+                               reinterpret_cast<char16_t*>(texto.data()) + hecho);
+        hecho += leidos;
+    }
+    texto.truncate(hecho);
+    cargarTexto(texto);
     return true;
 }
 
 void IniFile::cargarTexto(const QString& texto) {
     m_preambulo.clear();
     m_secciones.clear();
+    m_lineas.clear();
+    m_propias.clear();
     m_indiceSecciones.limpiar();
     m_fuente = texto;
     const QStringView todo(m_fuente);
     qsizetype inicio = 0;
     const qsizetype n = todo.size();
+    m_lineas.reserve(size_t(lineasEstimadas(n)));
+    // A project file has a section for every dozen lines; what is reserved and not used is never touched.
+    m_secciones.reserve(size_t(lineasEstimadas(n) / 8));
     Seccion* actual = nullptr;
     while (inicio < n) {
         const qsizetype fin = posicionDe(todo, u'\n', inicio);
@@ -112,6 +150,7 @@ void IniFile::cargarTexto(const QString& texto) {
             s.nombre = recortar(cierre < 0 ? t.sliced(1) : t.sliced(1, cierre - 1));
             s.cabecera = linea;
             s.hash = HashPlegado(s.nombre);
+            s.primera = qsizetype(m_lineas.size());
             m_secciones.push_back(std::move(s));
             actual = &m_secciones.back();
             continue;
@@ -120,14 +159,22 @@ void IniFile::cargarTexto(const QString& texto) {
             m_preambulo.push_back(linea);
             continue;
         }
+        const auto desde = [&todo](QStringView v) { return uint32_t(v.utf16() - todo.utf16()); };
         Linea l;
-        l.original = linea;
+        l.inicio = desde(linea);
+        l.largo = uint32_t(linea.size());
         const qsizetype igual = posicionDe(t, u'=', 0);
         if (igual > 0 && igual < t.size() && !t.startsWith(u';')) {
-            l.clave = recortar(t.first(igual));
-            l.valor = quitarComillas(recortar(t.sliced(igual + 1)));
+            const QStringView clave = recortar(t.first(igual));
+            const QStringView valor = quitarComillas(recortar(t.sliced(igual + 1)));
+            l.inicioClave = desde(clave);
+            l.largoClave = uint32_t(clave.size());
+            l.inicioValor = desde(valor);
+            l.largoValor = uint32_t(valor.size());
+            l.hash = HashPlegado(clave);
         }
-        actual->lineas.push_back(std::move(l));
+        m_lineas.push_back(l);
+        ++actual->cantidad;
     }
     for (Seccion& s : m_secciones) {
         reindexar(s);
@@ -135,22 +182,45 @@ void IniFile::cargarTexto(const QString& texto) {
     reindexarSecciones();
 }
 
+std::span<const IniFile::Linea> IniFile::lineasDe(const Seccion& s) const {
+    if (s.propia) {
+        return s.lineas;
+    }
+    return std::span<const Linea>(m_lineas).subspan(size_t(s.primera), size_t(s.cantidad));
+}
+
+std::vector<IniFile::Linea>& IniFile::lineasEditables(Seccion& s) {
+    if (!s.propia) {
+        const std::span<const Linea> l = lineasDe(s);
+        s.lineas.assign(l.begin(), l.end());
+        s.propia = true;
+    }
+    return s.lineas;
+}
+
+QStringView IniFile::guardarPropia(QString texto) {
+    m_propias.push_back(std::move(texto));
+    return m_propias.back();
+}
+
 void IniFile::reindexar(Seccion& s) {
     s.indice.limpiar();
     s.ultimaClave = -1;
-    for (qsizetype i = 0; i < qsizetype(s.lineas.size()); ++i) {
-        if (!s.lineas[i].clave.isEmpty()) {
+    const std::span<const Linea> lineas = lineasDe(s);
+    for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i) {
+        if (lineas[size_t(i)].largoClave != 0) {
             s.ultimaClave = i;
         }
     }
-    if (qsizetype(s.lineas.size()) <= kLineasSinIndice) {
+    if (qsizetype(lineas.size()) <= kLineasSinIndice) {
         return;
     }
     s.indice.preparar(s.ultimaClave + 1);
-    const auto claveEn = [&s](int32_t i) { return s.lineas[size_t(i)].clave; };
-    for (qsizetype i = 0; i < qsizetype(s.lineas.size()); ++i) {
-        if (!s.lineas[i].clave.isEmpty()) {
-            s.indice.agregar(HashPlegado(s.lineas[i].clave), int32_t(i), claveEn);
+    const auto claveEn = [this, &lineas](int32_t i) { return claveDe(lineas[size_t(i)]); };
+    for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i) {
+        const Linea& l = lineas[size_t(i)];
+        if (l.largoClave != 0) {
+            s.indice.agregar(l.hash, int32_t(i), claveEn);
         }
     }
 }
@@ -159,7 +229,7 @@ void IniFile::reindexarSecciones() {
     m_indiceSecciones.preparar(qsizetype(m_secciones.size()));
     const auto nombreEn = [this](int32_t i) { return m_secciones[size_t(i)].nombre; };
     for (qsizetype i = 0; i < qsizetype(m_secciones.size()); ++i) {
-        m_indiceSecciones.agregar(m_secciones[i].hash, int32_t(i), nombreEn);
+        m_indiceSecciones.agregar(m_secciones[size_t(i)].hash, int32_t(i), nombreEn);
     }
 }
 
@@ -172,9 +242,8 @@ template <typename Anexar> void IniFile::recorrer(Anexar&& anexar) const {
     for (const Seccion& s : m_secciones) {
         anexar(s.cabecera);
         anexar(crlf);
-        for (const Linea& l : s.lineas) {
-            // A new line without a key (an empty name) writes as a blank line.
-            anexar(l.cambiada ? (l.clave.isEmpty() ? QStringView() : QStringView(l.propia)) : l.original);
+        for (const Linea& l : lineasDe(s)) {
+            anexar(textoDe(l));
             anexar(crlf);
         }
     }
@@ -182,11 +251,8 @@ template <typename Anexar> void IniFile::recorrer(Anexar&& anexar) const {
 
 qsizetype IniFile::largoTexto() const {
     qsizetype largo = m_fuente.size();
-    for (const Seccion& s : m_secciones) {
-        largo += s.propia.size() + 2;
-        for (const Linea& l : s.lineas) {
-            largo += l.propia.size() + 2;
-        }
+    for (const QString& p : m_propias) {
+        largo += p.size() + 2;
     }
     return largo;
 }
@@ -210,41 +276,54 @@ bool IniFile::guardar() const {
     return GuardadoSeguro::guardar(m_ruta, bytes(), &m_error);
 }
 
-IniFile::Seccion* IniFile::buscar(QStringView seccion) {
-    return const_cast<Seccion*>(std::as_const(*this).buscar(seccion));
+IniFile::Seccion* IniFile::buscar(QStringView seccion, uint32_t hash) {
+    return const_cast<Seccion*>(std::as_const(*this).buscar(seccion, hash));
 }
 
-const IniFile::Seccion* IniFile::buscar(QStringView seccion) const {
-    const int32_t i = m_indiceSecciones.buscar(HashPlegado(seccion), seccion,
-                                               [this](int32_t j) { return m_secciones[size_t(j)].nombre; });
+const IniFile::Seccion* IniFile::buscar(QStringView seccion, uint32_t hash) const {
+    const int32_t i =
+        m_indiceSecciones.buscar(hash, seccion, [this](int32_t j) { return m_secciones[size_t(j)].nombre; });
     return i < 0 ? nullptr : &m_secciones[size_t(i)];
 }
 
-qsizetype IniFile::buscarClave(const Seccion& s, QStringView clave) {
+qsizetype IniFile::buscarClave(const Seccion& s, QStringView clave, uint32_t hash) const {
+    const std::span<const Linea> lineas = lineasDe(s);
     if (!s.indice.vacio()) {
-        return s.indice.buscar(HashPlegado(clave), clave, [&s](int32_t i) { return s.lineas[size_t(i)].clave; });
+        return s.indice.buscar(hash, clave, [this, &lineas](int32_t i) { return claveDe(lineas[size_t(i)]); });
     }
-    // Folding keeps every letter in its plane, so names that match have the same length.
     for (qsizetype i = 0; i <= s.ultimaClave; ++i) {
-        const Linea& l = s.lineas[size_t(i)];
-        if (l.clave.size() == clave.size() && !l.clave.isEmpty() && IgualesPlegados(l.clave, clave)) {
+        const Linea& l = lineas[size_t(i)];
+        if (l.hash == hash && l.largoClave != 0 && IgualesPlegados(claveDe(l), clave)) {
             return i;
         }
     }
     return -1;
 }
 
-std::optional<QString> IniFile::valor(const QString& seccion, const QString& clave) const {
-    const Seccion* s = buscar(seccion);
-    if (!s) {
+qsizetype IniFile::posicionSeccion(const Nombre& seccion) const {
+    const Seccion* s = buscar(seccion.texto, seccion.hash);
+    return s ? qsizetype(s - m_secciones.data()) : -1;
+}
+
+std::optional<QStringView> IniFile::vista(const Nombre& seccion, const Nombre& clave) const {
+    return vista(posicionSeccion(seccion), clave);
+}
+
+std::optional<QStringView> IniFile::vista(qsizetype seccion, const Nombre& clave) const {
+    if (seccion < 0 || seccion >= qsizetype(m_secciones.size())) {
         return std::nullopt;
     }
-    const QStringView k = recortar(clave);
-    const qsizetype i = buscarClave(*s, k);
+    const Seccion* s = &m_secciones[size_t(seccion)];
+    const qsizetype i = buscarClave(*s, clave.texto, clave.hash);
     if (i < 0) {
         return std::nullopt;
     }
-    return s->lineas[size_t(i)].valor.toString();
+    return valorDe(lineasDe(*s)[size_t(i)]);
+}
+
+std::optional<QString> IniFile::valor(const QString& seccion, const QString& clave) const {
+    const std::optional<QStringView> v = vista(Nombre(seccion), Nombre(recortar(clave)));
+    return v ? std::optional<QString>(v->toString()) : std::nullopt;
 }
 
 QString IniFile::valor(const QString& seccion, const QString& clave, const QString& predeterminado) const {
@@ -252,47 +331,58 @@ QString IniFile::valor(const QString& seccion, const QString& clave, const QStri
 }
 
 void IniFile::setValor(const QString& seccion, const QString& clave, const QString& valor) {
-    Seccion* s = buscar(seccion);
+    Seccion* s = buscar(seccion, HashPlegado(seccion));
     if (!s) {
         Seccion nueva;
-        nueva.propia.reserve(seccion.size() + 2);
-        nueva.propia.append(u'[').append(seccion).append(u']');
-        nueva.cabecera = nueva.propia;
+        QString cabecera;
+        cabecera.reserve(seccion.size() + 2);
+        cabecera.append(u'[').append(seccion).append(u']');
+        nueva.cabecera = guardarPropia(std::move(cabecera));
         nueva.nombre = nueva.cabecera.sliced(1, seccion.size());
         nueva.hash = HashPlegado(nueva.nombre);
+        nueva.propia = true;
         m_secciones.push_back(std::move(nueva));
         m_indiceSecciones.agregar(m_secciones.back().hash, int32_t(m_secciones.size() - 1),
                                   [this](int32_t j) { return m_secciones[size_t(j)].nombre; });
         s = &m_secciones.back();
     }
     const QStringView k = recortar(clave);
-    const qsizetype i = buscarClave(*s, k);
-    const auto fijar = [&valor](Linea& l, QStringView k) {
+    const uint32_t hash = HashPlegado(k);
+    const qsizetype i = buscarClave(*s, k, hash);
+    const auto fijar = [this, &valor](Linea& l, QStringView k, uint32_t hash) {
         QString propia(k.size() + 1 + valor.size(), Qt::Uninitialized);
         QChar* d = propia.data();
         std::copy(k.begin(), k.end(), d);
         d[k.size()] = u'=';
         std::copy(valor.begin(), valor.end(), d + k.size() + 1);
-        l.propia = std::move(propia);
-        l.clave = QStringView(l.propia).first(k.size());
-        l.valor = QStringView(l.propia).sliced(k.size() + 1);
-        l.cambiada = true;
+        const qsizetype largo = propia.size();
+        guardarPropia(std::move(propia));
+        l.propia = int32_t(m_propias.size() - 1);
+        l.inicio = 0;
+        // A new line without a key (an empty name) writes as a blank line.
+        l.largo = k.isEmpty() ? 0 : uint32_t(largo);
+        l.inicioClave = 0;
+        l.largoClave = uint32_t(k.size());
+        l.inicioValor = uint32_t(k.size() + 1);
+        l.largoValor = uint32_t(valor.size());
+        l.hash = hash;
     };
+    std::vector<Linea>& lineas = lineasEditables(*s);
     if (i >= 0) {
-        Linea& l = s->lineas[size_t(i)];
-        fijar(l, l.clave);
+        Linea& l = lineas[size_t(i)];
+        fijar(l, claveDe(l), l.hash);
         return;
     }
     // A new key goes after the section's last key, before any trailing blank lines.
     const qsizetype pos = s->ultimaClave + 1;
     Linea l;
-    fijar(l, k);
-    s->lineas.insert(s->lineas.begin() + pos, std::move(l));
-    if (pos == qsizetype(s->lineas.size()) - 1) {
+    fijar(l, k, hash);
+    lineas.insert(lineas.begin() + pos, l);
+    if (pos == qsizetype(lineas.size()) - 1) {
         s->ultimaClave = pos;
         if (!s->indice.vacio() && !k.isEmpty()) {
-            s->indice.agregar(HashPlegado(k), int32_t(pos), [s](int32_t j) { return s->lineas[size_t(j)].clave; });
-        } else if (s->indice.vacio() && qsizetype(s->lineas.size()) > kLineasSinIndice) {
+            s->indice.agregar(hash, int32_t(pos), [this, s](int32_t j) { return claveDe(s->lineas[size_t(j)]); });
+        } else if (s->indice.vacio() && qsizetype(lineas.size()) > kLineasSinIndice) {
             reindexar(*s);
             s->ultimaClave = pos;
         }
@@ -302,16 +392,17 @@ void IniFile::setValor(const QString& seccion, const QString& clave, const QStri
 }
 
 bool IniFile::borrarClave(const QString& seccion, const QString& clave) {
-    Seccion* s = buscar(seccion);
+    Seccion* s = buscar(seccion, HashPlegado(seccion));
     if (!s) {
         return false;
     }
     const QStringView k = recortar(clave);
-    const qsizetype i = buscarClave(*s, k);
+    const qsizetype i = buscarClave(*s, k, HashPlegado(k));
     if (i < 0) {
         return false;
     }
-    s->lineas.erase(s->lineas.begin() + i);
+    std::vector<Linea>& lineas = lineasEditables(*s);
+    lineas.erase(lineas.begin() + i);
     reindexar(*s);
     return true;
 }
@@ -327,7 +418,7 @@ bool IniFile::borrarSeccion(const QString& seccion) {
 }
 
 bool IniFile::tieneSeccion(const QString& seccion) const {
-    return buscar(seccion) != nullptr;
+    return buscar(seccion, HashPlegado(seccion)) != nullptr;
 }
 
 QStringList IniFile::secciones() const {
@@ -341,11 +432,12 @@ QStringList IniFile::secciones() const {
 
 QStringList IniFile::claves(const QString& seccion) const {
     QStringList out;
-    if (const Seccion* s = buscar(seccion)) {
-        for (qsizetype i = 0; i < qsizetype(s->lineas.size()); ++i) {
-            const Linea& l = s->lineas[size_t(i)];
-            if (!l.clave.isEmpty() && buscarClave(*s, l.clave) == i) {
-                out.append(l.clave.toString());
+    if (const Seccion* s = buscar(seccion, HashPlegado(seccion))) {
+        const std::span<const Linea> lineas = lineasDe(*s);
+        for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i) {
+            const Linea& l = lineas[size_t(i)];
+            if (l.largoClave != 0 && buscarClave(*s, claveDe(l), l.hash) == i) {
+                out.append(claveDe(l).toString());
             }
         }
     }

@@ -3,8 +3,10 @@
 #include "core/base/ErrorEjecucion.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -75,8 +77,8 @@ template <typename T> T convertirEntero(double valor) {
     return static_cast<T>(r);
 }
 
-std::optional<double> leerNumero(const QString& texto) {
-    const QStringView t = QStringView(texto).trimmed();
+std::optional<double> leerNumero(QStringView texto) {
+    const QStringView t = texto.trimmed();
     if (t.isEmpty()) {
         return std::nullopt;
     }
@@ -131,6 +133,10 @@ int16_t CInt(double valor) {
 
 int32_t CLng(double valor) {
     return convertirEntero<int32_t>(valor);
+}
+
+std::optional<double> LeerNumero(QStringView texto) {
+    return leerNumero(texto);
 }
 
 bool EsNumerico(const QString& texto) {
@@ -197,6 +203,40 @@ double Val(const QString& texto) {
 }
 
 QString TextoNumero(double valor) {
+    // Whole numbers, the bulk of what project files hold, need no formatting library.
+    if (valor == std::trunc(valor) && std::fabs(valor) < 1e15 && !(valor == 0 && std::signbit(valor))) {
+        char b[24];
+        const auto r = std::to_chars(b, b + sizeof b, int64_t(valor));
+        return QString::fromLatin1(b, r.ptr - b);
+    }
+    // A number whose shortest exact text has at most fifteen digits and no exponent is that text.
+    if (std::isfinite(valor)) {
+        char b[400];
+        const auto r = std::to_chars(b, b + sizeof b, valor, std::chars_format::fixed);
+        if (r.ec == std::errc()) {
+            const std::string_view t(b, size_t(r.ptr - b));
+            const size_t punto = t.find('.');
+            const std::string_view entera =
+                t.substr(t.front() == '-' ? 1 : 0, punto == t.npos ? t.npos : punto - (t.front() == '-' ? 1 : 0));
+            const std::string_view fraccion = punto == t.npos ? std::string_view() : t.substr(punto + 1);
+            int exponente = 0;
+            size_t cifras = 0;
+            if (entera != "0") {
+                exponente = int(entera.size()) - 1;
+                cifras = entera.size() + fraccion.size();
+            } else if (const size_t primera = fraccion.find_first_not_of('0'); primera != fraccion.npos) {
+                exponente = -int(primera) - 1;
+                cifras = fraccion.size() - primera;
+            } else {
+                cifras = 99; // a negative zero
+            }
+            if (cifras <= 15 && exponente >= -4 && exponente < 15) {
+                QString texto = QString::fromLatin1(b, r.ptr - b);
+                const QString& separador = localeActual().decimal;
+                return punto == t.npos || separador == u"." ? texto : texto.replace(u'.', separador);
+            }
+        }
+    }
     // Fifteen significant digits and a capital exponent with its sign and at least two digits
     // (1E+15, 1E-05): the classic text that project files have always held.
     QString t = QString::number(valor, 'G', 15);

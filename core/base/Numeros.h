@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Number conversion with the classic rules: halves round to even, out of range raises Overflow (6),
 // text that does not read as a number raises Type mismatch (13). Text follows the user's locale.
@@ -17,6 +18,8 @@ QString separadorDecimal();
 int16_t CInt(double valor);
 int32_t CLng(double valor);
 
+// The number a text reads as, nothing when it does not (as EsNumerico and CDbl, without a copy).
+std::optional<double> LeerNumero(QStringView texto);
 // Whether the text reads as a number in the current locale (blanks around it allowed).
 bool EsNumerico(const QString& texto);
 // The number a text reads as; Type mismatch when it does not.

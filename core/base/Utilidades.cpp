@@ -5,6 +5,7 @@
 #include "core/base/Windows1252.h"
 
 #include <QFileInfo>
+#include <array>
 
 const QString kConjuntoCarga =
     QStringLiteral("0123456789.ABCDEFGHIJKLMN\u00D1OPQRSTVWXYZabcdefghijklmn\u00F1opqrstuvwxyz\u00BA\u00AA&%$\u00B7,?"
@@ -87,13 +88,66 @@ bool EsLetra1252(QChar c) {
 
 // A project value keeps every letter the file's code page holds, so a reopened job writes the same
 // texts as the first run.
+namespace {
+
+// The set of a project value (the fixed set, the decimal separator and the code page's letters) as a
+// table for the first 256 characters, worked out once per decimal separator: every head's texts pass
+// here when a project is read or written. Other characters ask the set itself.
+class FiltroValor {
+public:
+    FiltroValor(const QString& fijo, QChar de, QChar a) : m_fijo(fijo), m_de(de), m_a(a) {}
+
+    QString operator()(const QString& texto) {
+        const QString sep = separadorDecimal();
+        if (sep != m_separador || m_conjunto.isEmpty()) {
+            m_separador = sep;
+            m_conjunto = m_fijo + sep;
+            for (int c = 0; c < 256; ++c) {
+                m_admite[size_t(c)] = admiteLento(QChar(c));
+            }
+        }
+        const auto admite = [this](QChar c) { return c.unicode() < 256 ? m_admite[c.unicode()] : admiteLento(c); };
+        qsizetype i = 0;
+        while (i < texto.size() && texto[i] != m_de && admite(texto[i])) {
+            ++i;
+        }
+        if (i == texto.size()) {
+            return texto; // nothing to drop or change, the usual case
+        }
+        QString out;
+        out.reserve(texto.size());
+        out.append(QStringView(texto).first(i));
+        for (; i < texto.size(); ++i) {
+            const QChar c = texto[i];
+            if (admite(c)) {
+                out.append(c == m_de ? m_a : c);
+            }
+        }
+        return out;
+    }
+
+private:
+    bool admiteLento(QChar c) const { return ConjuntoAdmite(m_conjunto, c) || EsLetra1252(c); }
+
+    const QString& m_fijo;
+    const QChar m_de;
+    const QChar m_a;
+    QString m_separador;
+    QString m_conjunto;
+    std::array<bool, 256> m_admite{};
+};
+
+} // namespace
+
 QString LimpiarValor(const QString& texto, bool quitarCeros) {
-    const QString t = sustituir(texto, kConjuntoCarga + separadorDecimal(), u'|', u' ', true);
+    thread_local FiltroValor filtro(kConjuntoCarga, u'|', u' ');
+    const QString t = filtro(texto);
     return quitarCeros ? quitarCerosFinales(t) : t;
 }
 
 QString CodificarValor(const QString& texto, bool quitarCeros) {
-    const QString t = sustituir(texto, kConjuntoGuardado + separadorDecimal(), u' ', u'|', true);
+    thread_local FiltroValor filtro(kConjuntoGuardado, u' ', u'|');
+    const QString t = filtro(texto);
     return quitarCeros ? quitarCerosFinales(t) : t;
 }
 

@@ -66,10 +66,14 @@ char byteDe(char16_t c) {
 } // namespace
 
 QString decodificarWindows1252(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    decodificarWindows1252(QByteArrayView(bytes), reinterpret_cast<char16_t*>(out.data()));
+    return out;
+}
+
+void decodificarWindows1252(QByteArrayView bytes, char16_t* dst) {
     const qsizetype n = bytes.size();
-    QString out(n, Qt::Uninitialized);
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     qsizetype i = 0;
     while (i < n) {
         if (i + kBloque <= n && bloqueAscii(src + i, dst + i)) {
@@ -80,33 +84,37 @@ QString decodificarWindows1252(const QByteArray& bytes) {
         dst[i] = (b >= 0x80 && b < 0xA0) ? kAlto[b - 0x80] : char16_t(b);
         ++i;
     }
-    return out;
 }
 
-void anexarWindows1252(QByteArray& destino, QStringView texto) {
+char* codificarWindows1252(QStringView texto, char* dst) {
     const qsizetype n = texto.size();
-    const qsizetype base = destino.size();
-    destino.resize(base + n);
     const char16_t* src = texto.utf16();
-    char* dst = destino.data() + base;
     qsizetype i = 0;
-    qsizetype j = 0;
     while (i < n) {
-        if (i + kBloque <= n && bloqueAscii(src + i, dst + j)) {
+        if (i + kBloque <= n && bloqueAscii(src + i, dst)) {
             i += kBloque;
-            j += kBloque;
+            dst += kBloque;
             continue;
         }
         const char16_t c = src[i];
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
             ++i; // one character outside the page, one "?"
-            dst[j++] = '?';
+            *dst++ = '?';
         } else {
-            dst[j++] = byteDe(c);
+            *dst++ = byteDe(c);
         }
         ++i;
     }
-    destino.resize(base + j);
+    return dst;
+}
+
+void anexarWindows1252(QByteArray& destino, QStringView texto) {
+    const qsizetype base = destino.size();
+    destino.resize(base + texto.size());
+    const char* fin = codificarWindows1252(texto, destino.data() + base);
+    if (fin != destino.constData() + destino.size()) {
+        destino.resize(fin - destino.constData());
+    }
 }
 
 QByteArray codificarWindows1252(QStringView text) {

@@ -11,23 +11,66 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
-const QString kNum = QStringLiteral("Num");
-const QString kEspecial = QStringLiteral("ESPECIAL");
+using Nombre = IniFile::Nombre;
+
+const Nombre nGeneral(u"General");
+const Nombre nNum(u"Num");
+const Nombre nEspecial(u"ESPECIAL");
+const Nombre nGrid(u"Grid");
+const Nombre nNombre(u"Nombre");
+const Nombre nTipo(u"Tipo");
 constexpr int kMaxCabezas = 9999;
 constexpr int kMaxPaginas = 99999;
 
-std::optional<QString> leer(const IniFile& ini, const QString& seccion, const QString& clave) {
-    return ini.valor(seccion, clave);
+// A numbered section name or row key ("12", "fila 12") kept on the stack: one per head or row read.
+class TextoNumerado {
+public:
+    TextoNumerado(QStringView prefijo, int n) {
+        std::copy(prefijo.utf16(), prefijo.utf16() + prefijo.size(), m_texto);
+        char d[12];
+        const auto r = std::to_chars(d, d + sizeof d, n);
+        m_largo = prefijo.size();
+        for (const char* c = d; c != r.ptr; ++c) {
+            m_texto[m_largo++] = char16_t(*c);
+        }
+    }
+    TextoNumerado(const TextoNumerado&) = delete;
+    QStringView vista() const { return QStringView(m_texto, m_largo); }
+
+private:
+    char16_t m_texto[32];
+    qsizetype m_largo = 0;
+};
+
+std::optional<QString> texto(std::optional<QStringView> v) {
+    return v ? std::optional<QString>(v->toString()) : std::nullopt;
+}
+
+std::optional<QString> leer(const IniFile& ini, const Nombre& seccion, const Nombre& clave) {
+    return texto(ini.vista(seccion, clave));
+}
+
+// CDbl without a copy of the text: Type mismatch when it is no number.
+double numero(QStringView v) {
+    const std::optional<double> n = LeerNumero(v);
+    if (!n) {
+        throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
+    }
+    return *n;
+}
+
+bool esNumero(QStringView v) {
+    return LeerNumero(v).has_value();
 }
 
 // The kind: [General] Tipo, else Tipo of the older [Num] section.
 std::optional<QString> tipoDeclarado(const IniFile& ini) {
-    auto v = ini.valor(kGeneral, QStringLiteral("Tipo"));
-    return v ? v : ini.valor(kNum, QStringLiteral("Tipo"));
+    auto v = ini.vista(nGeneral, nTipo);
+    return texto(v ? v : ini.vista(nNum, nTipo));
 }
 
 enum class Conteo { Cabezas, Paginas };
@@ -42,16 +85,12 @@ bool cualquiera(const QString&) {
 // first; the answer to a changed count box looks in [Num] first.
 std::optional<QString> conteoGuardado(const IniFile& ini, Conteo conteo, Orden orden,
                                       bool (*acepta)(const QString&) = cualquiera) {
-    const bool cabezas = conteo == Conteo::Cabezas;
-    const auto general = [&] {
-        return ini.valor(kGeneral, cabezas ? QStringLiteral("Cabezas") : QStringLiteral("Paginas"));
-    };
-    const auto antiguo = [&] {
-        return ini.valor(kNum, cabezas ? QStringLiteral("upCabezas") : QStringLiteral("upPag"));
-    };
+    static const Nombre cabezas(u"Cabezas"), paginas(u"Paginas"), upCabezas(u"upCabezas"), upPag(u"upPag");
+    const bool deCabezas = conteo == Conteo::Cabezas;
     for (int i = 0; i < 2; ++i) {
         const bool enGeneral = (i == 0) == (orden == Orden::GeneralPrimero);
-        const std::optional<QString> v = enGeneral ? general() : antiguo();
+        const std::optional<QString> v = enGeneral ? leer(ini, nGeneral, deCabezas ? cabezas : paginas)
+                                                   : leer(ini, nNum, deCabezas ? upCabezas : upPag);
         if (v && acepta(*v)) {
             return v;
         }
@@ -61,11 +100,15 @@ std::optional<QString> conteoGuardado(const IniFile& ini, Conteo conteo, Orden o
 
 // A number the classic 16-bit conversion accepts, inside [desde, hasta]; anything else gives nothing.
 std::optional<int> enteroEnIntervalo(const std::optional<QString>& v, int desde, int hasta) {
-    if (!v || !EsNumerico(*v)) {
+    if (!v) {
+        return std::nullopt;
+    }
+    const std::optional<double> d = LeerNumero(*v);
+    if (!d) {
         return std::nullopt;
     }
     try {
-        const int n = CInt(CDbl(*v));
+        const int n = CInt(*d);
         if (n >= desde && n <= hasta) {
             return n;
         }
@@ -76,20 +119,20 @@ std::optional<int> enteroEnIntervalo(const std::optional<QString>& v, int desde,
 }
 
 std::optional<QString> siNumerico(const std::optional<QString>& v) {
-    return v && EsNumerico(*v) ? v : std::nullopt;
+    return v && esNumero(*v) ? v : std::nullopt;
 }
 
-bool presenteNoVacio(const std::optional<QString>& v) {
+bool presenteNoVacio(const std::optional<QStringView>& v) {
     return v && !v->isEmpty();
 }
 
 // The heads count of a numeric file: a count that is no number makes the file unusable; a number
 // beyond what the count box holds is brought into its range.
 int cantidadCabezas(const std::optional<QString>& v) {
-    if (!v || !EsNumerico(*v)) {
+    if (!v) {
         throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
     }
-    return CLng(std::clamp(CDbl(*v), 0.0, double(kMaxCabezas)));
+    return CLng(std::clamp(numero(*v), 0.0, double(kMaxCabezas)));
 }
 
 QString tipoNormalizado(const std::optional<QString>& tipo) {
@@ -103,111 +146,131 @@ QString tipoNormalizado(const std::optional<QString>& tipo) {
 }
 
 void leerAjustesSerie(const IniFile& ini, AjustesGenerales& g) {
-    g.macroTipo = enteroEnIntervalo(leer(ini, kGeneral, QStringLiteral("Macro Tipo")), 0, 3);
-    g.macroValorInicial = leer(ini, kGeneral, QStringLiteral("Macro Valor Inicial"));
-    if (auto v = leer(ini, kGeneral, QStringLiteral("Macro Texto Antes"))) {
+    static const Nombre tipo(u"Macro Tipo"), valorInicial(u"Macro Valor Inicial"), antes(u"Macro Texto Antes"),
+        despues(u"Macro Texto Despues"), incremento(u"Macro Incremento"), opcion(u"Macro Opci\u00F3n"),
+        posX(u"Macro Posici\u00F3n X"), posY(u"Macro Posici\u00F3n Y"), incX(u"Macro Incremento X"),
+        incY(u"Macro Incremento Y"), cero(u"0"), cifras(u"Cifras");
+    g.macroTipo = enteroEnIntervalo(leer(ini, nGeneral, tipo), 0, 3);
+    g.macroValorInicial = leer(ini, nGeneral, valorInicial);
+    if (auto v = leer(ini, nGeneral, antes)) {
         g.macroTextoAntes = LimpiarValor(*v, false);
     }
-    if (auto v = leer(ini, kGeneral, QStringLiteral("Macro Texto Despues"))) {
+    if (auto v = leer(ini, nGeneral, despues)) {
         g.macroTextoDespues = LimpiarValor(*v, false);
     }
-    g.macroIncremento = siNumerico(leer(ini, kGeneral, QStringLiteral("Macro Incremento")));
-    const auto opcion = leer(ini, kGeneral, QStringLiteral("Macro Opci\u00F3n"));
-    if (!opcion || !EsNumerico(*opcion)) {
+    g.macroIncremento = siNumerico(leer(ini, nGeneral, incremento));
+    const auto op = leer(ini, nGeneral, opcion);
+    if (!op || !esNumero(*op)) {
         g.macroOpcion = 2;
-    } else if (enteroEnIntervalo(opcion, 0, 2)) {
-        const double v = CDbl(*opcion);
+    } else if (enteroEnIntervalo(op, 0, 2)) {
+        const double v = numero(*op);
         g.macroOpcion = v == 0 ? 0 : (v == 1 ? 1 : 2);
     }
-    g.macroPosX = siNumerico(leer(ini, kGeneral, QStringLiteral("Macro Posici\u00F3n X")));
-    g.macroPosY = siNumerico(leer(ini, kGeneral, QStringLiteral("Macro Posici\u00F3n Y")));
-    g.macroIncX = siNumerico(leer(ini, kGeneral, QStringLiteral("Macro Incremento X")));
-    g.macroIncY = siNumerico(leer(ini, kGeneral, QStringLiteral("Macro Incremento Y")));
-    g.cifrasPrimera = siNumerico(leer(ini, QStringLiteral("0"), QStringLiteral("Cifras")));
+    g.macroPosX = siNumerico(leer(ini, nGeneral, posX));
+    g.macroPosY = siNumerico(leer(ini, nGeneral, posY));
+    g.macroIncX = siNumerico(leer(ini, nGeneral, incX));
+    g.macroIncY = siNumerico(leer(ini, nGeneral, incY));
+    g.cifrasPrimera = siNumerico(leer(ini, cero, cifras));
 }
 
-void aplicarSeccionCabeza(const IniFile& ini, const QString& s, ClsCabezas& c) {
-    std::optional<QString> cifras;
-    if (auto v = leer(ini, s, QStringLiteral("Nombre"))) {
-        c.setNombre(*v);
+// The keys of a head's section, looked up by name in every head.
+struct ClavesCabeza {
+    Nombre grados{u"Grados"}, max{u"Max"}, min{u"Min"}, antes{u"Antes"}, salto{u"salto"}, despues{u"Despues"},
+        antesMacro{u"Antes Macro"}, despuesMacro{u"Despues Macro"}, reemplazo{u"Reemplazo"}, cifras{u"Cifras"},
+        posX{u"PosX"}, posY{u"PosY"}, textoMacro{u"TextoMacro"}, especial{u"Especial"};
+};
+const ClavesCabeza& claves() {
+    static const ClavesCabeza k;
+    return k;
+}
+
+void aplicarSeccionCabeza(const IniFile& ini, qsizetype s, ClsCabezas& c) {
+    const ClavesCabeza& k = claves();
+    std::optional<QStringView> cifras;
+    const auto leer = [&ini, s](const Nombre& clave) { return ini.vista(s, clave); };
+    if (auto v = leer(nNombre)) {
+        c.setNombre(v->toString());
     }
-    if (auto v = leer(ini, s, QStringLiteral("Grados"))) {
-        c.setGrados(CInt(*v));
+    if (auto v = leer(k.grados)) {
+        c.setGrados(CInt(numero(*v)));
     }
-    if (auto v = leer(ini, s, QStringLiteral("Max"))) {
-        c.setMax(CLng(*v));
+    if (auto v = leer(k.max)) {
+        c.setMax(CLng(numero(*v)));
     }
-    if (auto v = leer(ini, s, QStringLiteral("Min"))) {
-        c.setMin(CLng(*v));
+    if (auto v = leer(k.min)) {
+        c.setMin(CLng(numero(*v)));
     }
-    if (auto v = leer(ini, s, QStringLiteral("Antes")); v && c.texAntes().isEmpty()) {
-        c.setTexAntes(LimpiarValor(*v, false));
+    if (auto v = leer(k.antes); v && c.texAntes().isEmpty()) {
+        c.setTexAntes(LimpiarValor(v->toString(), false));
     }
-    if (auto v = leer(ini, s, QStringLiteral("salto"))) {
-        c.setSalto(CLng(*v));
+    if (auto v = leer(k.salto)) {
+        c.setSalto(CLng(numero(*v)));
     }
-    if (auto v = leer(ini, s, QStringLiteral("Despues")); presenteNoVacio(v) && c.textDespues().isEmpty()) {
-        c.setTextDespues(LimpiarValor(*v, false));
+    if (auto v = leer(k.despues); presenteNoVacio(v) && c.textDespues().isEmpty()) {
+        c.setTextDespues(LimpiarValor(v->toString(), false));
     }
-    if (auto v = leer(ini, s, QStringLiteral("Antes Macro")); presenteNoVacio(v) && c.texAntesMacro().isEmpty()) {
-        c.setTexAntesMacro(LimpiarValor(*v, false));
+    if (auto v = leer(k.antesMacro); presenteNoVacio(v) && c.texAntesMacro().isEmpty()) {
+        c.setTexAntesMacro(LimpiarValor(v->toString(), false));
     }
-    if (auto v = leer(ini, s, QStringLiteral("Despues Macro")); presenteNoVacio(v) && c.textDespuesMacro().isEmpty()) {
-        c.setTextDespuesMacro(LimpiarValor(*v, false));
+    if (auto v = leer(k.despuesMacro); presenteNoVacio(v) && c.textDespuesMacro().isEmpty()) {
+        c.setTextDespuesMacro(LimpiarValor(v->toString(), false));
     }
-    if (auto v = leer(ini, s, QStringLiteral("Reemplazo"))) {
-        c.setReemplazo(*v == QStringLiteral("|") ? QStringLiteral(" ") : *v);
+    if (auto v = leer(k.reemplazo)) {
+        c.setReemplazo(*v == u"|" ? QStringLiteral(" ") : v->toString());
     }
-    if (auto v = leer(ini, s, QStringLiteral("Cifras")); presenteNoVacio(v)) {
+    if (auto v = leer(k.cifras); presenteNoVacio(v)) {
         cifras = v;
     }
-    if (auto v = leer(ini, s, QStringLiteral("PosX")); presenteNoVacio(v)) {
+    if (auto v = leer(k.posX); presenteNoVacio(v)) {
         if (const auto n = NumeroDeProyecto(*v)) {
             c.setPosX(*n);
         }
     }
-    if (auto v = leer(ini, s, QStringLiteral("PosY")); presenteNoVacio(v)) {
+    if (auto v = leer(k.posY); presenteNoVacio(v)) {
         if (const auto n = NumeroDeProyecto(*v)) {
             c.setPosY(*n);
         }
     }
-    if (auto v = leer(ini, s, QStringLiteral("TextoMacro")); presenteNoVacio(v)) {
-        c.setTexMacro(*v);
+    if (auto v = leer(k.textoMacro); presenteNoVacio(v)) {
+        c.setTexMacro(v->toString());
     }
     // The heads list shows the number with this many digits; a count that is no number stops the load there.
     if (cifras) {
-        c.setCifras(CInt(*cifras));
+        c.setCifras(CInt(numero(*cifras)));
     }
 }
 
 void aplicarSeccionEspecial(const IniFile& ini, ClsCabezas& c) {
-    if (auto v = leer(ini, kEspecial, QStringLiteral("Max"))) {
-        c.setMax(CInt(*v));
+    const ClavesCabeza& k = claves();
+    const qsizetype s = ini.posicionSeccion(nEspecial);
+    const auto leer = [&ini, s](const Nombre& clave) { return ini.vista(s, clave); };
+    if (auto v = leer(k.max)) {
+        c.setMax(CInt(numero(*v)));
     }
-    if (auto v = leer(ini, kEspecial, QStringLiteral("Min"))) {
-        c.setMin(CInt(*v));
+    if (auto v = leer(k.min)) {
+        c.setMin(CInt(numero(*v)));
     }
-    if (auto v = leer(ini, kEspecial, QStringLiteral("PosX")); presenteNoVacio(v)) {
+    if (auto v = leer(k.posX); presenteNoVacio(v)) {
         if (const auto n = NumeroDeProyecto(*v)) {
             c.setPosX(*n);
         }
     }
-    if (auto v = leer(ini, kEspecial, QStringLiteral("PosY")); presenteNoVacio(v)) {
+    if (auto v = leer(k.posY); presenteNoVacio(v)) {
         if (const auto n = NumeroDeProyecto(*v)) {
             c.setPosY(*n);
         }
     }
-    if (auto v = leer(ini, kEspecial, QStringLiteral("Grados"))) {
-        c.setGrados(CInt(*v));
+    if (auto v = leer(k.grados)) {
+        c.setGrados(CInt(numero(*v)));
     }
-    if (auto v = leer(ini, kEspecial, QStringLiteral("Antes")); v && c.texAntes().isEmpty()) {
-        c.setTexAntes(LimpiarValor(*v, false));
+    if (auto v = leer(k.antes); v && c.texAntes().isEmpty()) {
+        c.setTexAntes(LimpiarValor(v->toString(), false));
     }
-    if (auto v = leer(ini, kEspecial, QStringLiteral("Despues")); v && c.textDespues().isEmpty()) {
-        c.setTextDespues(LimpiarValor(*v, false));
+    if (auto v = leer(k.despues); v && c.textDespues().isEmpty()) {
+        c.setTextDespues(LimpiarValor(v->toString(), false));
     }
-    if (auto v = leer(ini, kEspecial, QStringLiteral("Especial")); v && c.Especial().isEmpty()) {
-        c.setEspecial(*v);
+    if (auto v = leer(k.especial); v && c.Especial().isEmpty()) {
+        c.setEspecial(v->toString());
     }
     // The copies option chosen by max must exist (one to ten copies).
     if (c.max() < 0 || c.max() > 9) {
@@ -216,7 +279,13 @@ void aplicarSeccionEspecial(const IniFile& ini, ClsCabezas& c) {
 }
 
 bool tieneEspecial(const IniFile& ini) {
-    return leer(ini, kEspecial, QStringLiteral("Nombre")).value_or(QString()) == kNombreEspecial;
+    return ini.vista(nEspecial, nNombre).value_or(QStringView()) == kNombreEspecial;
+}
+
+// The Nombre of section i, read in place.
+std::optional<QStringView> nombreSeccion(const IniFile& ini, int i) {
+    const TextoNumerado s(u"", i);
+    return ini.vista(Nombre(s.vista()), nNombre);
 }
 
 int aEntero(const QString& texto) {
@@ -229,35 +298,32 @@ int aEntero(const QString& texto) {
 
 // A heads count the field list takes as the file's own: a number from 0 to ten million.
 bool conteoDeCampos(const QString& v) {
-    if (!EsNumerico(v)) {
-        return false;
-    }
-    const double d = CDbl(v);
-    return d >= 0 && d <= 1e7;
+    const std::optional<double> d = LeerNumero(v);
+    return d && *d >= 0 && *d <= 1e7;
 }
 
 // The field list asks for at most as many names as a 16-bit count holds.
 constexpr int kMaxNombresCampos = 32767;
 
 void leerCampos(const IniFile& ini, EstadoLectura& l) {
-    const auto nombre = [&](int i) { return ini.valor(QString::number(i), QStringLiteral("Nombre")); };
     if (const auto contado = conteoGuardado(ini, Conteo::Cabezas, Orden::GeneralPrimero, conteoDeCampos)) {
-        l.camposPropios = int(CDbl(*contado));
+        l.camposPropios = int(numero(*contado));
     } else {
         // Without a stored count the file owns the heads it names in a row.
         int n = 0;
-        while (nombre(n)) {
+        while (nombreSeccion(ini, n)) {
             ++n;
         }
         l.camposPropios = n;
     }
     const int hasta = std::min(l.camposPropios, kMaxNombresCampos);
+    l.nombresCampos.reserve(hasta);
     for (int i = 0; i < hasta; ++i) {
-        const auto n = nombre(i);
+        const auto n = nombreSeccion(ini, i);
         if (!n) {
             break;
         }
-        l.nombresCampos.append(*n);
+        l.nombresCampos.append(n->toString());
     }
     l.especial = tieneEspecial(ini);
     l.cabezasGuardadas = conteoGuardado(ini, Conteo::Cabezas, Orden::AntiguoPrimero);
@@ -272,36 +338,96 @@ TablaTextos leerFilas(const IniFile& ini, int columnas, int paginas, std::vector
     if (celdasPorFila) {
         celdasPorFila->assign(std::size_t(paginas), 0);
     }
+    const qsizetype grid = ini.posicionSeccion(nGrid);
+    if (grid < 0) {
+        return filas;
+    }
+    std::vector<QStringView> partes;
     for (int r = 1; r <= paginas; ++r) {
-        const auto valor = ini.valor(QStringLiteral("Grid"), QStringLiteral("fila ") + QString::number(r));
+        const TextoNumerado clave(u"fila ", r);
+        const std::optional<QStringView> valor = ini.vista(grid, Nombre(clave.vista()));
         if (!valor || valor->isEmpty()) {
             continue;
         }
-        const QStringList celdas = valor->split(u'\\');
-        if (celdasPorFila) {
-            (*celdasPorFila)[std::size_t(r - 1)] = int(celdas.size());
-        }
-        for (qsizetype k = 0; k < celdas.size(); ++k) {
-            // Surplus cells all land in the last column, which keeps the row's last one.
-            const int columna = int(std::min<qsizetype>(k, columnas - 1));
-            if (k >= columnas - 1 && k + 1 < celdas.size()) {
-                continue;
+        partes.clear();
+        for (qsizetype inicio = 0;;) {
+            const qsizetype barra = valor->indexOf(u'\\', inicio);
+            partes.push_back(valor->sliced(inicio, (barra < 0 ? valor->size() : barra) - inicio));
+            if (barra < 0) {
+                break;
             }
-            filas.setTexto(r - 1, columna, celdas.at(k));
+            inicio = barra + 1;
         }
+        const qsizetype cantidad = qsizetype(partes.size());
+        if (celdasPorFila) {
+            (*celdasPorFila)[std::size_t(r - 1)] = int(cantidad);
+        }
+        // Surplus cells all land in the last column, which keeps the row's last one.
+        TablaTextos::Fila fila;
+        const qsizetype usadas = std::min<qsizetype>(cantidad, columnas);
+        fila.reserve(size_t(usadas));
+        for (qsizetype k = 0; k < usadas; ++k) {
+            const QStringView celda = k == columnas - 1 ? partes.back() : partes[size_t(k)];
+            if (!celda.isEmpty()) {
+                fila.push_back(TablaTextos::Celda{int(k), celda.toString()});
+            }
+        }
+        filas.setFila(r - 1, std::move(fila));
     }
     return filas;
 }
 
 } // namespace
 
-std::optional<double> NumeroDeProyecto(const QString& texto) {
-    const QString t = texto.trimmed();
+namespace {
+
+// "-12", "12.5", "12,5": ASCII digits with at most one separator between them, read without a locale.
+std::optional<double> numeroSimple(QStringView t) {
+    char b[40];
+    if (t.isEmpty() || t.size() > qsizetype(sizeof b)) {
+        return std::nullopt;
+    }
+    qsizetype i = t.front() == u'-' ? 1 : 0;
+    bool separador = false;
+    bool digitoAntes = false;
+    bool digitoDespues = false;
+    b[0] = '-';
+    for (qsizetype j = i; j < t.size(); ++j) {
+        const char16_t c = t[j].unicode();
+        if (c >= u'0' && c <= u'9') {
+            (separador ? digitoDespues : digitoAntes) = true;
+            b[j] = char(c);
+        } else if ((c == u'.' || c == u',') && !separador) {
+            separador = true;
+            b[j] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitoAntes || (separador && !digitoDespues)) {
+        return std::nullopt;
+    }
+    double v = 0;
+    const auto r = std::from_chars(b, b + t.size(), v);
+    // A negative zero keeps the slow road, which decides its sign.
+    if (r.ec != std::errc() || r.ptr != b + t.size() || (v == 0 && i == 1)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+} // namespace
+
+std::optional<double> NumeroDeProyecto(QStringView texto) {
+    const QStringView t = texto.trimmed();
+    if (const auto v = numeroSimple(t)) {
+        return v;
+    }
     // One separator, whichever it is, is the decimal one: the file keeps its writer's locale.
     const qsizetype comas = t.count(u',');
     const qsizetype puntos = t.count(u'.');
     if (comas + puntos <= 1) {
-        QString c = t;
+        QString c = t.toString();
         c.replace(u',', u'.');
         bool ok = false;
         const double v = QLocale::c().toDouble(c, &ok);
@@ -309,10 +435,7 @@ std::optional<double> NumeroDeProyecto(const QString& texto) {
             return v;
         }
     }
-    if (EsNumerico(t)) {
-        return CDbl(t);
-    }
-    return std::nullopt;
+    return LeerNumero(t);
 }
 
 bool SentidoVerdadero(const QString& texto) {
@@ -333,22 +456,37 @@ ClaseArchivoProyecto ClasificarArchivoProyecto(const DescripcionTrabajo& trabajo
     return trabajo.esTexto() ? ClaseArchivoProyecto::Texto : ClaseArchivoProyecto::Numerico;
 }
 
-std::vector<MarcaGuardada> MarcasGuardadas(const QString& check) {
+std::vector<MarcaGuardada> MarcasGuardadas(QStringView check) {
     std::vector<MarcaGuardada> marcas;
     // What stands before the first "|" is no mark.
-    qsizetype separador = check.indexOf(u'|');
-    if (separador < 0) {
+    const qsizetype primera = check.indexOf(u'|');
+    if (primera < 0) {
         return marcas;
     }
-    marcas.reserve(std::size_t(check.size() / 2));
-    while (separador >= 0) {
-        const qsizetype inicio = separador + 1;
-        separador = check.indexOf(u'|', inicio);
-        const QStringView parte =
-            QStringView(check).sliced(inicio, (separador < 0 ? check.size() : separador) - inicio);
-        marcas.push_back(parte == u"S" ? MarcaGuardada::Si : (parte == u"N" ? MarcaGuardada::No : MarcaGuardada::Otra));
+    marcas.reserve(std::size_t((check.size() - primera) / 2 + 1));
+    const char16_t* p = check.utf16();
+    const qsizetype n = check.size();
+    const auto marca = [](char16_t c) {
+        return c == u'S' ? MarcaGuardada::Si : (c == u'N' ? MarcaGuardada::No : MarcaGuardada::Otra);
+    };
+    qsizetype inicio = primera + 1;
+    for (;;) {
+        // One letter and the next "|", the usual part, without a search.
+        if (inicio + 1 < n && p[inicio + 1] == u'|' && p[inicio] != u'|') {
+            marcas.push_back(marca(p[inicio]));
+            inicio += 2;
+            continue;
+        }
+        qsizetype fin = inicio;
+        while (fin < n && p[fin] != u'|') {
+            ++fin;
+        }
+        marcas.push_back(fin - inicio == 1 ? marca(p[inicio]) : MarcaGuardada::Otra);
+        if (fin >= n) {
+            return marcas;
+        }
+        inicio = fin + 1;
     }
-    return marcas;
 }
 
 CantidadesProyecto LeerCantidadesProyecto(const IniFile& ini) {
@@ -362,11 +500,11 @@ CantidadesProyecto LeerCantidadesProyecto(const IniFile& ini) {
 std::optional<QStringList> LeerNombresCampos(const IniFile& ini, int cantidad) {
     QStringList nombres;
     for (int i = 0; i < cantidad; ++i) {
-        const auto n = ini.valor(QString::number(i), QStringLiteral("Nombre"));
+        const auto n = nombreSeccion(ini, i);
         if (!n) {
             return std::nullopt;
         }
-        nombres.append(*n);
+        nombres.append(n->toString());
     }
     if (tieneEspecial(ini)) {
         nombres.append(kNombreEspecial);
@@ -389,7 +527,8 @@ void LeerCabezasProyecto(const IniFile& ini, DescripcionTrabajo& trabajo) {
         trabajo.cabezas.reserve(static_cast<std::size_t>(trabajo.lectura.cabezasEsperadas));
         for (int i = 0; i < cantidad; ++i) {
             trabajo.cabezas.push_back(NuevaCabezaVacia());
-            aplicarSeccionCabeza(ini, QString::number(i), *trabajo.cabezas.back());
+            const TextoNumerado s(u"", i);
+            aplicarSeccionCabeza(ini, ini.posicionSeccion(Nombre(s.vista())), *trabajo.cabezas.back());
         }
         if (especial) {
             trabajo.cabezas.push_back(NuevaCabezaVacia());
@@ -420,12 +559,13 @@ DescripcionTrabajo LeerArchivoProyecto(const IniFile& ini) {
     DescripcionTrabajo t;
     t.lectura.ruta = ini.ruta();
     t.lectura.existe = true;
-    t.general.salto = ini.valor(kGeneral, QStringLiteral("Salto")).value_or(QString());
-    t.general.comentario = ini.valor(kGeneral, QStringLiteral("Comentario")).value_or(QString());
+    static const Nombre salto(u"Salto"), comentario(u"Comentario"), check(u"check"), sentido(u"Sentido"), modo(u"Modo");
+    t.general.salto = leer(ini, nGeneral, salto).value_or(QString());
+    t.general.comentario = leer(ini, nGeneral, comentario).value_or(QString());
     const CantidadesProyecto cantidades = LeerCantidadesProyecto(ini);
     t.general.cabezas = cantidades.cabezas;
     t.general.paginas = cantidades.paginas;
-    t.marcas = MarcasGuardadas(ini.valor(QStringLiteral("Grid"), QStringLiteral("check")).value_or(QString()));
+    t.marcas = MarcasGuardadas(ini.vista(nGrid, check).value_or(QStringView()));
     leerCampos(ini, t.lectura);
 
     const std::optional<QString> declarado = tipoDeclarado(ini);
@@ -436,11 +576,10 @@ DescripcionTrabajo LeerArchivoProyecto(const IniFile& ini) {
         return t;
     }
     t.tipo = tipo;
-    t.sentido = SentidoVerdadero(ini.valor(kGeneral, QStringLiteral("Sentido")).value_or(QString()));
+    t.sentido = SentidoVerdadero(leer(ini, nGeneral, sentido).value_or(QString()));
     if (tipo == kTipoNumerico) {
         t.cabezasNumericas = true;
-        t.general.modoSerie =
-            ini.valor(kGeneral, QStringLiteral("Modo")).value_or(QString()) == QStringLiteral("Serie");
+        t.general.modoSerie = ini.vista(nGeneral, modo).value_or(QStringView()) == u"Serie";
         LeerCabezasProyecto(ini, t);
         return t;
     }
@@ -450,7 +589,7 @@ DescripcionTrabajo LeerArchivoProyecto(const IniFile& ini) {
     const int paginas = std::clamp(aEntero(cantidades.paginas), 0, kMaxPaginas);
     for (int i = 0; i < columnas; ++i) {
         t.cabezas.push_back(NuevaCabezaVacia());
-        t.cabezas.back()->setNombre(ini.valor(QString::number(i), QStringLiteral("Nombre")).value_or(QString()));
+        t.cabezas.back()->setNombre(nombreSeccion(ini, i).value_or(QStringView()).toString());
     }
     t.lectura.cabezasEsperadas = std::max(columnas, 0);
     t.filas = leerFilas(ini, columnas, paginas, &t.lectura.celdasPorFila);

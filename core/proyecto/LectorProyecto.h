@@ -16,7 +16,7 @@ enum class MarcaGuardada : uint8_t;
 
 // A number as a project file keeps it, written with either decimal separator (files carry the locale of
 // the machine that wrote them); nothing when the text is no number.
-std::optional<double> NumeroDeProyecto(const QString& texto);
+std::optional<double> NumeroDeProyecto(QStringView texto);
 
 // True for "True" or "Verdadero" in any letter case.
 bool SentidoVerdadero(const QString& texto);
@@ -26,7 +26,7 @@ enum class ClaseArchivoProyecto { NoExiste, Numerico, Texto, SinTipo, Desconocid
 ClaseArchivoProyecto ClasificarArchivoProyecto(const DescripcionTrabajo& trabajo);
 
 // The marks of a saved check string ("|S|N|..."): part i after the first "|" is the mark of record i.
-std::vector<MarcaGuardada> MarcasGuardadas(const QString& check);
+std::vector<MarcaGuardada> MarcasGuardadas(QStringView check);
 
 // The counts for the step-1 spin boxes: General Cabezas / Paginas, else Num upCabezas / upPag, else "1".
 struct CantidadesProyecto {

@@ -92,6 +92,26 @@ void TablaTextos::setTexto(int fila, int columna, const QString& texto) {
     ++m_guardadas;
 }
 
+void TablaTextos::setFila(int fila, Fila celdas) {
+    if (fila < 0 || fila >= m_filas) {
+        return;
+    }
+    std::erase_if(celdas,
+                  [this](const Celda& c) { return c.texto.isEmpty() || c.columna < 0 || c.columna >= m_columnas; });
+    const bool alFinal = m_conTexto.empty() || std::prev(m_conTexto.end())->first < fila;
+    if (!alFinal) {
+        if (const auto it = m_conTexto.find(fila); it != m_conTexto.end()) {
+            m_guardadas -= qsizetype(it->second.size());
+            m_conTexto.erase(it);
+        }
+    }
+    if (celdas.empty()) {
+        return;
+    }
+    m_guardadas += qsizetype(celdas.size());
+    m_conTexto.emplace_hint(alFinal ? m_conTexto.end() : m_conTexto.lower_bound(fila), fila, std::move(celdas));
+}
+
 const TablaTextos::Fila& TablaTextos::celdas(int fila) const {
     const auto it = m_conTexto.find(fila);
     return it == m_conTexto.end() ? filaVacia() : it->second;

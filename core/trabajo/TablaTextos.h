@@ -32,6 +32,9 @@ public:
     const QString& texto(int fila, int columna) const;
     // An empty text frees the cell; a cell outside the table is ignored.
     void setTexto(int fila, int columna, const QString& texto);
+    // Sets a whole row from its cells with text, in column order and inside the table (a reader filling
+    // the rows in turn: a row after the last one goes in without a search).
+    void setFila(int fila, Fila celdas);
     // The cells of a row that hold text, in column order.
     const Fila& celdas(int fila) const;
     // Every cell of a row, as wide as the table.

@@ -1,8 +1,12 @@
 #include "core/base/Numeros.h"
 #include "core/base/ErrorEjecucion.h"
 
+#include <bit>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,62 @@ TEST(Numeros, ValReadsTheLeadingNumberWithAFullStop) {
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("abc")), 0);
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("1 2 3")), 123);
     EXPECT_DOUBLE_EQ(Val(QStringLiteral("-7,5")), -7);
+}
+
+// Most numbers are written without the formatting library; they must give its very text.
+TEST(Numeros, TextoNumeroIsTheLibraryText) {
+    LocaleFijo l(QLocale(QLocale::Spanish, QLocale::Spain));
+    std::vector<double> casos = {0,
+                                 -0.0,
+                                 1,
+                                 -1,
+                                 7,
+                                 10,
+                                 100,
+                                 12345,
+                                 -99999,
+                                 2147483647.0,
+                                 -2147483648.0,
+                                 4294967296.0,
+                                 999999999999999.0,
+                                 -999999999999999.0,
+                                 1e15,
+                                 1e15 + 2,
+                                 -1e15,
+                                 1e16,
+                                 1e21,
+                                 12.5,
+                                 -0.5,
+                                 0.1,
+                                 0.2 + 0.1,
+                                 1.0 / 3,
+                                 2.0 / 3,
+                                 0.0001,
+                                 0.00012345,
+                                 0.00001,
+                                 -0.000099999,
+                                 123456789012345.5,
+                                 12345678901234.25,
+                                 99999999999999.95,
+                                 999999999999999.9,
+                                 0.999999999999999,
+                                 0.9999999999999999,
+                                 1.0000000000000002,
+                                 5e-324,
+                                 1.7976931348623157e308,
+                                 3.14159,
+                                 -273.15,
+                                 1e-4 * 3,
+                                 1234.5678};
+    std::mt19937_64 azar(19);
+    for (int i = 0; i < 20000; ++i) {
+        const double escala = std::pow(10.0, double(azar() % 8));
+        casos.push_back(double(int64_t(azar() % 2000000000) - 1000000000) / escala); // positions as typed
+        casos.push_back(std::bit_cast<double>(azar() & 0x7FEFFFFFFFFFFFFFull));      // any finite double
+    }
+    for (const double v : casos) {
+        ASSERT_EQ(TextoNumero(v), QString::number(v, 'G', 15).replace(u'.', u',')) << v;
+    }
 }
 
 TEST(Numeros, TextoNumeroIsTheClassicText) {

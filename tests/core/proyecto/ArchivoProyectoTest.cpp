@@ -135,6 +135,31 @@ TEST_F(ArchivoProyecto, RowsWrittenOneAtATimeGiveTheBytesOfTheWholeFile) {
     EXPECT_EQ(escrito, codificarWindows1252(ConstruirArchivoProyecto(t).texto()));
 }
 
+// The file is written straight to bytes; it must hold what the file built key by key holds, for the
+// values that ask most of it.
+TEST_F(ArchivoProyecto, WrittenBytesAreThoseOfTheFileBuiltInMemory) {
+    const QString ruta = dir.ruta(QStringLiteral("raro.vqz"));
+    const auto comparar = [&](const DescripcionTrabajo& t, const char* caso) {
+        ASSERT_TRUE(EscribirArchivoProyecto(t, ruta)) << caso;
+        EXPECT_EQ(leerArchivo(ruta), codificarWindows1252(ConstruirArchivoProyecto(t).texto())) << caso;
+    };
+    DescripcionTrabajo t = trabajoNumerico();
+    t.cabezas[0]->setNombre(QStringLiteral("l\u00EDnea\r\ncortada \u20AC \u4E2D \U0001F600"));
+    t.cabezas[0]->setTexMacro(QStringLiteral("  blancos  "));
+    t.cabezas[1]->setPosX(-0.0);
+    t.cabezas[1]->setPosY(1e15);
+    t.general.comentario = QStringLiteral("a\nb\rc=d;[e]");
+    // Marks long enough to go in pieces, with a character outside the basic plane on a piece's edge.
+    t.check = QString((1 << 20) - 1, u'S') + QStringLiteral("\U0001F600|N\r\n|S");
+    comparar(t, "odd values");
+    t.cabezas.push_back(t.cabezas.back()); // a second copies head rewrites the first one's keys
+    comparar(t, "two copies heads");
+    t.cabezas.insert(t.cabezas.begin() + 1, CabezaPtr());
+    comparar(t, "a missing head");
+    t.cabezasNumericas = false;
+    comparar(t, "names only");
+}
+
 TEST_F(ArchivoProyecto, NumericRoundTripGivesBackHeadsSettingsAndMarks) {
     const DescripcionTrabajo original = trabajoNumerico();
     const QString ruta = dir.ruta(QStringLiteral("lista.vqz"));

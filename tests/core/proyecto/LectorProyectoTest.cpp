@@ -5,6 +5,7 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "support/CarpetaTemporal.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +209,42 @@ TEST_F(LectorProyecto, ProjectNumbersWithEitherSeparator) {
     EXPECT_EQ(NumeroDeProyecto(QStringLiteral("12.5")), 12.5);
 }
 
+// Plain numbers are read without a locale; they must give the very double the C locale reads.
+TEST_F(LectorProyecto, PlainProjectNumbersReadAsTheCLocaleReadsThem) {
+    const char* casos[] = {"0",
+                           "-0",
+                           "0,0",
+                           "-0.0",
+                           "007",
+                           "12.5",
+                           "-3,25",
+                           "0.1",
+                           "0,3",
+                           "1e5",
+                           "+4",
+                           ".5",
+                           "5.",
+                           "-",
+                           "1.7976931348623157",
+                           "123456789012345678901234567890",
+                           "2.2250738585072014",
+                           "9007199254740993",
+                           "0.30000000000000004441",
+                           "-987654,321"};
+    for (const char* texto : casos) {
+        QString c = QString::fromLatin1(texto);
+        c.replace(u',', u'.');
+        bool ok = false;
+        const double esperado = QLocale::c().toDouble(c, &ok);
+        const std::optional<double> leido = NumeroDeProyecto(QString::fromLatin1(texto));
+        ASSERT_EQ(leido.has_value(), ok || EsNumerico(QString::fromLatin1(texto))) << texto;
+        if (ok) {
+            EXPECT_EQ(*leido, esperado) << texto;
+            EXPECT_EQ(std::signbit(*leido), std::signbit(esperado)) << texto;
+        }
+    }
+}
+
 TEST_F(LectorProyecto, PositionsThatAreNoNumberDoNotStopTheLoad) {
     const DescripcionTrabajo t = LeerArchivoProyecto(
         desdeTexto("[General]\nTipo=Numerico\nCabezas=2\n[0]\nNombre=a\nPosX=12.5\nPosY=lejos\n[1]\nNombre=b\n"
@@ -269,6 +306,10 @@ TEST_F(LectorProyecto, SavedMarks) {
         {"|S|N|S", {M::Si, M::No, M::Si}},
         {"x|N||s|S", {M::No, M::Otra, M::Otra, M::Si}}, // before the first "|" is no mark
         {"|S|", {M::Si, M::Otra}},
+        {"|S|NN|N|", {M::Si, M::Otra, M::No, M::Otra}},
+        {"||S||", {M::Otra, M::Si, M::Otra, M::Otra}},
+        {"|", {M::Otra}},
+        {"S|N", {M::No}},
         {"Vacio", {}},
         {"", {}},
     };
