@@ -143,7 +143,7 @@ void frmMain::PasoDosAdelante() {
         if (!m_c.lista2 || m_c.lista2->isHidden()) {
             return;
         }
-        if (!RangoCompletoAsignado(m_e, CLng(TextoPaginas(m_c)))) {
+        if (!RangoCompletoAsignado(m_e, m_e.mConteoPaginas.valor())) {
             CargarListaCabezales(*this);
             m_c.lista2->setFocus();
             setAnteriorHabilitado(true);
@@ -175,8 +175,8 @@ void frmMain::PasoDosAdelante() {
     } else {
         m_c.Frame19->show();
         m_c.Frame19->raise();
-        m_c.txtColumns->setText(QString::number(CLng(TextoCabezas(m_c))));
-        m_c.txtRows->setText(QString::number(CLng(TextoPaginas(m_c))));
+        m_c.txtColumns->setText(QString::number(m_e.mConteoCabezas.valor()));
+        m_c.txtRows->setText(QString::number(m_e.mConteoPaginas.valor()));
         cmdSet_Click(*this);
     }
 }

@@ -3,7 +3,6 @@
 
 #include "app/EnlaceAsistente.h"
 #include "app/EnlaceCabezas.h"
-#include "app/Paso1Propios.h"
 #include "app/frmMain.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "core/base/ErrorEjecucion.h"
@@ -174,8 +173,8 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     e.mTipoProyecto = kTipoTexto;
     int32_t cabezas = 0;
     int32_t paginas = 0;
-    seguir([&] { cabezas = CLng(TextoCabezas(c)); });
-    seguir([&] { paginas = CLng(TextoPaginas(c)); });
+    seguir([&] { cabezas = e.mConteoCabezas.valor(); });
+    seguir([&] { paginas = e.mConteoPaginas.valor(); });
     QString ruta = archivo;
     seguir([&] { CargarGrilla(ventana, cabezas, paginas, ruta); });
     e.mSentido = t.sentido;

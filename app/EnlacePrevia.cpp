@@ -1,10 +1,8 @@
 #include "app/EnlacePrevia.h"
 
-#include "app/Paso1Propios.h"
 #include "app/frmMain.h"
 #include "app/paso3/PreviaRegistros.h"
 #include "core/base/Lenguaje.h"
-#include "core/base/Numeros.h"
 #include "platform/MsgBox.h"
 #include "widgets/McListBox/McListBox.h"
 
@@ -36,7 +34,7 @@ ResultadoLlenado LlenarPrevia(frmMain& ventana, std::span<const MarcaGuardada> m
     trabajo.Grid1 = c.Grid1;
     trabajo.marcas = marcas;
     OpcionesNumeracion& o = trabajo.numeracion;
-    o.paginas = EsNumerico(TextoPaginas(c)) ? CLng(TextoPaginas(c)) : 0;
+    o.paginas = e.mConteoPaginas.numerico() ? e.mConteoPaginas.valor() : 0;
     o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
     for (int i = 0; i < 3; ++i) {
         if (c.Option3[i]->isChecked()) {

@@ -26,6 +26,7 @@
 #include "widgets/common/NombresAccesibles.h"
 #include "widgets/common/PropertyBag.h"
 #include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,6 +52,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_cliente);
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
+    // The counts live in the job state as numbers, read from their boxes before any other handler runs.
+    for (const auto& [caja, conteo] :
+         {std::pair{m_c.upCabezas, &m_e.mConteoCabezas}, std::pair{m_c.upPag, &m_e.mConteoPaginas}}) {
+        conteo->leer(caja->Text());
+        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
+    }
     crearMenus();
     m_filtroAyuda = new FiltroAyudaEstado(this);
     m_filtroAyuda->instalar(m_cliente);

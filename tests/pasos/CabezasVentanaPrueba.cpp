@@ -147,7 +147,11 @@ CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>())
     enlaces.MostrarEstado = [this](const QString& t) { estados.push_back(t); };
     ed = std::make_unique<EditoresCabezas>(estado, c, enlaces);
     ed->conectar();
-    upCabezas->alCambiar = [this] { ed->upCabezas_Change(); };
+    // The window keeps the heads count in the job state as its box changes, before any other handler.
+    upCabezas->alCambiar = [this] {
+        estado.mConteoCabezas.leer(upCabezas->Text());
+        ed->upCabezas_Change();
+    };
     txEdit.alCambiar = [this] { ed->txEdit_Change(); };
     raiz->show();
     c.picEspecial->hide();

@@ -51,6 +51,9 @@ protected:
             return b;
         };
         c.upPag = up("upPag", "10");
+        // The window keeps the pages count in the job state as its box changes.
+        estado.mConteoPaginas.leer(c.upPag->Text());
+        QObject::connect(c.upPag, &upDown::Change, &ventana, [this] { estado.mConteoPaginas.leer(c.upPag->Text()); });
         c.upMin = up("upMin", "0");
         c.upTope = up("upTope", "0");
         c.upcifras = up("upcifras", "1");
