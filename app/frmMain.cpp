@@ -54,7 +54,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ConstruirDisenoMain(m_cliente, m_c);
     // The counts live in the job state as numbers, read from their boxes before any other handler runs.
     for (const auto& [caja, conteo] :
-         {std::pair{m_c.upCabezas, &m_e.mConteoCabezas}, std::pair{m_c.upPag, &m_e.mConteoPaginas}}) {
+         {std::pair{m_c.upCabezas, &m_e.mConteoCabezas}, std::pair{m_c.upPag, &m_e.mConteoPaginas},
+          std::pair{m_c.upMin, &m_e.mInicioRango}, std::pair{m_c.upTope, &m_e.mFinRango}}) {
         conteo->leer(caja->Text());
         connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
     }

@@ -4,10 +4,12 @@
 
 void ConteoTrabajo::leer(const QString& texto) {
     m_valor = 0;
+    m_numero = 0;
     m_error.reset();
     m_numerico = EsNumerico(texto);
     try {
-        m_valor = CLng(texto);
+        m_numero = CDbl(texto);
+        m_valor = CLng(m_numero);
     } catch (const ErrorEjecucion& e) {
         m_error = e;
     }

@@ -35,6 +35,8 @@ struct EstadoTrabajo {
     QStringList mTextosCopias;     // copy labels; element 0 empty, element k the label of copy k
     ConteoTrabajo mConteoCabezas;  // the heads count of step 1 (upCabezas), as the user set it
     ConteoTrabajo mConteoPaginas;  // the pages count of step 1 (upPag), as the user set it
+    ConteoTrabajo mInicioRango;    // the first number of the selected head's range (upMin)
+    ConteoTrabajo mFinRango;       // the last number of the selected head's range (upTope)
     float mZoom = 0;
 };
 

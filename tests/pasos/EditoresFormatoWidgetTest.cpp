@@ -51,11 +51,15 @@ protected:
             return b;
         };
         c.upPag = up("upPag", "10");
-        // The window keeps the pages count in the job state as its box changes.
-        estado.mConteoPaginas.leer(c.upPag->Text());
-        QObject::connect(c.upPag, &upDown::Change, &ventana, [this] { estado.mConteoPaginas.leer(c.upPag->Text()); });
         c.upMin = up("upMin", "0");
         c.upTope = up("upTope", "0");
+        // The window keeps these boxes' numbers in the job state as they change, before any other handler.
+        for (const auto& [caja, conteo] :
+             {std::pair{c.upPag, &estado.mConteoPaginas}, std::pair{c.upMin, &estado.mInicioRango},
+              std::pair{c.upTope, &estado.mFinRango}}) {
+            conteo->leer(caja->Text());
+            QObject::connect(caja, &upDown::Change, &ventana, [caja, conteo] { conteo->leer(caja->Text()); });
+        }
         c.upcifras = up("upcifras", "1");
         c.Text3 = caja("Text3", "0");
         c.chCifras = new QCheckBox(&ventana);
