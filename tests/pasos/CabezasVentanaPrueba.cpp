@@ -147,11 +147,13 @@ CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>())
     enlaces.MostrarEstado = [this](const QString& t) { estados.push_back(t); };
     ed = std::make_unique<EditoresCabezas>(estado, c, enlaces);
     ed->conectar();
-    // The window keeps the heads count in the job state as its box changes, before any other handler.
+    // The window keeps the counts in the job state as their boxes change, before any other handler.
     upCabezas->alCambiar = [this] {
         estado.mConteoCabezas.leer(upCabezas->Text());
         ed->upCabezas_Change();
     };
+    estado.mConteoPaginas.leer(upPag->Text());
+    upPag->alCambiar = [this] { estado.mConteoPaginas.leer(upPag->Text()); };
     txEdit.alCambiar = [this] { ed->txEdit_Change(); };
     raiz->show();
     c.picEspecial->hide();

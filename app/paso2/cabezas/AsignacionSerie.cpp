@@ -39,7 +39,7 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
                                  QStringLiteral("The gap between blocks must be a number."));
             return r;
         }
-        if (!EsNumerico(p.paginas)) {
+        if (!p.paginas) {
             r.error = textoError(QStringLiteral("La cantidad de páginas debe ser un número."),
                                  QStringLiteral("The number of pages must be a number."));
             return r;
@@ -51,7 +51,7 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
             return r;
         }
         salto = int64_t(s);
-        paginas = CDbl(p.paginas);
+        paginas = *p.paginas;
     }
     bool primero = true;
     int64_t finAnterior = 0;

@@ -84,7 +84,8 @@ void EditoresCabezas::btSeries_Click() {
     p.inicio = m_c.upMin->Value();
     p.fin = m_c.upTope->Value();
     p.salto = texto(m_c.Text3);
-    p.paginas = m_c.upPag ? m_c.upPag->Text() : QString();
+    if (m_c.upPag && m_estado.mConteoPaginas.numerico())
+        p.paginas = m_estado.mConteoPaginas.numero();
     p.bloques = m_c.lista2->SelCount() == 1;
     p.autocompletarCifras = m_c.chCifras && m_c.chCifras->isChecked();
     p.cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
