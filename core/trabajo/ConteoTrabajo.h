@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-// A count or position the user sets in a number box, read from the box's text once each time the text changes. A text
-// that is no number, or a number beyond 32 bits, keeps the error reading it raised: a reader asking for
-// the count meets that error at the moment it met it reading the text.
+// A count or position the user sets in a number box, read from the box's text once each time the text
+// changes. A text that is no number, or a number beyond 32 bits, keeps the error reading it raised: a
+// reader asking for the number meets that error at the moment it met it reading the text.
 class ConteoTrabajo {
 public:
     // Reads the text as a whole number, halves to even (as CLng does).
