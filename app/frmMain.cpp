@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -59,6 +60,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         conteo->leer(caja->Text());
         connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
     }
+    m_e.mSalto.leer(m_c.Text3->text());
+    connect(m_c.Text3, &QLineEdit::textChanged, this, [this](const QString& texto) { m_e.mSalto.leer(texto); });
     crearMenus();
     m_filtroAyuda = new FiltroAyudaEstado(this);
     m_filtroAyuda->instalar(m_cliente);

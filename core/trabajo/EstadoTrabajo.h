@@ -37,6 +37,7 @@ struct EstadoTrabajo {
     ConteoTrabajo mConteoPaginas;  // the pages count of step 1 (upPag), as the user set it
     ConteoTrabajo mInicioRango;    // the first number of the selected head's range (upMin)
     ConteoTrabajo mFinRango;       // the last number of the selected head's range (upTope)
+    ConteoTrabajo mSalto;          // the step between numbers, or the gap between blocks (Text3)
     float mZoom = 0;
 };
 

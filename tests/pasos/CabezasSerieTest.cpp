@@ -22,7 +22,7 @@ ParametrosSerie serie(int32_t inicio, int32_t fin, const QString& salto, const Q
     ParametrosSerie p;
     p.inicio = inicio;
     p.fin = fin;
-    p.salto = salto;
+    p.salto.leer(salto);
     if (EsNumerico(paginas))
         p.paginas = CDbl(paginas); // what the pages box's text reads as
     p.bloques = bloques;

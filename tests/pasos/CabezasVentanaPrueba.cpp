@@ -154,6 +154,8 @@ CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>())
     };
     estado.mConteoPaginas.leer(upPag->Text());
     upPag->alCambiar = [this] { estado.mConteoPaginas.leer(upPag->Text()); };
+    estado.mSalto.leer(c.Text3->text());
+    QObject::connect(c.Text3, &QLineEdit::textChanged, raiz.get(), [this](const QString& t) { estado.mSalto.leer(t); });
     txEdit.alCambiar = [this] { ed->txEdit_Change(); };
     raiz->show();
     c.picEspecial->hide();

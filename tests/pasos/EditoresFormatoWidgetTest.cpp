@@ -62,6 +62,9 @@ protected:
         }
         c.upcifras = up("upcifras", "1");
         c.Text3 = caja("Text3", "0");
+        estado.mSalto.leer(c.Text3->text());
+        QObject::connect(c.Text3, &QLineEdit::textChanged, &ventana,
+                         [this](const QString& t) { estado.mSalto.leer(t); });
         c.chCifras = new QCheckBox(&ventana);
         c.chCifras->setChecked(true);
         c.lista2 = new McListBox(&ventana);

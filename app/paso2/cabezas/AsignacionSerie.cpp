@@ -34,7 +34,7 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
     int64_t salto = 0;
     double paginas = 0;
     if (p.bloques) {
-        if (!EsNumerico(p.salto)) {
+        if (!p.salto.numerico()) {
             r.error = textoError(QStringLiteral("El salto entre bloques debe ser un número."),
                                  QStringLiteral("The gap between blocks must be a number."));
             return r;
@@ -44,7 +44,7 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
                                  QStringLiteral("The number of pages must be a number."));
             return r;
         }
-        const double s = std::nearbyint(CDbl(p.salto));
+        const double s = std::nearbyint(p.salto.numero());
         if (!cabe32(s)) {
             r.error = textoError(QStringLiteral("El salto entre bloques es demasiado grande."),
                                  QStringLiteral("The gap between blocks is too large."));

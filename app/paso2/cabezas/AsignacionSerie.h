@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/trabajo/ClsCabezas.h"
+#include "core/trabajo/ConteoTrabajo.h"
 
 // The pages count as its box's text reads; none when the text is no number.
 using PaginasSerie = std::optional<double>;
@@ -16,7 +17,7 @@ using PaginasSerie = std::optional<double>;
 struct ParametrosSerie {
     int32_t inicio = 0;   // upMin.Value
     int32_t fin = 0;      // upTope.Value
-    QString salto;        // Text3: the gap between consecutive blocks
+    ConteoTrabajo salto;  // Text3: the gap between consecutive blocks
     PaginasSerie paginas; // upPag's number
     bool bloques = false; // exactly one head selected: consecutive blocks, else the same range
     bool autocompletarCifras = false;

@@ -83,7 +83,7 @@ void EditoresCabezas::btSeries_Click() {
     ParametrosSerie p;
     p.inicio = m_c.upMin->Value();
     p.fin = m_c.upTope->Value();
-    p.salto = texto(m_c.Text3);
+    p.salto = m_estado.mSalto;
     if (m_c.upPag && m_estado.mConteoPaginas.numerico())
         p.paginas = m_estado.mConteoPaginas.numero();
     p.bloques = m_c.lista2->SelCount() == 1;
@@ -181,7 +181,7 @@ void EditoresCabezas::btAplicar_Click() {
         MsgBox(*aviso, vbOKOnly | vbExclamation);
 
     ParametrosManual p;
-    p.salto = texto(m_c.Text3);
+    p.salto = m_estado.mSalto;
     p.inicio = m_c.upMin->Value();
     p.fin = m_c.upTope->Value();
     p.antes = texto(m_c.txAntes);

@@ -28,12 +28,12 @@ constexpr ColorWin kFondoGris = 0xE0E0E0;
 constexpr ColorWin kFondoBlanco = 0xFFFFFF;
 
 // The step box as a number; a text that is no number (while it is being typed) counts as no step.
-int32_t saltoDe(const QLineEdit* caja) {
-    if (!caja || !EsNumerico(caja->text())) {
+int32_t saltoDe(const QLineEdit* caja, const ConteoTrabajo& salto) {
+    if (!caja || !salto.numerico()) {
         return 0;
     }
     try {
-        return CLng(caja->text());
+        return salto.valor();
     } catch (const ErrorEjecucion&) {
         return 0;
     }
@@ -106,7 +106,7 @@ void EditoresRango::upMin_Change() {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
         const bool hayActual = !m_c.lista2 || m_c.lista2->ListIndex() != -1;
-        const int32_t salto = saltoDe(m_c.Text3);
+        const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_c.automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
@@ -132,7 +132,7 @@ void EditoresRango::Text3_Change() {
         const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
-        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3), !m_c.automatico());
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !m_c.automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -163,7 +163,7 @@ void EditoresRango::MostrarTotalNumeros() {
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t fin = m_estado.mFinRango.valor();
-        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3), !m_c.automatico());
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !m_c.automatico());
         if (total) {
             m_c.lbEstado->setText(TextoTotalNumeros(*total));
         }
