@@ -140,7 +140,7 @@ void frmMain::PasoDosAdelante() {
         if (!m_c.lista2 || m_c.lista2->isHidden()) {
             return;
         }
-        if (!RangoCompletoAsignado(m_e, m_paso1->paginas())) {
+        if (!RangoCompletoAsignado(m_e, m_e.mConteoPaginas.valor())) {
             m_paso2->CargarListaCabezales();
             m_c.lista2->setFocus();
             setAnteriorHabilitado(true);
@@ -172,8 +172,8 @@ void frmMain::PasoDosAdelante() {
     } else {
         m_c.Frame19->show();
         m_c.Frame19->raise();
-        m_c.txtColumns->setText(QString::number(m_paso1->cabezas()));
-        m_c.txtRows->setText(QString::number(m_paso1->paginas()));
+        m_c.txtColumns->setText(QString::number(m_e.mConteoCabezas.valor()));
+        m_c.txtRows->setText(QString::number(m_e.mConteoPaginas.valor()));
         m_paso2->cmdSet_Click();
     }
 }

@@ -174,8 +174,8 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     e.mTipoProyecto = kTipoTexto;
     int32_t cabezas = 0;
     int32_t paginas = 0;
-    seguir([&] { cabezas = ventana.paso1().cabezas(); });
-    seguir([&] { paginas = ventana.paso1().paginas(); });
+    seguir([&] { cabezas = e.mConteoCabezas.valor(); });
+    seguir([&] { paginas = e.mConteoPaginas.valor(); });
     QString ruta = archivo;
     seguir([&] { CargarGrilla(ventana, cabezas, paginas, ruta); });
     e.mSentido = t.sentido;

@@ -44,7 +44,7 @@ TrabajoPrevia frmMain::trabajoPrevia() const {
     trabajo.proyectoTexto = m_paso1->texto();
     trabajo.Grid1 = c.Grid1;
     OpcionesNumeracion& o = trabajo.numeracion;
-    o.paginas = m_paso1->paginasNumericas() ? m_paso1->paginas() : 0;
+    o.paginas = m_e.mConteoPaginas.numerico() ? m_e.mConteoPaginas.valor() : 0;
     o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
     for (int i = 0; i < 3; ++i) {
         if (c.Option3[i]->isChecked()) {

@@ -28,11 +28,13 @@
 #include "widgets/common/NombresAccesibles.h"
 #include "widgets/common/PropertyBag.h"
 #include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -54,6 +56,15 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
     crearPaso1();
+    // The counts live in the job state as numbers, read from their boxes before any other handler runs.
+    for (const auto& [caja, conteo] :
+         {std::pair{m_c.upCabezas, &m_e.mConteoCabezas}, std::pair{m_c.upPag, &m_e.mConteoPaginas},
+          std::pair{m_c.upMin, &m_e.mInicioRango}, std::pair{m_c.upTope, &m_e.mFinRango}}) {
+        conteo->leer(caja->Text());
+        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
+    }
+    m_e.mSalto.leer(m_c.Text3->text());
+    connect(m_c.Text3, &QLineEdit::textChanged, this, [this](const QString& texto) { m_e.mSalto.leer(texto); });
     crearPasos3y4();
     crearMenus();
     m_filtroAyuda = new FiltroAyudaEstado(this);

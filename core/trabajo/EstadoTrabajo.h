@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/trabajo/ClsCabezas.h"
+#include "core/trabajo/ConteoTrabajo.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,11 @@ struct EstadoTrabajo {
     int16_t mContadorDespues = 0;  // series counter of the text after the number
     int16_t mCopias = 0;           // index of the chosen copies option (copies - 1)
     QStringList mTextosCopias;     // copy labels; element 0 empty, element k the label of copy k
+    ConteoTrabajo mConteoCabezas;  // the heads count of step 1 (upCabezas), as the user set it
+    ConteoTrabajo mConteoPaginas;  // the pages count of step 1 (upPag), as the user set it
+    ConteoTrabajo mInicioRango;    // the first number of the selected head's range (upMin)
+    ConteoTrabajo mFinRango;       // the last number of the selected head's range (upTope)
+    ConteoTrabajo mSalto;          // the step between numbers, or the gap between blocks (Text3)
     float mZoom = 0;
 };
 

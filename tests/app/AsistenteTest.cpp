@@ -1,5 +1,6 @@
 #include "VentanaPrueba.h"
 
+#include "core/base/ErrorEjecucion.h"
 #include "core/trabajo/factory.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
@@ -260,4 +261,30 @@ TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
         }
         EXPECT_EQ(e().mArchivo, proyecto);
     }
+}
+
+TEST_F(Asistente, TheCountsLiveInTheJobStateAsTheirBoxesChange) {
+    abrir();
+    c().upCabezas->setText(QStringLiteral("12"));
+    c().upPag->setText(QStringLiteral("250"));
+    EXPECT_EQ(e().mConteoCabezas.valor(), 12);
+    EXPECT_EQ(e().mConteoPaginas.valor(), 250);
+    // Beyond 32 bits the box keeps the text; a reader of the count meets the Overflow reading it gives.
+    c().upPag->setText(QStringLiteral("99999999999"));
+    ASSERT_EQ(c().upPag->Text(), QStringLiteral("99999999999"));
+    EXPECT_TRUE(e().mConteoPaginas.numerico());
+    try {
+        (void)e().mConteoPaginas.valor();
+        ADD_FAILURE() << "no Overflow";
+    } catch (const ErrorEjecucion& error) {
+        EXPECT_EQ(error.numero(), ErrorEjecucion::Desbordamiento);
+    }
+    // A new text job's table takes its size from the counts.
+    c().Option1[0]->setChecked(true);
+    c().Option2[1]->setChecked(true);
+    c().upPag->setText(QStringLiteral("7"));
+    c().upCabezas->setText(QStringLiteral("3"));
+    siguiente();
+    EXPECT_EQ(c().txtColumns->text(), QStringLiteral("3"));
+    EXPECT_EQ(c().txtRows->text(), QStringLiteral("7"));
 }

@@ -27,7 +27,7 @@ TEST(CabezasManual, ThreeOneHeadAppliesWithStepThree) {
     for (int32_t inicio = 1; inicio <= 3; ++inicio) {
         CabezaPtr h = NuevaCabezaVacia();
         ParametrosManual p;
-        p.salto = QStringLiteral("3");
+        p.salto.leer(QStringLiteral("3"));
         p.inicio = inicio;
         p.fin = FinDelRango(inicio, 10, 3, true);
         p.cifras = 2;
@@ -44,7 +44,7 @@ TEST(CabezasManual, SeveralHeadsKeepTheirOwnTextsAndPositions) {
     h->setTexAntes(QStringLiteral("OLD"));
     h->setPosX(4);
     ParametrosManual p;
-    p.salto = QStringLiteral("3");
+    p.salto.leer(QStringLiteral("3"));
     p.inicio = 1;
     p.fin = 28;
     p.antes = QStringLiteral("N-");
@@ -73,7 +73,7 @@ TEST(CabezasManual, StepOrPositionThatIsNoNumberLeavesTheField) {
     h->setPosX(7);
     h->setPosY(8);
     ParametrosManual p;
-    p.salto = QStringLiteral("x");
+    p.salto.leer(QStringLiteral("x"));
     p.posX = QString();
     p.posY = QStringLiteral("abc");
     p.inicio = 1;

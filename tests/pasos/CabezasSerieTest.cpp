@@ -1,4 +1,5 @@
 #include "app/paso2/cabezas/AsignacionSerie.h"
+#include "core/base/Numeros.h"
 #include "core/numeracion/LineaCabeza.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "core/trabajo/factory.h"
@@ -21,8 +22,9 @@ ParametrosSerie serie(int32_t inicio, int32_t fin, const QString& salto, const Q
     ParametrosSerie p;
     p.inicio = inicio;
     p.fin = fin;
-    p.salto = salto;
-    p.paginas = paginas;
+    p.salto.leer(salto);
+    if (EsNumerico(paginas))
+        p.paginas = CDbl(paginas); // what the pages box's text reads as
     p.bloques = bloques;
     p.cifras = int32_t(QString::number(fin).size());
     p.relleno = QStringLiteral("0");

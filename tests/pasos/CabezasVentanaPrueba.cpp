@@ -124,7 +124,15 @@ CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>())
     ed = std::make_unique<EditoresCabezas>(estado, c, enlaces);
     ed->conectar();
     EditoresCabezas* editores = ed.get();
-    QObject::connect(upCabezas, &upDown::Change, editores, [editores] { editores->upCabezas_Change(); });
+    // The window keeps the counts in the job state as their boxes change, before any other handler.
+    QObject::connect(upCabezas, &upDown::Change, editores, [this, editores] {
+        estado.mConteoCabezas.leer(upCabezas->Text());
+        editores->upCabezas_Change();
+    });
+    estado.mConteoPaginas.leer(upPag->Text());
+    QObject::connect(upPag, &upDown::Change, editores, [this] { estado.mConteoPaginas.leer(upPag->Text()); });
+    estado.mSalto.leer(c.Text3->text());
+    QObject::connect(c.Text3, &QLineEdit::textChanged, raiz.get(), [this](const QString& t) { estado.mSalto.leer(t); });
     QObject::connect(txEdit, &QuillEditHost::Change, editores, [editores] { editores->txEdit_Change(); });
     raiz->show();
     c.picEspecial->hide();

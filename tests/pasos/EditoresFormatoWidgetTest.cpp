@@ -53,8 +53,18 @@ protected:
         c.upPag = up("upPag", "10");
         c.upMin = up("upMin", "0");
         c.upTope = up("upTope", "0");
+        // The window keeps these boxes' numbers in the job state as they change, before any other handler.
+        for (const auto& [caja, conteo] :
+             {std::pair{c.upPag, &estado.mConteoPaginas}, std::pair{c.upMin, &estado.mInicioRango},
+              std::pair{c.upTope, &estado.mFinRango}}) {
+            conteo->leer(caja->Text());
+            QObject::connect(caja, &upDown::Change, &ventana, [caja, conteo] { conteo->leer(caja->Text()); });
+        }
         c.upcifras = up("upcifras", "1");
         c.Text3 = caja("Text3", "0");
+        estado.mSalto.leer(c.Text3->text());
+        QObject::connect(c.Text3, &QLineEdit::textChanged, &ventana,
+                         [this](const QString& t) { estado.mSalto.leer(t); });
         c.chCifras = new QCheckBox(&ventana);
         c.chCifras->setChecked(true);
         c.lista2 = new McListBox(&ventana);

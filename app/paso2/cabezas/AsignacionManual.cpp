@@ -34,9 +34,9 @@ int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool manual)
 namespace {
 
 void escribirRango(ClsCabezas& h, const ParametrosManual& p) {
-    if (EsNumerico(p.salto)) {
+    if (p.salto.numerico()) {
         try {
-            h.setSalto(CLng(p.salto));
+            h.setSalto(p.salto.valor());
         } catch (const ErrorEjecucion&) {
             // a step beyond 32 bits leaves the head's step as it was
         }

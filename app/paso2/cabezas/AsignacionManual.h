@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/trabajo/ConteoTrabajo.h"
+
 class ClsCabezas;
 
 // The end of a head's range: with a step above 1 in the manual tab, Paginas x Salto - (Salto - Inicio),
@@ -12,7 +14,7 @@ int32_t FinDelRango(int32_t inicio, int32_t paginas, int32_t salto, bool manual)
 
 // What the manual tab's editors hold at the moment of Apply.
 struct ParametrosManual {
-    QString salto; // Text3
+    ConteoTrabajo salto; // Text3
     int32_t inicio = 0;
     int32_t fin = 0;
     QString antes;      // txAntes

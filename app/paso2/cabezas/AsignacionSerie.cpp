@@ -34,24 +34,24 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
     int64_t salto = 0;
     double paginas = 0;
     if (p.bloques) {
-        if (!EsNumerico(p.salto)) {
+        if (!p.salto.numerico()) {
             r.error = textoError(QStringLiteral("El salto entre bloques debe ser un número."),
                                  QStringLiteral("The gap between blocks must be a number."));
             return r;
         }
-        if (!EsNumerico(p.paginas)) {
+        if (!p.paginas) {
             r.error = textoError(QStringLiteral("La cantidad de páginas debe ser un número."),
                                  QStringLiteral("The number of pages must be a number."));
             return r;
         }
-        const double s = std::nearbyint(CDbl(p.salto));
+        const double s = std::nearbyint(p.salto.numero());
         if (!cabe32(s)) {
             r.error = textoError(QStringLiteral("El salto entre bloques es demasiado grande."),
                                  QStringLiteral("The gap between blocks is too large."));
             return r;
         }
         salto = int64_t(s);
-        paginas = CDbl(p.paginas);
+        paginas = *p.paginas;
     }
     bool primero = true;
     int64_t finAnterior = 0;

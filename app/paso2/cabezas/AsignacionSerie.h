@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "core/trabajo/ClsCabezas.h"
+#include "core/trabajo/ConteoTrabajo.h"
+
+// The pages count as its box's text reads; none when the text is no number.
+using PaginasSerie = std::optional<double>;
 
 // What the automatic tab's editors hold at the moment of Apply.
 struct ParametrosSerie {
     int32_t inicio = 0;   // upMin.Value
     int32_t fin = 0;      // upTope.Value
-    QString salto;        // Text3: the gap between consecutive blocks
-    QString paginas;      // upPag's text
+    ConteoTrabajo salto;  // Text3: the gap between consecutive blocks
+    PaginasSerie paginas; // upPag's number
     bool bloques = false; // exactly one head selected: consecutive blocks, else the same range
     bool autocompletarCifras = false;
     int32_t cifras = 0; // upcifras.Value

@@ -84,8 +84,9 @@ void EditoresCabezas::btSeries_Click() {
     ParametrosSerie p;
     p.inicio = m_c.upMin->Value();
     p.fin = m_c.upTope->Value();
-    p.salto = texto(m_c.Text3);
-    p.paginas = m_c.upPag ? m_c.upPag->Text() : QString();
+    p.salto = m_estado.mSalto;
+    if (m_c.upPag && m_estado.mConteoPaginas.numerico())
+        p.paginas = m_estado.mConteoPaginas.numero();
     p.bloques = m_c.lista2->SelCount() == 1;
     p.autocompletarCifras = m_c.chCifras && m_c.chCifras->isChecked();
     p.cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
@@ -181,7 +182,7 @@ void EditoresCabezas::btAplicar_Click() {
         MsgBox(*aviso, vbOKOnly | vbExclamation);
 
     ParametrosManual p;
-    p.salto = texto(m_c.Text3);
+    p.salto = m_estado.mSalto;
     p.inicio = m_c.upMin->Value();
     p.fin = m_c.upTope->Value();
     p.antes = texto(m_c.txAntes);

@@ -62,7 +62,7 @@ void EditoresCabezas::LlenarListaCabezas() {
     } else {
         int cantidad = 0;
         try {
-            cantidad = m_c.upCabezas ? CInt(m_c.upCabezas->Text()) : 0;
+            cantidad = m_c.upCabezas ? CInt(double(m_estado.mConteoCabezas.valor())) : 0;
         } catch (const ErrorEjecucion&) {
             cantidad = 0;
         }

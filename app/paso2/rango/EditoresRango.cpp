@@ -28,12 +28,12 @@ constexpr ColorWin kFondoGris = 0xE0E0E0;
 constexpr ColorWin kFondoBlanco = 0xFFFFFF;
 
 // The step box as a number; a text that is no number (while it is being typed) counts as no step.
-int32_t saltoDe(const QLineEdit* caja) {
-    if (!caja || !EsNumerico(caja->text())) {
+int32_t saltoDe(const QLineEdit* caja, const ConteoTrabajo& salto) {
+    if (!caja || !salto.numerico()) {
         return 0;
     }
     try {
-        return CLng(caja->text());
+        return salto.valor();
     } catch (const ErrorEjecucion&) {
         return 0;
     }
@@ -103,10 +103,10 @@ void EditoresRango::upMin_Change() {
         if (m_c.upcifras && m_c.chCifras && m_c.chCifras->isChecked() && m_c.upcifras->Value() < largo(m_c.upMin)) {
             m_c.upcifras->setValue(largo(m_c.upTope));
         }
-        const int32_t inicio = CLng(m_c.upMin->Text());
-        const int32_t paginas = m_c.upPag ? CLng(m_c.upPag->Text()) : 0;
+        const int32_t inicio = m_estado.mInicioRango.valor();
+        const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
         const bool hayActual = !m_c.lista2 || m_c.lista2->ListIndex() != -1;
-        const int32_t salto = saltoDe(m_c.Text3);
+        const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_c.automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
@@ -128,11 +128,11 @@ void EditoresRango::Text3_Change() {
         return;
     }
     try {
-        const int32_t inicio = CLng(m_c.upMin->Text());
-        const int32_t paginas = m_c.upPag ? CLng(m_c.upPag->Text()) : 0;
+        const int32_t inicio = m_estado.mInicioRango.valor();
+        const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
-        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3), !m_c.automatico());
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !m_c.automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -161,9 +161,9 @@ void EditoresRango::MostrarTotalNumeros() {
         return;
     }
     try {
-        const int32_t inicio = CLng(m_c.upMin->Text());
-        const int32_t fin = CLng(m_c.upTope->Text());
-        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3), !m_c.automatico());
+        const int32_t inicio = m_estado.mInicioRango.valor();
+        const int32_t fin = m_estado.mFinRango.valor();
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !m_c.automatico());
         if (total) {
             m_c.lbEstado->setText(TextoTotalNumeros(*total));
         }
@@ -230,10 +230,10 @@ void EditoresRango::ValidarRangoMinMax(bool enable) {
     if (m_desbordado || !m_c.upMin || !m_c.upTope) {
         return;
     }
-    if (!EsNumerico(m_c.upMin->Text()) || !EsNumerico(m_c.upTope->Text())) {
+    if (!m_estado.mInicioRango.numerico() || !m_estado.mFinRango.numerico()) {
         return;
     }
-    if (CDbl(m_c.upMin->Text()) == 0 && CDbl(m_c.upTope->Text()) == 0) {
+    if (m_estado.mInicioRango.numero() == 0 && m_estado.mFinRango.numero() == 0) {
         return;
     }
     QAbstractButton* aplicar = m_c.automatico() ? m_c.btSeries : m_c.btAplicar;

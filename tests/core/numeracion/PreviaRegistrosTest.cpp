@@ -134,6 +134,18 @@ TEST(LlenarLWPRevia, DigitCountBeyondSixteenBitsStopsAtTheFirstRecord) {
               QStringLiteral("6- Overflow"));
 }
 
+TEST(LlenarLWPRevia, MissingHeadHasNoDigitCountAndStopsAtTheFirstRecord) {
+    TrabajoPrueba t;
+    t.estado.mCabezas.push_back(nullptr);
+    t.trabajo.campos << QStringLiteral("A");
+    t.trabajo.numeracion.paginas = 3;
+    const ResultadoPrevia r = t.construir();
+    EXPECT_FALSE(r.completo);
+    EXPECT_EQ(t.LWPrevia.cantidad(), 0);
+    EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("LlenarLWPRevia"), RutaErrorLog()),
+              QStringLiteral("13- Type mismatch"));
+}
+
 TEST(LlenarLWPRevia, NewJobKeepsEveryMarkAndLogsNothing) {
     CarpetaTemporal::limpiarDatos(); // the error log of an earlier test
     TrabajoPrueba t;

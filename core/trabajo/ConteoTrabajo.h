@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/base/ErrorEjecucion.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// A count or position the user sets in a number box, read from the box's text once each time the text
+// changes. A text that is no number, or a number beyond 32 bits, keeps the error reading it raised: a
+// reader asking for the number meets that error at the moment it met it reading the text.
+class ConteoTrabajo {
+public:
+    // Reads the text as a whole number, halves to even (as CLng does).
+    void leer(const QString& texto);
+    // The count; Type mismatch (13) or Overflow (6) when the text was no 32-bit number.
+    int32_t valor() const;
+    // Whether the text read as a number at all (beyond 32 bits too).
+    bool numerico() const { return m_numerico; }
+    // The number the text read as, unrounded and unbounded (as CDbl gives it); 0 when it was none.
+    double numero() const { return m_numero; }
+
+private:
+    int32_t m_valor = 0;
+    double m_numero = 0;
+    bool m_numerico = true;
+    std::optional<ErrorEjecucion> m_error;
+};
