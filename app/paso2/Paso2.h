@@ -20,6 +20,7 @@ class QWidget;
 class QuillEditHost;
 class ctAsitente;
 class upDown;
+struct ControlesPaso2;
 struct EstadoTrabajo;
 
 // Wizard step 2: the head list with the range, format, series and copies editors of a numeric job,
@@ -67,15 +68,13 @@ public:
     void TabStrip1_Click();
 
 private:
-    struct Controles;
-
     void estadoInicial();
-    void crearEditoresCabezas(EstadoTrabajo& estado, const ControlesPaso1& paso1, const Ventana& ventana);
-    void conectarPropios(const ControlesPaso1& paso1);
+    void crearEditoresCabezas(EstadoTrabajo& estado, const Ventana& ventana);
+    void conectarPropios();
     // GotFocus of a text box, handled once the event that brought the focus is through.
     void alRecibirFoco(QWidget* caja, std::function<void()> manejador);
 
-    std::unique_ptr<Controles> m_c;
+    std::unique_ptr<ControlesPaso2> m_c;
     EditoresRango* m_rango = nullptr;
     EditoresTextos* m_textos = nullptr;
     EditorTablaTexto* m_tabla = nullptr;
