@@ -78,8 +78,6 @@ struct ControlesMain {
     QPushButton* btDes = nullptr;
     QPushButton* btInv = nullptr;
     QPushButton* btLimpiar = nullptr;
-    QLabel* imgOk = nullptr;
-    QLabel* imgListo = nullptr;
     PictureBox* estado1 = nullptr;
     QLabel* lbEjemplo = nullptr;
     PictureBox* Frame9 = nullptr;
@@ -90,14 +88,7 @@ struct ControlesMain {
     QLineEdit* txAntes = nullptr;
     QLineEdit* txDespues = nullptr;
     QPushButton* btAplicar = nullptr;
-    QLabel* lbInicio = nullptr;
-    QLabel* lbFin = nullptr;
-    QLabel* lbSalto = nullptr;
-    QLabel* lbReem = nullptr;
-    QLabel* lbTexAnt = nullptr;
-    QLabel* lbTexDes = nullptr;
     PictureBox* Frame10 = nullptr;
-    QLabel* lbCifras = nullptr;
     upDown* upcifras = nullptr;
     QCheckBox* chCifras = nullptr;
     PictureBox* Frame11 = nullptr;
@@ -105,14 +96,9 @@ struct ControlesMain {
     QLineEdit* txPosY = nullptr;
     QLineEdit* txIncX = nullptr;
     QLineEdit* txIncY = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
     PictureBox* picEspecial = nullptr;
     bxTitulo* bxFrame8 = nullptr;
     std::array<QRadioButton*, 10> Option4{};
-    std::array<QLineEdit*, 10> Text1{};
     QPushButton* Command1 = nullptr;
     PictureBox* Frame12 = nullptr;
     QPushButton* btSeries = nullptr;
@@ -123,11 +109,6 @@ struct ControlesMain {
     QLineEdit* txSalto = nullptr;
     QLineEdit* txSerie1 = nullptr;
     QLineEdit* txSerie2 = nullptr;
-    QLabel* lbTipo = nullptr;
-    QLabel* lbIniciial = nullptr;
-    QLabel* lbIncremento = nullptr;
-    QLabel* lbMacroA = nullptr;
-    QLabel* lbMacroD = nullptr;
     PictureBox* Frame17 = nullptr;
     std::array<QRadioButton*, 3> Option3{};
 
@@ -139,14 +120,11 @@ struct ControlesMain {
     QuillEditHost* txtEdit = nullptr;
     QLineEdit* txtColumns = nullptr;
     QLineEdit* txtRows = nullptr;
-    QPushButton* cmdSet = nullptr;
     QPushButton* cmdCut = nullptr;
     QPushButton* cmdCopy = nullptr;
     QPushButton* cmdPaste = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdExcel = nullptr;
-    QLabel* lbCol = nullptr;
-    QLabel* lbRow = nullptr;
 
     // Step 3.
     std::array<QLabel*, 2> LBCOLOR{};
