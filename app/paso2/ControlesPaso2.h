@@ -40,6 +40,7 @@ struct ControlesPaso2 {
 
     // The head list and the value editors.
     QWidget* fr2 = nullptr;
+    QWidget* Frame7 = nullptr; // the numeric heads' panel
     McListBox* lista2 = nullptr;
     QListWidget* List = nullptr; // hidden mirror of the head list's selection
     upDown* upMin = nullptr;
@@ -92,6 +93,7 @@ struct ControlesPaso2 {
     QPushButton* Command1 = nullptr;
 
     // The dynamic-text table.
+    QWidget* Frame19 = nullptr; // its panel, over the numeric heads' one
     GrillaTexto* Grid1 = nullptr;
     QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
     QLineEdit* txtRows = nullptr;

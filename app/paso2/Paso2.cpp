@@ -40,6 +40,8 @@ template <typename T> T* control(PictureBox* panel, const char* nombre, int indi
 // The page's controls, found once under its panel by their names.
 void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.fr2 = panel;
+    c.Frame7 = control<PictureBox>(panel, "Frame7");
+    c.Frame19 = control<PictureBox>(panel, "Frame19");
     c.TabStrip1 = control<QTabBar>(panel, "TabStrip1");
     c.Frame9 = control<PictureBox>(panel, "Frame9");
     c.Frame10 = control<PictureBox>(panel, "Frame10");

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EditorTablaTexto;
 class EditoresCabezas;
@@ -66,6 +68,24 @@ public:
     void MostrarOpcionesEspecial();
     // Handles a click on the tab already shown.
     void TabStrip1_Click();
+
+    // What the wizard does with the page as it enters the step.
+    // The text table over the head editors, or hidden.
+    void MostrarTabla();
+    void OcultarTabla();
+    // An empty table hidden behind the head editors.
+    void VaciarTabla();
+    // The text table's size, set before cmdSet_Click.
+    void setColumnasTabla(int32_t columnas);
+    void setFilasTabla(int32_t filas);
+    bool listaCabezasVisible() const;
+    void EnfocarListaCabezas();
+    // Empties the head list; true when it took.
+    bool VaciarListaCabezas();
+    // With the copies head last in the head list: whether its copies are set.
+    std::optional<bool> copiasAsignadas() const;
+    // A loaded job can be cleared.
+    void HabilitarLimpiar();
 
 private:
     void estadoInicial();
