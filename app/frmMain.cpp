@@ -142,13 +142,8 @@ void frmMain::Form_Load() {
         if (m_c.lista) {
             m_c.lista->setImageList(m_c.McImageList1);
         }
-        if (m_c.lista2) {
-            m_c.lista2->setImageList(m_c.McImageList1);
-        }
     }
-    if (m_c.lista2) {
-        m_c.lista2->setListIndex(-1);
-    }
+    m_paso2->Form_Load(m_c.McImageList1);
     ConfigurarControles(*this);
     frmSkin::Skin1().ApplySkin(this);
     if (m_c.ct) {
@@ -176,13 +171,9 @@ void frmMain::Form_Resize() {
     if (estado->height() > 20) {
         estado->resize(estado->width(), estado->height() - 1);
     }
-    PictureBox* estado1 = m_c.estado1;
-    estado1->move(0, estado1->y());
-    if (estado1->height() > 20) {
-        estado1->resize(estado1->width(), estado1->height() - 1);
+    if (m_paso2) {
+        m_paso2->Form_Resize(estado->height());
     }
-    estado1->setGeometry(0, m_c.Frame8->height() - estado->height() - 1, qMax(0, m_c.Frame8->width() - 4),
-                         estado1->height());
     // The bar stays along the bottom edge, across the client width.
     if (m_c.ct) {
         m_c.ct->setGeometry(0, qMax(0, H - altoBarra), W, altoBarra);

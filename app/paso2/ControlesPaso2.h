@@ -40,7 +40,9 @@ struct ControlesPaso2 {
 
     // The head list and the value editors.
     QWidget* fr2 = nullptr;
-    QWidget* Frame7 = nullptr; // the numeric heads' panel
+    QWidget* Frame7 = nullptr;     // the numeric heads' panel
+    QWidget* Frame8 = nullptr;     // the head list's panel
+    PictureBox* estado1 = nullptr; // the head list's status strip
     McListBox* lista2 = nullptr;
     QListWidget* List = nullptr; // hidden mirror of the head list's selection
     upDown* upMin = nullptr;

@@ -42,6 +42,8 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.fr2 = panel;
     c.Frame7 = control<PictureBox>(panel, "Frame7");
     c.Frame19 = control<PictureBox>(panel, "Frame19");
+    c.Frame8 = control<PictureBox>(panel, "Frame8");
+    c.estado1 = control<PictureBox>(panel, "estado1");
     c.TabStrip1 = control<QTabBar>(panel, "TabStrip1");
     c.Frame9 = control<PictureBox>(panel, "Frame9");
     c.Frame10 = control<PictureBox>(panel, "Frame10");

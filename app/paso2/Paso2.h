@@ -12,6 +12,7 @@ class EditorTablaTexto;
 class EditoresCabezas;
 class EditoresRango;
 class EditoresTextos;
+class McImageList;
 class McListBox;
 class PictureBox;
 class QCheckBox;
@@ -68,6 +69,11 @@ public:
     void MostrarOpcionesEspecial();
     // Handles a click on the tab already shown.
     void TabStrip1_Click();
+
+    // The window's loading: the head list's pictures (the window's picture list, or none).
+    void Form_Load(McImageList* imagenes);
+    // The window's resizing: the head list's status strip follows the window's, of this height.
+    void Form_Resize(int altoEstado);
 
     // What the wizard does with the page as it enters the step.
     // The text table over the head editors, or hidden.

@@ -4,6 +4,7 @@
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/Controles.h"
 
 #include <QLineEdit>
@@ -17,6 +18,25 @@ void mostrar(QWidget* panel) {
 }
 
 } // namespace
+
+void Paso2::Form_Load(McImageList* imagenes) {
+    if (imagenes && m_c->lista2) {
+        m_c->lista2->setImageList(imagenes);
+    }
+    if (m_c->lista2) {
+        m_c->lista2->setListIndex(-1);
+    }
+}
+
+void Paso2::Form_Resize(int altoEstado) {
+    PictureBox* estado1 = m_c->estado1;
+    estado1->move(0, estado1->y());
+    if (estado1->height() > 20) {
+        estado1->resize(estado1->width(), estado1->height() - 1);
+    }
+    estado1->setGeometry(0, m_c->Frame8->height() - altoEstado - 1, qMax(0, m_c->Frame8->width() - 4),
+                         estado1->height());
+}
 
 void Paso2::MostrarTabla() {
     mostrar(m_c->Frame19);
