@@ -2,6 +2,7 @@
 
 #include "app/EnlaceApariencia.h"
 #include "app/frmMain.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso3/DescribirTrabajo.h"
 #include "app/paso4/ListaRecientes.h"
 #include "app/paso4/OpcionesDestino.h"
@@ -28,21 +29,10 @@
 AjustesGenerales AjustesDeVentana(frmMain& ventana) {
     ControlesMain& c = ventana.controles();
     AjustesGenerales g;
-    g.modoSerie = c.TabStrip1->currentIndex() == 0;
-    g.macroTipo = c.cboTipo->currentIndex();
-    g.macroValorInicial = c.txInic->text();
-    g.macroTextoAntes = c.txSerie1->text();
-    g.macroTextoDespues = c.txSerie2->text();
-    g.macroIncremento = c.txSalto->text();
-    g.macroOpcion = c.Option3[0]->isChecked() ? 0 : (c.Option3[1]->isChecked() ? 1 : 2);
-    g.macroPosX = c.txPosX->text();
-    g.macroPosY = c.txPosY->text();
-    g.macroIncX = c.txIncX->text();
-    g.macroIncY = c.txIncY->text();
+    ventana.paso2().LeerAjustesSerie(g);
     g.cabezas = c.upCabezas->Text();
     g.paginas = c.upPag->Text();
     g.comentario = c.Text2->toPlainText();
-    g.salto = c.Text3->text();
     return g;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Paso1Propios.h"
 #include "app/frmMain.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso3/PreviaRegistros.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
@@ -37,14 +38,7 @@ ResultadoLlenado LlenarPrevia(frmMain& ventana, std::span<const MarcaGuardada> m
     trabajo.marcas = marcas;
     OpcionesNumeracion& o = trabajo.numeracion;
     o.paginas = EsNumerico(TextoPaginas(c)) ? CLng(TextoPaginas(c)) : 0;
-    o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
-    for (int i = 0; i < 3; ++i) {
-        if (c.Option3[i]->isChecked()) {
-            o.colocacion = static_cast<Colocacion>(i);
-        }
-    }
-    o.serie1 = c.txSerie1->text();
-    o.serie2 = c.txSerie2->text();
+    ventana.paso2().LeerOpcionesSerie(o);
     o.colorPaginaPar = colorDe(c.LBCOLOR[0], o.colorPaginaPar);
     o.colorPaginaImpar = colorDe(c.LBCOLOR[1], o.colorPaginaImpar);
 

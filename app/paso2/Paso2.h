@@ -23,7 +23,9 @@ class QWidget;
 class QuillEditHost;
 class ctAsitente;
 class upDown;
+struct AjustesGenerales;
 struct ControlesPaso2;
+struct OpcionesNumeracion;
 struct EstadoTrabajo;
 
 // Wizard step 2: the head list with the range, format, series and copies editors of a numeric job,
@@ -74,6 +76,11 @@ public:
     void Form_Load(McImageList* imagenes);
     // The window's resizing: the head list's status strip follows the window's, of this height.
     void Form_Resize(int altoEstado);
+
+    // The series settings and the digit step as the editors show them, for the project file.
+    void LeerAjustesSerie(AjustesGenerales& g) const;
+    // The tab and the series placement and texts as the editors show them, for the preview.
+    void LeerOpcionesSerie(OpcionesNumeracion& o) const;
 
     // What the wizard does with the page as it enters the step.
     // The text table over the head editors, or hidden.

@@ -1,0 +1,37 @@
+#include "app/paso2/ControlesPaso2.h"
+#include "app/paso2/Paso2.h"
+#include "core/numeracion/Numeracion.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
+    const ControlesPaso2& c = *m_c;
+    g.modoSerie = c.TabStrip1->currentIndex() == 0;
+    g.macroTipo = c.cboTipo->currentIndex();
+    g.macroValorInicial = c.txInic->text();
+    g.macroTextoAntes = c.txSerie1->text();
+    g.macroTextoDespues = c.txSerie2->text();
+    g.macroIncremento = c.txSalto->text();
+    g.macroOpcion = c.Option3[0]->isChecked() ? 0 : (c.Option3[1]->isChecked() ? 1 : 2);
+    g.macroPosX = c.txPosX->text();
+    g.macroPosY = c.txPosY->text();
+    g.macroIncX = c.txIncX->text();
+    g.macroIncY = c.txIncY->text();
+    g.salto = c.Text3->text();
+}
+
+void Paso2::LeerOpcionesSerie(OpcionesNumeracion& o) const {
+    const ControlesPaso2& c = *m_c;
+    o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
+    for (int i = 0; i < 3; ++i) {
+        if (c.Option3[i]->isChecked()) {
+            o.colocacion = static_cast<Colocacion>(i);
+        }
+    }
+    o.serie1 = c.txSerie1->text();
+    o.serie2 = c.txSerie2->text();
+}
