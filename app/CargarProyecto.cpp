@@ -47,12 +47,6 @@ void archivoDanado(frmMain& ventana) {
     FinPrograma();
 }
 
-void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
-    if (caja && valor) {
-        caja->setText(*valor);
-    }
-}
-
 // The head's line in the head list: its range ends with its texts and the series text placed as chosen.
 QString lineaCargada(const ClsCabezas& h, const QString& s1, const QString& s2, int colocacion) {
     const int32_t cifras = CInt(h.cifras());
@@ -81,34 +75,6 @@ int colocacionElegida(const ControlesMain& c) {
     return SerieAmbos;
 }
 
-void aplicarAjustesSerie(frmMain& ventana, const AjustesGenerales& g) {
-    ControlesMain& c = ventana.controles();
-    // The series type's own handler puts the type's first character into the start box.
-    seguir([&] {
-        if (g.macroTipo) {
-            c.cboTipo->setCurrentIndex(*g.macroTipo);
-        }
-    });
-    seguir([&] { ponerTexto(c.txInic, g.macroValorInicial); });
-    seguir([&] { ponerTexto(c.txSerie1, g.macroTextoAntes); });
-    seguir([&] { ponerTexto(c.txSerie2, g.macroTextoDespues); });
-    seguir([&] { ponerTexto(c.txSalto, g.macroIncremento); });
-    seguir([&] {
-        if (g.macroOpcion) {
-            c.Option3[std::clamp(*g.macroOpcion, 0, 2)]->setChecked(true);
-        }
-    });
-    seguir([&] { ponerTexto(c.txPosX, g.macroPosX); });
-    seguir([&] { ponerTexto(c.txPosY, g.macroPosY); });
-    seguir([&] { ponerTexto(c.txIncX, g.macroIncX); });
-    seguir([&] { ponerTexto(c.txIncY, g.macroIncY); });
-    seguir([&] {
-        if (g.cifrasPrimera) {
-            c.upcifras->setText(*g.cifrasPrimera);
-        }
-    });
-}
-
 // The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
 std::vector<CabezaPtr> copiasCabezas(const std::vector<CabezaPtr>& cabezas) {
     std::vector<CabezaPtr> copias;
@@ -124,7 +90,7 @@ std::vector<CabezaPtr> copiasCabezas(const std::vector<CabezaPtr>& cabezas) {
 bool cargarCabezas(frmMain& ventana, const DescripcionTrabajo& t) {
     EstadoTrabajo& e = ventana.estado();
     ControlesMain& c = ventana.controles();
-    aplicarAjustesSerie(ventana, t.general);
+    ventana.paso2().PonerAjustesSerie(t.general);
     if (t.lectura.errorCabezas) {
         archivoDanado(ventana);
         return false;

@@ -79,6 +79,9 @@ public:
 
     // The series settings and the digit step as the editors show them, for the project file.
     void LeerAjustesSerie(AjustesGenerales& g) const;
+    // A project's series settings and first digit count into the editors; a value the file left unset,
+    // or one the editor refuses, leaves the editor as it was.
+    void PonerAjustesSerie(const AjustesGenerales& g);
     // The tab and the series placement and texts as the editors show them, for the preview.
     void LeerOpcionesSerie(OpcionesNumeracion& o) const;
 

@@ -2,11 +2,31 @@
 #include "app/paso2/Paso2.h"
 #include "core/numeracion/Numeracion.h"
 #include "core/trabajo/DescripcionTrabajo.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <algorithm>
+
+namespace {
+
+// Statements that go on after a failing one.
+template <typename F> void seguir(F&& paso) {
+    try {
+        paso();
+    } catch (...) {
+    }
+}
+
+void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
+    if (caja && valor) {
+        caja->setText(*valor);
+    }
+}
+
+} // namespace
 
 void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
     const ControlesPaso2& c = *m_c;
@@ -34,4 +54,32 @@ void Paso2::LeerOpcionesSerie(OpcionesNumeracion& o) const {
     }
     o.serie1 = c.txSerie1->text();
     o.serie2 = c.txSerie2->text();
+}
+
+void Paso2::PonerAjustesSerie(const AjustesGenerales& g) {
+    ControlesPaso2& c = *m_c;
+    // The series type's own handler puts the type's first character into the start box.
+    seguir([&] {
+        if (g.macroTipo) {
+            c.cboTipo->setCurrentIndex(*g.macroTipo);
+        }
+    });
+    seguir([&] { ponerTexto(c.txInic, g.macroValorInicial); });
+    seguir([&] { ponerTexto(c.txSerie1, g.macroTextoAntes); });
+    seguir([&] { ponerTexto(c.txSerie2, g.macroTextoDespues); });
+    seguir([&] { ponerTexto(c.txSalto, g.macroIncremento); });
+    seguir([&] {
+        if (g.macroOpcion) {
+            c.Option3[std::clamp(*g.macroOpcion, 0, 2)]->setChecked(true);
+        }
+    });
+    seguir([&] { ponerTexto(c.txPosX, g.macroPosX); });
+    seguir([&] { ponerTexto(c.txPosY, g.macroPosY); });
+    seguir([&] { ponerTexto(c.txIncX, g.macroIncX); });
+    seguir([&] { ponerTexto(c.txIncY, g.macroIncY); });
+    seguir([&] {
+        if (g.cifrasPrimera) {
+            c.upcifras->setText(*g.cifrasPrimera);
+        }
+    });
 }
