@@ -132,7 +132,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, archivo);
     const DescripcionTrabajo& t = *proyecto;
     const bool existe = t.lectura.existe;
-    seguir([&] { c.Text3->setText(existe ? t.general.salto : QString()); });
+    seguir([&] { ventana.paso2().PonerSalto(existe ? t.general.salto : QString()); });
     seguir([&] { c.Text2->setPlainText(existe ? t.general.comentario : QString()); });
     if (!existe) {
         return;

@@ -83,7 +83,6 @@ struct ControlesMain {
     PictureBox* Frame9 = nullptr;
     upDown* upMin = nullptr;
     upDown* upTope = nullptr;
-    QLineEdit* Text3 = nullptr;
     QLineEdit* txReemplazo = nullptr;
     QLineEdit* txAntes = nullptr;
     QLineEdit* txDespues = nullptr;
@@ -92,10 +91,6 @@ struct ControlesMain {
     upDown* upcifras = nullptr;
     QCheckBox* chCifras = nullptr;
     PictureBox* Frame11 = nullptr;
-    QLineEdit* txPosX = nullptr;
-    QLineEdit* txPosY = nullptr;
-    QLineEdit* txIncX = nullptr;
-    QLineEdit* txIncY = nullptr;
     PictureBox* picEspecial = nullptr;
     bxTitulo* bxFrame8 = nullptr;
     std::array<QRadioButton*, 10> Option4{};
@@ -106,7 +101,6 @@ struct ControlesMain {
     PictureBox* Frame18 = nullptr;
     QComboBox* cboTipo = nullptr;
     QLineEdit* txInic = nullptr;
-    QLineEdit* txSalto = nullptr;
     QLineEdit* txSerie1 = nullptr;
     QLineEdit* txSerie2 = nullptr;
     PictureBox* Frame17 = nullptr;

@@ -54,7 +54,6 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.estado1 = buscarControl<PictureBox>(raiz, QStringLiteral("estado1"));
     c.lbEjemplo = buscarControl<QLabel>(raiz, QStringLiteral("lbEjemplo"));
     c.Frame9 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame9"));
-    c.Text3 = buscarControl<QLineEdit>(raiz, QStringLiteral("Text3"));
     c.txReemplazo = buscarControl<QLineEdit>(raiz, QStringLiteral("txReemplazo"));
     c.txAntes = buscarControl<QLineEdit>(raiz, QStringLiteral("txAntes"));
     c.txDespues = buscarControl<QLineEdit>(raiz, QStringLiteral("txDespues"));
@@ -62,10 +61,6 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.Frame10 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame10"));
     c.chCifras = buscarControl<QCheckBox>(raiz, QStringLiteral("chCifras"));
     c.Frame11 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame11"));
-    c.txPosX = buscarControl<QLineEdit>(raiz, QStringLiteral("txPosX"));
-    c.txPosY = buscarControl<QLineEdit>(raiz, QStringLiteral("txPosY"));
-    c.txIncX = buscarControl<QLineEdit>(raiz, QStringLiteral("txIncX"));
-    c.txIncY = buscarControl<QLineEdit>(raiz, QStringLiteral("txIncY"));
     c.picEspecial = buscarControl<PictureBox>(raiz, QStringLiteral("picEspecial"));
     for (int i = 0; i < int(c.Option4.size()); ++i) {
         c.Option4[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option4"), i);
@@ -77,7 +72,6 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.Frame18 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame18"));
     c.cboTipo = buscarControl<QComboBox>(raiz, QStringLiteral("cboTipo"));
     c.txInic = buscarControl<QLineEdit>(raiz, QStringLiteral("txInic"));
-    c.txSalto = buscarControl<QLineEdit>(raiz, QStringLiteral("txSalto"));
     c.txSerie1 = buscarControl<QLineEdit>(raiz, QStringLiteral("txSerie1"));
     c.txSerie2 = buscarControl<QLineEdit>(raiz, QStringLiteral("txSerie2"));
     c.Frame17 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame17"));

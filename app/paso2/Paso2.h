@@ -82,6 +82,8 @@ public:
     // A project's series settings and first digit count into the editors; a value the file left unset,
     // or one the editor refuses, leaves the editor as it was.
     void PonerAjustesSerie(const AjustesGenerales& g);
+    // The step of the ranges, as the project file holds it.
+    void PonerSalto(const QString& salto);
     // The tab and the series placement and texts as the editors show them, for the preview.
     void LeerOpcionesSerie(OpcionesNumeracion& o) const;
 

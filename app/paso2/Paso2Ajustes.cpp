@@ -83,3 +83,7 @@ void Paso2::PonerAjustesSerie(const AjustesGenerales& g) {
         }
     });
 }
+
+void Paso2::PonerSalto(const QString& salto) {
+    m_c->Text3->setText(salto);
+}
