@@ -136,44 +136,36 @@ void frmMain::PasoUno() {
 
 void frmMain::PasoDosAdelante() {
     if (!proyectoExistente() && !proyectoTexto()) {
-        m_c.Frame19->hide();
-        if (!m_c.lista2 || m_c.lista2->isHidden()) {
+        m_paso2->OcultarTabla();
+        if (!m_paso2->listaCabezasVisible()) {
             return;
         }
         if (!RangoCompletoAsignado(m_e, m_e.mConteoPaginas.valor())) {
             m_paso2->CargarListaCabezales();
-            m_c.lista2->setFocus();
+            m_paso2->EnfocarListaCabezas();
             setAnteriorHabilitado(true);
         } else {
-            const int ultimo = m_c.lista2->ListCount() - 1;
-            if (m_c.lista2->List(ultimo) == QStringLiteral("<ESPECIAL>")) {
-                setSiguienteHabilitado(m_c.lista2->Tag() == QStringLiteral("ASIGNADO"));
+            if (const std::optional<bool> copias = m_paso2->copiasAsignadas()) {
+                setSiguienteHabilitado(*copias);
             }
             setAnteriorHabilitado(false);
         }
     } else if (proyectoExistente() && m_e.mExtension == QStringLiteral("wqz")) {
-        m_c.Frame19->show();
-        m_c.Frame19->raise();
+        m_paso2->MostrarTabla();
         CargarConfiguracion(*this, m_e.mArchivo);
     } else if (proyectoExistente()) {
-        m_c.lista2->Clear();
-        if (m_c.lista2->ListCount() == 0) {
-            if (m_c.Grid1) {
-                m_c.Grid1->modelo().vaciar(); // a table at the limits holds 10^9 cells: only filled ones are visited
-            }
-            m_c.Frame19->hide();
-            m_c.Frame7->raise();
+        if (m_paso2->VaciarListaCabezas()) {
+            m_paso2->VaciarTabla();
             const QString archivo = m_e.mArchivo;
             CargarConfiguracion(*this, archivo);
-            m_c.lista2->setFocus();
+            m_paso2->EnfocarListaCabezas();
             m_c.Timer1->start();
             m_paso2->lista2_Click();
         }
     } else {
-        m_c.Frame19->show();
-        m_c.Frame19->raise();
-        m_c.txtColumns->setText(QString::number(m_e.mConteoCabezas.valor()));
-        m_c.txtRows->setText(QString::number(m_e.mConteoPaginas.valor()));
+        m_paso2->MostrarTabla();
+        m_paso2->setColumnasTabla(m_e.mConteoCabezas.valor());
+        m_paso2->setFilasTabla(m_e.mConteoPaginas.valor());
         m_paso2->cmdSet_Click();
     }
 }
@@ -219,7 +211,7 @@ void frmMain::Timer1_Timer() {
     if (proyectoExistente()) {
         setAnteriorHabilitado(false);
         setSiguienteHabilitado(true);
-        m_c.btLimpiar->setEnabled(true);
+        m_paso2->HabilitarLimpiar();
     }
     m_c.Timer1->stop();
 }

@@ -49,12 +49,6 @@ void archivoDanado(frmMain& ventana) {
     FinPrograma();
 }
 
-void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
-    if (caja && valor) {
-        caja->setText(*valor);
-    }
-}
-
 int colocacionElegida(const ControlesMain& c) {
     for (int i = 0; i < 2; ++i) {
         if (c.Option3[i]->isChecked()) {
@@ -62,34 +56,6 @@ int colocacionElegida(const ControlesMain& c) {
         }
     }
     return SerieAmbos;
-}
-
-void aplicarAjustesSerie(frmMain& ventana, const AjustesGenerales& g) {
-    ControlesMain& c = ventana.controles();
-    // The series type's own handler puts the type's first character into the start box.
-    seguir([&] {
-        if (g.macroTipo) {
-            c.cboTipo->setCurrentIndex(*g.macroTipo);
-        }
-    });
-    seguir([&] { ponerTexto(c.txInic, g.macroValorInicial); });
-    seguir([&] { ponerTexto(c.txSerie1, g.macroTextoAntes); });
-    seguir([&] { ponerTexto(c.txSerie2, g.macroTextoDespues); });
-    seguir([&] { ponerTexto(c.txSalto, g.macroIncremento); });
-    seguir([&] {
-        if (g.macroOpcion) {
-            c.Option3[std::clamp(*g.macroOpcion, 0, 2)]->setChecked(true);
-        }
-    });
-    seguir([&] { ponerTexto(c.txPosX, g.macroPosX); });
-    seguir([&] { ponerTexto(c.txPosY, g.macroPosY); });
-    seguir([&] { ponerTexto(c.txIncX, g.macroIncX); });
-    seguir([&] { ponerTexto(c.txIncY, g.macroIncY); });
-    seguir([&] {
-        if (g.cifrasPrimera) {
-            c.upcifras->setText(*g.cifrasPrimera);
-        }
-    });
 }
 
 // The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
@@ -107,7 +73,7 @@ std::vector<CabezaPtr> copiasCabezas(const std::vector<CabezaPtr>& cabezas) {
 bool cargarCabezas(frmMain& ventana, const DescripcionTrabajo& t) {
     EstadoTrabajo& e = ventana.estado();
     ControlesMain& c = ventana.controles();
-    aplicarAjustesSerie(ventana, t.general);
+    ventana.paso2().PonerAjustesSerie(t.general);
     if (t.lectura.errorCabezas) {
         archivoDanado(ventana);
         return false;
@@ -149,7 +115,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, archivo);
     const DescripcionTrabajo& t = *proyecto;
     const bool existe = t.lectura.existe;
-    seguir([&] { c.Text3->setText(existe ? t.general.salto : QString()); });
+    seguir([&] { ventana.paso2().PonerSalto(existe ? t.general.salto : QString()); });
     seguir([&] { ventana.paso4().setComentario(existe ? t.general.comentario : QString()); });
     if (!existe) {
         return;

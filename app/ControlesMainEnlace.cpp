@@ -34,40 +34,19 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.btDes = buscarControl<QPushButton>(raiz, QStringLiteral("btDes"));
     c.btInv = buscarControl<QPushButton>(raiz, QStringLiteral("btInv"));
     c.btLimpiar = buscarControl<QPushButton>(raiz, QStringLiteral("btLimpiar"));
-    c.imgOk = buscarControl<QLabel>(raiz, QStringLiteral("imgOk"));
-    c.imgListo = buscarControl<QLabel>(raiz, QStringLiteral("imgListo"));
     c.estado1 = buscarControl<PictureBox>(raiz, QStringLiteral("estado1"));
     c.lbEjemplo = buscarControl<QLabel>(raiz, QStringLiteral("lbEjemplo"));
     c.Frame9 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame9"));
-    c.Text3 = buscarControl<QLineEdit>(raiz, QStringLiteral("Text3"));
     c.txReemplazo = buscarControl<QLineEdit>(raiz, QStringLiteral("txReemplazo"));
     c.txAntes = buscarControl<QLineEdit>(raiz, QStringLiteral("txAntes"));
     c.txDespues = buscarControl<QLineEdit>(raiz, QStringLiteral("txDespues"));
     c.btAplicar = buscarControl<QPushButton>(raiz, QStringLiteral("btAplicar"));
-    c.lbInicio = buscarControl<QLabel>(raiz, QStringLiteral("lbInicio"));
-    c.lbFin = buscarControl<QLabel>(raiz, QStringLiteral("lbFin"));
-    c.lbSalto = buscarControl<QLabel>(raiz, QStringLiteral("lbSalto"));
-    c.lbReem = buscarControl<QLabel>(raiz, QStringLiteral("lbReem"));
-    c.lbTexAnt = buscarControl<QLabel>(raiz, QStringLiteral("lbTexAnt"));
-    c.lbTexDes = buscarControl<QLabel>(raiz, QStringLiteral("lbTexDes"));
     c.Frame10 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame10"));
-    c.lbCifras = buscarControl<QLabel>(raiz, QStringLiteral("lbCifras"));
     c.chCifras = buscarControl<QCheckBox>(raiz, QStringLiteral("chCifras"));
     c.Frame11 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame11"));
-    c.txPosX = buscarControl<QLineEdit>(raiz, QStringLiteral("txPosX"));
-    c.txPosY = buscarControl<QLineEdit>(raiz, QStringLiteral("txPosY"));
-    c.txIncX = buscarControl<QLineEdit>(raiz, QStringLiteral("txIncX"));
-    c.txIncY = buscarControl<QLineEdit>(raiz, QStringLiteral("txIncY"));
-    c.Label2 = buscarControl<QLabel>(raiz, QStringLiteral("Label2"));
-    c.Label8 = buscarControl<QLabel>(raiz, QStringLiteral("Label8"));
-    c.Label9 = buscarControl<QLabel>(raiz, QStringLiteral("Label9"));
-    c.Label10 = buscarControl<QLabel>(raiz, QStringLiteral("Label10"));
     c.picEspecial = buscarControl<PictureBox>(raiz, QStringLiteral("picEspecial"));
     for (int i = 0; i < int(c.Option4.size()); ++i) {
         c.Option4[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option4"), i);
-    }
-    for (int i = 0; i < int(c.Text1.size()); ++i) {
-        c.Text1[i] = buscarControl<QLineEdit>(raiz, QStringLiteral("Text1"), i);
     }
     c.Command1 = buscarControl<QPushButton>(raiz, QStringLiteral("Command1"));
     c.Frame12 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame12"));
@@ -76,14 +55,8 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.Frame18 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame18"));
     c.cboTipo = buscarControl<QComboBox>(raiz, QStringLiteral("cboTipo"));
     c.txInic = buscarControl<QLineEdit>(raiz, QStringLiteral("txInic"));
-    c.txSalto = buscarControl<QLineEdit>(raiz, QStringLiteral("txSalto"));
     c.txSerie1 = buscarControl<QLineEdit>(raiz, QStringLiteral("txSerie1"));
     c.txSerie2 = buscarControl<QLineEdit>(raiz, QStringLiteral("txSerie2"));
-    c.lbTipo = buscarControl<QLabel>(raiz, QStringLiteral("lbTipo"));
-    c.lbIniciial = buscarControl<QLabel>(raiz, QStringLiteral("lbIniciial"));
-    c.lbIncremento = buscarControl<QLabel>(raiz, QStringLiteral("lbIncremento"));
-    c.lbMacroA = buscarControl<QLabel>(raiz, QStringLiteral("lbMacroA"));
-    c.lbMacroD = buscarControl<QLabel>(raiz, QStringLiteral("lbMacroD"));
     c.Frame17 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame17"));
     for (int i = 0; i < int(c.Option3.size()); ++i) {
         c.Option3[i] = buscarControl<QRadioButton>(raiz, QStringLiteral("Option3"), i);
@@ -92,13 +65,10 @@ void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     c.Frame20 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame20"));
     c.txtColumns = buscarControl<QLineEdit>(raiz, QStringLiteral("txtColumns"));
     c.txtRows = buscarControl<QLineEdit>(raiz, QStringLiteral("txtRows"));
-    c.cmdSet = buscarControl<QPushButton>(raiz, QStringLiteral("cmdSet"));
     c.cmdCut = buscarControl<QPushButton>(raiz, QStringLiteral("cmdCut"));
     c.cmdCopy = buscarControl<QPushButton>(raiz, QStringLiteral("cmdCopy"));
     c.cmdPaste = buscarControl<QPushButton>(raiz, QStringLiteral("cmdPaste"));
     c.cmdDelete = buscarControl<QPushButton>(raiz, QStringLiteral("cmdDelete"));
     c.cmdExcel = buscarControl<QPushButton>(raiz, QStringLiteral("cmdExcel"));
-    c.lbCol = buscarControl<QLabel>(raiz, QStringLiteral("lbCol"));
-    c.lbRow = buscarControl<QLabel>(raiz, QStringLiteral("lbRow"));
     EnlazarControlesPropios(raiz, c);
 }

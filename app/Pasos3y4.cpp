@@ -4,6 +4,7 @@
 
 #include "app/DisenoMain.h"
 #include "app/paso1/Paso1.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso3/DescribirTrabajo.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
@@ -45,35 +46,17 @@ TrabajoPrevia frmMain::trabajoPrevia() const {
     trabajo.Grid1 = c.Grid1;
     OpcionesNumeracion& o = trabajo.numeracion;
     o.paginas = m_e.mConteoPaginas.numerico() ? m_e.mConteoPaginas.valor() : 0;
-    o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
-    for (int i = 0; i < 3; ++i) {
-        if (c.Option3[i]->isChecked()) {
-            o.colocacion = static_cast<Colocacion>(i);
-        }
-    }
-    o.serie1 = c.txSerie1->text();
-    o.serie2 = c.txSerie2->text();
+    m_paso2->LeerOpcionesSerie(o);
     return trabajo;
 }
 
 DescripcionTrabajo frmMain::describirTrabajo() {
     const ControlesMain& c = m_c;
     AjustesGenerales g;
-    g.modoSerie = c.TabStrip1->currentIndex() == 0;
-    g.macroTipo = c.cboTipo->currentIndex();
-    g.macroValorInicial = c.txInic->text();
-    g.macroTextoAntes = c.txSerie1->text();
-    g.macroTextoDespues = c.txSerie2->text();
-    g.macroIncremento = c.txSalto->text();
-    g.macroOpcion = c.Option3[0]->isChecked() ? 0 : (c.Option3[1]->isChecked() ? 1 : 2);
-    g.macroPosX = c.txPosX->text();
-    g.macroPosY = c.txPosY->text();
-    g.macroIncX = c.txIncX->text();
-    g.macroIncY = c.txIncY->text();
+    m_paso2->LeerAjustesSerie(g);
     g.cabezas = m_paso1->textoCabezas();
     g.paginas = m_paso1->textoPaginas();
     g.comentario = m_paso4->comentario();
-    g.salto = c.Text3->text();
     const FormaProyecto forma = ElegirFormaProyecto(m_paso1->numerico(), m_paso1->texto(), m_paso1->tipoElegible(),
                                                     m_paso1->existente(), m_e.mTipoProyecto);
     return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), c.Grid1);

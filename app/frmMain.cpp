@@ -56,15 +56,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
     crearPaso1();
-    // The counts live in the job state as numbers, read from their boxes before any other handler runs.
+    // The counts live in the job state as numbers, read from their boxes before any other handler runs (the
+    // step page does the same for its step).
     for (const auto& [caja, conteo] :
          {std::pair{m_c.upCabezas, &m_e.mConteoCabezas}, std::pair{m_c.upPag, &m_e.mConteoPaginas},
           std::pair{m_c.upMin, &m_e.mInicioRango}, std::pair{m_c.upTope, &m_e.mFinRango}}) {
         conteo->leer(caja->Text());
         connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
     }
-    m_e.mSalto.leer(m_c.Text3->text());
-    connect(m_c.Text3, &QLineEdit::textChanged, this, [this](const QString& texto) { m_e.mSalto.leer(texto); });
     crearPasos3y4();
     crearMenus();
     m_filtroAyuda = new FiltroAyudaEstado(this);
@@ -186,13 +185,8 @@ void frmMain::Form_Load() {
     m_e.mPreviaPrincipal = true;
     if (m_c.McImageList1) {
         m_paso1->PonerImagenes(m_c.McImageList1);
-        if (m_c.lista2) {
-            m_c.lista2->setImageList(m_c.McImageList1);
-        }
     }
-    if (m_c.lista2) {
-        m_c.lista2->setListIndex(-1);
-    }
+    m_paso2->Form_Load(m_c.McImageList1);
     ConfigurarControles(*this);
     frmSkin::Skin1().ApplySkin(this);
     if (m_c.ct) {
@@ -220,13 +214,9 @@ void frmMain::Form_Resize() {
     if (estado->height() > 20) {
         estado->resize(estado->width(), estado->height() - 1);
     }
-    PictureBox* estado1 = m_c.estado1;
-    estado1->move(0, estado1->y());
-    if (estado1->height() > 20) {
-        estado1->resize(estado1->width(), estado1->height() - 1);
+    if (m_paso2) {
+        m_paso2->Form_Resize(estado->height());
     }
-    estado1->setGeometry(0, m_c.Frame8->height() - estado->height() - 1, qMax(0, m_c.Frame8->width() - 4),
-                         estado1->height());
     // The bar stays along the bottom edge, across the client width.
     if (m_c.ct) {
         m_c.ct->setGeometry(0, qMax(0, H - altoBarra), W, altoBarra);

@@ -1,5 +1,7 @@
 #include "app/paso2/Paso2.h"
 
+#include "app/paso2/ControlesPaso2.h"
+
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/formato/EditoresTextos.h"
 #include "app/paso2/rango/EditoresRango.h"
@@ -29,118 +31,82 @@
 #include <QTabBar>
 #include <QTimer>
 
-// The controls of the page, found once under its panel by their names.
-struct Paso2::Controles {
-    explicit Controles(PictureBox* panel);
-
-    PictureBox* fr2;
-    QTabBar* TabStrip1;
-    PictureBox* Frame9;
-    PictureBox* Frame10;
-    PictureBox* Frame11;
-    PictureBox* Frame12;
-    PictureBox* Frame17;
-    McListBox* lista2;
-    QListWidget* List;
-    QPushButton* btSel;
-    QPushButton* btDes;
-    QPushButton* btInv;
-    QPushButton* btLimpiar;
-    QLabel* imgOk;
-    QLabel* imgListo;
-    QLabel* lbEjemplo;
-    upDown* upMin;
-    upDown* upTope;
-    upDown* upcifras;
-    QCheckBox* chCifras;
-    QLineEdit* Text3;
-    QLineEdit* txReemplazo;
-    QLineEdit* txAntes;
-    QLineEdit* txDespues;
-    QPushButton* btAplicar;
-    QLabel* lbInicio;
-    QLabel* lbFin;
-    QLabel* lbSalto;
-    QLabel* lbReem;
-    QLabel* lbTexAnt;
-    QLabel* lbTexDes;
-    QLineEdit* txPosX;
-    QLineEdit* txPosY;
-    QLineEdit* txIncX;
-    QLineEdit* txIncY;
-    PictureBox* picEspecial;
-    std::array<QRadioButton*, 10> Option4{};
-    std::array<QLineEdit*, 10> Text1{};
-    QPushButton* Command1;
-    QPushButton* btSeries;
-    QPushButton* btMas;
-    QComboBox* cboTipo;
-    QLineEdit* txInic;
-    QLineEdit* txSalto;
-    QLineEdit* txSerie1;
-    QLineEdit* txSerie2;
-    std::array<QRadioButton*, 3> Option3{};
-    GrillaTexto* Grid1;
-    QuillEditHost* txtEdit;
-    QLineEdit* txtColumns;
-    QLineEdit* txtRows;
-    QPushButton* cmdSet;
-    QPushButton* cmdCut;
-    QPushButton* cmdCopy;
-    QPushButton* cmdPaste;
-    QPushButton* cmdDelete;
-    QPushButton* cmdExcel;
-    QLabel* lbCol;
-    QLabel* lbRow;
-};
-
 namespace {
 
 template <typename T> T* control(PictureBox* panel, const char* nombre, int indice = -1) {
     return buscarControl<T>(panel, QString::fromLatin1(nombre), indice);
 }
 
-} // namespace
-
-Paso2::Controles::Controles(PictureBox* panel)
-    : fr2(panel), TabStrip1(control<QTabBar>(panel, "TabStrip1")), Frame9(control<PictureBox>(panel, "Frame9")),
-      Frame10(control<PictureBox>(panel, "Frame10")), Frame11(control<PictureBox>(panel, "Frame11")),
-      Frame12(control<PictureBox>(panel, "Frame12")), Frame17(control<PictureBox>(panel, "Frame17")),
-      lista2(control<McListBox>(panel, "lista2")), List(control<QListWidget>(panel, "List")),
-      btSel(control<QPushButton>(panel, "btSel")), btDes(control<QPushButton>(panel, "btDes")),
-      btInv(control<QPushButton>(panel, "btInv")), btLimpiar(control<QPushButton>(panel, "btLimpiar")),
-      imgOk(control<QLabel>(panel, "imgOk")), imgListo(control<QLabel>(panel, "imgListo")),
-      lbEjemplo(control<QLabel>(panel, "lbEjemplo")), upMin(control<upDown>(panel, "upMin")),
-      upTope(control<upDown>(panel, "upTope")), upcifras(control<upDown>(panel, "upcifras")),
-      chCifras(control<QCheckBox>(panel, "chCifras")), Text3(control<QLineEdit>(panel, "Text3")),
-      txReemplazo(control<QLineEdit>(panel, "txReemplazo")), txAntes(control<QLineEdit>(panel, "txAntes")),
-      txDespues(control<QLineEdit>(panel, "txDespues")), btAplicar(control<QPushButton>(panel, "btAplicar")),
-      lbInicio(control<QLabel>(panel, "lbInicio")), lbFin(control<QLabel>(panel, "lbFin")),
-      lbSalto(control<QLabel>(panel, "lbSalto")), lbReem(control<QLabel>(panel, "lbReem")),
-      lbTexAnt(control<QLabel>(panel, "lbTexAnt")), lbTexDes(control<QLabel>(panel, "lbTexDes")),
-      txPosX(control<QLineEdit>(panel, "txPosX")), txPosY(control<QLineEdit>(panel, "txPosY")),
-      txIncX(control<QLineEdit>(panel, "txIncX")), txIncY(control<QLineEdit>(panel, "txIncY")),
-      picEspecial(control<PictureBox>(panel, "picEspecial")), Command1(control<QPushButton>(panel, "Command1")),
-      btSeries(control<QPushButton>(panel, "btSeries")), btMas(control<QPushButton>(panel, "btMas")),
-      cboTipo(control<QComboBox>(panel, "cboTipo")), txInic(control<QLineEdit>(panel, "txInic")),
-      txSalto(control<QLineEdit>(panel, "txSalto")), txSerie1(control<QLineEdit>(panel, "txSerie1")),
-      txSerie2(control<QLineEdit>(panel, "txSerie2")), Grid1(control<GrillaTexto>(panel, "Grid1")),
-      txtEdit(control<QuillEditHost>(panel, "txtEdit")), txtColumns(control<QLineEdit>(panel, "txtColumns")),
-      txtRows(control<QLineEdit>(panel, "txtRows")), cmdSet(control<QPushButton>(panel, "cmdSet")),
-      cmdCut(control<QPushButton>(panel, "cmdCut")), cmdCopy(control<QPushButton>(panel, "cmdCopy")),
-      cmdPaste(control<QPushButton>(panel, "cmdPaste")), cmdDelete(control<QPushButton>(panel, "cmdDelete")),
-      cmdExcel(control<QPushButton>(panel, "cmdExcel")), lbCol(control<QLabel>(panel, "lbCol")),
-      lbRow(control<QLabel>(panel, "lbRow")) {
-    for (int i = 0; i < int(Option4.size()); ++i) {
-        Option4[size_t(i)] = control<QRadioButton>(panel, "Option4", i);
-        Text1[size_t(i)] = control<QLineEdit>(panel, "Text1", i);
+// The page's controls, found once under its panel by their names.
+void buscarControles(PictureBox* panel, ControlesPaso2& c) {
+    c.fr2 = panel;
+    c.Frame7 = control<PictureBox>(panel, "Frame7");
+    c.Frame19 = control<PictureBox>(panel, "Frame19");
+    c.Frame8 = control<PictureBox>(panel, "Frame8");
+    c.estado1 = control<PictureBox>(panel, "estado1");
+    c.TabStrip1 = control<QTabBar>(panel, "TabStrip1");
+    c.Frame9 = control<PictureBox>(panel, "Frame9");
+    c.Frame10 = control<PictureBox>(panel, "Frame10");
+    c.Frame11 = control<PictureBox>(panel, "Frame11");
+    c.Frame12 = control<PictureBox>(panel, "Frame12");
+    c.Frame17 = control<PictureBox>(panel, "Frame17");
+    c.lista2 = control<McListBox>(panel, "lista2");
+    c.List = control<QListWidget>(panel, "List");
+    c.btSel = control<QPushButton>(panel, "btSel");
+    c.btDes = control<QPushButton>(panel, "btDes");
+    c.btInv = control<QPushButton>(panel, "btInv");
+    c.btLimpiar = control<QPushButton>(panel, "btLimpiar");
+    c.imgOk = control<QLabel>(panel, "imgOk");
+    c.imgListo = control<QLabel>(panel, "imgListo");
+    c.lbEjemplo = control<QLabel>(panel, "lbEjemplo");
+    c.upMin = control<upDown>(panel, "upMin");
+    c.upTope = control<upDown>(panel, "upTope");
+    c.upcifras = control<upDown>(panel, "upcifras");
+    c.chCifras = control<QCheckBox>(panel, "chCifras");
+    c.Text3 = control<QLineEdit>(panel, "Text3");
+    c.txReemplazo = control<QLineEdit>(panel, "txReemplazo");
+    c.txAntes = control<QLineEdit>(panel, "txAntes");
+    c.txDespues = control<QLineEdit>(panel, "txDespues");
+    c.btAplicar = control<QPushButton>(panel, "btAplicar");
+    c.lbInicio = control<QLabel>(panel, "lbInicio");
+    c.lbFin = control<QLabel>(panel, "lbFin");
+    c.lbSalto = control<QLabel>(panel, "lbSalto");
+    c.lbReem = control<QLabel>(panel, "lbReem");
+    c.lbTexAnt = control<QLabel>(panel, "lbTexAnt");
+    c.lbTexDes = control<QLabel>(panel, "lbTexDes");
+    c.txPosX = control<QLineEdit>(panel, "txPosX");
+    c.txPosY = control<QLineEdit>(panel, "txPosY");
+    c.txIncX = control<QLineEdit>(panel, "txIncX");
+    c.txIncY = control<QLineEdit>(panel, "txIncY");
+    c.picEspecial = control<PictureBox>(panel, "picEspecial");
+    c.Command1 = control<QPushButton>(panel, "Command1");
+    c.btSeries = control<QPushButton>(panel, "btSeries");
+    c.btMas = control<QPushButton>(panel, "btMas");
+    c.cboTipo = control<QComboBox>(panel, "cboTipo");
+    c.txInic = control<QLineEdit>(panel, "txInic");
+    c.txSalto = control<QLineEdit>(panel, "txSalto");
+    c.txSerie1 = control<QLineEdit>(panel, "txSerie1");
+    c.txSerie2 = control<QLineEdit>(panel, "txSerie2");
+    c.Grid1 = control<GrillaTexto>(panel, "Grid1");
+    c.txtEdit = control<QuillEditHost>(panel, "txtEdit");
+    c.txtColumns = control<QLineEdit>(panel, "txtColumns");
+    c.txtRows = control<QLineEdit>(panel, "txtRows");
+    c.cmdSet = control<QPushButton>(panel, "cmdSet");
+    c.cmdCut = control<QPushButton>(panel, "cmdCut");
+    c.cmdCopy = control<QPushButton>(panel, "cmdCopy");
+    c.cmdPaste = control<QPushButton>(panel, "cmdPaste");
+    c.cmdDelete = control<QPushButton>(panel, "cmdDelete");
+    c.cmdExcel = control<QPushButton>(panel, "cmdExcel");
+    c.lbCol = control<QLabel>(panel, "lbCol");
+    c.lbRow = control<QLabel>(panel, "lbRow");
+    for (int i = 0; i < int(c.Option4.size()); ++i) {
+        c.Option4[size_t(i)] = control<QRadioButton>(panel, "Option4", i);
+        c.Text1[size_t(i)] = control<QLineEdit>(panel, "Text1", i);
     }
-    for (int i = 0; i < int(Option3.size()); ++i) {
-        Option3[size_t(i)] = control<QRadioButton>(panel, "Option3", i);
+    for (int i = 0; i < int(c.Option3.size()); ++i) {
+        c.Option3[size_t(i)] = control<QRadioButton>(panel, "Option3", i);
     }
 }
-
-namespace {
 
 void ponerTexto(QLineEdit* caja, const char* texto) {
     if (caja) {
@@ -177,45 +143,33 @@ void prepararEditorCelda(QuillEditHost* host) {
 } // namespace
 
 Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana, QObject* parent)
-    : QObject(parent), m_c(std::make_unique<Controles>(panel)) {
+    : QObject(parent), m_c(std::make_unique<ControlesPaso2>()) {
+    ControlesPaso2& c = *m_c;
+    buscarControles(panel, c);
+    // The step lives in the job state as a number, read from its box before any other handler runs.
+    estado.mSalto.leer(c.Text3->text());
+    connect(c.Text3, &QLineEdit::textChanged, this, [e = &estado](const QString& texto) { e->mSalto.leer(texto); });
+    c.upCabezas = paso1.upCabezas;
+    c.upPag = paso1.upPag;
+    c.lista = paso1.lista;
+    c.txPred = paso1.txPred;
+    c.txEdit = paso1.txEdit;
+    c.chPred = paso1.chPred;
+    c.chEspecial = paso1.chEspecial;
+    c.Command2 = paso1.Command2;
+    c.btEdit = paso1.btEdit;
+    c.Option1 = paso1.Option1;
+    c.Frame6 = paso1.Frame6;
+    c.ct = ventana.ct;
+    c.lbEstado = ventana.lbEstado;
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
-    ControlesEditores ce;
-    ce.upMin = m_c->upMin;
-    ce.upTope = m_c->upTope;
-    ce.upcifras = m_c->upcifras;
-    ce.upPag = paso1.upPag;
-    ce.Text3 = m_c->Text3;
-    ce.chCifras = m_c->chCifras;
-    ce.lista2 = m_c->lista2;
-    ce.TabStrip1 = m_c->TabStrip1;
-    ce.btSeries = m_c->btSeries;
-    ce.btAplicar = m_c->btAplicar;
-    ce.btMas = m_c->btMas;
-    ce.imgListo = m_c->imgListo;
-    ce.lbEstado = ventana.lbEstado;
-    ce.lbEjemplo = m_c->lbEjemplo;
-    ce.txAntes = m_c->txAntes;
-    ce.txDespues = m_c->txDespues;
-    ce.txReemplazo = m_c->txReemplazo;
-    ce.cboTipo = m_c->cboTipo;
-    ce.txInic = m_c->txInic;
-    ce.txSalto = m_c->txSalto;
-    ce.txSerie1 = m_c->txSerie1;
-    ce.txSerie2 = m_c->txSerie2;
-    ce.Option3 = m_c->Option3;
-    ce.Frame17 = m_c->Frame17;
-    ce.txPosX = m_c->txPosX;
-    ce.txPosY = m_c->txPosY;
-    ce.txIncX = m_c->txIncX;
-    ce.txIncY = m_c->txIncY;
-    ce.ct = ventana.ct;
-    m_rango = new EditoresRango(ce, estado, this);
-    m_textos = new EditoresTextos(ce, estado, *m_rango, this);
-    if (upDown* upMin = m_c->upMin; upMin && ventana.AyudaCalculada) {
+    m_rango = new EditoresRango(c, estado, this);
+    m_textos = new EditoresTextos(c, estado, *m_rango, this);
+    if (upDown* upMin = c.upMin; upMin && ventana.AyudaCalculada) {
         // In the automatic tab the start value starts the whole series, and the hint says so.
-        QWidget* frame9 = m_c->Frame9;
+        QWidget* frame9 = c.Frame9;
         ventana.AyudaCalculada(upMin, [upMin, frame9] {
             if (frame9 && !frame9->isHidden()) {
                 return TagControl(upMin);
@@ -226,32 +180,17 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& pas
         });
     }
 
-    ControlesTablaTexto ct;
-    ct.Grid1 = m_c->Grid1;
-    ct.txtEdit = m_c->txtEdit;
-    prepararEditorCelda(m_c->txtEdit);
-    ct.txtRows = m_c->txtRows;
-    ct.txtColumns = m_c->txtColumns;
-    ct.cmdSet = m_c->cmdSet;
-    ct.cmdCopy = m_c->cmdCopy;
-    ct.cmdCut = m_c->cmdCut;
-    ct.cmdDelete = m_c->cmdDelete;
-    ct.cmdPaste = m_c->cmdPaste;
-    ct.cmdExcel = m_c->cmdExcel;
-    ct.lbEstado = ventana.lbEstado;
-    ct.lista = paso1.lista;
-    upDown* cabezas = paso1.upCabezas;
-    ct.cuentaCabezas = [cabezas] { return cabezas ? cabezas->Value() : 0; };
-    m_tabla = new EditorTablaTexto(ct, estado, this);
+    prepararEditorCelda(qobject_cast<QuillEditHost*>(c.txtEdit));
+    m_tabla = new EditorTablaTexto(c, estado, this);
 
-    crearEditoresCabezas(estado, paso1, ventana);
+    crearEditoresCabezas(estado, ventana);
 }
 
 Paso2::~Paso2() = default;
 
 // The state a new window shows, set before the handlers listen so no setting is written.
 void Paso2::estadoInicial() {
-    Controles& c = *m_c;
+    ControlesPaso2& c = *m_c;
     for (upDown* u : {c.upMin, c.upTope}) {
         if (u) {
             u->setText(QStringLiteral("0"));
@@ -301,74 +240,17 @@ void Paso2::estadoInicial() {
     }
 }
 
-void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, const ControlesPaso1& p1, const Ventana& ventana) {
-    Controles& c = *m_c;
-    ControlesCabezas cc;
-    cc.upCabezas = p1.upCabezas;
-    cc.upPag = p1.upPag;
-    cc.upMin = c.upMin;
-    cc.upTope = c.upTope;
-    cc.upcifras = c.upcifras;
-    cc.lista = p1.lista;
-    cc.lista2 = c.lista2;
-    cc.txPred = p1.txPred;
-    cc.txEdit = p1.txEdit;
-    cc.ct = ventana.ct;
-    cc.chPred = p1.chPred;
-    cc.chEspecial = p1.chEspecial;
-    cc.Command2 = p1.Command2;
-    cc.btEdit = p1.btEdit;
-    cc.Option1 = p1.Option1;
-    cc.Frame6 = p1.Frame6;
-    cc.fr2 = c.fr2;
-    cc.Frame9 = c.Frame9;
-    cc.Frame10 = c.Frame10;
-    cc.Frame11 = c.Frame11;
-    cc.Frame12 = c.Frame12;
-    cc.Frame17 = c.Frame17;
-    cc.picEspecial = c.picEspecial;
-    cc.List = c.List;
-    cc.chCifras = c.chCifras;
-    cc.txAntes = c.txAntes;
-    cc.txDespues = c.txDespues;
-    cc.txReemplazo = c.txReemplazo;
-    cc.txPosX = c.txPosX;
-    cc.txPosY = c.txPosY;
-    cc.txIncX = c.txIncX;
-    cc.txIncY = c.txIncY;
-    cc.Text3 = c.Text3;
-    cc.txSerie1 = c.txSerie1;
-    cc.txSerie2 = c.txSerie2;
-    cc.Option3 = c.Option3;
-    cc.btSeries = c.btSeries;
-    cc.btAplicar = c.btAplicar;
-    cc.btMas = c.btMas;
-    cc.btLimpiar = c.btLimpiar;
-    cc.btSel = c.btSel;
-    cc.btDes = c.btDes;
-    cc.btInv = c.btInv;
-    cc.TabStrip1 = c.TabStrip1;
-    cc.lbInicio = c.lbInicio;
-    cc.lbFin = c.lbFin;
-    cc.lbSalto = c.lbSalto;
-    cc.lbReem = c.lbReem;
-    cc.lbTexAnt = c.lbTexAnt;
-    cc.lbTexDes = c.lbTexDes;
-    cc.lbEjemplo = c.lbEjemplo;
-    cc.imgOk = c.imgOk;
-    cc.imgListo = c.imgListo;
-    cc.Option4 = c.Option4;
-    cc.Text1 = c.Text1;
-    cc.Command1 = c.Command1;
+void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, const Ventana& ventana) {
+    ControlesPaso2& c = *m_c;
     EnlacesCabezas enlaces;
     QLabel* estadoLinea = ventana.lbEstado;
     enlaces.MostrarEstado = [estadoLinea](const QString& texto) {
         if (estadoLinea)
             estadoLinea->setText(texto);
     };
-    m_cabezas = new EditoresCabezas(estado, cc, std::move(enlaces), this);
+    m_cabezas = new EditoresCabezas(estado, c, std::move(enlaces), this);
     m_cabezas->conectar();
-    conectarPropios(p1);
+    conectarPropios();
 
     EditoresRango* rango = m_rango;
     EditoresTextos* textos = m_textos;
@@ -392,7 +274,8 @@ void Paso2::alRecibirFoco(QWidget* caja, std::function<void()> manejador) {
 }
 
 // The events of the program's own controls the head editors handle.
-void Paso2::conectarPropios(const ControlesPaso1& p1) {
+void Paso2::conectarPropios() {
+    const ControlesPaso2& p1 = *m_c;
     EditoresCabezas* ed = m_cabezas;
     if (p1.upCabezas) {
         connect(p1.upCabezas, &upDown::Change, this, [ed] { ed->upCabezas_Change(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/paso2/cabezas/ControlesCabezas.h"
+#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/QuillEditHost.h"
@@ -28,7 +28,7 @@ public:
 
     EstadoTrabajo estado;
     std::unique_ptr<QWidget> raiz;
-    ControlesCabezas c;
+    ControlesPaso2 c;
     upDown* upCabezas;
     upDown* upPag;
     upDown* upMin;

@@ -1,3 +1,4 @@
+#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/formato/EditoresTextos.h"
 #include "app/paso2/rango/EditoresRango.h"
 #include "core/base/AppFolders.h"
@@ -8,6 +9,7 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "support/CarpetaTemporal.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QApplication>
@@ -99,7 +101,7 @@ protected:
         c.txPosY = caja("txPosY", "0");
         c.txIncX = caja("txIncX", "0");
         c.txIncY = caja("txIncY", "0");
-        c.ct = new QWidget(&ventana);
+        c.ct = new ctAsitente(&ventana);
         c.ct->setFocusPolicy(Qt::StrongFocus);
         // The digit box starts disabled while auto-completion is on.
         c.upcifras->setEnabled(false);
@@ -120,7 +122,7 @@ protected:
     QString errorLog(const QString& clave) { return LeerINI("frmMain", clave, RutaErrorLog()); }
 
     QWidget ventana;
-    ControlesEditores c;
+    ControlesPaso2 c;
     EstadoTrabajo estado;
     std::unique_ptr<EditoresRango> rango;
     std::unique_ptr<EditoresTextos> textos;

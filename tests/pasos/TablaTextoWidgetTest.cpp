@@ -1,3 +1,4 @@
+#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/tabla/EditorTablaTexto.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -7,6 +8,7 @@
 #include "platform/Proceso.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -37,7 +39,6 @@ protected:
             boton->setObjectName(b);
             botones[b] = boton;
         }
-        ControlesTablaTexto c;
         c.Grid1 = grid;
         c.txtEdit = edit;
         c.txtRows = rows;
@@ -50,7 +51,9 @@ protected:
         c.cmdExcel = botones["cmdExcel"];
         c.lbEstado = lbEstado;
         c.lista = lista;
-        c.cuentaCabezas = [this] { return cabezas; };
+        cabezas = new upDown(&ventana);
+        cabezas->setText(QStringLiteral("0"));
+        c.upCabezas = cabezas;
         editor = std::make_unique<EditorTablaTexto>(c, estado);
         ventana.show();
     }
@@ -61,7 +64,7 @@ protected:
         for (const QString& n : nombres) {
             lista->AddItem(n);
         }
-        cabezas = static_cast<int>(nombres.size());
+        cabezas->setText(QString::number(nombres.size()));
         rows->setText(QString::number(datos));
         cols->setText(QString::number(nombres.size()));
         editor->cmdSet_Click();
@@ -88,7 +91,8 @@ protected:
     QLabel* lbEstado = nullptr;
     McListBox* lista = nullptr;
     std::map<std::string, QPushButton*> botones;
-    int cabezas = 0;
+    upDown* cabezas = nullptr; // the head count of step 1
+    ControlesPaso2 c;
     EstadoTrabajo estado;
     std::unique_ptr<EditorTablaTexto> editor;
 };

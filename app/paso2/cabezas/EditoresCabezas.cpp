@@ -1,5 +1,6 @@
 #include "app/paso2/cabezas/EditoresCabezas.h"
 
+#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
@@ -19,7 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 
-EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const ControlesCabezas& controles, EnlacesCabezas enlaces,
+EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, EnlacesCabezas enlaces,
                                  QObject* parent)
     : QObject(parent), m_estado(estado), m_c(controles), m_enlaces(std::move(enlaces)) {
     if (m_c.TabStrip1)

@@ -1,26 +1,37 @@
 #pragma once
 
-#include "app/paso2/cabezas/ControlesCabezas.h"
-
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
-struct EstadoTrabajo;
+class McListBox;
 class QEvent;
+class QWidget;
+class upDown;
+struct ControlesPaso2;
+struct EstadoTrabajo;
+
+// What the head editors call of the window's other procedures.
+struct EnlacesCabezas {
+    std::function<void(bool)> ValidarRangoMinMax;      // enables the current tab's Apply when a range is set
+    std::function<QString()> CalcularMacro;            // the next series text
+    std::function<void(const QString&)> MostrarEstado; // a text in the status line
+    std::function<void(QWidget*, const QString&, uint32_t)> DibujarMarco; // a panel frame with its caption
+};
 
 // The head editors of wizard steps 1 and 2: counts and field names, the head list, the copies, and the
-// automatic and manual assignment. The main window owns the job state and the controls; this object
-// holds the handlers, which the window calls (or `conectar` wires) for its controls' events.
+// automatic and manual assignment. The window owns the job state and the step 2 page the controls; this
+// object holds the handlers, which the page calls (or `conectar` wires) for its controls' events.
 class EditoresCabezas : public QObject {
 public:
-    EditoresCabezas(EstadoTrabajo& estado, const ControlesCabezas& controles, EnlacesCabezas enlaces,
+    EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, EnlacesCabezas enlaces,
                     QObject* parent = nullptr);
 
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
     // setting one in code runs its handler too). The program's own controls are wired by the page.
     void conectar();
-    // The other procedures of the window the editors call; set by whoever builds those.
+    // The other procedures of the page the editors call; set by the page.
     EnlacesCabezas& enlaces() { return m_enlaces; }
 
     // The three checks on the current job.
@@ -102,7 +113,7 @@ private:
     int paginas() const;
 
     EstadoTrabajo& m_estado;
-    ControlesCabezas m_c;
+    const ControlesPaso2& m_c;
     EnlacesCabezas m_enlaces;
     int m_pestana = 0;          // the tab shown before the last change
     bool m_revirtiendo = false; // a refused tab change is being put back

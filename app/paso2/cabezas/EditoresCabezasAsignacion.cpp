@@ -1,4 +1,5 @@
 // Step 2: the automatic and manual assignment, the mode tabs and clearing.
+#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/AsignacionManual.h"
 #include "app/paso2/cabezas/AsignacionSerie.h"
 #include "app/paso2/cabezas/CajasPropias.h"

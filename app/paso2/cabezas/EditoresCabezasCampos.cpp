@@ -1,5 +1,6 @@
 // Step 1: the two counts and the field list.
 #include "app/paso1/NombresCampo.h"
+#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/CajasPropias.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "core/base/ErrorEjecucion.h"

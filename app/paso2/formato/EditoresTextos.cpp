@@ -1,5 +1,8 @@
 #include "app/paso2/formato/EditoresTextos.h"
 
+#include "app/paso2/ControlesPaso2.h"
+#include "app/paso2/formato/FocoEditores.h"
+
 #include "app/paso2/formato/SerieMacro.h"
 #include "app/paso2/formato/TeclasEditores.h"
 #include "app/paso2/formato/VistaPrevia.h"
@@ -10,11 +13,11 @@
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -51,7 +54,7 @@ int codigoDe(const QKeyEvent* k) {
 
 } // namespace
 
-EditoresTextos::EditoresTextos(const ControlesEditores& controles, EstadoTrabajo& estado, EditoresRango& rango,
+EditoresTextos::EditoresTextos(const ControlesPaso2& controles, EstadoTrabajo& estado, EditoresRango& rango,
                                QObject* parent)
     : QObject(parent), m_c(controles), m_estado(estado), m_rango(rango) {
     m_rango.setActualizarVistaPrevia([this] { ActualizarVistaPrevia(); });
@@ -206,12 +209,12 @@ bool EditoresTextos::teclaEnCaja(QLineEdit* caja, QKeyEvent* k) {
     if (codigo == 0) {
         return false;
     }
-    const EstadoFoco estado = m_c.estadoFoco();
+    const EstadoFoco estado = EstadoFocoDe(m_c);
     if (FiltrarTeclaEditor(nombre, codigo, estado) == 0) {
         return true;
     }
     if (codigo == 13) {
-        return m_c.moverConEnter(nombre);
+        return MoverConEnter(m_c, nombre);
     }
     return false;
 }
@@ -242,11 +245,11 @@ bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     }
     if (objeto == m_c.cboTipo) {
-        return m_c.moverConEnter(QStringLiteral("cboTipo"));
+        return MoverConEnter(m_c, QStringLiteral("cboTipo"));
     }
     for (QRadioButton* op : m_c.Option3) {
         if (objeto == op) {
-            return m_c.moverConEnter(QStringLiteral("Option3"));
+            return MoverConEnter(m_c, QStringLiteral("Option3"));
         }
     }
     return false;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/paso2/formato/ControlesEditores.h"
+#include <QString>
 
 #include <QObject>
 
 class EditoresRango;
 class QKeyEvent;
 class QLineEdit;
+struct ControlesPaso2;
 struct EstadoTrabajo;
 
 // The text, fill and series editors of step 2: the key filters and Enter moves of the head editors'
@@ -14,7 +15,7 @@ struct EstadoTrabajo;
 class EditoresTextos : public QObject {
     Q_OBJECT
 public:
-    EditoresTextos(const ControlesEditores& controles, EstadoTrabajo& estado, EditoresRango& rango,
+    EditoresTextos(const ControlesPaso2& controles, EstadoTrabajo& estado, EditoresRango& rango,
                    QObject* parent = nullptr);
 
     void ActualizarVistaPrevia();
@@ -35,7 +36,7 @@ private:
     void habilitarSerie(bool habilitar);
     QString nombreDe(const QLineEdit* caja) const;
 
-    ControlesEditores m_c;
+    const ControlesPaso2& m_c;
     EstadoTrabajo& m_estado;
     EditoresRango& m_rango;
 };

@@ -1,5 +1,8 @@
 #include "app/paso2/rango/EditoresRango.h"
 
+#include "app/paso2/ControlesPaso2.h"
+#include "app/paso2/formato/FocoEditores.h"
+
 #include "app/paso2/cabezas/AsignacionManual.h"
 #include "app/paso2/formato/TeclasEditores.h"
 #include "app/paso2/rango/ReglasRango.h"
@@ -14,12 +17,12 @@
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -51,13 +54,13 @@ void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
         caja, &upDown::KeyPress, this,
         [this, nombre](int& k) {
             if (k == 13) {
-                m_c.moverConEnter(nombre);
+                MoverConEnter(m_c, nombre);
             }
         },
         Qt::DirectConnection);
 }
 
-EditoresRango::EditoresRango(const ControlesEditores& controles, EstadoTrabajo& estado, QObject* parent)
+EditoresRango::EditoresRango(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent)
     : QObject(parent), m_c(controles), m_estado(estado) {
     if (m_c.upMin) {
         connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
@@ -85,7 +88,7 @@ EditoresRango::EditoresRango(const ControlesEditores& controles, EstadoTrabajo& 
 void EditoresRango::marcarDesbordamiento() {
     m_desbordado = true;
     // The end shown is the one before the failed change: Apply must not take it.
-    QAbstractButton* aplicar = m_c.automatico() ? m_c.btSeries : m_c.btAplicar;
+    QAbstractButton* aplicar = Automatico(m_c) ? m_c.btSeries : m_c.btAplicar;
     if (aplicar) {
         aplicar->setEnabled(false);
     }
@@ -107,7 +110,7 @@ void EditoresRango::upMin_Change() {
         const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
         const bool hayActual = !m_c.lista2 || m_c.lista2->ListIndex() != -1;
         const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
-        const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_c.automatico());
+        const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !Automatico(m_c));
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -132,7 +135,7 @@ void EditoresRango::Text3_Change() {
         const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
-        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !m_c.automatico());
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !Automatico(m_c));
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -163,7 +166,7 @@ void EditoresRango::MostrarTotalNumeros() {
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t fin = m_estado.mFinRango.valor();
-        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !m_c.automatico());
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !Automatico(m_c));
         if (total) {
             m_c.lbEstado->setText(TextoTotalNumeros(*total));
         }
@@ -236,7 +239,7 @@ void EditoresRango::ValidarRangoMinMax(bool enable) {
     if (m_estado.mInicioRango.numero() == 0 && m_estado.mFinRango.numero() == 0) {
         return;
     }
-    QAbstractButton* aplicar = m_c.automatico() ? m_c.btSeries : m_c.btAplicar;
+    QAbstractButton* aplicar = Automatico(m_c) ? m_c.btSeries : m_c.btAplicar;
     if (aplicar) {
         aplicar->setEnabled(true);
     }
@@ -257,7 +260,7 @@ bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(evento);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                return m_c.moverConEnter(QStringLiteral("Text3"));
+                return MoverConEnter(m_c, QStringLiteral("Text3"));
             }
             if (k->text() == QLatin1String("/")) {
                 return true;
@@ -272,7 +275,7 @@ bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == m_c.chCifras && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            return m_c.moverConEnter(QStringLiteral("chCifras"));
+            return MoverConEnter(m_c, QStringLiteral("chCifras"));
         }
     }
     return false;

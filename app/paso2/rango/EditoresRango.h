@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/paso2/formato/ControlesEditores.h"
+#include <QString>
 
 #include <QObject>
 #include <functional>
 
+class upDown;
+struct ControlesPaso2;
 struct EstadoTrabajo;
 
 // The range and digit editors of step 2: the end value follows the start, the page count and the
@@ -13,7 +15,7 @@ struct EstadoTrabajo;
 class EditoresRango : public QObject {
     Q_OBJECT
 public:
-    EditoresRango(const ControlesEditores& controles, EstadoTrabajo& estado, QObject* parent = nullptr);
+    EditoresRango(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent = nullptr);
 
     // Rebuilds the format preview line; set by the text editors.
     void setActualizarVistaPrevia(std::function<void()> f) { m_actualizarVistaPrevia = std::move(f); }
@@ -40,7 +42,7 @@ private:
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
 
-    ControlesEditores m_c;
+    const ControlesPaso2& m_c;
     EstadoTrabajo& m_estado;
     std::function<void()> m_actualizarVistaPrevia;
     bool m_desbordado = false;

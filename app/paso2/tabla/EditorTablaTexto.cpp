@@ -1,5 +1,6 @@
 #include "app/paso2/tabla/EditorTablaTexto.h"
 
+#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/tabla/OperacionesTabla.h"
 #include "app/paso2/tabla/TablaGrilla.h"
 #include "core/base/AppFolders.h"
@@ -16,13 +17,14 @@
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/EventosClasicos.h"
+#include "widgets/upDown/upDown.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QVariant>
 
@@ -54,7 +56,7 @@ std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
 
 } // namespace
 
-EditorTablaTexto::EditorTablaTexto(const ControlesTablaTexto& controles, EstadoTrabajo& estado, QObject* parent)
+EditorTablaTexto::EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent)
     : QObject(parent), m_c(controles), m_estado(estado) {
     GrillaTexto* g = m_c.Grid1;
     if (g) {
@@ -145,7 +147,7 @@ void EditorTablaTexto::cmdSet_Click() {
         g->setRow(0);
     } catch (const ErrorEjecucion&) {
     }
-    const int n = m_c.cuentaCabezas ? m_c.cuentaCabezas() : 0;
+    const int n = m_c.upCabezas ? m_c.upCabezas->Value() : 0;
     for (int c = 0; c < n; ++c) {
         try {
             g->setCol(c);

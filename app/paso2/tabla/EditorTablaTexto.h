@@ -10,26 +10,8 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
+struct ControlesPaso2;
 struct EstadoTrabajo;
-
-// The controls of the dynamic-text table on the main window.
-struct ControlesTablaTexto {
-    GrillaTexto* Grid1 = nullptr;
-    // The cell editor: a line edit or a hosted QuillEdit text box.
-    QWidget* txtEdit = nullptr;
-    QLineEdit* txtRows = nullptr;
-    QLineEdit* txtColumns = nullptr;
-    QAbstractButton* cmdSet = nullptr;
-    QAbstractButton* cmdCopy = nullptr;
-    QAbstractButton* cmdCut = nullptr;
-    QAbstractButton* cmdDelete = nullptr;
-    QAbstractButton* cmdPaste = nullptr;
-    QAbstractButton* cmdExcel = nullptr;
-    QLabel* lbEstado = nullptr;
-    McListBox* lista = nullptr; // the field list: the header names
-    // The head count of step 1 (upCabezas).
-    std::function<int()> cuentaCabezas;
-};
 
 // The table of texts of a dynamic-text job: one column per head, one row per page. Cells are edited
 // in a text box that floats over the current cell; a block of cells goes to and comes from the
@@ -37,7 +19,7 @@ struct ControlesTablaTexto {
 class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
-    EditorTablaTexto(const ControlesTablaTexto& controles, EstadoTrabajo& estado, QObject* parent = nullptr);
+    EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent = nullptr);
 
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
     void cmdSet_Click();
@@ -68,7 +50,7 @@ private:
     bool seleccionDeVariasCeldas() const;
     void vigilarEditor(QWidget* w);
 
-    ControlesTablaTexto m_c;
+    const ControlesPaso2& m_c;
     EstadoTrabajo& m_estado;
     // The grid's viewport, compared without calling into a grid that may be half destroyed.
     QPointer<QWidget> m_vistaGrid;

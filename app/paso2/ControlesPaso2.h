@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
 #include <array>
-#include <cstdint>
-#include <functional>
 
+class GrillaTexto;
 class McListBox;
+class PictureBox;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -18,8 +18,9 @@ class QuillEditHost;
 class ctAsitente;
 class upDown;
 
-// The main window's controls that the head editors of steps 1 and 2 read and set.
-struct ControlesCabezas {
+// The controls step 2 works on, held once by its page and read by the page's editors: its own, and
+// the step 1 counts and field names and the window's wizard bar and status line it also uses.
+struct ControlesPaso2 {
     // Step 1: counts and field names.
     upDown* upCabezas = nullptr;
     upDown* upPag = nullptr;
@@ -32,16 +33,23 @@ struct ControlesCabezas {
     QPushButton* btEdit = nullptr;
     std::array<QRadioButton*, 2> Option1{};
     QWidget* Frame6 = nullptr;
-    ctAsitente* ct = nullptr;
 
-    // Step 2: the head list and the value editors.
+    // The window: the wizard bar (the end of the Enter chain) and the status line.
+    ctAsitente* ct = nullptr;
+    QLabel* lbEstado = nullptr;
+
+    // The head list and the value editors.
     QWidget* fr2 = nullptr;
+    QWidget* Frame7 = nullptr;     // the numeric heads' panel
+    QWidget* Frame8 = nullptr;     // the head list's panel
+    PictureBox* estado1 = nullptr; // the head list's status strip
     McListBox* lista2 = nullptr;
     QListWidget* List = nullptr; // hidden mirror of the head list's selection
     upDown* upMin = nullptr;
     upDown* upTope = nullptr;
     upDown* upcifras = nullptr;
     QCheckBox* chCifras = nullptr;
+    QLineEdit* Text3 = nullptr;
     QLineEdit* txAntes = nullptr;
     QLineEdit* txDespues = nullptr;
     QLineEdit* txReemplazo = nullptr;
@@ -49,10 +57,6 @@ struct ControlesCabezas {
     QLineEdit* txPosY = nullptr;
     QLineEdit* txIncX = nullptr;
     QLineEdit* txIncY = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* txSerie1 = nullptr;
-    QLineEdit* txSerie2 = nullptr;
-    std::array<QRadioButton*, 3> Option3{};
     QPushButton* btSeries = nullptr;
     QPushButton* btAplicar = nullptr;
     QPushButton* btMas = nullptr;
@@ -76,17 +80,32 @@ struct ControlesCabezas {
     QWidget* imgOk = nullptr;
     QWidget* imgListo = nullptr;
 
+    // The series.
+    QComboBox* cboTipo = nullptr;
+    QLineEdit* txInic = nullptr;
+    QLineEdit* txSalto = nullptr;
+    QLineEdit* txSerie1 = nullptr;
+    QLineEdit* txSerie2 = nullptr;
+    std::array<QRadioButton*, 3> Option3{};
+
     // The copies panel.
     QWidget* picEspecial = nullptr;
     std::array<QRadioButton*, 10> Option4{};
     std::array<QLineEdit*, 10> Text1{};
     QPushButton* Command1 = nullptr;
-};
 
-// What the head editors call of the window's other procedures.
-struct EnlacesCabezas {
-    std::function<void(bool)> ValidarRangoMinMax;      // enables the current tab's Apply when a range is set
-    std::function<QString()> CalcularMacro;            // the next series text
-    std::function<void(const QString&)> MostrarEstado; // a text in the status line
-    std::function<void(QWidget*, const QString&, uint32_t)> DibujarMarco; // a panel frame with its caption
+    // The dynamic-text table.
+    QWidget* Frame19 = nullptr; // its panel, over the numeric heads' one
+    GrillaTexto* Grid1 = nullptr;
+    QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
+    QLineEdit* txtRows = nullptr;
+    QLineEdit* txtColumns = nullptr;
+    QPushButton* cmdSet = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdCut = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdPaste = nullptr;
+    QPushButton* cmdExcel = nullptr;
+    QLabel* lbCol = nullptr;
+    QLabel* lbRow = nullptr;
 };
