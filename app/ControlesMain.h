@@ -39,20 +39,6 @@ struct ControlesMain {
     PictureBox* picLogo = nullptr;
     McImageList* McImageList1 = nullptr;
 
-    // TEMPORARY: step 1's controls the head editors' wiring (EnlaceCabezas, EnlaceEditoresPaso2) still
-    // takes; the window copies them from Paso1::controlesParaCabezas(). Step 1's page owns them.
-    PictureBox* Frame6 = nullptr;
-    std::array<QRadioButton*, 2> Option1{};
-    upDown* upCabezas = nullptr;
-    upDown* upPag = nullptr;
-    McListBox* lista = nullptr;
-    QuillEditHost* txPred = nullptr;
-    QCheckBox* chPred = nullptr;
-    QCheckBox* chEspecial = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* btEdit = nullptr;
-    QuillEditHost* txEdit = nullptr;
-
     // Step 2, numeric heads.
     QTimer* Timer1 = nullptr;
     PictureBox* Frame7 = nullptr;

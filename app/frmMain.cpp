@@ -56,10 +56,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
     crearPaso1();
+    const Paso1::ControlesCabezas paso1 = m_paso1->controlesParaCabezas();
     // The counts live in the job state as numbers, read from their boxes before any other handler runs (the
     // step page does the same for its step).
     for (const auto& [caja, conteo] :
-         {std::pair{m_c.upCabezas, &m_e.mConteoCabezas}, std::pair{m_c.upPag, &m_e.mConteoPaginas},
+         {std::pair{paso1.upCabezas, &m_e.mConteoCabezas}, std::pair{paso1.upPag, &m_e.mConteoPaginas},
           std::pair{m_c.upMin, &m_e.mInicioRango}, std::pair{m_c.upTope, &m_e.mFinRango}}) {
         conteo->leer(caja->Text());
         connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
@@ -88,25 +89,13 @@ ListaRecientes& frmMain::recientes() {
 }
 
 void frmMain::crearPaso2() {
-    Paso2::ControlesPaso1 paso1;
-    paso1.upCabezas = m_c.upCabezas;
-    paso1.upPag = m_c.upPag;
-    paso1.lista = m_c.lista;
-    paso1.txPred = m_c.txPred;
-    paso1.txEdit = m_c.txEdit;
-    paso1.chPred = m_c.chPred;
-    paso1.chEspecial = m_c.chEspecial;
-    paso1.Command2 = m_c.Command2;
-    paso1.btEdit = m_c.btEdit;
-    paso1.Option1 = m_c.Option1;
-    paso1.Frame6 = m_c.Frame6;
     Paso2::Ventana ventana;
     ventana.ct = m_c.ct;
     ventana.lbEstado = m_c.lbEstado;
     ventana.AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
         m_filtroAyuda->setTextoCalculado(control, std::move(texto));
     };
-    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, paso1, std::move(ventana));
+    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, m_paso1->controlesParaCabezas(), std::move(ventana));
 }
 
 void frmMain::crearPaso1() {
@@ -125,19 +114,6 @@ void frmMain::crearPaso1() {
         m_c.fr[1]->raise();
     };
     m_paso1 = std::make_unique<Paso1>(*m_c.fr[1], m_e, std::move(enlaces));
-    // Until the head editors live in their own page, their wiring still takes step 1's controls from here.
-    const Paso1::ControlesCabezas cc = m_paso1->controlesParaCabezas();
-    m_c.upCabezas = cc.upCabezas;
-    m_c.upPag = cc.upPag;
-    m_c.lista = cc.lista;
-    m_c.txPred = cc.txPred;
-    m_c.txEdit = cc.txEdit;
-    m_c.chPred = cc.chPred;
-    m_c.chEspecial = cc.chEspecial;
-    m_c.Command2 = cc.Command2;
-    m_c.btEdit = cc.btEdit;
-    m_c.Option1 = cc.Option1;
-    m_c.Frame6 = cc.Frame6;
 }
 
 void frmMain::leerDiseno() {

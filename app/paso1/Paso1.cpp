@@ -315,6 +315,5 @@ Paso1::ControlesCabezas Paso1::controlesParaCabezas() const {
     cc.btEdit = m_c.btEdit;
     cc.Option1 = m_c.Option1;
     cc.Frame6 = m_c.Frame6;
-    cc.Option2_1 = m_c.Option2[1];
     return cc;
 }

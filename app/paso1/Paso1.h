@@ -107,8 +107,7 @@ public:
     // The frame caption of the kind frame: " SOURCE" in English, " ORIGEN" otherwise.
     static QString TituloOrigen();
 
-    // TEMPORARY, for the head editors' wiring (EnlaceCabezas, EnlaceEditoresPaso2) and the final step's
-    // bag, which still take raw controls; goes away once those live in their own pages.
+    // The step 1 controls the head editors of step 2 also work on (counts and field names).
     struct ControlesCabezas {
         upDown* upCabezas = nullptr;
         upDown* upPag = nullptr;
@@ -121,7 +120,6 @@ public:
         QPushButton* btEdit = nullptr;
         std::array<QRadioButton*, 2> Option1{};
         PictureBox* Frame6 = nullptr;
-        QRadioButton* Option2_1 = nullptr;
     };
     ControlesCabezas controlesParaCabezas() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/paso1/Paso1.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -34,19 +36,7 @@ struct EstadoTrabajo;
 class Paso2 : public QObject {
 public:
     // The step 1 controls the head editors also work on (counts and field names).
-    struct ControlesPaso1 {
-        upDown* upCabezas = nullptr;
-        upDown* upPag = nullptr;
-        McListBox* lista = nullptr;
-        QuillEditHost* txPred = nullptr;
-        QuillEditHost* txEdit = nullptr;
-        QCheckBox* chPred = nullptr;
-        QCheckBox* chEspecial = nullptr;
-        QPushButton* Command2 = nullptr;
-        QPushButton* btEdit = nullptr;
-        std::array<QRadioButton*, 2> Option1{};
-        QWidget* Frame6 = nullptr;
-    };
+    using ControlesPaso1 = Paso1::ControlesCabezas;
     // What the page uses of the window.
     struct Ventana {
         ctAsitente* ct = nullptr;   // the wizard bar
