@@ -111,12 +111,17 @@ double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo) {
     return std::max(celda, encabezado) * 15.0;
 }
 
-void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto) {
-    lista.limpiar();
+namespace {
+
+// Gives a preview list its display settings and returns its columns ("Registros" and one per field),
+// without touching its rows. For a dynamic-text job it also names each head after its field.
+std::vector<ModeloReporte::Columna> ColumnasPrevia(ListaReporte& lista, EstadoTrabajo& estado,
+                                                   const QStringList& campos, bool proyectoTexto) {
     lista.setCasillas(true);
     lista.setSeleccionMultiple(true);
     lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
     std::vector<ModeloReporte::Columna> columnas;
+    columnas.reserve(size_t(campos.size()) + 1);
     const QString titulo =
         TextoIdioma(QStringLiteral("LWPreviaColumna1"), QStringLiteral("Registros"), QStringLiteral("Registros"));
     const double anchoRegistros = AnchoColumnaRegistros(lista, titulo);
@@ -130,7 +135,14 @@ void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStri
             estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
         }
     }
-    lista.modelo().asignarColumnas(std::move(columnas));
+    return columnas;
+}
+
+} // namespace
+
+void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto) {
+    lista.limpiar();
+    lista.modelo().asignarColumnas(ColumnasPrevia(lista, estado, campos, proyectoTexto));
 }
 
 ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo) {
@@ -138,7 +150,8 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
     raton.setDefPuntero(kReloj);
     ResultadoPrevia resultado;
     ListaReporte& principal = *listas.LWPrevia;
-    PrepararListaPrevia(principal, estado, trabajo.campos, trabajo.proyectoTexto);
+    std::vector<ModeloReporte::Columna> columnas =
+        ColumnasPrevia(principal, estado, trabajo.campos, trabajo.proyectoTexto);
     // Every build makes the main list current, so the writers never write an older list.
     estado.mPreviaPrincipal = true;
     listas.LWPrevia1->limpiar();
@@ -148,7 +161,8 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
     std::optional<ErrorEjecucion> error;
     std::shared_ptr<FuenteRegistros> fuente = trabajo.proyectoTexto ? ConstruirTexto(estado, trabajo, filas)
                                                                     : ConstruirNumerica(estado, trabajo, filas, error);
-    principal.modelo().asignar(std::move(fuente), std::move(filas));
+    // Columns and rows in one reset: the headers lay out their sections once.
+    principal.modelo().asignar(std::move(fuente), std::move(filas), std::move(columnas));
     resultado.registros = principal.cantidad();
     if (error) {
         RegistrarError(kVentana, QStringLiteral("LlenarLWPRevia"), *error);
