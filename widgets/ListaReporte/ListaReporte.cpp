@@ -29,6 +29,9 @@ ListaReporte::ListaReporte(QWidget* parent) : QTableView(parent), m_modelo(new M
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListaReporte::sincronizarSeleccion);
     connect(m_modelo, &QAbstractItemModel::columnsInserted, this, &ListaReporte::aplicarAnchos);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, &ListaReporte::aplicarAnchos);
+    // Laid out at once after a reset, so a paint that follows shows the rows and scroll bars as they
+    // will stay, and the list is not painted a second time when the deferred layout would run.
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { executeDelayedItemsLayout(); });
 }
 
 void ListaReporte::comprobar(int i) const {
@@ -232,12 +235,18 @@ double ListaReporte::anchoCabecera(const QString& texto) const {
 
 void ListaReporte::aplicarAnchos() {
     // A shown header works out every section's position again after each resize, which made setting
-    // thousands of widths quadratic; with its updates held, each resize only records the size.
+    // thousands of widths quadratic; with its updates held, each resize only records the size. Its
+    // signals are held too: the table would otherwise queue every resized column and paint them again
+    // after the whole list is painted; one update of the list covers them all.
     QHeaderView* cabecera = horizontalHeader();
     const bool actualizaba = cabecera->updatesEnabled();
+    const bool bloqueada = cabecera->blockSignals(true);
     cabecera->setUpdatesEnabled(false);
     for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
         cabecera->resizeSection(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
     }
     cabecera->setUpdatesEnabled(actualizaba);
+    cabecera->blockSignals(bloqueada);
+    updateGeometries();
+    viewport()->update();
 }
