@@ -127,10 +127,11 @@ std::vector<ModeloReporte::Columna> ColumnasPrevia(ListaReporte& lista, EstadoTr
     const double anchoRegistros = AnchoColumnaRegistros(lista, titulo);
     columnas.push_back({titulo, anchoRegistros, QString()});
     const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - anchoRegistros) / campos.size());
+    const std::vector<double> anchosCampos = lista.anchosCabecera(campos);
     for (int j = 1; j <= campos.size(); ++j) {
         // The list's width shared out, but never narrower than the head's name: with many heads the
         // list scrolls sideways instead of showing columns too thin to read.
-        columnas.push_back({campos[j - 1], std::max(double(ancho), lista.anchoCabecera(campos[j - 1])), campos[j - 1]});
+        columnas.push_back({campos[j - 1], std::max(double(ancho), anchosCampos[size_t(j - 1)]), campos[j - 1]});
         if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {
             estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
         }

@@ -213,6 +213,10 @@ void ListaReporte::setAnchosColumnas(const std::vector<double>& anchos) {
 }
 
 double ListaReporte::anchoCabecera(const QString& texto) const {
+    return anchosCabecera(QStringList{texto}).front();
+}
+
+std::vector<double> ListaReporte::anchosCabecera(const QStringList& textos) const {
     // Measuring a text costs a shaping pass; a preview of thousands of heads measures the same names at
     // every build and in both lists, so the widths are kept while the header font stays the same.
     struct Medidas {
@@ -225,12 +229,18 @@ double ListaReporte::anchoCabecera(const QString& texto) const {
     if (medidas.fuente != cabecera->font() || medidas.puntos != cabecera->logicalDpiX()) {
         medidas = Medidas{cabecera->font(), cabecera->logicalDpiX(), {}};
     }
-    auto guardado = medidas.anchos.constFind(texto);
-    if (guardado == medidas.anchos.cend()) {
-        guardado = medidas.anchos.insert(texto, cabecera->fontMetrics().horizontalAdvance(texto));
-    }
+    const QFontMetrics metricas = cabecera->fontMetrics();
     const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
-    return double(guardado.value() + 2 * margen + 2) * 15.0;
+    std::vector<double> anchos;
+    anchos.reserve(size_t(textos.size()));
+    for (const QString& texto : textos) {
+        auto guardado = medidas.anchos.constFind(texto);
+        if (guardado == medidas.anchos.cend()) {
+            guardado = medidas.anchos.insert(texto, metricas.horizontalAdvance(texto));
+        }
+        anchos.push_back(double(guardado.value() + 2 * margen + 2) * 15.0);
+    }
+    return anchos;
 }
 
 void ListaReporte::aplicarAnchos() {
