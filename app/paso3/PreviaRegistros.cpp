@@ -27,14 +27,24 @@ const QString kVentana = QStringLiteral("frmMain");
 
 using Fila = ModeloReporte::Fila;
 
+// A row's check mark when it is built: checked, unless the opened project saved a mark for its record
+// ("N" unchecks, any other mark checks).
+uint8_t MarcaInicial(std::span<const MarcaGuardada> marcas, int32_t indiceAdelante) {
+    return size_t(indiceAdelante) < marcas.size() && marcas[size_t(indiceAdelante)] == MarcaGuardada::No
+               ? uint8_t(0)
+               : uint8_t(ModeloReporte::Marcado);
+}
+
+// The rows are written once each, with their saved marks, into memory reserved but not yet touched: a
+// million rows fault in their pages only once.
 std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
                                                 std::vector<Fila>& filas) {
     estado.mCargando = true;
     const int32_t registros = trabajo.Grid1 ? std::max(0, trabajo.Grid1->Rows() - 1) : 0;
     auto fuente = std::make_shared<FuenteGrilla>(trabajo.Grid1 ? &trabajo.Grid1->modelo() : nullptr, registros);
-    filas.resize(size_t(registros));
+    filas.reserve(size_t(registros));
     for (int32_t r = 0; r < registros; ++r) {
-        filas[size_t(r)] = Fila{r, 0, ModeloReporte::Marcado};
+        filas.push_back(Fila{r, 0, MarcaInicial(trabajo.marcas, fuente->indiceAdelante(r))});
     }
     // A text job always lists its rows in table order: the main list becomes current and the
     // direction flag is cleared, as the reverse switch does for a hidden main list.
@@ -43,23 +53,30 @@ std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const Tra
     return fuente;
 }
 
+// A build that stops on an error keeps the records before it with their marks checked.
 std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
                                                    std::vector<Fila>& filas, std::optional<ErrorEjecucion>& error) {
     auto fuente = FuenteNumerica::Construir(estado.mCabezas, trabajo.numeracion, estado.mSentido, error);
     const int32_t n = fuente->cantidad();
-    filas.resize(size_t(n));
+    const std::span<const MarcaGuardada> marcas = error ? std::span<const MarcaGuardada>() : trabajo.marcas;
+    filas.reserve(size_t(std::max(0, n)));
     if (fuente->invertida()) {
         for (int32_t r = 0; r < n; ++r) {
-            filas[size_t(r)] = Fila{r, 0, ModeloReporte::Marcado};
+            filas.push_back(Fila{r, 0, MarcaInicial(marcas, fuente->indiceAdelante(r))});
         }
         return fuente;
     }
     const bool conCopias = fuente->copias() > 1;
-    const uint8_t marcas = ModeloReporte::Marcado | ModeloReporte::Negrita | (conCopias ? ModeloReporte::ConColor : 0);
-    for (int32_t r = 0; r < n; ++r) {
+    const uint8_t estilo = ModeloReporte::Negrita | (conCopias ? ModeloReporte::ConColor : 0);
+    const int copias = std::max(1, fuente->copias());
+    int32_t r = 0;
+    for (int32_t pagina = 0; r < n; ++pagina) {
         const ColorWin color =
-            (fuente->pagina(r) % 2 == 0) ? trabajo.numeracion.colorPaginaImpar : trabajo.numeracion.colorPaginaPar;
-        filas[size_t(r)] = Fila{r, conCopias ? color : 0, marcas};
+            !conCopias ? 0
+                       : (pagina % 2 == 0 ? trabajo.numeracion.colorPaginaImpar : trabajo.numeracion.colorPaginaPar);
+        for (int c = 0; c < copias && r < n; ++c, ++r) {
+            filas.push_back(Fila{r, color, uint8_t(estilo | MarcaInicial(marcas, r))});
+        }
     }
     return fuente;
 }
@@ -94,26 +111,39 @@ double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo) {
     return std::max(celda, encabezado) * 15.0;
 }
 
-void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto) {
-    lista.limpiar();
+namespace {
+
+// Gives a preview list its display settings and returns its columns ("Registros" and one per field),
+// without touching its rows. For a dynamic-text job it also names each head after its field.
+std::vector<ModeloReporte::Columna> ColumnasPrevia(ListaReporte& lista, EstadoTrabajo& estado,
+                                                   const QStringList& campos, bool proyectoTexto) {
     lista.setCasillas(true);
     lista.setSeleccionMultiple(true);
     lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
     std::vector<ModeloReporte::Columna> columnas;
+    columnas.reserve(size_t(campos.size()) + 1);
     const QString titulo =
         TextoIdioma(QStringLiteral("LWPreviaColumna1"), QStringLiteral("Registros"), QStringLiteral("Registros"));
     const double anchoRegistros = AnchoColumnaRegistros(lista, titulo);
     columnas.push_back({titulo, anchoRegistros, QString()});
     const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - anchoRegistros) / campos.size());
+    const std::vector<double> anchosCampos = lista.anchosCabecera(campos);
     for (int j = 1; j <= campos.size(); ++j) {
         // The list's width shared out, but never narrower than the head's name: with many heads the
         // list scrolls sideways instead of showing columns too thin to read.
-        columnas.push_back({campos[j - 1], std::max(double(ancho), lista.anchoCabecera(campos[j - 1])), campos[j - 1]});
+        columnas.push_back({campos[j - 1], std::max(double(ancho), anchosCampos[size_t(j - 1)]), campos[j - 1]});
         if (proyectoTexto && size_t(j - 1) < estado.mCabezas.size() && estado.mCabezas[size_t(j - 1)]) {
             estado.mCabezas[size_t(j - 1)]->setNombre(campos[j - 1]);
         }
     }
-    lista.modelo().asignarColumnas(std::move(columnas));
+    return columnas;
+}
+
+} // namespace
+
+void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto) {
+    lista.limpiar();
+    lista.modelo().asignarColumnas(ColumnasPrevia(lista, estado, campos, proyectoTexto));
 }
 
 ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo) {
@@ -121,7 +151,8 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
     raton.setDefPuntero(kReloj);
     ResultadoPrevia resultado;
     ListaReporte& principal = *listas.LWPrevia;
-    PrepararListaPrevia(principal, estado, trabajo.campos, trabajo.proyectoTexto);
+    std::vector<ModeloReporte::Columna> columnas =
+        ColumnasPrevia(principal, estado, trabajo.campos, trabajo.proyectoTexto);
     // Every build makes the main list current, so the writers never write an older list.
     estado.mPreviaPrincipal = true;
     listas.LWPrevia1->limpiar();
@@ -131,7 +162,8 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
     std::optional<ErrorEjecucion> error;
     std::shared_ptr<FuenteRegistros> fuente = trabajo.proyectoTexto ? ConstruirTexto(estado, trabajo, filas)
                                                                     : ConstruirNumerica(estado, trabajo, filas, error);
-    principal.modelo().asignar(std::move(fuente), std::move(filas));
+    // Columns and rows in one reset: the headers lay out their sections once.
+    principal.modelo().asignar(std::move(fuente), std::move(filas), std::move(columnas));
     resultado.registros = principal.cantidad();
     if (error) {
         RegistrarError(kVentana, QStringLiteral("LlenarLWPRevia"), *error);
@@ -139,7 +171,6 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
         resultado.descripcionError = error->descripcion();
         return resultado;
     }
-    AplicarMarcasGuardadas(principal, trabajo.marcas);
     return resultado;
 }
 

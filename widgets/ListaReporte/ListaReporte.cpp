@@ -29,6 +29,9 @@ ListaReporte::ListaReporte(QWidget* parent) : QTableView(parent), m_modelo(new M
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListaReporte::sincronizarSeleccion);
     connect(m_modelo, &QAbstractItemModel::columnsInserted, this, &ListaReporte::aplicarAnchos);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, &ListaReporte::aplicarAnchos);
+    // Laid out at once after a reset, so a paint that follows shows the rows and scroll bars as they
+    // will stay, and the list is not painted a second time when the deferred layout would run.
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { executeDelayedItemsLayout(); });
 }
 
 void ListaReporte::comprobar(int i) const {
@@ -210,6 +213,10 @@ void ListaReporte::setAnchosColumnas(const std::vector<double>& anchos) {
 }
 
 double ListaReporte::anchoCabecera(const QString& texto) const {
+    return anchosCabecera(QStringList{texto}).front();
+}
+
+std::vector<double> ListaReporte::anchosCabecera(const QStringList& textos) const {
     // Measuring a text costs a shaping pass; a preview of thousands of heads measures the same names at
     // every build and in both lists, so the widths are kept while the header font stays the same.
     struct Medidas {
@@ -222,22 +229,34 @@ double ListaReporte::anchoCabecera(const QString& texto) const {
     if (medidas.fuente != cabecera->font() || medidas.puntos != cabecera->logicalDpiX()) {
         medidas = Medidas{cabecera->font(), cabecera->logicalDpiX(), {}};
     }
-    auto guardado = medidas.anchos.constFind(texto);
-    if (guardado == medidas.anchos.cend()) {
-        guardado = medidas.anchos.insert(texto, cabecera->fontMetrics().horizontalAdvance(texto));
-    }
+    const QFontMetrics metricas = cabecera->fontMetrics();
     const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
-    return double(guardado.value() + 2 * margen + 2) * 15.0;
+    std::vector<double> anchos;
+    anchos.reserve(size_t(textos.size()));
+    for (const QString& texto : textos) {
+        auto guardado = medidas.anchos.constFind(texto);
+        if (guardado == medidas.anchos.cend()) {
+            guardado = medidas.anchos.insert(texto, metricas.horizontalAdvance(texto));
+        }
+        anchos.push_back(double(guardado.value() + 2 * margen + 2) * 15.0);
+    }
+    return anchos;
 }
 
 void ListaReporte::aplicarAnchos() {
     // A shown header works out every section's position again after each resize, which made setting
-    // thousands of widths quadratic; with its updates held, each resize only records the size.
+    // thousands of widths quadratic; with its updates held, each resize only records the size. Its
+    // signals are held too: the table would otherwise queue every resized column and paint them again
+    // after the whole list is painted; one update of the list covers them all.
     QHeaderView* cabecera = horizontalHeader();
     const bool actualizaba = cabecera->updatesEnabled();
+    const bool bloqueada = cabecera->blockSignals(true);
     cabecera->setUpdatesEnabled(false);
     for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
         cabecera->resizeSection(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
     }
     cabecera->setUpdatesEnabled(actualizaba);
+    cabecera->blockSignals(bloqueada);
+    updateGeometries();
+    viewport()->update();
 }

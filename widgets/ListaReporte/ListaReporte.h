@@ -72,6 +72,8 @@ public:
     void setAnchosColumnas(const std::vector<double>& anchos);
     // The width in twips a column needs to show its header text whole.
     double anchoCabecera(const QString& texto) const;
+    // The same for many texts at once, in their order.
+    std::vector<double> anchosCabecera(const QStringList& textos) const;
 
 private:
     void comprobar(int i) const;

@@ -24,6 +24,15 @@ void ModeloReporte::asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector
     endResetModel();
 }
 
+void ModeloReporte::asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector<Fila> filas,
+                            std::vector<Columna> columnas) {
+    beginResetModel();
+    m_fuente = fuente ? std::move(fuente) : std::make_shared<FuenteTextos>();
+    m_filas = std::move(filas);
+    m_columnas = std::move(columnas);
+    endResetModel();
+}
+
 int ModeloReporte::agregar(const QString& texto) {
     if (!m_fuente->editable()) {
         // A computed list that gets an item by hand keeps its rows and goes on with stored texts.

@@ -35,6 +35,8 @@ public:
     void limpiar();
     // Replaces every row at once (a preview build or a reversed copy).
     void asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector<Fila> filas);
+    // Replaces the columns with the rows, in one reset.
+    void asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector<Fila> filas, std::vector<Columna> columnas);
     // Appends a row with stored texts and returns its index.
     int agregar(const QString& texto);
     void quitar(int fila);

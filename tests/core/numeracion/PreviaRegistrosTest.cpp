@@ -70,8 +70,11 @@ TEST(LlenarLWPRevia, CopiesGiveOneRecordPerCopyWithAlternatingColours) {
     t.trabajo.numeracion.paginas = 2;
     t.trabajo.numeracion.asignacionAutomatica = true;
     t.trabajo.numeracion.colocacion = Colocacion::AntesYDespues;
+    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|N|S|X|N"));
+    t.trabajo.marcas = marcas;
     t.construir();
     ASSERT_EQ(t.LWPrevia.cantidad(), 6);
+    EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("NSSNSS")) << "each copy keeps its own saved mark";
     EXPECT_EQ(Columna(t.LWPrevia, 0), (QStringList{"000001", "000001", "000001", "000002", "000002", "000002"}));
     EXPECT_EQ(Columna(t.LWPrevia, 2), (QStringList{"C1", "C2", "C3", "C1", "C2", "C3"}));
     for (int i = 1; i <= 3; ++i) {
@@ -110,8 +113,11 @@ TEST(LlenarLWPRevia, OverflowStopsTheBuildLogsAndReports) {
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.agregarCabeza(QStringLiteral("B"), 2147483647, 2147483647);
     t.trabajo.numeracion.paginas = 5;
+    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|N"));
+    t.trabajo.marcas = marcas;
     const ResultadoPrevia r = t.construir();
     EXPECT_FALSE(r.completo);
+    EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("S")) << "a build that stopped leaves the saved marks unapplied";
     EXPECT_EQ(r.descripcionError, QStringLiteral("Overflow"));
     EXPECT_EQ(TextoFalloPrevia(r), QStringLiteral("No se pudieron generar todos los registros: Overflow"));
     EXPECT_EQ(t.LWPrevia.cantidad(), 1) << "the first page's record stays";
