@@ -59,9 +59,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     const Paso1::ControlesCabezas paso1 = m_paso1->controlesParaCabezas();
     // The counts live in the job state as numbers, read from their boxes before any other handler runs (the
     // step page does the same for its step).
-    for (const auto& [caja, conteo] :
+    for (const auto& par :
          {std::pair{paso1.upCabezas, &m_e.mConteoCabezas}, std::pair{paso1.upPag, &m_e.mConteoPaginas},
           std::pair{m_c.upMin, &m_e.mInicioRango}, std::pair{m_c.upTope, &m_e.mFinRango}}) {
+        upDown* caja = par.first;
+        ConteoTrabajo* conteo = par.second;
         conteo->leer(caja->Text());
         connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
     }
