@@ -56,11 +56,12 @@ protected:
         c.upMin = up("upMin", "0");
         c.upTope = up("upTope", "0");
         // The window keeps these boxes' numbers in the job state as they change, before any other handler.
-        for (const auto& [caja, conteo] :
-             {std::pair{c.upPag, &estado.mConteoPaginas}, std::pair{c.upMin, &estado.mInicioRango},
-              std::pair{c.upTope, &estado.mFinRango}}) {
-            conteo->leer(caja->Text());
-            QObject::connect(caja, &upDown::Change, &ventana, [caja, conteo] { conteo->leer(caja->Text()); });
+        for (const auto& par : {std::pair{c.upPag, &estado.mConteoPaginas}, std::pair{c.upMin, &estado.mInicioRango},
+                                std::pair{c.upTope, &estado.mFinRango}}) {
+            upDown* giro = par.first;
+            ConteoTrabajo* conteo = par.second;
+            conteo->leer(giro->Text());
+            QObject::connect(giro, &upDown::Change, &ventana, [giro, conteo] { conteo->leer(giro->Text()); });
         }
         c.upcifras = up("upcifras", "1");
         c.Text3 = caja("Text3", "0");
