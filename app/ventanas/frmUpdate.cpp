@@ -182,7 +182,8 @@ void frmUpdate::Form_Load() {
     QNetworkRequest pedido{QUrl(DireccionVersion())};
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_respuesta = m_inet1->get(pedido);
-    m_respuesta->setReadBufferSize(kLargoMaximoVersion + 1);
+    // No read-buffer limit: a redirect's own body is never handed to us, so a limit smaller than that body
+    // could stall the transfer; the cap is kept by reading each piece as it comes and refusing past it.
     connect(m_respuesta, &QNetworkReply::metaDataChanged, this, &frmUpdate::Inet1_Cabeceras);
     connect(m_respuesta, &QNetworkReply::readyRead, this, &frmUpdate::Inet1_Datos);
     connect(m_respuesta, &QNetworkReply::finished, this, &frmUpdate::Inet1_Terminado);
