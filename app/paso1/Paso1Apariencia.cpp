@@ -6,6 +6,7 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
+#include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/ColoresControl.h"
 #include "widgets/upDown/upDown.h"
@@ -35,27 +36,21 @@ void fondo(PictureBox* panel, int32_t left, int32_t top, ColorWin a, ColorWin b,
     }
 }
 
-// A hollow outline over the panel's inner size, measured just before drawing.
 void contorno(PictureBox* panel, int32_t top, ColorWin relleno) {
     if (panel) {
-        DibujarRectanguloRedondeado(0, top, *panel, 0, relleno, ColorOscuro(), true, int32_t(panel->ScaleWidth()),
-                                    int32_t(panel->ScaleHeight()));
+        ContornoPanel(*panel, top, relleno);
     }
 }
 
-// A captioned panel starts from its bare back colour: its last frame, kept as the background picture,
-// would otherwise show through above the gradient and blend the smoothed caption darker at every resize.
 void sinMarcoAnterior(PictureBox* panel) {
     if (panel) {
-        panel->setPicture(QImage());
+        SinMarcoAnterior(*panel);
     }
 }
 
-// A frame caption is named in the language file by its panel's name.
 void marco(PictureBox* panel, const char* espanol, const char* ingles) {
     if (panel) {
-        DibujarMarco(*panel, TextoIdioma(panel->objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
-                     ColorOscuro());
+        MarcoPanel(*panel, espanol, ingles);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "app/paso3/DisenoPaso3.h"
 #include "app/paso3/HerramientasRegistros.h"
-#include "app/paso3/PincelPaso.h"
 #include "core/base/Lenguaje.h"
 #include "platform/MsgBox.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
+#include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"

@@ -1,6 +1,5 @@
 #include "app/paso4/Paso4.h"
 
-#include "app/paso3/PincelPaso.h"
 #include "app/paso4/DisenoPaso4.h"
 #include "app/paso4/ListaRecientes.h"
 #include "app/paso4/OpcionesDestino.h"
@@ -9,6 +8,7 @@
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
+#include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"

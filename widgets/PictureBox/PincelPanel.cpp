@@ -1,12 +1,18 @@
-#include "app/paso3/PincelPaso.h"
+#include "widgets/PictureBox/PincelPanel.h"
 
 #include "core/base/Lenguaje.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 
+#include <QImage>
+
 void ContornoPanel(PictureBox& panel, int32_t top, ColorWin relleno) {
     DibujarRectanguloRedondeado(0, top, panel, 0, relleno, ColorOscuro(), true, int32_t(panel.ScaleWidth()),
                                 int32_t(panel.ScaleHeight()));
+}
+
+void SinMarcoAnterior(PictureBox& panel) {
+    panel.setPicture(QImage());
 }
 
 void MarcoPanel(PictureBox& panel, const char* espanol, const char* ingles) {
