@@ -54,14 +54,5 @@ void PonerHabilitado(QWidget* control, bool habilitado) {
 
 void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
     c.ct = buscarControl<ctAsitente>(raiz, QStringLiteral("ct"));
-    c.upMin = buscarControl<upDown>(raiz, QStringLiteral("upMin"));
-    c.upTope = buscarControl<upDown>(raiz, QStringLiteral("upTope"));
-    c.upcifras = buscarControl<upDown>(raiz, QStringLiteral("upcifras"));
-    c.bxFrame7 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame7"));
-    c.bxFrame8 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame8"));
-    c.bxTitulo1 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxTitulo1"));
-    c.txtEdit = buscarControl<QuillEditHost>(raiz, QStringLiteral("txtEdit"));
     c.McImageList1 = buscarControl<McImageList>(raiz, QStringLiteral("McImageList1"));
-    c.lista2 = buscarControl<McListBox>(raiz, QStringLiteral("lista2"));
-    c.Grid1 = buscarControl<GrillaTexto>(raiz, QStringLiteral("Grid1"));
 }

@@ -32,18 +32,17 @@ void frmMain::crearPasos3y4() {
     destino.setFinalHabilitado = [this](bool habilitado) { setFinalHabilitado(habilitado); };
     destino.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
     destino.proyectoTexto = [this] { return proyectoTexto(); };
-    destino.grilla = [this]() -> const GrillaTexto* { return m_c.Grid1; };
+    destino.grilla = [this]() -> const GrillaTexto* { return m_paso2->grilla(); };
     destino.describirTrabajo = [this] { return describirTrabajo(); };
     destino.cerrarVentana = [this] { close(); };
     m_paso4 = std::make_unique<Paso4>(m_c.fr[4], *m_paso3, m_e, std::move(destino), construir);
 }
 
 TrabajoPrevia frmMain::trabajoPrevia() const {
-    const ControlesMain& c = m_c;
     TrabajoPrevia trabajo;
     trabajo.campos = m_paso1->campos();
     trabajo.proyectoTexto = m_paso1->texto();
-    trabajo.Grid1 = c.Grid1;
+    trabajo.Grid1 = m_paso2->grilla();
     OpcionesNumeracion& o = trabajo.numeracion;
     o.paginas = m_e.mConteoPaginas.numerico() ? m_e.mConteoPaginas.valor() : 0;
     m_paso2->LeerOpcionesSerie(o);
@@ -51,7 +50,6 @@ TrabajoPrevia frmMain::trabajoPrevia() const {
 }
 
 DescripcionTrabajo frmMain::describirTrabajo() {
-    const ControlesMain& c = m_c;
     AjustesGenerales g;
     m_paso2->LeerAjustesSerie(g);
     g.cabezas = m_paso1->textoCabezas();
@@ -59,5 +57,5 @@ DescripcionTrabajo frmMain::describirTrabajo() {
     g.comentario = m_paso4->comentario();
     const FormaProyecto forma = ElegirFormaProyecto(m_paso1->numerico(), m_paso1->texto(), m_paso1->tipoElegible(),
                                                     m_paso1->existente(), m_e.mTipoProyecto);
-    return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), c.Grid1);
+    return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), m_paso2->grilla());
 }

@@ -60,8 +60,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // The counts live in the job state as numbers, read from their boxes before any other handler runs (the
     // step page does the same for its step).
     for (const auto& par :
-         {std::pair{paso1.upCabezas, &m_e.mConteoCabezas}, std::pair{paso1.upPag, &m_e.mConteoPaginas},
-          std::pair{m_c.upMin, &m_e.mInicioRango}, std::pair{m_c.upTope, &m_e.mFinRango}}) {
+         {std::pair{paso1.upCabezas, &m_e.mConteoCabezas}, std::pair{paso1.upPag, &m_e.mConteoPaginas}}) {
         upDown* caja = par.first;
         ConteoTrabajo* conteo = par.second;
         conteo->leer(caja->Text());

@@ -3,6 +3,7 @@
 
 #include "app/frmMain.h"
 #include "app/paso1/Paso1.h"
+#include "app/paso2/Paso2.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "platform/FinPrograma.h"
@@ -12,8 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -48,22 +47,19 @@ bool capturar(const QString& lenguaje, const QString& sufijo, const QDir& carpet
     frmMain ventana;
     ventana.Form_Initialize();
     ventana.show();
-    ControlesMain& c = ventana.controles();
     // A new job shows the counts and the field names of step 1.
     ventana.paso1().ElegirNuevo();
     bool bien = guardar(ventana, carpeta, QStringLiteral("paso1_") + sufijo);
     ventana.MostrarPanel(2);
     bien = guardar(ventana, carpeta, QStringLiteral("paso2_") + sufijo) && bien;
     // The other assignment tab moves the editors into its own panel.
-    const int pestana = c.TabStrip1->currentIndex();
-    c.TabStrip1->setCurrentIndex(pestana == 0 ? 1 : 0);
+    const int pestana = ventana.paso2().pestana();
+    ventana.paso2().ElegirPestana(pestana == 0 ? 1 : 0);
     bien = guardar(ventana, carpeta, QStringLiteral("paso2_pestana2_") + sufijo) && bien;
-    c.TabStrip1->setCurrentIndex(pestana);
-    c.Frame7->hide();
-    c.Frame19->show();
+    ventana.paso2().ElegirPestana(pestana);
+    ventana.paso2().MostrarSoloTabla();
     bien = guardar(ventana, carpeta, QStringLiteral("paso2_texto_") + sufijo) && bien;
-    c.Frame19->hide();
-    c.Frame7->show();
+    ventana.paso2().MostrarSoloCabezas();
     ventana.MostrarPanel(3);
     bien = guardar(ventana, carpeta, QStringLiteral("paso3_") + sufijo) && bien;
     ventana.MostrarPanel(4);

@@ -3,24 +3,15 @@
 #include "app/frmMain.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
-#include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
-#include "core/base/INI.h"
-#include "widgets/GrillaTexto/GrillaTexto.h"
-#include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/ColoresControl.h"
 #include "widgets/ctAsitente/ctAsitente.h"
-#include "widgets/upDown/upDown.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLayout>
-#include <QLineEdit>
-#include <QTabBar>
 #include <cmath>
 #include <utility>
 
@@ -39,17 +30,8 @@ void bandaDeTitulo(bxTitulo& banda, const char* titulo) {
     }
 }
 
-void bandasDeTitulo(frmMain& ventana, ControlesMain& c) {
-    const std::pair<bxTitulo*, const char*> bandas[] = {
-        {c.bxFrame7, "ASIGNAR VALORES A LOS CAMPOS"},
-        {c.bxFrame8, "OPCIONES DE CAMPO ESPECIAL"},
-        {c.bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
-    };
-    for (const auto& [banda, titulo] : bandas) {
-        if (banda) {
-            bandaDeTitulo(*banda, titulo);
-        }
-    }
+void bandasDeTitulo(frmMain& ventana) {
+    ventana.paso2().AplicarABanda(bandaDeTitulo);
     ventana.paso4().AplicarABanda(bandaDeTitulo);
     ventana.paso3().AplicarABanda(bandaDeTitulo);
 }
@@ -72,41 +54,18 @@ void ajustarBandaATitulo(bxTitulo& banda) {
 } // namespace
 
 void AjustarBandasATitulos(frmMain& ventana) {
-    ControlesMain& c = ventana.controles();
-    for (bxTitulo* banda : {c.bxFrame7, c.bxFrame8, c.bxTitulo1}) {
-        if (banda) {
-            ajustarBandaATitulo(*banda);
-        }
-    }
+    const auto ajustar = [](bxTitulo& banda, const char*) { ajustarBandaATitulo(banda); };
+    ventana.paso2().AplicarABanda(ajustar);
     ventana.paso1().AjustarBandasATitulos([](bxTitulo* banda) {
         if (banda) {
             ajustarBandaATitulo(*banda);
         }
     });
-    const auto ajustar = [](bxTitulo& banda, const char*) { ajustarBandaATitulo(banda); };
     ventana.paso4().AplicarABanda(ajustar);
     ventana.paso3().AplicarABanda(ajustar);
 }
 
 namespace {
-
-void cajasDeGiro(ControlesMain& c) {
-    const std::pair<upDown*, ColorWin> cajas[] = {
-        {c.upTope, 0xFFFFFF},
-        {c.upMin, 0xE0E0E0},
-        {c.upcifras, 0xE0E0E0},
-    };
-    for (const auto& [caja, fondo] : cajas) {
-        if (caja) {
-            caja->setBorderStyle(0);
-            caja->setBackColor(fondo);
-            if (caja == c.upTope) {
-                // The end value is always computed, never typed.
-                caja->setEnabled(false);
-            }
-        }
-    }
-}
 
 void paneles(frmMain& ventana, ControlesMain& c) {
     // The outer width, whatever the last run left.
@@ -123,25 +82,10 @@ void paneles(frmMain& ventana, ControlesMain& c) {
         c.fr[i]->resize(c.fr[1]->width(), c.fr[i]->height());
     }
 
-    c.Frame7->setGeometry(8, 5, 685, c.Frame7->height());
-    for (PictureBox* p : {c.Frame19}) {
-        p->setGeometry(c.Frame7->x(), c.Frame7->y(), c.Frame7->width(), p->height());
-    }
-    ventana.paso4().ColocarMarco(c.Frame7->x(), c.Frame7->y(), c.Frame7->width());
-    const int altoPrevia = ventana.paso3().ColocarMarco(c.Frame7->x(), c.Frame7->y(), c.Frame7->width());
-    c.Frame7->resize(c.Frame7->width(), altoPrevia);
-    c.Frame19->resize(c.Frame19->width(), c.Frame7->height());
-
-    QTabBar* tab = c.TabStrip1;
-    tab->setGeometry(396, 36, tab->width(), 376);
-    c.Frame9->move(tab->x() + 2, c.Frame9->y());
-    c.Frame12->move(c.Frame9->x(), c.Frame12->y());
-    c.picEspecial->setGeometry(c.Frame9->x() - 1, tab->y(), c.Frame9->width() + 2, c.Frame8->height() - 13);
-    c.Frame9->resize(c.Frame9->width(), 358);
-    c.Frame12->resize(c.Frame12->width(), c.Frame9->height());
-    c.Frame9->move(c.Frame9->x(), 58);
-    c.Frame12->move(c.Frame12->x(), c.Frame9->y());
-    c.Frame17->setGeometry(c.Frame17->x(), 128, 263, 190);
+    const QRect marco = ventana.paso2().ColocarMarco();
+    ventana.paso4().ColocarMarco(marco.x(), marco.y(), marco.width());
+    const int altoPrevia = ventana.paso3().ColocarMarco(marco.x(), marco.y(), marco.width());
+    ventana.paso2().AjustarAlto(altoPrevia);
 }
 
 } // namespace
@@ -154,23 +98,9 @@ void ConfigurarControles(frmMain& ventana) {
         }
     });
 
-    bandasDeTitulo(ventana, c);
+    bandasDeTitulo(ventana);
     AjustarBandasATitulos(ventana);
-    cajasDeGiro(c);
-
-    for (McListBox* l : {c.lista2}) {
-        l->setShowIcon(true);
-        l->setFullRowSelect(true);
-        l->setMultiSelect(true);
-        l->setAutoHideScrollBars(true);
-    }
-
-    if (c.TabStrip1->currentIndex() == 0) {
-        // Tab index 18 and 19: the macro type, then its start value.
-        c.cboTipo->setProperty("TabIndex", 18);
-        c.txInic->setProperty("TabIndex", 19);
-        QWidget::setTabOrder(c.cboTipo, c.txInic);
-    }
+    ventana.paso2().ConfigurarControles();
 
     paneles(ventana, c);
 
@@ -178,21 +108,9 @@ void ConfigurarControles(frmMain& ventana) {
     ColorearTextos(ventana, ColorOscuro());
 
     const QString config = RutaConfig();
-    // Unchecking runs the check box's own handling, which stores "0" again and enables the digits.
-    if (LeerINI(QStringLiteral("AutocompletarCifras"), QStringLiteral("Automatico"), config) == QStringLiteral("0")) {
-        c.chCifras->setChecked(false);
-    }
+    ventana.paso2().LeerPreferencias(config);
 
-    const int pestana =
-        LeerINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"), config) == QStringLiteral("Serie") ? 0 : 1;
-    if (c.TabStrip1->currentIndex() != pestana) {
-        c.TabStrip1->setCurrentIndex(pestana);
-    } else {
-        // Selecting the tab already shown is still handled as a click on it.
-        ventana.paso2().TabStrip1_Click();
-    }
-
-    c.Grid1->resize(c.Frame20->width() - 2 * c.Grid1->x(), c.Grid1->height());
+    ventana.paso2().AjustarTabla();
 
     ventana.paso4().ConfigurarControles(setColorFondo);
 }

@@ -2,6 +2,7 @@
 
 #include "app/EnlaceApariencia.h"
 #include "app/frmMain.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -14,11 +15,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
-#include <tuple>
 
 namespace {
 
@@ -110,48 +106,9 @@ void AplicarTextosIdioma(frmMain& ventana) {
         c.ct->setTextFinal(texto("ctTextFinal", {"&Final", "&End"}));
         c.ct->setTextAyuda(texto("ctTextAyuda", {"&Ayuda", "&Help"}));
     }
-    const ParTextos aplicar{"&Aplicar", "&Apply"};
-    const std::tuple<QPushButton*, QString, ParTextos> botones[] = {
-        {c.btAplicar, "btAplicar", aplicar},
-        {c.Command1, "Command1", aplicar},
-        {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
-        {c.btSeries, "btSeries", aplicar},
-        {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
-    };
-    for (const auto& [boton, clave, t] : botones) {
-        boton->setText(texto(clave, t));
-    }
+    ventana.paso2().AplicarTextosIdioma();
     ventana.paso4().AplicarTextosIdioma();
     AjustarBandasATitulos(ventana);
-    c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
-    // The example line still showing its ready text takes it in the new language; an example stays.
-    if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
-        const QString listo = texto("lbEjemploListo", {"listo", "listo"});
-        c.lbEjemplo->setText(listo);
-        c.lbEjemplo->setProperty("TextoListo", listo);
-    }
-    c.TabStrip1->setTabText(0, texto("TabStrip1(1)", {"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
-    c.TabStrip1->setTabText(1, texto("TabStrip1(2)", {"     M A N U A L    ", "     M A N U A L    "}));
-    const ParTextos copias[] = {
-        {"ORIGINAL", "ORIGINAL"},           {"DUPLICADO", "DUPLIC0ATE"},
-        {"TRIPLICADO", "TRIPLICATE"},       {"CUADRUPLICADO", "QUADRUPLICATED"},
-        {"QUINTUPLICADO", "QUINTUPLICADO"}, {"SECTUPLICADO", "SECTUPLICADO"},
-        {"SEPTUPLICADO", "SEPTUPLICADO"},   {"OCTUPLICADO", "OCTUPLICADO"},
-        {"NANOPLICADO", "NANOPLICADO"},     {"DECUPLICADO", "DECUPLICADO"},
-    };
-    for (size_t i = 0; i < c.Option4.size(); ++i) {
-        c.Option4[i]->setText(texto(QStringLiteral("Option4(%1)").arg(i), copias[i]));
-    }
-    const ParTextos macros[] = {
-        {"Aplicar macro antes del número", "Apply macro before the number"},
-        {"Aplicar macro después del número", "Apply macro after the number"},
-        {"Aplicar macro antes y después", "Apply macro before and after"},
-    };
-    for (size_t i = 0; i < c.Option3.size(); ++i) {
-        if (c.Option3[i]) {
-            c.Option3[i]->setText(texto(QStringLiteral("Option3(%1)").arg(i), macros[i]));
-        }
-    }
 }
 
 void mnuEsp_Click(frmMain& ventana) {

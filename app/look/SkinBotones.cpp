@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/frmSkin.h"
 #include "app/paso1/Paso1.h"
+#include "app/paso2/Paso2.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/common/ColoresControl.h"
@@ -48,7 +49,6 @@ void AplicarSkinBotones(frmMain& ventana) {
 }
 
 void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color) {
-    ControlesMain& c = ventana.controles();
     const ColorWin texto = color.value_or(0);
     for (QWidget* w : ventana.cliente()->findChildren<QWidget*>()) {
         if (!esControlConNombre(w)) {
@@ -60,7 +60,5 @@ void ColorearTextos(frmMain& ventana, std::optional<ColorWin> color) {
         }
     }
     ventana.paso1().ColorearTextos(color);
-    for (QRadioButton* opcion : c.Option4) {
-        seguir([&] { setColorTexto(opcion, 0x808080); });
-    }
+    ventana.paso2().ColorearTextos();
 }

@@ -15,6 +15,7 @@ class QRadioButton;
 class QTabBar;
 class QWidget;
 class QuillEditHost;
+class bxTitulo;
 class ctAsitente;
 class upDown;
 
@@ -70,6 +71,11 @@ struct ControlesPaso2 {
     QWidget* Frame11 = nullptr;   // positions
     QWidget* Frame12 = nullptr;   // automatic editors
     QWidget* Frame17 = nullptr;   // series placement
+    QWidget* Frame18 = nullptr;   // the series' settings
+    bxTitulo* bxFrame7 = nullptr; // the title bands of the numeric heads, the copies and the table
+    bxTitulo* bxFrame8 = nullptr;
+    bxTitulo* bxTitulo1 = nullptr;
+    QLabel* lbFrame8 = nullptr;
     QLabel* lbInicio = nullptr;
     QLabel* lbFin = nullptr;
     QLabel* lbSalto = nullptr;
@@ -96,6 +102,7 @@ struct ControlesPaso2 {
 
     // The dynamic-text table.
     QWidget* Frame19 = nullptr; // its panel, over the numeric heads' one
+    QWidget* Frame20 = nullptr;
     GrillaTexto* Grid1 = nullptr;
     QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
     QLineEdit* txtRows = nullptr;

@@ -15,6 +15,7 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/common/EventosIntrinsecos.h"
@@ -50,6 +51,12 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.Frame11 = control<PictureBox>(panel, "Frame11");
     c.Frame12 = control<PictureBox>(panel, "Frame12");
     c.Frame17 = control<PictureBox>(panel, "Frame17");
+    c.Frame18 = control<PictureBox>(panel, "Frame18");
+    c.Frame20 = control<PictureBox>(panel, "Frame20");
+    c.bxFrame7 = control<bxTitulo>(panel, "bxFrame7");
+    c.bxFrame8 = control<bxTitulo>(panel, "bxFrame8");
+    c.bxTitulo1 = control<bxTitulo>(panel, "bxTitulo1");
+    c.lbFrame8 = control<QLabel>(panel, "lbFrame8");
     c.lista2 = control<McListBox>(panel, "lista2");
     c.List = control<QListWidget>(panel, "List");
     c.btSel = control<QPushButton>(panel, "btSel");
@@ -143,9 +150,16 @@ void prepararEditorCelda(QuillEditHost* host) {
 } // namespace
 
 Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana, QObject* parent)
-    : QObject(parent), m_c(std::make_unique<ControlesPaso2>()) {
+    : QObject(parent), m_c(std::make_unique<ControlesPaso2>()), m_e(estado) {
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
+    // The range lives in the job state as numbers too, read before any other handler of its boxes runs.
+    for (const auto& par : {std::pair{c.upMin, &estado.mInicioRango}, std::pair{c.upTope, &estado.mFinRango}}) {
+        upDown* caja = par.first;
+        ConteoTrabajo* conteo = par.second;
+        conteo->leer(caja->Text());
+        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
+    }
     // The step lives in the job state as a number, read from its box before any other handler runs.
     estado.mSalto.leer(c.Text3->text());
     connect(c.Text3, &QLineEdit::textChanged, this, [e = &estado](const QString& texto) { e->mSalto.leer(texto); });

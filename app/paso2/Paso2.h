@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/paso1/Paso1.h"
+#include "core/base/Look.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <optional>
 
 class EditorTablaTexto;
+class GrillaTexto;
 class EditoresCabezas;
 class EditoresRango;
 class EditoresTextos;
@@ -23,9 +26,11 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class QuillEditHost;
+class bxTitulo;
 class ctAsitente;
 class upDown;
 struct AjustesGenerales;
+struct DescripcionTrabajo;
 struct ControlesPaso2;
 struct OpcionesNumeracion;
 struct EstadoTrabajo;
@@ -95,6 +100,33 @@ public:
     // A loaded job can be cleared.
     void HabilitarLimpiar();
 
+    // An opened project: its heads into the head list (the series settings are in the editors already).
+    void CargarCabezas(const DescripcionTrabajo& t);
+    // The table of a dynamic-text project, sized from the counts and filled from the file.
+    void CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& archivo);
+    // The assignment tab: 0 automatic (series), 1 manual.
+    int pestana() const;
+    void ElegirPestana(int pestana);
+    // The numeric heads' panel or the text table's, alone.
+    void MostrarSoloCabezas();
+    void MostrarSoloTabla();
+    // The text table: the preview's records and the text written by the final step.
+    GrillaTexto* grilla();
+
+    // The look: each takes the window's rule for what it does to many controls alike.
+    void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
+    void ConfigurarControles();
+    // The numeric heads' panel and the table's take their place; the window places the preview's and the
+    // destination's beside them and gives back the height they share.
+    QRect ColocarMarco();
+    void AjustarAlto(int alto);
+    // The settings the last run left: automatic digits and the assignment tab.
+    void LeerPreferencias(const QString& config);
+    void AjustarTabla();
+    void AplicarSkin();
+    void ColorearTextos();
+    void AplicarTextosIdioma();
+
 private:
     void estadoInicial();
     void crearEditoresCabezas(EstadoTrabajo& estado, const Ventana& ventana);
@@ -103,6 +135,7 @@ private:
     void alRecibirFoco(QWidget* caja, std::function<void()> manejador);
 
     std::unique_ptr<ControlesPaso2> m_c;
+    EstadoTrabajo& m_e;
     EditoresRango* m_rango = nullptr;
     EditoresTextos* m_textos = nullptr;
     EditorTablaTexto* m_tabla = nullptr;

@@ -1,0 +1,299 @@
+// Step 2's look: set-up at load, placing, skin, text colours and the texts of the language.
+#include "app/paso2/ControlesPaso2.h"
+#include "app/paso2/Paso2.h"
+
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/Dibujo.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/PictureBox/PincelPanel.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
+#include "widgets/upDown/upDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr ColorWin kBlanco = 0x00FFFFFF;
+
+// Runs one step; a failing step is skipped and the next one runs.
+template <typename F> void seguir(F&& paso) {
+    try {
+        std::forward<F>(paso)();
+    } catch (...) {
+    }
+}
+
+// The panel steps below skip a control the page does not have.
+void fondo(QWidget* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
+    if (auto* p = qobject_cast<PictureBox*>(panel)) {
+        PintarFondo(left, top, *p, a, b, back);
+    }
+}
+
+void contorno(QWidget* panel, int32_t top, ColorWin relleno) {
+    if (auto* p = qobject_cast<PictureBox*>(panel)) {
+        ContornoPanel(*p, top, relleno);
+    }
+}
+
+void sinMarcoAnterior(std::initializer_list<QWidget*> paneles) {
+    for (QWidget* panel : paneles) {
+        if (auto* p = qobject_cast<PictureBox*>(panel)) {
+            SinMarcoAnterior(*p);
+        }
+    }
+}
+
+void marco(QWidget* panel, const char* espanol, const char* ingles) {
+    if (auto* p = qobject_cast<PictureBox*>(panel)) {
+        MarcoPanel(*p, espanol, ingles);
+    }
+}
+
+void bandas(std::initializer_list<bxTitulo*> lista) {
+    for (bxTitulo* b : lista) {
+        if (b) {
+            b->setBorderColor(ColorOscuro());
+            b->setFillColor(ColorOscuro());
+        }
+    }
+}
+
+void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
+    for (QWidget* w : lista) {
+        setColorTexto(w, color);
+    }
+}
+
+// The first of an array takes the colour, the others take the first one's colour.
+template <typename Arreglo> void fondoArreglo(const Arreglo& opciones, ColorWin color) {
+    if (!opciones[0]) {
+        return;
+    }
+    setColorFondo(opciones[0], color);
+    const ColorWin primero = ColorFondo(opciones[0]);
+    for (size_t i = 1; i < opciones.size(); ++i) {
+        setColorFondo(opciones[i], primero);
+    }
+}
+
+struct ParTextos {
+    const char* espanol;
+    const char* ingles;
+};
+
+} // namespace
+
+void Paso2::AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla) {
+    const std::pair<bxTitulo*, const char*> bandas[] = {
+        {m_c->bxFrame7, "ASIGNAR VALORES A LOS CAMPOS"},
+        {m_c->bxFrame8, "OPCIONES DE CAMPO ESPECIAL"},
+        {m_c->bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
+    };
+    for (const auto& [banda, titulo] : bandas) {
+        if (banda) {
+            regla(*banda, titulo);
+        }
+    }
+}
+
+void Paso2::ConfigurarControles() {
+    ControlesPaso2& c = *m_c;
+    const std::pair<upDown*, ColorWin> cajas[] = {
+        {c.upTope, 0xFFFFFF},
+        {c.upMin, 0xE0E0E0},
+        {c.upcifras, 0xE0E0E0},
+    };
+    for (const auto& [caja, fondo] : cajas) {
+        if (caja) {
+            caja->setBorderStyle(0);
+            caja->setBackColor(fondo);
+            if (caja == c.upTope) {
+                // The end value is always computed, never typed.
+                caja->setEnabled(false);
+            }
+        }
+    }
+
+    for (McListBox* l : {c.lista2}) {
+        l->setShowIcon(true);
+        l->setFullRowSelect(true);
+        l->setMultiSelect(true);
+        l->setAutoHideScrollBars(true);
+    }
+
+    if (c.TabStrip1->currentIndex() == 0) {
+        // Tab index 18 and 19: the macro type, then its start value.
+        c.cboTipo->setProperty("TabIndex", 18);
+        c.txInic->setProperty("TabIndex", 19);
+        QWidget::setTabOrder(c.cboTipo, c.txInic);
+    }
+}
+
+QRect Paso2::ColocarMarco() {
+    ControlesPaso2& c = *m_c;
+    c.Frame7->setGeometry(8, 5, 685, c.Frame7->height());
+    for (QWidget* p : {c.Frame19}) {
+        p->setGeometry(c.Frame7->x(), c.Frame7->y(), c.Frame7->width(), p->height());
+    }
+    return c.Frame7->geometry();
+}
+
+void Paso2::AjustarAlto(int alto) {
+    ControlesPaso2& c = *m_c;
+    c.Frame7->resize(c.Frame7->width(), alto);
+    c.Frame19->resize(c.Frame19->width(), c.Frame7->height());
+
+    QTabBar* tab = c.TabStrip1;
+    tab->setGeometry(396, 36, tab->width(), 376);
+    c.Frame9->move(tab->x() + 2, c.Frame9->y());
+    c.Frame12->move(c.Frame9->x(), c.Frame12->y());
+    c.picEspecial->setGeometry(c.Frame9->x() - 1, tab->y(), c.Frame9->width() + 2, c.Frame8->height() - 13);
+    c.Frame9->resize(c.Frame9->width(), 358);
+    c.Frame12->resize(c.Frame12->width(), c.Frame9->height());
+    c.Frame9->move(c.Frame9->x(), 58);
+    c.Frame12->move(c.Frame12->x(), c.Frame9->y());
+    c.Frame17->setGeometry(c.Frame17->x(), 128, 263, 190);
+}
+
+void Paso2::LeerPreferencias(const QString& config) {
+    ControlesPaso2& c = *m_c;
+    // Unchecking runs the check box's own handling, which stores "0" again and enables the digits.
+    if (LeerINI(QStringLiteral("AutocompletarCifras"), QStringLiteral("Automatico"), config) == QStringLiteral("0")) {
+        c.chCifras->setChecked(false);
+    }
+
+    const int pestana =
+        LeerINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"), config) == QStringLiteral("Serie") ? 0 : 1;
+    if (c.TabStrip1->currentIndex() != pestana) {
+        c.TabStrip1->setCurrentIndex(pestana);
+    } else {
+        // Selecting the tab already shown is still handled as a click on it.
+        TabStrip1_Click();
+    }
+}
+
+void Paso2::AjustarTabla() {
+    ControlesPaso2& c = *m_c;
+    c.Grid1->resize(c.Frame20->width() - 2 * c.Grid1->x(), c.Grid1->height());
+}
+
+void Paso2::AplicarSkin() {
+    ControlesPaso2& c = *m_c;
+    bandas({c.bxFrame7, c.bxTitulo1, c.bxFrame8});
+    if (c.bxFrame8) {
+        c.bxFrame8->setBackColor(ColorMedio());
+    }
+    textos({c.lista2, c.upMin, c.upTope, c.txReemplazo, c.upcifras, c.chCifras, c.txAntes, c.txDespues}, ColorOscuro());
+
+    contorno(c.Frame7, 0, kBlanco);
+    contorno(c.Frame19, 0, kBlanco);
+    for (QWidget* p : {c.Frame8, c.Frame20}) {
+        fondo(p, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+        contorno(p, 10, ColorClaro());
+    }
+    setColorFondo(c.Frame9, ColorClaro());
+    contorno(c.Frame9, 0, ColorClaro());
+    sinMarcoAnterior({c.Frame10, c.Frame18, c.Frame11});
+    fondo(c.Frame10, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    marco(c.Frame10, " CIFRAS", " NUMBERS");
+    setColorFondo(c.Frame10, ColorClaro());
+    setColorFondo(c.chCifras, ColorClaro());
+    fondo(c.Frame18, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    marco(c.Frame18, " MACRO", " MACRO");
+    setColorFondo(c.Frame18, ColorClaro());
+    fondo(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    marco(c.Frame11, " POSICIÓN (mm)", " POSICIÓN (mm)");
+    setColorFondo(c.Frame11, ColorClaro());
+    setColorFondo(c.Frame12, ColorClaro());
+    contorno(c.Frame12, 0, ColorClaro());
+    fondoArreglo(c.Option3, ColorMedio());
+
+    for (McListBox* l : {c.lista2}) {
+        if (l) {
+            l->setSelForeColor(ColorOscuro() + 150);
+            l->setForeColor(ColorOscuro());
+        }
+    }
+    fondo(c.Frame17, 0, -1, ColorMedio(), ColorMedio(), ColorMedio());
+    setColorFondo(c.Frame17, ColorMedio());
+    fondo(c.estado1, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
+    contorno(c.estado1, 0, kBlanco);
+    fondo(c.picEspecial, 2, 2, ColorClaro(), ColorClaro(), kBlanco);
+    contorno(c.picEspecial, 0, kBlanco);
+    setColorFondo(c.picEspecial, ColorClaro());
+    fondoArreglo(c.Option4, ColorClaro());
+    for (McListBox* l : {c.lista2}) {
+        if (l) {
+            l->setSelColor(ColorMedio());
+        }
+    }
+}
+
+void Paso2::ColorearTextos() {
+    for (QRadioButton* opcion : m_c->Option4) {
+        seguir([&] { setColorTexto(opcion, 0x808080); });
+    }
+}
+
+void Paso2::AplicarTextosIdioma() {
+    // The language file names each text; a file without the key leaves the built-in text of the
+    // Spanish or English column (for the other languages that is the Spanish one).
+    auto texto = [](const QString& clave, const ParTextos& t) {
+        return TextoIdioma(clave, QString::fromUtf8(t.espanol), QString::fromUtf8(t.ingles));
+    };
+    ControlesPaso2& c = *m_c;
+    const ParTextos aplicar{"&Aplicar", "&Apply"};
+    const std::tuple<QPushButton*, QString, ParTextos> botones[] = {
+        {c.btAplicar, "btAplicar", aplicar},
+        {c.Command1, "Command1", aplicar},
+        {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
+        {c.btSeries, "btSeries", aplicar},
+        {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
+    };
+    for (const auto& [boton, clave, t] : botones) {
+        boton->setText(texto(clave, t));
+    }
+    c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
+    // The example line still showing its ready text takes it in the new language; an example stays.
+    if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
+        const QString listo = texto("lbEjemploListo", {"listo", "listo"});
+        c.lbEjemplo->setText(listo);
+        c.lbEjemplo->setProperty("TextoListo", listo);
+    }
+    c.TabStrip1->setTabText(0, texto("TabStrip1(1)", {"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
+    c.TabStrip1->setTabText(1, texto("TabStrip1(2)", {"     M A N U A L    ", "     M A N U A L    "}));
+    const ParTextos copias[] = {
+        {"ORIGINAL", "ORIGINAL"},           {"DUPLICADO", "DUPLIC0ATE"},
+        {"TRIPLICADO", "TRIPLICATE"},       {"CUADRUPLICADO", "QUADRUPLICATED"},
+        {"QUINTUPLICADO", "QUINTUPLICADO"}, {"SECTUPLICADO", "SECTUPLICADO"},
+        {"SEPTUPLICADO", "SEPTUPLICADO"},   {"OCTUPLICADO", "OCTUPLICADO"},
+        {"NANOPLICADO", "NANOPLICADO"},     {"DECUPLICADO", "DECUPLICADO"},
+    };
+    for (size_t i = 0; i < c.Option4.size(); ++i) {
+        c.Option4[i]->setText(texto(QStringLiteral("Option4(%1)").arg(i), copias[i]));
+    }
+    const ParTextos macros[] = {
+        {"Aplicar macro antes del número", "Apply macro before the number"},
+        {"Aplicar macro después del número", "Apply macro after the number"},
+        {"Aplicar macro antes y después", "Apply macro before and after"},
+    };
+    for (size_t i = 0; i < c.Option3.size(); ++i) {
+        if (c.Option3[i]) {
+            c.Option3[i]->setText(texto(QStringLiteral("Option3(%1)").arg(i), macros[i]));
+        }
+    }
+}

@@ -1,0 +1,158 @@
+// An opened project into step 2: its heads into the head list, or its table into the grid.
+#include "app/paso2/ControlesPaso2.h"
+#include "app/paso2/Paso2.h"
+
+#include "core/base/Numeros.h"
+#include "core/numeracion/LineaCabeza.h"
+#include "core/proyecto/ProyectoAbierto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+#include "core/trabajo/EstadoTrabajo.h"
+#include "core/trabajo/TablaTextos.h"
+#include "platform/QuillEditHost.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/McListBox/McListBox.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <algorithm>
+
+namespace {
+
+constexpr int kIconoConValores = 1;
+constexpr int kMaxCopias = 10;
+
+// Statements that go on after a failing one.
+template <typename F> void seguir(F&& paso) {
+    try {
+        paso();
+    } catch (...) {
+    }
+}
+
+int colocacionElegida(const ControlesPaso2& c) {
+    for (int i = 0; i < 2; ++i) {
+        if (c.Option3[i]->isChecked()) {
+            return i;
+        }
+    }
+    return SerieAmbos;
+}
+
+// The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
+std::vector<CabezaPtr> copiasCabezas(const std::vector<CabezaPtr>& cabezas) {
+    std::vector<CabezaPtr> copias;
+    copias.reserve(cabezas.size());
+    for (const CabezaPtr& h : cabezas) {
+        copias.push_back(h ? std::make_shared<ClsCabezas>(*h) : nullptr);
+    }
+    return copias;
+}
+
+// Cell k of a row of `celdas` cells as the file held it. The table keeps a row's surplus cells in its last
+// column, which ends with the row's last cell; the ones before it are overwritten there anyway.
+const QString& textoDeCelda(const TablaTextos& tabla, int fila, int k, int celdas) {
+    const int ultima = tabla.columnas() - 1;
+    return k < ultima || k + 1 == celdas ? tabla.texto(fila, std::min(k, ultima)) : tabla.texto(fila, -1);
+}
+
+} // namespace
+
+void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
+    EstadoTrabajo& e = m_e;
+    ControlesPaso2& c = *m_c;
+    e.mCabezas = copiasCabezas(t.cabezas);
+    const QString s1 = c.txSerie1->text();
+    const QString s2 = c.txSerie2->text();
+    const int colocacion = colocacionElegida(c);
+    for (const CabezaPtr& h : e.mCabezas) {
+        if (h == e.mCabezas.back() && t.conEspecial()) {
+            c.lista2->AddItem(kNombreEspecial, -1, kIconoConValores);
+            const int copias = h->max();
+            if (copias >= 0 && copias < kMaxCopias) {
+                c.Option4[copias]->setChecked(true);
+                e.mCopias = int16_t(copias);
+            }
+            MostrarOpcionesEspecial();
+        } else {
+            c.lista2->AddItem(LineaCabeza(*h, s1, s2, colocacion), -1, kIconoConValores);
+        }
+    }
+}
+
+void Paso2::CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& archivo) {
+    EstadoTrabajo& e = m_e;
+    ControlesPaso2& c = *m_c;
+    GrillaTexto* grilla = c.Grid1;
+    seguir([&] {
+        c.txtRows->setText(QString::number(paginas));
+        c.txtColumns->setText(QString::number(cabezas));
+        grilla->hide();
+        cmdSet_Click();
+    });
+    e.mCargandoGrilla = true;
+    const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, archivo);
+    const TablaTextos& tabla = proyecto->filas;
+    const std::vector<int>& celdasPorFila = proyecto->lectura.celdasPorFila;
+    const int columnas = grilla->Cols();
+    for (int32_t r = 1; r <= paginas && r < grilla->Rows(); ++r) {
+        // A row the file lacks (pages added after opening) stays empty.
+        const int celdas = size_t(r - 1) < celdasPorFila.size() ? celdasPorFila[size_t(r - 1)] : 0;
+        if (celdas == 0 || columnas <= 0) {
+            continue;
+        }
+        e.mCargando = true;
+        seguir([&] {
+            grilla->setRow(r);
+            grilla->setCol(0);
+        });
+        double ancho = 0;
+        seguir([&] { ancho = double(CLng(grilla->Width() / double(celdas))); });
+        for (int k = 0; k < celdas; ++k) {
+            // Cells beyond the last column all land in it, so it keeps the row's last cell.
+            const int columna = std::min(k, columnas - 1);
+            if (k < columnas) {
+                seguir([&] { grilla->setColWidth(columna, ancho); });
+            }
+            seguir([&] {
+                grilla->setText(textoDeCelda(tabla, r - 1, k, celdas));
+                grilla->setCellPropiedad(1);
+            });
+            if (k + 1 < columnas) {
+                seguir([&] { grilla->setCol(k + 1); });
+            }
+        }
+        e.mCargando = false;
+    }
+    e.mCargandoGrilla = false;
+    seguir([&] {
+        if (grilla->Rows() > 1) {
+            grilla->setRow(1);
+            grilla->setCol(0);
+        }
+    });
+    seguir([&] { c.txtEdit->hide(); });
+    grilla->show();
+}
+
+int Paso2::pestana() const {
+    return m_c->TabStrip1->currentIndex();
+}
+
+void Paso2::ElegirPestana(int pestana) {
+    m_c->TabStrip1->setCurrentIndex(pestana);
+}
+
+void Paso2::MostrarSoloCabezas() {
+    m_c->Frame19->hide();
+    m_c->Frame7->show();
+}
+
+void Paso2::MostrarSoloTabla() {
+    m_c->Frame7->hide();
+    m_c->Frame19->show();
+}
+
+GrillaTexto* Paso2::grilla() {
+    return m_c->Grid1;
+}
