@@ -113,17 +113,20 @@ public:
     // The text table: the preview's records and the text written by the final step.
     GrillaTexto* grilla();
 
-    // The look: each takes the window's rule for what it does to many controls alike.
+    // The look. The window's rule for every title band, applied to the page's bands with their titles.
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
+    // Set-up at load: spin boxes, head list, the macro's tab order.
     void ConfigurarControles();
-    // The numeric heads' panel and the table's take their place; the window places the preview's and the
-    // destination's beside them and gives back the height they share.
+    // The numeric heads' panel and the table's take their place and give it back; the window places the
+    // preview's and the destination's beside them and hands back the height they all share.
     QRect ColocarMarco();
     void AjustarAlto(int alto);
     // The settings the last run left: automatic digits and the assignment tab.
     void LeerPreferencias(const QString& config);
+    // The table spans its panel.
     void AjustarTabla();
     void AplicarSkin();
+    // The copies' options keep their grey text.
     void ColorearTextos();
     void AplicarTextosIdioma();
 
