@@ -26,20 +26,6 @@ namespace {
 
 class CableadoVentana : public Usuario {
 protected:
-    // A numeric job of one head and four pages, taken to step 3.
-    void hastaPreviaNumerica() {
-        pulsar(c().Option1[0]);
-        escribir(c().upCabezas, "1");
-        escribir(c().upPag, "4");
-        siguiente();
-        ASSERT_EQ(paso(), 2);
-        pulsarPestana(0);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-        escribir(c().upMin, "1");
-        pulsar(c().btSeries);
-        siguiente();
-        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
-    }
     // A click inside a text box, away from its text, as the user moves into it with the mouse.
     static void pulsarCaja(QLineEdit* caja) {
         QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier, QPoint(caja->width() - 4, caja->height() / 2));
@@ -56,7 +42,7 @@ protected:
 };
 
 TEST_F(CableadoVentana, SinArchivoDeProyectoSoloElComentarioQuedaFueraDeUso) {
-    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
     if (!c().Check3->isChecked()) {
@@ -79,7 +65,7 @@ TEST_F(CableadoVentana, CadaClicEnUnaColumnaDeRecientesInvierteElOrdenUnaVez) {
         ASSERT_TRUE(AgregarReciente({QString::fromLatin1(nombre), QStringLiteral("01/02/2026"), QString(),
                                      carpeta->ruta(QString()) + QStringLiteral("/")}));
     }
-    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
     ListaReporte* lista = c().ListView1;
@@ -109,7 +95,7 @@ TEST_F(CableadoVentana, LasCajasDeIntervaloEmpiezanEnUnoYMediosNoSeVe) {
     EXPECT_EQ(c().txCada->text(), "1");
     EXPECT_EQ(c().txCada1->text(), "1");
     EXPECT_TRUE(c().btMed->isHidden());
-    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     EXPECT_TRUE(c().btMed->isHidden());
     EXPECT_EQ(c().txCada->text(), "1");
     // With the start values, the interval tool checks one record in two.
@@ -118,7 +104,7 @@ TEST_F(CableadoVentana, LasCajasDeIntervaloEmpiezanEnUnoYMediosNoSeVe) {
 }
 
 TEST_F(CableadoVentana, LasCajasDeIntervaloSeleccionanAlEntrarYNoTomanEnter) {
-    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     for (QLineEdit* caja : {c().txCada, c().txCada1}) {
         pulsarCaja(caja);
         ASSERT_EQ(QApplication::focusWidget(), caja);
@@ -132,7 +118,7 @@ TEST_F(CableadoVentana, LasCajasDeIntervaloSeleccionanAlEntrarYNoTomanEnter) {
 }
 
 TEST_F(CableadoVentana, ElComentarioNoTomaEnterNiTabYElDestinoPasaConEnter) {
-    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
     if (!c().Check3->isChecked()) {
@@ -196,7 +182,7 @@ TEST_F(CableadoVentana, ElPrefijoEmpiezaApagadoConAlmohadilla) {
 
 TEST_F(CableadoVentana, LaAyudaDelAsistenteNoSeVe) {
     EXPECT_FALSE(c().ct->btAyudaVisible());
-    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica());
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     EXPECT_FALSE(c().ct->btAyudaVisible());
     siguiente();
     EXPECT_FALSE(c().ct->btAyudaVisible());

@@ -15,17 +15,7 @@ using ColumnaRegistros = Usuario;
 // The record tools act on the record numbers: the preview's first column shows the largest one a job
 // can have (six digits, bold, after the check box) whole, and its title.
 TEST_F(ColumnaRegistros, ShowsSixDigitRecordNumbersWhole) {
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "4");
-    siguiente();
-    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-    pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "1");
-    pulsar(c().btSeries);
-    siguiente();
-    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(2, 4));
 
     ListaReporte* lista = c().LWPrevia;
     ASSERT_EQ(lista->texto(4), QStringLiteral("000004"));

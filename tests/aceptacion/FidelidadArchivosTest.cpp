@@ -32,21 +32,8 @@ protected:
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     }
 
-    // Step 4: the destination typed, ANSI output, the project saved; No to closing the program.
-    void terminar(const QString& destino) {
-        escribir(c().txPath, destino);
-        if (c().Check1->isChecked()) {
-            pulsar(c().Check1);
-        }
-        if (!c().Check3->isChecked()) {
-            pulsar(c().Check3);
-        }
-        guion->limpiar();
-        guion->responder(vbNo);
-        finalizar();
-        ASSERT_FALSE(guion->mostrados().empty()) << "no closing question";
-        guion->limpiar();
-    }
+    // Step 4: ANSI output, the project saved.
+    void terminar(const QString& destino) { Usuario::terminar(destino, false, true); }
 
     // A new run opens the project from the File menu and walks it to step 4.
     void reabrirHastaElFinal(const QString& proyecto) {

@@ -17,17 +17,7 @@ class HerramientasPrevia : public Usuario {
 protected:
     void SetUp() override {
         Usuario::SetUp();
-        pulsar(c().Option1[0]);
-        escribir(c().upCabezas, "1");
-        escribir(c().upPag, "4");
-        siguiente();
-        ASSERT_EQ(paso(), 2);
-        pulsarPestana(0);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-        escribir(c().upMin, "1");
-        pulsar(c().btSeries);
-        siguiente();
-        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+        ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
         ASSERT_EQ(c().LWPrevia->cantidad(), 4);
     }
     // The records' marks, first to last (the list counts its records from 1).

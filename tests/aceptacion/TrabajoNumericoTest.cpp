@@ -36,23 +36,6 @@ protected:
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     }
 
-    // Step 4: destination typed, the two options set, then Finish; No to closing the program.
-    void terminar(const QString& destino, bool unicode, bool guardarProyecto) {
-        escribir(c().txPath, destino);
-        if (c().Check1->isChecked() != unicode) {
-            pulsar(c().Check1);
-        }
-        if (c().Check3->isChecked() != guardarProyecto) {
-            pulsar(c().Check3);
-        }
-        guion->limpiar();
-        guion->responder(vbNo);
-        finalizar();
-        ASSERT_FALSE(guion->mostrados().empty()) << "no closing question";
-        EXPECT_EQ(guion->mostrados().back().estilo & vbYesNo, vbYesNo) << mensajes().toStdString();
-        guion->limpiar();
-    }
-
     // The numbered job of three heads, five pages and two copies, up to its preview with records
     // 4 and 8 unchecked.
     void armarTrabajo() {

@@ -17,19 +17,10 @@ namespace {
 
 class TrabajoTexto : public Usuario {
 protected:
+    // Step 4: ANSI output, the project saved; the closing question is the only message.
     void terminar(const QString& destino) {
-        escribir(c().txPath, destino);
-        if (c().Check1->isChecked()) {
-            pulsar(c().Check1);
-        }
-        if (!c().Check3->isChecked()) {
-            pulsar(c().Check3);
-        }
-        guion->limpiar();
-        guion->responder(vbNo);
-        finalizar();
-        ASSERT_EQ(guion->mostrados().size(), 1u) << mensajes().toStdString();
-        guion->limpiar();
+        ASSERT_NO_FATAL_FAILURE(Usuario::terminar(destino, false, true));
+        ASSERT_EQ(mostradosAlTerminar, 1u);
     }
 };
 

@@ -63,6 +63,37 @@ void Usuario::finalizar() {
     pulsar(c().ct->btFinal());
 }
 
+void Usuario::hastaPreviaNumerica(int cabezas, int paginas) {
+    pulsar(c().Option1[0]);
+    escribir(c().upCabezas, QString::number(cabezas));
+    escribir(c().upPag, QString::number(paginas));
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    pulsarPestana(0);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    escribir(c().upMin, "1");
+    pulsar(c().btSeries);
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+}
+
+void Usuario::terminar(const QString& destino, bool unicode, bool guardarProyecto) {
+    escribir(c().txPath, destino);
+    if (c().Check1->isChecked() != unicode) {
+        pulsar(c().Check1);
+    }
+    if (c().Check3->isChecked() != guardarProyecto) {
+        pulsar(c().Check3);
+    }
+    guion->limpiar();
+    guion->responder(vbNo);
+    finalizar();
+    mostradosAlTerminar = guion->mostrados().size();
+    ASSERT_FALSE(guion->mostrados().empty()) << "no closing question";
+    EXPECT_EQ(guion->mostrados().back().estilo & vbYesNo, vbYesNo) << mensajes().toStdString();
+    guion->limpiar();
+}
+
 void Usuario::escribir(QLineEdit* caja, const QString& texto) {
     ASSERT_TRUE(caja);
     caja->setFocus();

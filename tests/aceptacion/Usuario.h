@@ -33,6 +33,13 @@ protected:
     void pulsarPestana(int indice);
     void pulsarCelda(int fila, int columna);
     void elegirTipoSerie(int indice);
+    // A numeric job of `cabezas` heads and `paginas` pages whose first head is numbered from 1 by the series
+    // button, taken to the preview of step 3.
+    void hastaPreviaNumerica(int cabezas, int paginas);
+    // Step 4: the destination typed, Unicode output and the project's saving set, then Finish, answering
+    // No to closing the program; the last message must be that question. `mostradosAlTerminar` keeps how
+    // many messages came up.
+    void terminar(const QString& destino, bool unicode, bool guardarProyecto);
     // Events queued by the controls (deferred refreshes, timers).
     static void procesar(int milisegundos = 0);
 
@@ -41,6 +48,7 @@ protected:
     QString mensajes();
 
     std::unique_ptr<CarpetaTemporal> carpeta;
+    std::size_t mostradosAlTerminar = 0;
 };
 
 // The expected file of the acceptance data and the written one, byte for byte.
