@@ -3,8 +3,6 @@
 
 #include "app/ControlesMain.h"
 #include "app/ControlesPropios.h"
-#include "app/paso1/DisenoPaso1.h"
-#include "app/paso2/DisenoPaso2.h"
 #include "app/paso2/TiraPestanas.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/CasillaMultilinea.h"
@@ -28,7 +26,7 @@ namespace {
 
 using T = TipoControl;
 
-// The stored design: pixels inside each container (15 twips to the pixel).
+// The window's own rows of the stored design: pixels inside each container (15 twips to the pixel).
 // clang-format off
 const ElementoDiseno kDisenoVentana[] = {
     {"fr", 1, T::Panel, "", -1, 0, 0, 699, 458, "", true},
@@ -40,10 +38,6 @@ const ElementoDiseno kDisenoVentana[] = {
     {"ct", -1, T::Barra, "", -1, 0, 458, 784, 39, ""},
     {"ESTADO", -1, T::Panel, "fr", 1, 2, 437, 695, 21, ""},
     {"lbEstado", -1, T::Etiqueta, "ESTADO", -1, 10, 4, 660, 14, ""},
-};
-
-const ElementoDiseno kDiseno[] = {
-    // Step 2: the window's timer; the page places the rest.
     {"Timer1", -1, T::Reloj, "fr", 2, 0, 0, 0, 0, ""},
 };
 // clang-format on
@@ -143,12 +137,7 @@ void construir(std::span<const ElementoDiseno> filas, QWidget* cliente, QHash<QS
 
 void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c) {
     QHash<QString, QWidget*> creados;
-    // The window's own rows, then each step's slice, in the order the controls are made (it is also the
-    // keyboard's order).
-    const std::span<const ElementoDiseno> tramos[] = {kDisenoVentana, DisenoPaso1(), kDiseno, DisenoPaso2()};
-    for (const std::span<const ElementoDiseno> tramo : tramos) {
-        construir(tramo, cliente, creados);
-    }
+    construir(kDisenoVentana, cliente, creados);
     EnlazarControlesMain(cliente, c);
 }
 

@@ -7,8 +7,9 @@
 class QWidget;
 struct ControlesMain;
 
-// Creates every control of the main window's design inside the client area, then fills the typed
-// pointers. Controls of a kind that cannot be created are left out (their pointer stays null).
+// Creates the window's own controls (panels, status strip, wizard bar, logo, picture list, timer) inside
+// the client area, then fills the typed pointers; each step's page places its own slice in its panel.
+// Controls of a kind that cannot be created are left out (their pointer stays null).
 void ConstruirDisenoMain(QWidget* cliente, ControlesMain& c);
 // Fills the typed pointers from the controls found under the root.
 void EnlazarControlesMain(QWidget* raiz, ControlesMain& c);

@@ -55,6 +55,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_cliente);
     m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
+    // Step 2's editors give it computed hints as they are made.
+    m_filtroAyuda = new FiltroAyudaEstado(this);
+    // The pages place their controls in the steps' order, which is also the keyboard's order.
     crearPaso1();
     const Paso1::ControlesCabezas paso1 = m_paso1->controlesParaCabezas();
     // The counts live in the job state as numbers, read from their boxes before any other handler runs (the
@@ -66,16 +69,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         conteo->leer(caja->Text());
         connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
     }
+    crearPaso2();
     crearPasos3y4();
     crearMenus();
-    m_filtroAyuda = new FiltroAyudaEstado(this);
+    // Every page's controls are made by now.
     m_filtroAyuda->instalar(m_cliente);
     m_cliente->installEventFilter(this);
     conectarManejadores();
     if (m_c.ct) {
         connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
     }
-    crearPaso2();
     leerDiseno();
     resize(kAnchoDiseno, kAltoDiseno + menuBar()->sizeHint().height());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
@@ -96,7 +99,8 @@ void frmMain::crearPaso2() {
     ventana.AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
         m_filtroAyuda->setTextoCalculado(control, std::move(texto));
     };
-    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, m_paso1->controlesParaCabezas(), std::move(ventana));
+    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, m_paso1->controlesParaCabezas(), std::move(ventana),
+                                      ConstruirFilasDiseno);
 }
 
 void frmMain::crearPaso1() {
@@ -114,7 +118,7 @@ void frmMain::crearPaso1() {
         m_c.fr[1]->show();
         m_c.fr[1]->raise();
     };
-    m_paso1 = std::make_unique<Paso1>(*m_c.fr[1], m_e, std::move(enlaces));
+    m_paso1 = std::make_unique<Paso1>(*m_c.fr[1], m_e, std::move(enlaces), ConstruirFilasDiseno);
 }
 
 void frmMain::leerDiseno() {

@@ -1,5 +1,6 @@
 #include "app/paso1/Paso1.h"
 
+#include "app/paso1/DisenoPaso1.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -37,7 +38,9 @@ void colorearBanda(bxTitulo* banda, ColorWin relleno, ColorWin texto, ColorWin b
 }
 } // namespace
 
-Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces) : m_e(estado), m_enlaces(std::move(enlaces)) {
+Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const ConstructorDiseno& construir)
+    : m_e(estado), m_enlaces(std::move(enlaces)) {
+    construir(DisenoPaso1(), &panel);
     enlazar(panel);
     // Design state: the numeric kind is chosen before any handler listens.
     m_c.Option2[0]->setChecked(true);

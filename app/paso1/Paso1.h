@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Look.h"
+#include "widgets/common/ElementoDiseno.h"
 
 #include <QObject>
 #include <QString>
@@ -45,9 +46,9 @@ public:
         std::function<void()> MostrarSoloPaso1;
     };
 
-    // Takes its controls from its panel (fr(1)), built from DisenoPaso1(), gives the kind its design
-    // state and connects its handlers.
-    Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces);
+    // Places step 1's slice of the design in its panel (fr(1)), gives the kind its design state and connects
+    // its handlers.
+    Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const ConstructorDiseno& construir);
     ~Paso1() override;
 
     // The handlers.

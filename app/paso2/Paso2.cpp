@@ -1,6 +1,7 @@
 #include "app/paso2/Paso2.h"
 
 #include "app/paso2/ControlesPaso2.h"
+#include "app/paso2/DisenoPaso2.h"
 
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/formato/EditoresTextos.h"
@@ -149,8 +150,10 @@ void prepararEditorCelda(QuillEditHost* host) {
 
 } // namespace
 
-Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana, QObject* parent)
+Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana,
+             const ConstructorDiseno& construir, QObject* parent)
     : QObject(parent), m_c(std::make_unique<ControlesPaso2>()), m_e(estado) {
+    construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
     // The range lives in the job state as numbers too, read before any other handler of its boxes runs.

@@ -2,6 +2,7 @@
 
 #include "app/paso1/Paso1.h"
 #include "core/base/Look.h"
+#include "widgets/common/ElementoDiseno.h"
 
 #include <QObject>
 #include <QRect>
@@ -50,8 +51,9 @@ public:
         std::function<void(QWidget*, std::function<QString()>)> AyudaCalculada;
     };
 
+    // Places step 2's slice of the design in its panel (fr(2)), then makes and wires the editors.
     Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana,
-          QObject* parent = nullptr);
+          const ConstructorDiseno& construir, QObject* parent = nullptr);
     ~Paso2() override;
 
     // Fills the field list from the heads count (and the project file's names).

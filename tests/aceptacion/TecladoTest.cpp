@@ -3,9 +3,11 @@
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +61,30 @@ protected:
             EXPECT_TRUE(w->isEnabled()) << nombre(w).toStdString();
             EXPECT_TRUE(aLaVista(w)) << nombre(w).toStdString() << " is covered";
         }
+    }
+
+    // The controls Tab stops at, from the focus round to it again, by their names ("Option1(0)").
+    void vueltaConTab(QStringList& paradas) {
+        paradas.clear();
+        QWidget* inicio = foco();
+        ASSERT_TRUE(inicio);
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
+            if (foco() == inicio) {
+                return;
+            }
+            const QWidget* control = foco();
+            while (control && !esControlConNombre(control)) {
+                control = control->parentWidget();
+            }
+            QString parada = control ? claveControl(control) : nombre(foco());
+            // The wizard bar's buttons go by their captions.
+            if (const auto* boton = qobject_cast<const QAbstractButton*>(foco()); boton && control == c().ct) {
+                parada += QStringLiteral(":") + boton->text();
+            }
+            paradas << parada;
+        }
+        FAIL() << "Tab never came back to " << nombre(inicio).toStdString();
     }
 
     // Step 1 of a new numeric job with one head and one page, typed only.
@@ -121,6 +147,60 @@ TEST_F(Teclado, TabSoloParaEnControlesVisiblesYHabilitados) {
         ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Backtab, Qt::ShiftModifier));
         EXPECT_TRUE(aLaVista(foco())) << nombre(foco()).toStdString();
     }
+}
+
+TEST_F(Teclado, TabRecorreCadaPasoEnElOrdenDeSusControles) {
+    // Each round starts on the control that holds the focus and ends back on it.
+    const QStringList cancelar = {QStringLiteral("ct:&Cancelar")};
+    const QStringList atras = {QStringLiteral("ct:&Cancelar"), QStringLiteral("ct:<&Anterior")};
+    const QStringList cabezas = {"btSel", "btDes", "btInv", "btLimpiar", "TabStrip1"};
+    QStringList paradas;
+
+    // Step 1 at start, from Option1(0).
+    ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
+    EXPECT_EQ(paradas, QStringList({"btFolder", "Option2(0)"}) + cancelar);
+    // Step 1 with the counts and field names open.
+    ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
+    c().Option1[0]->setFocus();
+    ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
+    EXPECT_EQ(paradas, QStringList({"Option2(0)", "upCabezas", "upPag", "lista", "chPred", "chEspecial", "Command2",
+                                    "btEdit", "ct:&Siguiente>", "ct:&Cancelar"}));
+
+    // Step 2 of a numeric job, from the head list: the manual tab, then the automatic one.
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    c().lista2->setFocus();
+    ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
+    EXPECT_EQ(paradas, cabezas +
+                           QStringList({"Text3", "chCifras", "txReemplazo", "txAntes", "txDespues", "txPosX", "txPosY",
+                                        "btAplicar"}) +
+                           atras);
+    pulsarPestana(0);
+    c().lista2->setFocus();
+    ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
+    EXPECT_EQ(paradas, cabezas +
+                           QStringList({"upMin", "Text3", "chCifras", "txReemplazo", "txAntes", "txDespues", "cboTipo",
+                                        "btMas"}) +
+                           atras);
+
+    // Step 1 choosing an existing project, from Option1(1).
+    reiniciar();
+    pulsar(c().Option1[1]);
+    ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
+    EXPECT_EQ(paradas, QStringList({"txFolder", "btFolder"}) + cancelar);
+
+    // Step 2 of a dynamic-text job, from the table's first button.
+    reiniciar();
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, "2");
+    escribir(c().upPag, "3");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    c().cmdCut->setFocus();
+    ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
+    EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "txtEdit",
+                                    "ct:&Siguiente>", "ct:&Cancelar", "ct:<&Anterior"}));
 }
 
 TEST_F(Teclado, EnterEnLaTablaDejaElFocoEnLaTabla) {
