@@ -41,13 +41,27 @@ void anexarColaRelleno(QStringView relleno, qsizetype veces, qsizetype cuantos, 
     }
 }
 
+// The series texts and on which sides of the number they go.
+struct Serie {
+    QStringView serie1, macro, serie2;
+    bool antes = false, despues = false;
+    qsizetype size() const { return serie1.size() + macro.size() + serie2.size(); }
+};
+
+void anexarSerie(const Serie& s, QString& destino) {
+    destino.append(s.serie1);
+    destino.append(s.macro);
+    destino.append(s.serie2);
+}
+
 // One end of the range: the texts around the number, and the number filled to the digit count
 // (NumeroConRelleno's rule); "0" when all of it is empty.
-void anexarExtremo(const ClsCabezas& cabeza, QStringView antes1, QStringView antes2, QStringView despues1,
-                   QStringView despues2, int32_t valor, QString& destino) {
+void anexarExtremo(const ClsCabezas& cabeza, const Serie& serie, int32_t valor, QString& destino) {
     const qsizetype inicio = destino.size();
-    destino.append(antes1);
-    destino.append(antes2);
+    destino.append(cabeza.texAntes());
+    if (serie.antes) {
+        anexarSerie(serie, destino);
+    }
     const int32_t cifras = cabeza.cifras();
     if (cifras > 0) {
         char digitos[12];
@@ -71,8 +85,10 @@ void anexarExtremo(const ClsCabezas& cabeza, QStringView antes1, QStringView ant
             destino.append(numero);
         }
     }
-    destino.append(despues1);
-    destino.append(despues2);
+    if (serie.despues) {
+        anexarSerie(serie, destino);
+    }
+    destino.append(cabeza.textDespues());
     if (destino.size() == inicio) {
         destino.append(QLatin1Char('0'));
     }
@@ -82,19 +98,17 @@ void anexarExtremo(const ClsCabezas& cabeza, QStringView antes1, QStringView ant
 
 QString LineaCabeza(const ClsCabezas& cabeza, const QString& serie1, const QString& serie2, int colocacion) {
     // Built in one text: this runs once per head when a project of thousands is opened.
-    const QString serie = serie1 + cabeza.texMacro() + serie2;
-    const QStringView antes = colocacion == SerieDespues ? QStringView() : QStringView(serie);
-    const QStringView despues = colocacion == SerieAntes ? QStringView() : QStringView(serie);
+    const Serie serie{serie1, cabeza.texMacro(), serie2, colocacion != SerieDespues, colocacion != SerieAntes};
     QString linea;
     // Room for the usual line; a longer fill grows it.
     linea.reserve(cabeza.nombre().size() + 10 +
-                  2 * (cabeza.texAntes().size() + antes.size() + despues.size() + cabeza.textDespues().size() + 11 +
+                  2 * (cabeza.texAntes().size() + 2 * serie.size() + cabeza.textDespues().size() + 11 +
                        std::clamp<int32_t>(cabeza.cifras(), 0, 64)));
     linea.append(cabeza.nombre());
     linea.append(QLatin1StringView("\t ("));
-    anexarExtremo(cabeza, cabeza.texAntes(), antes, despues, cabeza.textDespues(), cabeza.min(), linea);
+    anexarExtremo(cabeza, serie, cabeza.min(), linea);
     linea.append(QLatin1StringView(" | "));
-    anexarExtremo(cabeza, cabeza.texAntes(), antes, despues, cabeza.textDespues(), cabeza.max(), linea);
+    anexarExtremo(cabeza, serie, cabeza.max(), linea);
     linea.append(QLatin1StringView(") "));
     return linea;
 }
