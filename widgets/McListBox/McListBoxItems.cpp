@@ -157,7 +157,11 @@ void McListBox::AddItems(QStringList textos, int Icon, bool Bold) {
     if (m_mode != 0 || textos.isEmpty()) {
         return;
     }
-    m_items.reserve(m_items.size() + static_cast<size_t>(textos.size()));
+    // Room once for the lot, still growing geometrically when filled in many small runs.
+    const size_t necesarios = m_items.size() + static_cast<size_t>(textos.size());
+    if (necesarios > m_items.capacity()) {
+        m_items.reserve(std::max(necesarios, 2 * m_items.capacity()));
+    }
     // A text that cannot be added stops the run there, as adding one at a time would: the ones before
     // it stay and get their refresh.
     const size_t antes = m_items.size();
