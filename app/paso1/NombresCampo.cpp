@@ -5,6 +5,8 @@
 #include "core/base/Numeros.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 
+#include <algorithm>
+
 std::optional<QString> RaizNombreCampo() {
     IniFile ini(RutaLenguaje(ArchivoLenguaje()));
     ini.cargar();
@@ -34,6 +36,7 @@ std::optional<NombresProyecto> NombresCampoProyecto(const DescripcionTrabajo& pr
                                                     const std::optional<QString>& raiz) {
     const EstadoLectura& l = proyecto.lectura;
     NombresProyecto r;
+    r.nombres.reserve(std::max(cantidad, 0));
     for (int i = 0; i < cantidad; ++i) {
         if (i >= l.camposPropios) {
             r.nombres << NombreCampoNuevo(i + 1, prefijo, usarPrefijo, raiz).nombre;

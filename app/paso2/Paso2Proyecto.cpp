@@ -65,18 +65,16 @@ void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
     const QString s1 = c.txSerie1->text();
     const QString s2 = c.txSerie2->text();
     const int colocacion = colocacionElegida(c);
-    for (const CabezaPtr& h : e.mCabezas) {
-        if (h == e.mCabezas.back() && t.conEspecial()) {
-            c.lista2->AddItem(kNombreEspecial, -1, kIconoConValores);
-            const int copias = h->max();
-            if (copias >= 0 && copias < kMaxCopias) {
-                c.Option4[copias]->setChecked(true);
-                e.mCopias = int16_t(copias);
-            }
-            MostrarOpcionesEspecial();
-        } else {
-            c.lista2->AddItem(LineaCabeza(*h, s1, s2, colocacion), -1, kIconoConValores);
+    // The copies head, last, shows its name instead of a range.
+    const bool especial = t.conEspecial() && !e.mCabezas.empty();
+    c.lista2->AddItems(LineasCabezas(e.mCabezas, s1, s2, colocacion, especial), kIconoConValores);
+    if (especial) {
+        const int copias = e.mCabezas.back()->max();
+        if (copias >= 0 && copias < kMaxCopias) {
+            c.Option4[copias]->setChecked(true);
+            e.mCopias = int16_t(copias);
         }
+        MostrarOpcionesEspecial();
     }
 }
 

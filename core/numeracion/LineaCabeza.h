@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class ClsCabezas;
 
@@ -18,6 +21,11 @@ QString NumeroConRelleno(QStringView numero, int32_t cifras, const QString& rell
 // head's number filled to its digit count, between its texts before and after the number, with the
 // series text (serie1, the head's series text, serie2) placed as chosen.
 QString LineaCabeza(const ClsCabezas& cabeza, const QString& serie1, const QString& serie2, int colocacion);
+
+// The lines of the head list for a job's heads in order; with `ultimaEspecial` the last head is the copies
+// head and its line is its name "<ESPECIAL>".
+QStringList LineasCabezas(const std::vector<std::shared_ptr<ClsCabezas>>& cabezas, const QString& serie1,
+                          const QString& serie2, int colocacion, bool ultimaEspecial);
 
 // The range text of the editors for a head's line after the manual assignment:
 // TAB " (" first " | " last ") ", each end between the texts before and after the number.

@@ -20,6 +20,12 @@ TEST(ExpandTabs, ReplacesEachTabUpToTheNextColumnOfSeven) {
     };
     for (const auto& c : casos) {
         EXPECT_EQ(ExpandTabs(QString::fromLatin1(c.entrada)), QString::fromLatin1(c.esperado)) << c.entrada;
+        // In place: the same text, and a copy sharing it keeps the original.
+        const QString original = QString::fromLatin1(c.entrada);
+        QString texto = original;
+        ExpandirTabs(texto);
+        EXPECT_EQ(texto, QString::fromLatin1(c.esperado)) << c.entrada;
+        EXPECT_EQ(original, QString::fromLatin1(c.entrada));
     }
 }
 
@@ -32,6 +38,11 @@ TEST(ExpandTabs, RunLongerThan32767CharactersWithoutTabIsOverflow) {
     } catch (const ErrorEjecucion& e) {
         EXPECT_EQ(e.numero(), 6);
     }
+    // In place, a failing text is left as it was.
+    const QString larga = QStringLiteral("a\tb") + QString(32768, QLatin1Char('c'));
+    QString texto = larga;
+    EXPECT_THROW(ExpandirTabs(texto), ErrorEjecucion);
+    EXPECT_EQ(texto, larga);
 }
 
 TEST(IsSeparatorChar, OnlyAsciiLettersAndUnderscoreJoinWords) {

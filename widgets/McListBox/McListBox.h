@@ -58,6 +58,9 @@ public:
 
     // Methods
     void AddItem(const QString& texto, int Index = -1, int Icon = -1, bool Bold = false);
+    // Appends the texts in order, as AddItem(texto, -1, Icon, Bold) for each would, with one deferred
+    // refresh for the lot: the way to fill a list of thousands.
+    void AddItems(QStringList textos, int Icon = -1, bool Bold = false);
     void Remove(int Index = -1);
     void Clear();
     void Refresh();

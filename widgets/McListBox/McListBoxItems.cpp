@@ -140,12 +140,41 @@ void McListBox::AddItem(const QString& texto, int Index, int Icon, bool Bold) {
     if (m_mode != 0) {
         return;
     }
-    Item item{ExpandTabs(texto), Icon, Bold};
+    Item item{texto, Icon, Bold};
+    ExpandirTabs(item.texto);
     if (Index == -1) {
         m_items.push_back(std::move(item));
     } else {
         comprobarIndice(Index, ListCount());
         insertarItem(Index, std::move(item));
+    }
+    if (m_autoRefresh) {
+        pedirRefrescoDiferido();
+    }
+}
+
+void McListBox::AddItems(QStringList textos, int Icon, bool Bold) {
+    if (m_mode != 0 || textos.isEmpty()) {
+        return;
+    }
+    // Room once for the lot, still growing geometrically when filled in many small runs.
+    const size_t necesarios = m_items.size() + static_cast<size_t>(textos.size());
+    if (necesarios > m_items.capacity()) {
+        m_items.reserve(std::max(necesarios, 2 * m_items.capacity()));
+    }
+    // A text that cannot be added stops the run there, as adding one at a time would: the ones before
+    // it stay and get their refresh.
+    const size_t antes = m_items.size();
+    try {
+        for (QString& texto : textos) {
+            ExpandirTabs(texto);
+            m_items.push_back(Item{std::move(texto), Icon, Bold});
+        }
+    } catch (...) {
+        if (m_items.size() > antes && m_autoRefresh) {
+            pedirRefrescoDiferido();
+        }
+        throw;
     }
     if (m_autoRefresh) {
         pedirRefrescoDiferido();

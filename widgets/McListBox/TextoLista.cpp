@@ -2,23 +2,69 @@
 
 #include "core/base/ErrorEjecucion.h"
 
-QString ExpandTabs(const QString& texto) {
-    QString resultado;
-    resultado.reserve(texto.size());
+namespace {
+
+constexpr int kMaxColumna = 32767;
+
+// The spaces a TAB at `columna` becomes.
+int espaciosTab(int columna) {
+    return (columna >= 1 && columna <= 6) ? 7 - columna : 1;
+}
+
+} // namespace
+
+void ExpandirTabs(QString& texto) {
+    // First pass: the run lengths (the overflow check) and the expanded size, reading only.
+    const QStringView vista(texto);
+    qsizetype tamano = 0;
+    qsizetype tabs = 0;
     int columna = 0;
-    for (const QChar c : texto) {
+    for (const QChar c : vista) {
         if (c != QLatin1Char('\t')) {
-            resultado += c;
-            if (columna == 32767) {
+            if (columna == kMaxColumna) {
                 throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
             }
             ++columna;
+            ++tamano;
             continue;
         }
-        const int espacios = (columna >= 1 && columna <= 6) ? 7 - columna : 1;
-        resultado += QString(espacios, QLatin1Char(' '));
+        tamano += espaciosTab(columna);
+        ++tabs;
         columna = 0;
     }
+    if (tabs == 0) {
+        return;
+    }
+    if (tamano == texto.size()) {
+        // Every TAB becomes one space: replaced where it stands, no new text.
+        for (QChar& c : texto) {
+            if (c == QLatin1Char('\t')) {
+                c = QLatin1Char(' ');
+            }
+        }
+        return;
+    }
+    QString resultado;
+    resultado.reserve(tamano);
+    qsizetype desde = 0;
+    columna = 0;
+    for (qsizetype i = 0; i < vista.size(); ++i) {
+        if (vista[i] != QLatin1Char('\t')) {
+            ++columna;
+            continue;
+        }
+        resultado.append(vista.sliced(desde, i - desde));
+        resultado.append(QStringView(u"      ").first(espaciosTab(columna)));
+        columna = 0;
+        desde = i + 1;
+    }
+    resultado.append(vista.sliced(desde));
+    texto = std::move(resultado);
+}
+
+QString ExpandTabs(const QString& texto) {
+    QString resultado = texto;
+    ExpandirTabs(resultado);
     return resultado;
 }
 

@@ -9,6 +9,9 @@
 // Replaces each TAB by the spaces up to the next column of 7 (one space right after a TAB or past
 // column 7). A run of more than 32767 characters without a TAB raises Overflow (6).
 QString ExpandTabs(const QString& texto);
+// The same in place: a text without TAB is left as it is, and one whose TABs each become one space is
+// changed where it stands. On Overflow the text is unchanged.
+void ExpandirTabs(QString& texto);
 
 // False for the letters A-Z, a-z and "_", true for everything else (digits, blanks, accented letters).
 bool IsSeparatorChar(QChar c);

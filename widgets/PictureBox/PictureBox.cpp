@@ -160,9 +160,14 @@ void PictureBox::DrawText(const QString& texto, const QRect& rect) {
 void PictureBox::paintEvent(QPaintEvent* event) {
     ajustarImagen();
     QPainter p(this);
-    const QRect r = event->rect();
     const qreal escala = m_imagen.devicePixelRatio();
-    p.drawImage(QRectF(r), m_imagen, QRectF(r.x() * escala, r.y() * escala, r.width() * escala, r.height() * escala));
+    // Rectangle by rectangle: the area left by opaque children is a complex clip, which makes one draw of
+    // the bounding rectangle take the slow path over the whole panel; a rectangle clip is a plain copy.
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawImage(QRectF(r), m_imagen,
+                    QRectF(r.x() * escala, r.y() * escala, r.width() * escala, r.height() * escala));
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

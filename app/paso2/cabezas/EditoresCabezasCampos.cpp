@@ -67,7 +67,7 @@ void EditoresCabezas::LlenarListaCabezas() {
         } catch (const ErrorEjecucion&) {
             cantidad = 0;
         }
-        const auto nombres = NombresCampoProyecto(ProyectoAbierto(m_estado), cantidad, prefijo, usarPrefijo, raiz);
+        auto nombres = NombresCampoProyecto(ProyectoAbierto(m_estado), cantidad, prefijo, usarPrefijo, raiz);
         if (!nombres) {
             MsgBox(MensajeO(QStringLiteral("Msg074"),
                             QStringLiteral("Archivo de configuración dañado. El sistema se cerrará")),
@@ -75,8 +75,7 @@ void EditoresCabezas::LlenarListaCabezas() {
             FinPrograma();
             return;
         }
-        for (const QString& n : nombres->nombres)
-            lista->AddItem(n, -1, kIconoCampo);
+        lista->AddItems(std::move(nombres->nombres), kIconoCampo);
         if (nombres->especial) {
             if (!contieneEspecial(lista))
                 lista->AddItem(kNombreEspecial, -1, kIconoEspecial);

@@ -1,0 +1,147 @@
+#include "ListaPrueba.h"
+
+#include "core/base/ErrorEjecucion.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a list shows and holds once its deferred refresh has run.
+struct Estado {
+    QStringList textos;
+    std::vector<int> iconos;
+    std::vector<bool> negritas;
+    int listIndex = 0;
+    std::vector<int> seleccion;
+    int minimo = 0, maximo = 0, tope = 0;
+    bool barra = false;
+    QImage imagen;
+};
+
+Estado estado(ListaPrueba& p) {
+    ListaPrueba::procesar(30);
+    Estado e;
+    for (int i = 0; i < p->ListCount(); ++i) {
+        e.textos << p->List(i);
+        e.iconos.push_back(p->ListIcon(i));
+        e.negritas.push_back(p->ListBold(i));
+    }
+    e.listIndex = p->ListIndex();
+    e.seleccion = p.seleccion();
+    e.minimo = p->verticalScrollBar()->minimum();
+    e.maximo = p->verticalScrollBar()->maximum();
+    e.tope = p->TopIndex();
+    e.barra = p->barraVisible(Qt::Vertical);
+    e.imagen = p->imagen();
+    return e;
+}
+
+void esperarIguales(const Estado& a, const Estado& b) {
+    EXPECT_EQ(a.textos, b.textos);
+    EXPECT_EQ(a.iconos, b.iconos);
+    EXPECT_EQ(a.negritas, b.negritas);
+    EXPECT_EQ(a.listIndex, b.listIndex);
+    EXPECT_EQ(a.seleccion, b.seleccion);
+    EXPECT_EQ(a.minimo, b.minimo);
+    EXPECT_EQ(a.maximo, b.maximo);
+    EXPECT_EQ(a.tope, b.tope);
+    EXPECT_EQ(a.barra, b.barra);
+    EXPECT_TRUE(a.imagen == b.imagen);
+}
+
+QStringList numerados(int cuenta, const QString& prefijo) {
+    QStringList r;
+    for (int i = 0; i < cuenta; ++i) {
+        r << prefijo + QString::number(i);
+    }
+    return r;
+}
+
+// Error number of a fill, 0 when it went through.
+template <typename F> int llenar(F&& f) {
+    try {
+        f();
+    } catch (const ErrorEjecucion& e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+} // namespace
+
+// Filling in one call must leave the list as adding the same texts one at a time does.
+TEST(McListBoxLote, AddItemsLeavesTheListAsAddItemOneByOne) {
+    const QString largo(32768, QLatin1Char('x'));
+    struct Caso {
+        const char* nombre;
+        int antes;          // items already in the list
+        QStringList nuevos; // texts added
+        int icono;
+        bool negrita;
+        int orden;     // SortOrder
+        bool multiple; // MultiSelect with every item selected before the fill
+    };
+    const std::vector<Caso> casos = {
+        {"nothing", 3, {}, 2, false, 0, false},
+        {"into an empty list", 0, {QStringLiteral("a")}, -1, false, 0, false},
+        {"tabs at every column",
+         0,
+         {QStringLiteral("\tx"), QStringLiteral("a\tb"), QStringLiteral("abcdef\tg"), QStringLiteral("abcdefg\th"),
+          QStringLiteral("Campo10\t (1 | 2) "), QStringLiteral("a\tb\tc"), QString(), QStringLiteral("\t\t")},
+         1,
+         true,
+         0,
+         false},
+        {"after items, more than a page", 4, numerados(30, QStringLiteral("N\t")), 3, false, 0, false},
+        {"ten thousand heads", 2, numerados(10000, QStringLiteral("Campo")), 1, false, 0, false},
+        {"sorted list", 3, {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("c")}, 0, false, 1, false},
+        {"selection kept", 5, numerados(12, QStringLiteral("S")), 2, false, 0, true},
+        {"overflow stops the run there",
+         1,
+         {QStringLiteral("uno"), QStringLiteral("dos\tx"), largo, QStringLiteral("nunca")},
+         2,
+         false,
+         0,
+         false},
+        {"overflow first", 0, {largo, QStringLiteral("nunca")}, 2, false, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ListaPrueba uno(10), lote(10);
+        for (ListaPrueba* p : {&uno, &lote}) {
+            (*p)->setSortOrder(c.orden);
+            (*p)->setMultiSelect(c.multiple);
+            p->llenar(c.antes, QStringLiteral("Previo\t"));
+            if (c.multiple) {
+                (*p)->SelectAll();
+            }
+        }
+        const int errorUno = llenar([&] {
+            for (const QString& t : c.nuevos) {
+                uno->AddItem(t, -1, c.icono, c.negrita);
+            }
+        });
+        const int errorLote = llenar([&] { lote->AddItems(c.nuevos, c.icono, c.negrita); });
+        EXPECT_EQ(errorUno, errorLote);
+        esperarIguales(estado(uno), estado(lote));
+    }
+}
+
+TEST(McListBoxLote, AddItemsDoesNothingInTheListingModes) {
+    ListaPrueba p(10);
+    p->setMode(1);
+    const int antes = p->ListCount();
+    p->AddItems({QStringLiteral("a"), QStringLiteral("b")}, 1);
+    EXPECT_EQ(p->ListCount(), antes);
+}
+
+TEST(McListBoxLote, TheCallersTextsStayAsTheyWere) {
+    ListaPrueba p(10);
+    const QStringList textos = {QStringLiteral("Campo1234\t (1 | 2) "), QStringLiteral("ab\tc")};
+    const QStringList copia = textos;
+    p->AddItems(textos, 1);
+    EXPECT_EQ(textos, copia);
+    EXPECT_EQ(p->List(0), QStringLiteral("Campo1234  (1 | 2) "));
+    EXPECT_EQ(p->List(1), QStringLiteral("ab     c"));
+}
