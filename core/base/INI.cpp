@@ -41,8 +41,13 @@ bool EscribirINI(const QString& seccion, const QString& clave, const QString& va
         archivo = RutaConfig();
     }
     IniFile f(archivo);
-    f.cargar();
-    f.setValor(seccion, clave, unaLinea(valor));
+    const bool leido = f.cargar();
+    const QString linea = unaLinea(valor);
+    // A value the file already holds needs no synced save (opening a project records its folder each time).
+    if (leido && f.valor(seccion, clave) == linea) {
+        return true;
+    }
+    f.setValor(seccion, clave, linea);
     return guardado(f, "EscribirINI");
 }
 

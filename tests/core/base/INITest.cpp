@@ -55,3 +55,18 @@ TEST(BorrarSeccionINI, RemovesTheSectionWithItsKeys) {
     EXPECT_EQ(LeerINI(QStringLiteral("A"), QStringLiteral("k"), ruta), QStringLiteral("Vacio"));
     EXPECT_EQ(leerArchivo(ruta), QByteArray("[B]\r\nk=2\r\n"));
 }
+
+// Writing the value a file already holds leaves the file as it is (no save); anything else is written.
+TEST(EscribirINI, TheValueAlreadyHeldLeavesTheFileUntouched) {
+    CarpetaTemporal dir;
+    const QByteArray amano("[S]\nk = v\nvacia=\n");
+    const QString ruta = dir.escribir(QStringLiteral("c.ini"), amano);
+    EXPECT_TRUE(EscribirINI(QStringLiteral("s"), QStringLiteral("K"), QStringLiteral("v"), ruta));
+    EXPECT_TRUE(EscribirINI(QStringLiteral("S"), QStringLiteral("vacia"), QString(), ruta));
+    EXPECT_EQ(leerArchivo(ruta), amano);
+
+    EXPECT_TRUE(EscribirINI(QStringLiteral("S"), QStringLiteral("falta"), QString(), ruta));
+    EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("falta"), ruta), QString());
+    EXPECT_TRUE(EscribirINI(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("w"), ruta));
+    EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), ruta), QStringLiteral("w"));
+}
