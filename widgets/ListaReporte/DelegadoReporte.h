@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QStyledItemDelegate>
+#include <vector>
+
+// Paints the cells of a report list as the style paints an item-view cell with a check box and one line of
+// text, laying the text out once. The style's own path lays each cell's text out five times to find the
+// same rectangles, which made painting a preview of many columns the slowest part of showing it. A cell the
+// short path does not cover (icon, wrapping, focus, editing, right-to-left) is left to the style.
+class DelegadoReporte : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    struct Medidas {
+        QFont fuente;
+        QFontMetrics metricas;
+        qreal ascenso = 0;
+        int alto = 0; // the line's whole height, as the style centres it
+    };
+    const Medidas& medidasDe(const QFont& fuente) const;
+
+    mutable std::vector<Medidas> m_medidas;
+};
