@@ -29,8 +29,8 @@ struct Lista {
 } // namespace
 
 // Every kind of cell the lists show looks the same as the style's own painting: checked and unchecked, bold,
-// coloured, selected, current, texts that fit, are cut with an ellipsis or are empty, a column narrower than
-// its check box, the list with or without focus, in the default font and the windows' own.
+// coloured, selected, current, texts that fit, are cut with an ellipsis or are empty, columns narrower than
+// their text or check box, the list with or without focus, in the default font and the windows' own.
 TEST(DelegadoReporte, PaintsEveryCellAsTheStyleDoes) {
     const QString textos[] = {QStringLiteral("N\u00BA 00001"), QStringLiteral("un texto largo que no cabe"), QString(),
                               QStringLiteral("x"), QStringLiteral("\u00E1\u00E9\u00ED \u00F1")};
@@ -51,7 +51,10 @@ TEST(DelegadoReporte, PaintsEveryCellAsTheStyleDoes) {
                     l.lista.setColorTexto(fila, 0x0000FFu);
                 }
             }
-            l.lista.setAnchoColumna(2, 12 * 15); // narrower than its check box
+            l.lista.setAnchoColumna(2, 12 * 15); // narrower than its text
+            if (foco) {
+                l.lista.setAnchoColumna(1, 10 * 15); // narrower than its check box
+            }
             l.lista.setSeleccionado(3, true);
             l.lista.setSeleccionado(4, true);
             l.lista.setCurrentIndex(l.lista.modelo().index(4, 1));

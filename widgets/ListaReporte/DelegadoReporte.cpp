@@ -45,6 +45,9 @@ void DelegadoReporte::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect rectTexto = QRect(celda.x() + anchoCasilla, celda.y(), celda.width() - anchoCasilla, celda.height())
                                 .adjusted(margen, 0, -margen, 0);
 
+    // Within the cell, and the painter left as it was found, as the style paints a cell.
+    painter->save();
+    painter->setClipRect(celda);
     estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &opcion, painter, vista);
     if (casilla) {
         QStyleOptionViewItem marca(opcion);
@@ -63,9 +66,13 @@ void DelegadoReporte::paint(QPainter* painter, const QStyleOptionViewItem& optio
         }
         estilo->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &marca, painter, vista);
     }
-    if (!texto) {
-        return;
+    if (texto) {
+        pintarTexto(painter, opcion, rectTexto);
     }
+    painter->restore();
+}
+
+void DelegadoReporte::pintarTexto(QPainter* painter, const QStyleOptionViewItem& opcion, const QRect& rectTexto) const {
     QPalette::ColorGroup grupo = opcion.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (grupo == QPalette::Normal && !(opcion.state & QStyle::State_Active)) {
         grupo = QPalette::Inactive;

@@ -23,6 +23,7 @@ private:
         int alto = 0; // the line's whole height, as the style centres it
     };
     const Medidas& medidasDe(const QFont& fuente) const;
+    void pintarTexto(QPainter* painter, const QStyleOptionViewItem& opcion, const QRect& rectTexto) const;
 
     mutable std::vector<Medidas> m_medidas;
 };
