@@ -6,8 +6,13 @@
 
 namespace {
 
-// Whether the short path paints this cell as the style would.
-bool CeldaSencilla(const QStyleOptionViewItem& opcion) {
+// Whether the short path paints this cell as the style would: Qt's own desktop styles paint a cell with the
+// common steps it repeats; a theme's style may paint it its own way.
+bool CeldaSencilla(const QStyleOptionViewItem& opcion, const QStyle& estilo) {
+    static const QStringList comunes = {QStringLiteral("fusion"), QStringLiteral("windows")};
+    if (!comunes.contains(estilo.name(), Qt::CaseInsensitive)) {
+        return false;
+    }
     constexpr auto otras = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration;
     return !(opcion.features & otras) && !(opcion.state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
            opcion.direction == Qt::LeftToRight && opcion.showDecorationSelected &&
@@ -24,7 +29,7 @@ void DelegadoReporte::paint(QPainter* painter, const QStyleOptionViewItem& optio
     initStyleOption(&opcion, index);
     const QWidget* vista = opcion.widget;
     const QStyle* estilo = vista ? vista->style() : QApplication::style();
-    if (!CeldaSencilla(opcion)) {
+    if (!CeldaSencilla(opcion, *estilo)) {
         estilo->drawControl(QStyle::CE_ItemViewItem, &opcion, painter, vista);
         return;
     }

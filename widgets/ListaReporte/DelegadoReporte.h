@@ -5,9 +5,10 @@
 #include <vector>
 
 // Paints the cells of a report list as the style paints an item-view cell with a check box and one line of
-// text, laying the text out once. The style's own path lays each cell's text out five times to find the
-// same rectangles, which made painting a preview of many columns the slowest part of showing it. A cell the
-// short path does not cover (icon, wrapping, focus, editing, right-to-left) is left to the style.
+// text, measuring and drawing the text once each. The style's own path lays each cell's text out several
+// times to find the same rectangles, a large part of showing a preview of many columns. A cell the short
+// path does not cover (icon, wrapping, focus, editing, right-to-left, a theme's own style) is left to the
+// style.
 class DelegadoReporte : public QStyledItemDelegate {
     Q_OBJECT
 public:
