@@ -1,6 +1,7 @@
 #include "widgets/ListaReporte/ListaReporte.h"
 
 #include "core/base/ErrorEjecucion.h"
+#include "widgets/ListaReporte/DelegadoReporte.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@ constexpr int kIndiceFuera = 35600;
 
 ListaReporte::ListaReporte(QWidget* parent) : QTableView(parent), m_modelo(new ModeloReporte(this)) {
     setModel(m_modelo);
+    setItemDelegate(new DelegadoReporte(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
