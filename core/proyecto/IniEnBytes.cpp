@@ -1,0 +1,208 @@
+#include "core/proyecto/IniEnBytes.h"
+
+#include "core/base/Windows1252.h"
+
+#include <QFile>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+inline bool esBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The slice [a, b) without spaces and tabs at either end, as the INI layer trims.
+inline void recortar(const char*& a, const char*& b) {
+    while (a < b && esBlanco(*a)) {
+        ++a;
+    }
+    while (b > a && esBlanco(b[-1])) {
+        --b;
+    }
+}
+
+inline char16_t minuscula(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 0x20) : c;
+}
+
+// "fila r" in any letter case with r written plainly (no sign, blank or leading zero), r from 1 to
+// `hasta`; 0 for any other key.
+int numeroDeFila(QByteArrayView clave, int hasta) {
+    constexpr qsizetype kPrefijo = 5;
+    if (clave.size() <= kPrefijo || clave.size() > kPrefijo + 9 ||
+        !ClavePlegadaIgual(clave.first(kPrefijo), u"fila ") || clave[kPrefijo] == '0') {
+        return 0;
+    }
+    int64_t r = 0;
+    for (qsizetype i = kPrefijo; i < clave.size(); ++i) {
+        const char c = clave[i];
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        r = r * 10 + (c - '0');
+    }
+    return r <= hasta ? int(r) : 0;
+}
+
+} // namespace
+
+bool ClavePlegadaIgual(QByteArrayView clave, QStringView nombre) {
+    // Each byte is one character of the basic plane, and so is each letter of a name.
+    if (clave.size() != nombre.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < clave.size(); ++i) {
+        const auto b = static_cast<unsigned char>(clave[i]);
+        const char16_t c = nombre[i].unicode();
+        if (b >= 0x80 || c >= 0x80) {
+            // An accented letter: the INI layer's own comparison of the decoded key.
+            QString decodificada(clave.size(), Qt::Uninitialized);
+            decodificarWindows1252(clave, reinterpret_cast<char16_t*>(decodificada.data()));
+            return IgualesPlegados(decodificada, nombre);
+        }
+        if (minuscula(b) != minuscula(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IniEnBytes::cargar(const QString& ruta) {
+    m_bytes.clear();
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > qint64(std::numeric_limits<uint32_t>::max())) {
+        dividir();
+        return false;
+    }
+    // One read into a buffer of the file's size; a file that grows meanwhile is read to its end.
+    QByteArray bytes(qsizetype(f.size()), Qt::Uninitialized);
+    qsizetype hecho = 0;
+    for (;;) {
+        if (hecho == bytes.size()) {
+            bytes.resize(hecho + (1 << 16));
+        }
+        const qint64 leidos = f.read(bytes.data() + hecho, bytes.size() - hecho);
+        if (leidos <= 0) {
+            break;
+        }
+        hecho += leidos;
+    }
+    bytes.truncate(hecho);
+    if (hecho > qsizetype(std::numeric_limits<uint32_t>::max())) {
+        bytes.clear();
+    }
+    cargarBytes(std::move(bytes));
+    return true;
+}
+
+void IniEnBytes::cargarBytes(QByteArray bytes) {
+    m_bytes = std::move(bytes);
+    dividir();
+}
+
+void IniEnBytes::dividir() {
+    m_lineas.clear();
+    m_secciones.clear();
+    m_nombres.clear();
+    const char* const inicio = m_bytes.constData();
+    const char* const fin = inicio + m_bytes.size();
+    // About one key line per 24 bytes in a project file.
+    m_lineas.reserve(size_t(m_bytes.size() / 24 + 16));
+    const auto desde = [inicio](const char* p) { return uint32_t(p - inicio); };
+    for (const char* p = inicio; p < fin;) {
+        const auto* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+        const char* a = p;
+        const char* b = nl ? nl : fin;
+        p = nl ? nl + 1 : fin;
+        if (b > a && b[-1] == '\r') {
+            --b;
+        }
+        recortar(a, b);
+        if (a == b) {
+            continue;
+        }
+        if (*a == '[') {
+            const auto* cierre = static_cast<const char*>(std::memchr(a, ']', size_t(b - a)));
+            const char* n = a + 1;
+            const char* m = cierre ? cierre : b;
+            recortar(n, m);
+            Seccion s;
+            s.nombre = uint32_t(m_nombres.size());
+            s.largoNombre = uint32_t(m - n);
+            s.primera = uint32_t(m_lineas.size());
+            m_nombres.resize(m_nombres.size() + (m - n));
+            decodificarWindows1252(QByteArrayView(n, m - n), reinterpret_cast<char16_t*>(m_nombres.data()) + s.nombre);
+            m_secciones.push_back(s);
+            continue;
+        }
+        // Lines before the first section, comments and lines without a key hold nothing to look up.
+        if (m_secciones.empty() || *a == ';') {
+            continue;
+        }
+        const auto* igual = static_cast<const char*>(std::memchr(a, '=', size_t(b - a)));
+        if (!igual || igual == a) {
+            continue;
+        }
+        const char* ka = a;
+        const char* kb = igual;
+        recortar(ka, kb);
+        const char* va = igual + 1;
+        const char* vb = b;
+        recortar(va, vb);
+        if (vb - va >= 2 && (*va == '"' || *va == '\'') && vb[-1] == *va) {
+            ++va;
+            --vb;
+        }
+        m_lineas.push_back(Linea{desde(ka), uint32_t(kb - ka), desde(va), uint32_t(vb - va)});
+        ++m_secciones.back().cantidad;
+    }
+    m_indice.preparar(qsizetype(m_secciones.size()));
+    const auto nombreEn = [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); };
+    for (qsizetype i = 0; i < qsizetype(m_secciones.size()); ++i) {
+        m_indice.agregar(HashPlegado(nombreEn(int32_t(i))), int32_t(i), nombreEn);
+    }
+}
+
+qsizetype IniEnBytes::seccion(const Nombre& nombre) const {
+    return m_indice.buscar(nombre.hash, nombre.texto, [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); });
+}
+
+void IniEnBytes::leer(qsizetype seccion, std::span<const Nombre* const> claves, std::span<Valor> valores) const {
+    std::fill(valores.begin(), valores.end(), std::nullopt);
+    if (seccion < 0 || seccion >= qsizetype(m_secciones.size())) {
+        return;
+    }
+    // One pass over the section's lines: each key takes the first line that names it.
+    const Seccion& s = m_secciones[size_t(seccion)];
+    size_t faltan = claves.size();
+    for (uint32_t i = s.primera; i < s.primera + s.cantidad && faltan > 0; ++i) {
+        const Linea& l = m_lineas[i];
+        for (size_t k = 0; k < claves.size(); ++k) {
+            if (!valores[k] && ClavePlegadaIgual(claveDe(l), claves[k]->texto)) {
+                valores[k] = ValorProyecto(valorDe(l));
+                --faltan;
+                break;
+            }
+        }
+    }
+}
+
+void IniEnBytes::filas(qsizetype seccion, int paginas, const std::function<void(int, ValorProyecto)>& fila) const {
+    if (seccion < 0 || seccion >= qsizetype(m_secciones.size()) || paginas <= 0) {
+        return;
+    }
+    // The first line of each row, found in one pass; rows come out in order of their number.
+    const Seccion& s = m_secciones[size_t(seccion)];
+    std::vector<uint32_t> linea(size_t(paginas) + 1, std::numeric_limits<uint32_t>::max());
+    for (uint32_t i = s.primera + s.cantidad; i-- > s.primera;) {
+        if (const int r = numeroDeFila(claveDe(m_lineas[i]), paginas)) {
+            linea[size_t(r)] = i;
+        }
+    }
+    for (int r = 1; r <= paginas; ++r) {
+        if (linea[size_t(r)] != std::numeric_limits<uint32_t>::max()) {
+            fila(r, ValorProyecto(valorDe(m_lineas[linea[size_t(r)]])));
+        }
+    }
+}
