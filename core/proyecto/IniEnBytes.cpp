@@ -45,27 +45,31 @@ int numeroDeFila(QByteArrayView clave, int hasta) {
     return r <= hasta ? int(r) : 0;
 }
 
+// A section name that is a number written plainly ("0", "12"; no sign, blank or leading zero), else -1.
+int numeroDeSeccion(QStringView nombre) {
+    if (nombre.isEmpty() || nombre.size() > 9 || (nombre[0] == u'0' && nombre.size() > 1)) {
+        return -1;
+    }
+    int n = 0;
+    for (const QChar c : nombre) {
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// Numbers beyond this go through the hash like any other name.
+constexpr int kMaxNumerada = 1 << 16;
+
 } // namespace
 
-bool ClavePlegadaIgual(QByteArrayView clave, QStringView nombre) {
-    // Each byte is one character of the basic plane, and so is each letter of a name.
-    if (clave.size() != nombre.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < clave.size(); ++i) {
-        const auto b = static_cast<unsigned char>(clave[i]);
-        const char16_t c = nombre[i].unicode();
-        if (b >= 0x80 || c >= 0x80) {
-            // An accented letter: the INI layer's own comparison of the decoded key.
-            QString decodificada(clave.size(), Qt::Uninitialized);
-            decodificarWindows1252(clave, reinterpret_cast<char16_t*>(decodificada.data()));
-            return IgualesPlegados(decodificada, nombre);
-        }
-        if (minuscula(b) != minuscula(c)) {
-            return false;
-        }
-    }
-    return true;
+bool ClavePlegadaIgualLenta(QByteArrayView clave, QStringView nombre) {
+    // An accented letter: the INI layer's own comparison of the decoded key.
+    QString decodificada(clave.size(), Qt::Uninitialized);
+    decodificarWindows1252(clave, reinterpret_cast<char16_t*>(decodificada.data()));
+    return IgualesPlegados(decodificada, nombre);
 }
 
 bool IniEnBytes::cargar(const QString& ruta) {
@@ -157,6 +161,19 @@ void IniEnBytes::dividir() {
         m_lineas.push_back(Linea{desde(ka), uint32_t(kb - ka), desde(va), uint32_t(vb - va)});
         ++m_secciones.back().cantidad;
     }
+    // Head sections ("0", "1", ...) are found by number without a hash; the first of duplicates wins.
+    m_numeradas.clear();
+    for (qsizetype i = 0; i < qsizetype(m_secciones.size()); ++i) {
+        const int n = numeroDeSeccion(nombreDe(m_secciones[size_t(i)]));
+        if (n >= 0 && n < kMaxNumerada) {
+            if (size_t(n) >= m_numeradas.size()) {
+                m_numeradas.resize(size_t(n) + 1, -1);
+            }
+            if (m_numeradas[size_t(n)] < 0) {
+                m_numeradas[size_t(n)] = int32_t(i);
+            }
+        }
+    }
     m_indice.preparar(qsizetype(m_secciones.size()));
     const auto nombreEn = [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); };
     for (qsizetype i = 0; i < qsizetype(m_secciones.size()); ++i) {
@@ -165,6 +182,9 @@ void IniEnBytes::dividir() {
 }
 
 qsizetype IniEnBytes::seccion(const Nombre& nombre) const {
+    if (const int n = numeroDeSeccion(nombre.texto); n >= 0 && n < kMaxNumerada) {
+        return size_t(n) < m_numeradas.size() ? m_numeradas[size_t(n)] : -1;
+    }
     return m_indice.buscar(nombre.hash, nombre.texto, [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); });
 }
 
@@ -179,7 +199,14 @@ void IniEnBytes::leer(qsizetype seccion, std::span<const Nombre* const> claves, 
     for (uint32_t i = s.primera; i < s.primera + s.cantidad && faltan > 0; ++i) {
         const Linea& l = m_lineas[i];
         for (size_t k = 0; k < claves.size(); ++k) {
-            if (!valores[k] && ClavePlegadaIgual(claveDe(l), claves[k]->texto)) {
+            // Most keys differ in length or first letter, told apart before any comparison.
+            const QStringView nombre = claves[k]->texto;
+            if (valores[k] || l.largoClave != uint32_t(nombre.size()) ||
+                (minuscula(char16_t(uchar(m_bytes[l.clave]))) != minuscula(nombre[0].unicode()) &&
+                 uchar(m_bytes[l.clave]) < 0x80 && nombre[0].unicode() < 0x80)) {
+                continue;
+            }
+            if (ClavePlegadaIgual(claveDe(l), nombre)) {
                 valores[k] = ValorProyecto(valorDe(l));
                 --faltan;
                 break;

@@ -43,9 +43,28 @@ private:
     QByteArray m_bytes;
     std::vector<Linea> m_lineas;
     std::vector<Seccion> m_secciones;
-    QString m_nombres; // the section names, decoded one after another
+    QString m_nombres;                // the section names, decoded one after another
+    std::vector<int32_t> m_numeradas; // section of each plainly numbered name, -1 for none
     IndicePlegado m_indice;
 };
 
 // Whether a key read from the file's bytes is the name, letter case folded as the INI layer does.
-bool ClavePlegadaIgual(QByteArrayView clave, QStringView nombre);
+bool ClavePlegadaIgualLenta(QByteArrayView clave, QStringView nombre);
+inline bool ClavePlegadaIgual(QByteArrayView clave, QStringView nombre) {
+    // Each byte is one character of the basic plane, and so is each letter of a name.
+    if (clave.size() != nombre.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < clave.size(); ++i) {
+        const auto b = static_cast<unsigned char>(clave[i]);
+        const char16_t c = nombre[i].unicode();
+        if (b >= 0x80 || c >= 0x80) {
+            return ClavePlegadaIgualLenta(clave, nombre);
+        }
+        // ASCII letters fold to their lower case, and nothing else folds to ASCII.
+        if ((b | 0x20) != (c | 0x20) || (b != c && ((b | 0x20) < 'a' || (b | 0x20) > 'z'))) {
+            return false;
+        }
+    }
+    return true;
+}
