@@ -3,6 +3,8 @@
 #include "core/base/Windows1252.h"
 
 #include <QFile>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -144,8 +146,12 @@ void IniEnBytes::dividir() {
         if (m_secciones.empty() || *a == ';') {
             continue;
         }
-        const auto* igual = static_cast<const char*>(std::memchr(a, '=', size_t(b - a)));
-        if (!igual || igual == a) {
+        // Keys are short: a plain scan finds the "=" sooner than a library call.
+        const char* igual = a;
+        while (igual < b && *igual != '=') {
+            ++igual;
+        }
+        if (igual == b || igual == a) {
             continue;
         }
         const char* ka = a;
@@ -193,22 +199,34 @@ void IniEnBytes::leer(qsizetype seccion, std::span<const Nombre* const> claves, 
     if (seccion < 0 || seccion >= qsizetype(m_secciones.size())) {
         return;
     }
+    // The keys still missing, grouped by length: a line is compared only with the keys of its length.
+    constexpr size_t kLargos = 32;
+    std::array<uint32_t, kLargos> porLargo{};
+    if (claves.size() > 32) {
+        for (size_t i = 0; i < claves.size(); i += 32) {
+            const size_t n = std::min<size_t>(32, claves.size() - i);
+            leer(seccion, claves.subspan(i, n), valores.subspan(i, n));
+        }
+        return;
+    }
+    for (size_t k = 0; k < claves.size(); ++k) {
+        const qsizetype largo = claves[k]->texto.size();
+        if (largo > 0 && largo < qsizetype(kLargos)) {
+            porLargo[size_t(largo)] |= 1u << k;
+        }
+    }
     // One pass over the section's lines: each key takes the first line that names it.
     const Seccion& s = m_secciones[size_t(seccion)];
-    size_t faltan = claves.size();
-    for (uint32_t i = s.primera; i < s.primera + s.cantidad && faltan > 0; ++i) {
+    for (uint32_t i = s.primera; i < s.primera + s.cantidad; ++i) {
         const Linea& l = m_lineas[i];
-        for (size_t k = 0; k < claves.size(); ++k) {
-            // Most keys differ in length or first letter, told apart before any comparison.
-            const QStringView nombre = claves[k]->texto;
-            if (valores[k] || l.largoClave != uint32_t(nombre.size()) ||
-                (minuscula(char16_t(uchar(m_bytes[l.clave]))) != minuscula(nombre[0].unicode()) &&
-                 uchar(m_bytes[l.clave]) < 0x80 && nombre[0].unicode() < 0x80)) {
-                continue;
-            }
-            if (ClavePlegadaIgual(claveDe(l), nombre)) {
-                valores[k] = ValorProyecto(valorDe(l));
-                --faltan;
+        if (l.largoClave >= kLargos) {
+            continue;
+        }
+        for (uint32_t candidatas = porLargo[l.largoClave]; candidatas != 0; candidatas &= candidatas - 1) {
+            const int k = std::countr_zero(candidatas);
+            if (ClavePlegadaIgual(claveDe(l), claves[size_t(k)]->texto)) {
+                valores[size_t(k)] = ValorProyecto(valorDe(l));
+                porLargo[l.largoClave] &= ~(1u << k);
                 break;
             }
         }
