@@ -372,6 +372,12 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         static const TablaTextos::Fila kSinCeldas;
         const bool conTexto = conCeldas != trabajo.filas.filasConTexto().end() && conCeldas->first == r;
         const TablaTextos::Fila& celdas = conTexto ? (conCeldas++)->second : kSinCeldas;
+        // Each cell's text lies apart in memory: the next row's are fetched while this one is written.
+        if (conCeldas != trabajo.filas.filasConTexto().end()) {
+            for (const TablaTextos::Celda& c : conCeldas->second) {
+                __builtin_prefetch(c.texto.constData());
+            }
+        }
         qsizetype largo = 32 + std::max(0, columnas - 1);
         for (const TablaTextos::Celda& c : celdas) {
             largo += c.texto.size();
