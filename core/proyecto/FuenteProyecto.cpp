@@ -63,10 +63,48 @@ ValorProyecto::Utf16::Utf16(const ValorProyecto& v) {
     m_vista = m_largo;
 }
 
+ClavesSeccion::ClavesSeccion(std::span<const Nombre* const> claves)
+    : m_claves(claves.first(std::min<size_t>(claves.size(), 32))) {
+    for (size_t k = 0; k < m_claves.size(); ++k) {
+        const QStringView n = m_claves[k]->texto;
+        if (n.isEmpty() || n.size() >= qsizetype(m_porLargo.size())) {
+            continue;
+        }
+        m_porLargo[size_t(n.size())] |= 1u << k;
+        Forma& f = m_formas[k];
+        f.palabras = n.size() <= 16 && std::all_of(n.begin(), n.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!f.palabras) {
+            continue;
+        }
+        unsigned char minusculas[16] = {}, letras[16] = {}, largo[16] = {};
+        for (qsizetype i = 0; i < n.size(); ++i) {
+            const char16_t c = n[i].unicode();
+            const bool letra = (c | 0x20) >= u'a' && (c | 0x20) <= u'z';
+            minusculas[i] = static_cast<unsigned char>(letra ? (c | 0x20) : c);
+            letras[i] = letra ? 0x20 : 0;
+            largo[i] = 0xFF;
+        }
+        std::memcpy(f.minusculas, minusculas, 16);
+        std::memcpy(f.letras, letras, 16);
+        std::memcpy(f.largo, largo, 16);
+    }
+}
+
+std::optional<bool> ClavesSeccion::igualEnPalabras(size_t k, const char* p) const {
+    const Forma& f = m_formas[k];
+    if (!f.palabras) {
+        return std::nullopt;
+    }
+    uint64_t w[2];
+    std::memcpy(w, p, 16);
+    return (((w[0] & f.largo[0]) | f.letras[0]) == f.minusculas[0]) &
+           (((w[1] & f.largo[1]) | f.letras[1]) == f.minusculas[1]);
+}
+
 FuenteProyecto::Valor FuenteProyecto::valor(qsizetype seccion, const Nombre& clave) const {
-    const Nombre* claves[] = {&clave};
+    const Nombre* nombres[] = {&clave};
     Valor v;
-    leer(seccion, claves, std::span<Valor>(&v, 1));
+    leer(seccion, ClavesSeccion(nombres), std::span<Valor>(&v, 1));
     return v;
 }
 
@@ -74,9 +112,9 @@ qsizetype FuenteIniFile::seccion(const Nombre& nombre) const {
     return m_ini.posicionSeccion(nombre);
 }
 
-void FuenteIniFile::leer(qsizetype seccion, std::span<const Nombre* const> claves, std::span<Valor> valores) const {
+void FuenteIniFile::leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const {
     for (size_t i = 0; i < claves.size(); ++i) {
-        const std::optional<QStringView> v = m_ini.vista(seccion, *claves[i]);
+        const std::optional<QStringView> v = m_ini.vista(seccion, *claves.claves()[i]);
         valores[i] = v ? Valor(ValorProyecto(*v)) : std::nullopt;
     }
 }

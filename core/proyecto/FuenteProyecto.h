@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -52,6 +54,36 @@ private:
     bool m_enBytes = false;
 };
 
+// Up to 32 key names read together from a section, prepared once: grouped by length, and each plain
+// ASCII name (every name the reader asks for but two) as its lower-case bytes, so a key read from a
+// file's bytes is matched a word at a time.
+class ClavesSeccion {
+public:
+    using Nombre = IniFile::Nombre;
+    explicit ClavesSeccion(std::span<const Nombre* const> claves);
+
+    std::span<const Nombre* const> claves() const { return m_claves; }
+    size_t size() const { return m_claves.size(); }
+    // The keys of this length, one bit each.
+    uint32_t deLargo(qsizetype largo) const {
+        return largo > 0 && largo < qsizetype(m_porLargo.size()) ? m_porLargo[size_t(largo)] : 0;
+    }
+    // Whether the 16 bytes from `p` begin with key k in any letter case; nothing when k is not a plain
+    // ASCII name of at most 16 letters (the caller compares it letter by letter).
+    std::optional<bool> igualEnPalabras(size_t k, const char* p) const;
+
+private:
+    struct Forma {
+        bool palabras = false;
+        uint64_t minusculas[2] = {};
+        uint64_t letras[2] = {}; // 0x20 on each letter: a key byte or-ed with it is in lower case
+        uint64_t largo[2] = {};  // 0xFF on each byte of the name
+    };
+    std::span<const Nombre* const> m_claves;
+    std::array<uint32_t, 32> m_porLargo{};
+    std::array<Forma, 32> m_formas{};
+};
+
 // Where the reader takes the sections and keys of a project file from. Names match as in the INI layer
 // (case folded, the first of duplicate sections and keys wins); they hold no character outside the
 // basic plane (every name the reader asks for).
@@ -64,7 +96,7 @@ public:
     // The section, -1 when the file has none of that name.
     virtual qsizetype seccion(const Nombre& nombre) const = 0;
     // The value of each key of `claves` in the section, nothing for a key (or section) that is missing.
-    virtual void leer(qsizetype seccion, std::span<const Nombre* const> claves, std::span<Valor> valores) const = 0;
+    virtual void leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const = 0;
     // Calls `fila(r, valor)` for each key "fila r" of the section, r from 1 to `paginas`, in order of r.
     virtual void filas(qsizetype seccion, int paginas, const std::function<void(int, ValorProyecto)>& fila) const = 0;
 
@@ -77,7 +109,7 @@ class FuenteIniFile : public FuenteProyecto {
 public:
     explicit FuenteIniFile(const IniFile& ini) : m_ini(ini) {}
     qsizetype seccion(const Nombre& nombre) const override;
-    void leer(qsizetype seccion, std::span<const Nombre* const> claves, std::span<Valor> valores) const override;
+    void leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const override;
     void filas(qsizetype seccion, int paginas, const std::function<void(int, ValorProyecto)>& fila) const override;
 
 private:

@@ -194,39 +194,27 @@ qsizetype IniEnBytes::seccion(const Nombre& nombre) const {
     return m_indice.buscar(nombre.hash, nombre.texto, [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); });
 }
 
-void IniEnBytes::leer(qsizetype seccion, std::span<const Nombre* const> claves, std::span<Valor> valores) const {
+void IniEnBytes::leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const {
     std::fill(valores.begin(), valores.end(), std::nullopt);
     if (seccion < 0 || seccion >= qsizetype(m_secciones.size())) {
         return;
     }
-    // The keys still missing, grouped by length: a line is compared only with the keys of its length.
-    constexpr size_t kLargos = 32;
-    std::array<uint32_t, kLargos> porLargo{};
-    if (claves.size() > 32) {
-        for (size_t i = 0; i < claves.size(); i += 32) {
-            const size_t n = std::min<size_t>(32, claves.size() - i);
-            leer(seccion, claves.subspan(i, n), valores.subspan(i, n));
-        }
-        return;
-    }
-    for (size_t k = 0; k < claves.size(); ++k) {
-        const qsizetype largo = claves[k]->texto.size();
-        if (largo > 0 && largo < qsizetype(kLargos)) {
-            porLargo[size_t(largo)] |= 1u << k;
-        }
-    }
-    // One pass over the section's lines: each key takes the first line that names it.
+    // One pass over the section's lines: each key takes the first line that names it, and a line is
+    // compared only with the keys of its length still missing.
+    uint32_t faltan = claves.size() == 32 ? ~0u : (1u << claves.size()) - 1;
     const Seccion& s = m_secciones[size_t(seccion)];
-    for (uint32_t i = s.primera; i < s.primera + s.cantidad; ++i) {
+    const char* const fin = m_bytes.constData() + m_bytes.size();
+    for (uint32_t i = s.primera; i < s.primera + s.cantidad && faltan != 0; ++i) {
         const Linea& l = m_lineas[i];
-        if (l.largoClave >= kLargos) {
-            continue;
-        }
-        for (uint32_t candidatas = porLargo[l.largoClave]; candidatas != 0; candidatas &= candidatas - 1) {
-            const int k = std::countr_zero(candidatas);
-            if (ClavePlegadaIgual(claveDe(l), claves[size_t(k)]->texto)) {
-                valores[size_t(k)] = ValorProyecto(valorDe(l));
-                porLargo[l.largoClave] &= ~(1u << k);
+        const char* clave = m_bytes.constData() + l.clave;
+        for (uint32_t candidatas = claves.deLargo(l.largoClave) & faltan; candidatas != 0;
+             candidatas &= candidatas - 1) {
+            const auto k = size_t(std::countr_zero(candidatas));
+            // A key near the end of the file is compared letter by letter: no word is read past it.
+            const std::optional<bool> igual = fin - clave >= 16 ? claves.igualEnPalabras(k, clave) : std::nullopt;
+            if (igual ? *igual : ClavePlegadaIgual(claveDe(l), claves.claves()[k]->texto)) {
+                valores[k] = ValorProyecto(valorDe(l));
+                faltan &= ~(1u << k);
                 break;
             }
         }

@@ -148,9 +148,10 @@ void leerAjustesSerie(const FuenteProyecto& f, AjustesGenerales& g) {
         despues(u"Macro Texto Despues"), incremento(u"Macro Incremento"), opcion(u"Macro Opci\u00F3n"),
         posX(u"Macro Posici\u00F3n X"), posY(u"Macro Posici\u00F3n Y"), incX(u"Macro Incremento X"),
         incY(u"Macro Incremento Y"), cero(u"0"), cifras(u"Cifras");
-    static const Nombre* const claves[] = {&tipo,   &valorInicial, &antes, &despues, &incremento,
-                                           &opcion, &posX,         &posY,  &incX,    &incY};
-    Valor v[std::size(claves)];
+    static const Nombre* const nombres[] = {&tipo,   &valorInicial, &antes, &despues, &incremento,
+                                            &opcion, &posX,         &posY,  &incX,    &incY};
+    static const ClavesSeccion claves(nombres);
+    Valor v[std::size(nombres)];
     f.leer(f.seccion(nGeneral), claves, v);
     g.macroTipo = enteroEnIntervalo(texto(v[0]), 0, 3);
     g.macroValorInicial = texto(v[1]);
@@ -242,8 +243,10 @@ struct TextosCabezas {
 // `nombre`, when given, is the section's Nombre already read (the field list's).
 void aplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, const QString* nombre,
                           TextosCabezas& textos) {
-    std::array<Valor, kClavesCabeza - 1> v; // every key but Especial
-    f.leer(s, std::span(clavesCabeza()).first(v.size()), v);
+    static const ClavesSeccion claves(
+        std::span<const Nombre* const>(clavesCabeza()).first(kClavesCabeza - 1)); // all but Especial
+    std::array<Valor, kClavesCabeza - 1> v;
+    f.leer(s, claves, v);
     if (v[kNombre]) {
         c.setNombre(nombre ? *nombre : v[kNombre]->texto());
     }
@@ -295,8 +298,9 @@ void aplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, c
 }
 
 void aplicarSeccionEspecial(const FuenteProyecto& f, ClsCabezas& c) {
+    static const ClavesSeccion claves(clavesCabeza());
     std::array<Valor, kClavesCabeza> v;
-    f.leer(f.seccion(nEspecial), clavesCabeza(), v);
+    f.leer(f.seccion(nEspecial), claves, v);
     if (v[kMax]) {
         c.setMax(CInt(numero(*v[kMax])));
     }

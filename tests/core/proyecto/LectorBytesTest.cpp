@@ -184,3 +184,38 @@ TEST_F(LectorBytes, KeysCompareAsTheIniLayerComparesNames) {
             << clave;
     }
 }
+
+TEST_F(LectorBytes, KeysComparedAWordAtATimeAsLetterByLetter) {
+    using Nombre = IniFile::Nombre;
+    const Nombre nombres[] = {Nombre(u"Max"),
+                              Nombre(u"a@[z0 _"),
+                              Nombre(u"Despues Macro"),
+                              Nombre(u"Macro Incremento"),
+                              Nombre(u"Macro Incremento X"),
+                              Nombre(u"Macro Opci\u00F3n")};
+    const Nombre* punteros[std::size(nombres)];
+    for (size_t k = 0; k < std::size(nombres); ++k) {
+        punteros[k] = &nombres[k];
+    }
+    const ClavesSeccion claves(punteros);
+    for (size_t k = 0; k < std::size(nombres); ++k) {
+        const QByteArray base = codificarWindows1252(nombres[k].texto);
+        EXPECT_EQ(claves.deLargo(base.size()) & (1u << k), 1u << k);
+        // Every byte at every place, the key followed by the rest of a line as in a file.
+        for (qsizetype i = 0; i < base.size(); ++i) {
+            for (int b = 0; b < 256; ++b) {
+                QByteArray clave = base;
+                clave[i] = char(b);
+                const QByteArray linea = clave + "=valor de relleno";
+                const bool esperado = ClavePlegadaIgual(clave, nombres[k].texto);
+                ASSERT_EQ(esperado, IgualesPlegados(decodificarWindows1252(clave), nombres[k].texto)) << k << " " << i;
+                if (const std::optional<bool> igual = claves.igualEnPalabras(k, linea.constData())) {
+                    ASSERT_EQ(*igual, esperado) << k << " " << i << " " << b;
+                }
+            }
+        }
+        // Plain ASCII names of up to sixteen letters go by words; the others letter by letter.
+        const bool palabras = base.size() <= 16 && !base.contains('\xF3');
+        EXPECT_EQ(claves.igualEnPalabras(k, (base + QByteArray(16, ' ')).constData()).has_value(), palabras) << k;
+    }
+}
