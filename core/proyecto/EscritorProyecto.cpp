@@ -156,7 +156,7 @@ public:
         }
         return std::copy(m_texto.cbegin(), m_texto.cend(), d);
     }
-    qsizetype largoMaximo(Real v) {
+    qsizetype largoMaximo(Real) {
         // TextoNumero never gives more than about thirty characters.
         return 64;
     }

@@ -67,11 +67,12 @@ ClavesSeccion::ClavesSeccion(std::span<const Nombre* const> claves)
     : m_claves(claves.first(std::min<size_t>(claves.size(), 32))) {
     for (size_t k = 0; k < m_claves.size(); ++k) {
         const QStringView n = m_claves[k]->texto;
+        Forma& f = m_formas[k];
+        f.palabras = false;
         if (n.isEmpty() || n.size() >= qsizetype(m_porLargo.size())) {
             continue;
         }
         m_porLargo[size_t(n.size())] |= 1u << k;
-        Forma& f = m_formas[k];
         f.palabras = n.size() <= 16 && std::all_of(n.begin(), n.end(), [](QChar c) { return c.unicode() < 0x80; });
         if (!f.palabras) {
             continue;
@@ -88,17 +89,6 @@ ClavesSeccion::ClavesSeccion(std::span<const Nombre* const> claves)
         std::memcpy(f.letras, letras, 16);
         std::memcpy(f.largo, largo, 16);
     }
-}
-
-std::optional<bool> ClavesSeccion::igualEnPalabras(size_t k, const char* p) const {
-    const Forma& f = m_formas[k];
-    if (!f.palabras) {
-        return std::nullopt;
-    }
-    uint64_t w[2];
-    std::memcpy(w, p, 16);
-    return (((w[0] & f.largo[0]) | f.letras[0]) == f.minusculas[0]) &
-           (((w[1] & f.largo[1]) | f.letras[1]) == f.minusculas[1]);
 }
 
 FuenteProyecto::Valor FuenteProyecto::valor(qsizetype seccion, const Nombre& clave) const {

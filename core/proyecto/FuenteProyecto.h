@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -70,18 +71,27 @@ public:
     }
     // Whether the 16 bytes from `p` begin with key k in any letter case; nothing when k is not a plain
     // ASCII name of at most 16 letters (the caller compares it letter by letter).
-    std::optional<bool> igualEnPalabras(size_t k, const char* p) const;
+    std::optional<bool> igualEnPalabras(size_t k, const char* p) const {
+        const Forma& f = m_formas[k];
+        if (!f.palabras) {
+            return std::nullopt;
+        }
+        uint64_t w[2];
+        std::memcpy(w, p, sizeof w);
+        return (((w[0] & f.largo[0]) | f.letras[0]) == f.minusculas[0]) &
+               (((w[1] & f.largo[1]) | f.letras[1]) == f.minusculas[1]);
+    }
 
 private:
     struct Forma {
-        bool palabras = false;
-        uint64_t minusculas[2] = {};
-        uint64_t letras[2] = {}; // 0x20 on each letter: a key byte or-ed with it is in lower case
-        uint64_t largo[2] = {};  // 0xFF on each byte of the name
+        bool palabras;
+        uint64_t minusculas[2];
+        uint64_t letras[2]; // 0x20 on each letter: a key byte or-ed with it is in lower case
+        uint64_t largo[2];  // 0xFF on each byte of the name
     };
     std::span<const Nombre* const> m_claves;
     std::array<uint32_t, 32> m_porLargo{};
-    std::array<Forma, 32> m_formas{};
+    std::array<Forma, 32> m_formas; // set for the keys there are, as one key alone is read often
 };
 
 // Where the reader takes the sections and keys of a project file from. Names match as in the INI layer

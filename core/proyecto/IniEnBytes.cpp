@@ -8,10 +8,36 @@
 #include <cstring>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 inline bool esBlanco(char c) {
     return c == ' ' || c == '\t';
+}
+
+// The first `c` in [p, fin), or fin. Lines are short: the first bytes are searched sixteen at a time
+// in place, and only a long line (the marks) goes to the library's search.
+inline const char* primero(const char* p, const char* fin, char c) {
+#ifdef __SSE2__
+    const __m128i buscado = _mm_set1_epi8(c);
+    for (int n = 0; n < 4 && fin - p >= 16; ++n, p += 16) {
+        const auto* bloque = reinterpret_cast<const __m128i*>(p);
+        if (const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(bloque), buscado))) {
+            return p + std::countr_zero(unsigned(m));
+        }
+    }
+    if (fin - p >= 16) {
+        const void* r = std::memchr(p, c, size_t(fin - p));
+        return r ? static_cast<const char*>(r) : fin;
+    }
+#endif
+    while (p < fin && *p != c) {
+        ++p;
+    }
+    return p;
 }
 
 // The slice [a, b) without spaces and tabs at either end, as the INI layer trims.
@@ -117,10 +143,9 @@ void IniEnBytes::dividir() {
     m_lineas.reserve(size_t(m_bytes.size() / 24 + 16));
     const auto desde = [inicio](const char* p) { return uint32_t(p - inicio); };
     for (const char* p = inicio; p < fin;) {
-        const auto* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
         const char* a = p;
-        const char* b = nl ? nl : fin;
-        p = nl ? nl + 1 : fin;
+        const char* b = primero(p, fin, '\n');
+        p = b == fin ? fin : b + 1;
         if (b > a && b[-1] == '\r') {
             --b;
         }
@@ -146,11 +171,7 @@ void IniEnBytes::dividir() {
         if (m_secciones.empty() || *a == ';') {
             continue;
         }
-        // Keys are short: a plain scan finds the "=" sooner than a library call.
-        const char* igual = a;
-        while (igual < b && *igual != '=') {
-            ++igual;
-        }
+        const char* igual = primero(a, b, '=');
         if (igual == b || igual == a) {
             continue;
         }

@@ -347,7 +347,11 @@ qsizetype seccionNumerada(const FuenteProyecto& f, int i) {
 
 // The Nombre of section i, read in place.
 Valor nombreSeccion(const FuenteProyecto& f, int i) {
-    return f.valor(seccionNumerada(f, i), nNombre);
+    static const Nombre* const nombre[] = {&nNombre};
+    static const ClavesSeccion claves(nombre);
+    Valor v;
+    f.leer(seccionNumerada(f, i), claves, std::span<Valor>(&v, 1));
+    return v;
 }
 
 int aEntero(const QString& texto) {
