@@ -173,7 +173,9 @@ template <typename Volcar> class EscritorDirecto {
 public:
     EscritorDirecto(Bytes& destino, Volcar& volcar) : m_destino(destino), m_volcar(volcar) {}
     template <typename V> void operator()(QStringView seccion, QStringView clave, V valor) {
-        if (seccion != QStringView(m_seccion)) {
+        // Compared in place: every key of a head names its section again.
+        if (seccion.size() != qsizetype(m_seccion.size()) ||
+            std::memcmp(seccion.utf16(), m_seccion.data(), m_seccion.size() * sizeof(char16_t)) != 0) {
             m_volcar();
             m_seccion.assign(seccion.utf16(), size_t(seccion.size()));
             char* d = m_destino.pedir(seccion.size() + 4);
