@@ -441,7 +441,6 @@ TablaTextos leerFilas(const FuenteProyecto& f, int columnas, int paginas, std::v
     return filas;
 }
 
-// The marks of a check string in either form: the part after each "|" is one mark.
 // Eight usual parts (a letter and the next "|") from `p`, as the loop below reads them one by one;
 // false, nothing written, when any of the eight is not one.
 template <typename C> bool ochoMarcas(const C* p, MarcaGuardada* destino) {
@@ -479,6 +478,7 @@ template <> bool ochoMarcas<char>(const char* p, MarcaGuardada* destino) {
 }
 #endif
 
+// The marks of a check string in either form: the part after each "|" is one mark.
 template <typename C> std::vector<MarcaGuardada> marcasDe(const C* p, qsizetype n) {
     std::vector<MarcaGuardada> marcas;
     // What stands before the first "|" is no mark.
@@ -489,20 +489,29 @@ template <typename C> std::vector<MarcaGuardada> marcasDe(const C* p, qsizetype 
     if (primera == n) {
         return marcas;
     }
-    marcas.reserve(std::size_t((n - primera) / 2 + 1));
+    // Sized once for the marks of usual parts (two characters each), grown only by empty parts, and cut
+    // to the marks found.
+    marcas.resize(std::size_t((n - primera) / 2 + 1));
+    std::size_t m = 0;
+    const auto lugar = [&marcas, &m](std::size_t cuantas) {
+        if (m + cuantas > marcas.size()) {
+            marcas.resize(std::max(m + cuantas, marcas.size() * 2));
+        }
+        return marcas.data() + m;
+    };
     const auto marca = [](C c) {
         return c == C('S') ? MarcaGuardada::Si : (c == C('N') ? MarcaGuardada::No : MarcaGuardada::Otra);
     };
     qsizetype inicio = primera + 1;
     for (;;) {
-        MarcaGuardada ocho[8];
-        while (inicio + 16 <= n && ochoMarcas(p + inicio, ocho)) {
-            marcas.insert(marcas.end(), ocho, ocho + 8);
+        while (inicio + 16 <= n && ochoMarcas(p + inicio, lugar(8))) {
+            m += 8;
             inicio += 16;
         }
         // One letter and the next "|", the usual part, without a search.
         if (inicio + 1 < n && p[inicio + 1] == C('|') && p[inicio] != C('|')) {
-            marcas.push_back(marca(p[inicio]));
+            *lugar(1) = marca(p[inicio]);
+            ++m;
             inicio += 2;
             continue;
         }
@@ -510,8 +519,10 @@ template <typename C> std::vector<MarcaGuardada> marcasDe(const C* p, qsizetype 
         while (fin < n && p[fin] != C('|')) {
             ++fin;
         }
-        marcas.push_back(fin - inicio == 1 ? marca(p[inicio]) : MarcaGuardada::Otra);
+        *lugar(1) = fin - inicio == 1 ? marca(p[inicio]) : MarcaGuardada::Otra;
+        ++m;
         if (fin >= n) {
+            marcas.resize(m);
             return marcas;
         }
         inicio = fin + 1;
