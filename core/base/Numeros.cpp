@@ -143,6 +143,10 @@ std::optional<double> LeerNumero(QStringView texto) {
     return leerNumero(texto);
 }
 
+bool EnterosAsciiPropios() {
+    return localeActual().enteroAscii;
+}
+
 bool EsNumerico(const QString& texto) {
     return leerNumero(texto).has_value();
 }

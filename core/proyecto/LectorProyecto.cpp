@@ -51,7 +51,32 @@ double numero(QStringView v) {
     return *n;
 }
 
+// "-" and up to 15 ASCII digits straight from the file's bytes, read as LeerNumero reads them where
+// the locale takes such text as it is; nothing for any other value.
+std::optional<double> enteroPlano(const ValorProyecto& v) {
+    if (!v.enBytes() || !EnterosAsciiPropios()) {
+        return std::nullopt;
+    }
+    const QByteArrayView b = v.bytes();
+    const bool negativo = !b.isEmpty() && b.front() == '-';
+    const qsizetype digitos = b.size() - (negativo ? 1 : 0);
+    if (digitos < 1 || digitos > 15) {
+        return std::nullopt;
+    }
+    int64_t n = 0;
+    for (qsizetype i = negativo ? 1 : 0; i < b.size(); ++i) {
+        if (b[i] < '0' || b[i] > '9') {
+            return std::nullopt;
+        }
+        n = n * 10 + (b[i] - '0');
+    }
+    return negativo ? -double(n) : double(n);
+}
+
 double numero(const ValorProyecto& v) {
+    if (const std::optional<double> n = enteroPlano(v)) {
+        return *n;
+    }
     const ValorProyecto::Utf16 u(v);
     return numero(u.vista());
 }

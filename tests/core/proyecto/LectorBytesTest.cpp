@@ -129,6 +129,35 @@ TEST_F(LectorBytes, OddFilesReadAsTheIniLayerReadsThem) {
     }
 }
 
+TEST_F(LectorBytes, NumbersReadAsTheIniLayerReadsThemInEveryLocale) {
+    // Whole numbers are read from the bytes without the locale where it takes them as they are.
+    const QByteArray archivo = "[General]\r\nTipo=Numerico\r\nCabezas=9\r\n"
+                               "[0]\r\nNombre=a\r\nMax=-0\r\nMin=0012\r\nsalto=-7\r\nCifras=3\r\n"
+                               "[1]\r\nNombre=b\r\nMax=2147483647\r\nMin=-2147483648\r\nGrados=-32768\r\n"
+                               "[2]\r\nNombre=c\r\nMax=1.000\r\nMin=1,5\r\nsalto=+4\r\n"
+                               "[3]\r\nNombre=d\r\nMax=999999999999999\r\n"
+                               "[4]\r\nNombre=e\r\nMax=1234567890123456\r\n"
+                               "[5]\r\nNombre=f\r\nMin=-\r\n"
+                               "[6]\r\nNombre=g\r\nGrados=32768\r\n"
+                               "[7]\r\nNombre=h\r\nMax=\xD9\xA3\r\n"
+                               "[8]\r\nNombre=i\r\nCifras=2,5\r\n";
+    const QString ruta = dir.escribir(QStringLiteral("numeros.vqz"), archivo);
+    for (const QLocale& l : {QLocale(QLocale::Spanish, QLocale::Spain), QLocale::c(), QLocale(QLocale::English),
+                             QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian),
+                             QLocale(QLocale::German, QLocale::Switzerland)}) {
+        setLocaleNumeros(l);
+        compararLecturas(ruta, l.name());
+    }
+    // Each value of the file alone, so one that stops the heads hides none after it.
+    for (const QByteArray& valor : {QByteArray("-0"), QByteArray("0012"), QByteArray("-2147483648"),
+                                    QByteArray("1.000"), QByteArray("+4"), QByteArray("-"), QByteArray("12a")}) {
+        const QString una = dir.escribir(QStringLiteral("uno.vqz"), "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n"
+                                                                    "[0]\r\nNombre=a\r\nMin=" +
+                                                                        valor + "\r\n");
+        compararLecturas(una, QString::fromLatin1(valor));
+    }
+}
+
 TEST_F(LectorBytes, MarksReadAsTheTextReadsThem) {
     // Long enough for the blocks of sixteen bytes, with an odd part at every place of a block.
     const QString usual = QStringLiteral("|S|N|N|S|S|S|N|S|N|N|S|S|S|N|S|N|N|S|S|S|N|S");
