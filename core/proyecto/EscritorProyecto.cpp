@@ -174,9 +174,7 @@ public:
     EscritorDirecto(Bytes& destino, Volcar& volcar) : m_destino(destino), m_volcar(volcar) {}
     template <typename V> void operator()(QStringView seccion, QStringView clave, V valor) {
         // Compared in place: every key of a head names its section again.
-        if (seccion.size() != qsizetype(m_seccion.size()) ||
-            std::memcmp(seccion.utf16(), m_seccion.data(), m_seccion.size() * sizeof(char16_t)) != 0) {
-            m_volcar();
+        if (!mismaSeccion(seccion)) {
             m_seccion.assign(seccion.utf16(), size_t(seccion.size()));
             char* d = m_destino.pedir(seccion.size() + 4);
             *d++ = '[';
@@ -195,6 +193,18 @@ public:
     }
 
 private:
+    // Section names are a few characters: a plain loop, no library call.
+    bool mismaSeccion(QStringView seccion) const {
+        if (seccion.size() != qsizetype(m_seccion.size())) {
+            return false;
+        }
+        for (qsizetype i = 0; i < seccion.size(); ++i) {
+            if (seccion.utf16()[i] != m_seccion[size_t(i)]) {
+                return false;
+            }
+        }
+        return true;
+    }
     template <typename V> qsizetype largo(const V& v) { return largoMaximo(v); }
     qsizetype largo(Real v) { return m_real.largoMaximo(v); }
     template <typename V> char* valorEn(const V& v, char* d) { return escribirValor(v, d); }
