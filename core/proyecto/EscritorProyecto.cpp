@@ -245,14 +245,38 @@ template <typename Escritor> void escribirGeneral(Escritor& w, const Descripcion
     w(kGeneral, u"Salto", g.salto);
 }
 
-template <typename Escritor> void escribirCabeza(Escritor& w, QStringView s, const ClsCabezas& c) {
+// A head text encoded for the file, kept for the next head that has the same text (heads often share
+// the texts around their numbers).
+class Codificado {
+public:
+    const QString& operator()(const QString& texto) {
+        if (!m_hay || texto != m_texto) {
+            m_texto = texto;
+            m_codificado = CodificarValor(texto, false);
+            m_hay = true;
+        }
+        return m_codificado;
+    }
+
+private:
+    bool m_hay = false;
+    QString m_texto;
+    QString m_codificado;
+};
+
+struct CodificadosCabezas {
+    Codificado antes, despues;
+};
+
+template <typename Escritor>
+void escribirCabeza(Escritor& w, QStringView s, const ClsCabezas& c, CodificadosCabezas& codificados) {
     w(s, u"Min", Entero{c.min()});
     w(s, u"Max", Entero{c.max()});
     w(s, u"Grados", Entero{c.Grados()});
     w(s, u"PosX", Real{c.posX()});
     w(s, u"PosY", Real{c.posY()});
-    w(s, u"Antes", QStringView(CodificarValor(c.texAntes(), false)));
-    w(s, u"Despues", QStringView(CodificarValor(c.textDespues(), false)));
+    w(s, u"Antes", QStringView(codificados.antes(c.texAntes())));
+    w(s, u"Despues", QStringView(codificados.despues(c.textDespues())));
     w(s, u"TextoMacro", QStringView(c.texMacro()));
     // A lone blank would be lost as the value's outer blank.
     w(s, u"Reemplazo", c.reemplazo() == QStringLiteral(" ") ? QStringView(u"|") : QStringView(c.reemplazo()));
@@ -296,6 +320,7 @@ namespace {
 // Every section but the table rows and marks of Grid, which can be large and are written in a stream.
 template <typename Escritor> void escribirCabecera(Escritor& w, const DescripcionTrabajo& trabajo) {
     escribirGeneral(w, trabajo);
+    CodificadosCabezas codificados;
     for (std::size_t i = 0; i < trabajo.cabezas.size(); ++i) {
         const CabezaPtr& c = trabajo.cabezas[i];
         if (!c) {
@@ -310,7 +335,7 @@ template <typename Escritor> void escribirCabecera(Escritor& w, const Descripcio
             if (especial) {
                 escribirEspecial(w, *c);
             } else {
-                escribirCabeza(w, seccion.vista(), *c);
+                escribirCabeza(w, seccion.vista(), *c, codificados);
             }
         }
     }
