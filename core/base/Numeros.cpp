@@ -53,6 +53,10 @@ std::optional<double> enteroSimple(QStringView t) {
 }
 
 double redondeoPar(double valor) {
+    // A whole number (what files hold) rounds to itself in every mode; no need to read the mode.
+    if (std::trunc(valor) == valor) {
+        return valor;
+    }
     // nearbyint follows the current rounding mode, which is to-nearest-even unless someone changed it.
     const int modo = std::fegetround();
     if (modo != FE_TONEAREST) {
@@ -137,6 +141,10 @@ int32_t CLng(double valor) {
 
 std::optional<double> LeerNumero(QStringView texto) {
     return leerNumero(texto);
+}
+
+bool EnterosAsciiPropios() {
+    return localeActual().enteroAscii;
 }
 
 bool EsNumerico(const QString& texto) {

@@ -18,6 +18,9 @@ QString separadorDecimal();
 int16_t CInt(double valor);
 int32_t CLng(double valor);
 
+// Whether a plain integer ("-" and up to 15 ASCII digits) reads as itself in the current locale, so a
+// reader may take such text without the locale.
+bool EnterosAsciiPropios();
 // The number a text reads as, nothing when it does not (as EsNumerico and CDbl, without a copy).
 std::optional<double> LeerNumero(QStringView texto);
 // Whether the text reads as a number in the current locale (blanks around it allowed).

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // 0x80..0x9F; the five holes map to the C1 control with the same number, as Windows does.
@@ -34,6 +38,17 @@ bool bloqueAscii(const unsigned char* src, char16_t* dst) {
 }
 
 bool bloqueAscii(const char16_t* src, char* dst) {
+#ifdef __SSE2__
+    // Sixteen characters checked and narrowed at once, as the loop below does one by one.
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 8));
+    const __m128i altos = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(altos, _mm_setzero_si128())) != 0xFFFF) {
+        return false;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(a, b));
+    return true;
+#else
     char16_t b[kBloque];
     std::memcpy(b, src, sizeof b);
     char16_t alto = 0;
@@ -49,6 +64,7 @@ bool bloqueAscii(const char16_t* src, char* dst) {
     }
     std::memcpy(dst, o, sizeof o);
     return true;
+#endif
 }
 
 char byteDe(char16_t c) {

@@ -4,12 +4,16 @@
 #include "core/base/Numeros.h"
 #include "core/base/Utilidades.h"
 #include "core/base/Windows1252.h"
+#include "core/proyecto/FuenteProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,63 +32,188 @@ QString enUnaLinea(const QString& v) {
     return t;
 }
 
+// A whole number as the file writes it (QString::number's text).
+struct Entero {
+    int64_t v;
+};
+// A position as the file writes it (TextoNumero's text).
+struct Real {
+    double v;
+};
+
+QString comoTexto(QStringView v) {
+    return v.toString();
+}
+QString comoTexto(Entero v) {
+    return QString::number(v.v);
+}
+QString comoTexto(Real v) {
+    return TextoNumero(v.v);
+}
+
 // Sets each key of the file built in memory.
 class EscritorIni {
 public:
     explicit EscritorIni(IniFile& ini) : m_ini(ini) {}
-    void operator()(const QString& seccion, const QString& clave, const QString& valor) {
-        m_ini.setValor(seccion, clave, enUnaLinea(valor));
+    template <typename V> void operator()(QStringView seccion, QStringView clave, V valor) {
+        m_ini.setValor(seccion.toString(), clave.toString(), enUnaLinea(comoTexto(valor)));
     }
 
 private:
     IniFile& m_ini;
 };
 
+// Keys and most values are a few ASCII characters: copied in a plain loop, without the encoder's
+// set-up; from the first other character on the encoder takes over.
+inline char* codificar(QStringView texto, char* destino) {
+    const char16_t* p = texto.utf16();
+    const qsizetype n = texto.size();
+    if (n >= 32) {
+        return codificarWindows1252(texto, destino);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] >= 0x80) {
+            return codificarWindows1252(texto.sliced(i), destino + i);
+        }
+        destino[i] = char(p[i]);
+    }
+    return destino + n;
+}
+
 // A value's text on its line: a line break inside it becomes a blank, as enUnaLinea does.
 char* codificarEnUnaLinea(QStringView texto, char* destino) {
-    char* fin = codificarWindows1252(texto, destino);
-    // Only CR and LF encode to these bytes.
-    for (char* p = destino; p != fin; ++p) {
-        if (*p == '\r' || *p == '\n') {
-            *p = ' ';
+    char* fin = codificar(texto, destino);
+    // Only CR and LF encode to these bytes. Short values are scanned in place; long ones (the marks) by
+    // the library's search.
+    if (fin - destino < 256) {
+        for (char* p = destino; p != fin; ++p) {
+            if (*p == '\r' || *p == '\n') {
+                *p = ' ';
+            }
+        }
+        return fin;
+    }
+    for (const char salto : {'\r', '\n'}) {
+        for (char* p = destino; (p = static_cast<char*>(std::memchr(p, salto, size_t(fin - p)))) != nullptr;) {
+            *p++ = ' ';
         }
     }
     return fin;
 }
 
-void anexarUnaLinea(QByteArray& destino, QStringView texto) {
-    const qsizetype base = destino.size();
-    destino.resize(base + texto.size());
-    const char* fin = codificarEnUnaLinea(texto, destino.data() + base);
-    destino.resize(fin - destino.constData());
+// Bytes appended in place: room is asked for before each piece and the length set after it, so
+// no piece costs a resize of the whole buffer.
+class Bytes {
+public:
+    explicit Bytes(qsizetype reserva) : m_datos(reserva, Qt::Uninitialized) {}
+    // Room for `largo` more bytes at the end.
+    char* pedir(qsizetype largo) {
+        if (m_largo + largo > m_datos.size()) {
+            m_datos.resize(std::max(m_largo + largo, m_datos.size() * 2));
+        }
+        return m_datos.data() + m_largo;
+    }
+    void hasta(const char* fin) { m_largo = fin - m_datos.constData(); }
+    void anexar(std::string_view ascii) {
+        hasta(std::copy(ascii.begin(), ascii.end(), pedir(qsizetype(ascii.size()))));
+    }
+    qsizetype size() const { return m_largo; }
+    const char* data() const { return m_datos.constData(); }
+    void vaciar() { m_largo = 0; }
+
+private:
+    QByteArray m_datos;
+    qsizetype m_largo = 0;
+};
+
+char* escribirValor(QStringView v, char* d) {
+    return codificarEnUnaLinea(v, d);
+}
+char* escribirValor(Entero v, char* d) {
+    return std::to_chars(d, d + 24, v.v).ptr;
+}
+qsizetype largoMaximo(QStringView v) {
+    return v.size();
+}
+qsizetype largoMaximo(Entero) {
+    return 24;
 }
 
-// Writes the lines straight into the file's bytes as the file built in memory would hold them, for a
-// job whose sections come one after another and each key once (every job but one with two copies heads).
-class EscritorDirecto {
+// The text of the last position written, for the next head that has the same (heads share positions).
+class UltimoReal {
 public:
-    explicit EscritorDirecto(QByteArray& destino) : m_destino(destino) {}
-    void operator()(const QString& seccion, const QString& clave, const QString& valor) {
-        if (seccion != m_seccion) {
-            m_seccion = seccion;
-            m_destino += '[';
-            anexarWindows1252(m_destino, seccion);
-            m_destino += "]\r\n";
+    char* escribir(Real v, char* d) {
+        // Whole numbers take TextoNumero's own first road; any other goes through it once per value.
+        if (v.v == std::trunc(v.v) && std::fabs(v.v) < 1e15 && !(v.v == 0 && std::signbit(v.v))) {
+            return std::to_chars(d, d + 24, int64_t(v.v)).ptr;
         }
-        // "key=value" and the line end written in place, at most one byte per character.
-        const qsizetype base = m_destino.size();
-        m_destino.resize(base + clave.size() + valor.size() + 3);
-        char* d = codificarWindows1252(clave, m_destino.data() + base);
-        *d++ = '=';
-        d = codificarEnUnaLinea(valor, d);
-        *d++ = '\r';
-        *d++ = '\n';
-        m_destino.resize(d - m_destino.constData());
+        if (!m_hay || std::memcmp(&m_valor, &v.v, sizeof m_valor) != 0) {
+            const QString t = TextoNumero(v.v);
+            m_texto.resize(t.size());
+            m_texto.resize(codificarEnUnaLinea(t, m_texto.data()) - m_texto.constData());
+            m_valor = v.v;
+            m_hay = true;
+        }
+        return std::copy(m_texto.cbegin(), m_texto.cend(), d);
+    }
+    qsizetype largoMaximo(Real) {
+        // TextoNumero never gives more than about thirty characters.
+        return 64;
     }
 
 private:
-    QByteArray& m_destino;
-    QString m_seccion;
+    bool m_hay = false;
+    double m_valor = 0;
+    QByteArray m_texto;
+};
+
+// Writes the lines straight into the file's bytes as the file built in memory would hold them, for a
+// job whose sections come one after another and each key once (every job but one with two copies heads).
+template <typename Volcar> class EscritorDirecto {
+public:
+    EscritorDirecto(Bytes& destino, Volcar& volcar) : m_destino(destino), m_volcar(volcar) {}
+    template <typename V> void operator()(QStringView seccion, QStringView clave, V valor) {
+        // Compared in place: every key of a head names its section again.
+        if (!mismaSeccion(seccion)) {
+            m_seccion.assign(seccion.utf16(), size_t(seccion.size()));
+            char* d = m_destino.pedir(seccion.size() + 4);
+            *d++ = '[';
+            d = codificarWindows1252(seccion, d);
+            m_destino.hasta(d);
+            m_destino.anexar("]\r\n");
+        }
+        // "key=value" and the line end written in place, at most one byte per character.
+        char* d = m_destino.pedir(clave.size() + largo(valor) + 3);
+        d = codificar(clave, d);
+        *d++ = '=';
+        d = valorEn(valor, d);
+        *d++ = '\r';
+        *d++ = '\n';
+        m_destino.hasta(d);
+    }
+
+private:
+    // Section names are a few characters: a plain loop, no library call.
+    bool mismaSeccion(QStringView seccion) const {
+        if (seccion.size() != qsizetype(m_seccion.size())) {
+            return false;
+        }
+        for (qsizetype i = 0; i < seccion.size(); ++i) {
+            if (seccion.utf16()[i] != m_seccion[size_t(i)]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    template <typename V> qsizetype largo(const V& v) { return largoMaximo(v); }
+    qsizetype largo(Real v) { return m_real.largoMaximo(v); }
+    template <typename V> char* valorEn(const V& v, char* d) { return escribirValor(v, d); }
+    char* valorEn(Real v, char* d) { return m_real.escribir(v, d); }
+
+    Bytes& m_destino;
+    Volcar& m_volcar;
+    std::u16string m_seccion;
+    UltimoReal m_real;
 };
 
 QString codificado(const std::optional<QString>& v) {
@@ -94,56 +223,80 @@ QString codificado(const std::optional<QString>& v) {
 template <typename Escritor> void escribirGeneral(Escritor& w, const DescripcionTrabajo& t) {
     const AjustesGenerales& g = t.general;
     const bool numerico = !t.esTexto();
-    w(kGeneral, QStringLiteral("Tipo"), numerico ? kTipoNumerico : kTipoTexto);
-    w(kGeneral, QStringLiteral("Sentido"), TextoSentido(t.sentido));
+    w(kGeneral, u"Tipo", numerico ? kTipoNumerico : kTipoTexto);
+    w(kGeneral, u"Sentido", TextoSentido(t.sentido));
     if (numerico) {
-        w(kGeneral, QStringLiteral("Modo"), g.modoSerie ? QStringLiteral("Serie") : QStringLiteral("Secuencial"));
-        w(kGeneral, QStringLiteral("Macro Tipo"), QString::number(g.macroTipo.value_or(-1)));
-        w(kGeneral, QStringLiteral("Macro Valor Inicial"), g.macroValorInicial.value_or(QString()));
-        w(kGeneral, QStringLiteral("Macro Texto Antes"), codificado(g.macroTextoAntes));
-        w(kGeneral, QStringLiteral("Macro Texto Despues"), codificado(g.macroTextoDespues));
-        w(kGeneral, QStringLiteral("Macro Incremento"), g.macroIncremento.value_or(QString()));
+        w(kGeneral, u"Modo", g.modoSerie ? QStringLiteral("Serie") : QStringLiteral("Secuencial"));
+        w(kGeneral, u"Macro Tipo", Entero{g.macroTipo.value_or(-1)});
+        w(kGeneral, u"Macro Valor Inicial", g.macroValorInicial.value_or(QString()));
+        w(kGeneral, u"Macro Texto Antes", codificado(g.macroTextoAntes));
+        w(kGeneral, u"Macro Texto Despues", codificado(g.macroTextoDespues));
+        w(kGeneral, u"Macro Incremento", g.macroIncremento.value_or(QString()));
         const int opcion = g.macroOpcion.value_or(2);
-        w(kGeneral, QStringLiteral("Macro Opci\u00F3n"), QString::number(opcion == 0 || opcion == 1 ? opcion : 2));
-        w(kGeneral, QStringLiteral("Macro Posici\u00F3n X"), g.macroPosX.value_or(QString()));
-        w(kGeneral, QStringLiteral("Macro Posici\u00F3n Y"), g.macroPosY.value_or(QString()));
-        w(kGeneral, QStringLiteral("Macro Incremento X"), g.macroIncX.value_or(QString()));
-        w(kGeneral, QStringLiteral("Macro Incremento Y"), g.macroIncY.value_or(QString()));
+        w(kGeneral, u"Macro Opci\u00F3n", Entero{opcion == 0 || opcion == 1 ? opcion : 2});
+        w(kGeneral, u"Macro Posici\u00F3n X", g.macroPosX.value_or(QString()));
+        w(kGeneral, u"Macro Posici\u00F3n Y", g.macroPosY.value_or(QString()));
+        w(kGeneral, u"Macro Incremento X", g.macroIncX.value_or(QString()));
+        w(kGeneral, u"Macro Incremento Y", g.macroIncY.value_or(QString()));
     }
-    w(kGeneral, QStringLiteral("Cabezas"), g.cabezas);
-    w(kGeneral, QStringLiteral("Paginas"), g.paginas);
-    w(kGeneral, QStringLiteral("Comentario"), g.comentario);
-    w(kGeneral, QStringLiteral("Salto"), g.salto);
+    w(kGeneral, u"Cabezas", g.cabezas);
+    w(kGeneral, u"Paginas", g.paginas);
+    w(kGeneral, u"Comentario", g.comentario);
+    w(kGeneral, u"Salto", g.salto);
 }
 
-template <typename Escritor> void escribirCabeza(Escritor& w, const QString& s, const ClsCabezas& c) {
-    w(s, QStringLiteral("Min"), QString::number(c.min()));
-    w(s, QStringLiteral("Max"), QString::number(c.max()));
-    w(s, QStringLiteral("Grados"), QString::number(c.Grados()));
-    w(s, QStringLiteral("PosX"), TextoNumero(c.posX()));
-    w(s, QStringLiteral("PosY"), TextoNumero(c.posY()));
-    w(s, QStringLiteral("Antes"), CodificarValor(c.texAntes(), false));
-    w(s, QStringLiteral("Despues"), CodificarValor(c.textDespues(), false));
-    w(s, QStringLiteral("TextoMacro"), c.texMacro());
+// A head text encoded for the file, kept for the next head that has the same text (heads often share
+// the texts around their numbers).
+class Codificado {
+public:
+    const QString& operator()(const QString& texto) {
+        if (!m_hay || texto != m_texto) {
+            m_texto = texto;
+            m_codificado = CodificarValor(texto, false);
+            m_hay = true;
+        }
+        return m_codificado;
+    }
+
+private:
+    bool m_hay = false;
+    QString m_texto;
+    QString m_codificado;
+};
+
+struct CodificadosCabezas {
+    Codificado antes, despues;
+};
+
+template <typename Escritor>
+void escribirCabeza(Escritor& w, QStringView s, const ClsCabezas& c, CodificadosCabezas& codificados) {
+    w(s, u"Min", Entero{c.min()});
+    w(s, u"Max", Entero{c.max()});
+    w(s, u"Grados", Entero{c.Grados()});
+    w(s, u"PosX", Real{c.posX()});
+    w(s, u"PosY", Real{c.posY()});
+    w(s, u"Antes", QStringView(codificados.antes(c.texAntes())));
+    w(s, u"Despues", QStringView(codificados.despues(c.textDespues())));
+    w(s, u"TextoMacro", QStringView(c.texMacro()));
     // A lone blank would be lost as the value's outer blank.
-    w(s, QStringLiteral("Reemplazo"), c.reemplazo() == QStringLiteral(" ") ? QStringLiteral("|") : c.reemplazo());
-    w(s, QStringLiteral("Cifras"), QString::number(c.cifras()));
-    w(s, QStringLiteral("salto"), QString::number(c.salto()));
+    w(s, u"Reemplazo", c.reemplazo() == QStringLiteral(" ") ? QStringView(u"|") : QStringView(c.reemplazo()));
+    w(s, u"Cifras", Entero{c.cifras()});
+    w(s, u"salto", Entero{c.salto()});
 }
 
 template <typename Escritor> void escribirEspecial(Escritor& w, const ClsCabezas& c) {
-    w(kEspecial, QStringLiteral("Nombre"), c.nombre());
-    w(kEspecial, QStringLiteral("Max"), QString::number(c.max()));
-    w(kEspecial, QStringLiteral("Min"), QString::number(c.min()));
-    w(kEspecial, QStringLiteral("Antes"), CodificarValor(c.texAntes(), false));
-    w(kEspecial, QStringLiteral("Grados"), QString::number(c.Grados()));
-    w(kEspecial, QStringLiteral("PosX"), TextoNumero(c.posX()));
-    w(kEspecial, QStringLiteral("PosY"), TextoNumero(c.posY()));
-    w(kEspecial, QStringLiteral("Especial"), c.Especial());
-    w(kEspecial, QStringLiteral("Despues"), CodificarValor(c.textDespues(), false));
-    w(kEspecial, QStringLiteral("TextoMacro"), c.texMacro());
-    w(kEspecial, QStringLiteral("Reemplazo"), c.reemplazo());
-    w(kEspecial, QStringLiteral("Cifras"), QString::number(c.cifras()));
+    w(kEspecial, u"Nombre", QStringView(c.nombre()));
+    w(kEspecial, u"Max", Entero{c.max()});
+    w(kEspecial, u"Min", Entero{c.min()});
+    w(kEspecial, u"Antes", QStringView(CodificarValor(c.texAntes(), false)));
+    w(kEspecial, u"Grados", Entero{c.Grados()});
+    w(kEspecial, u"PosX", Real{c.posX()});
+    w(kEspecial, u"PosY", Real{c.posY()});
+    w(kEspecial, u"Especial", QStringView(c.Especial()));
+    w(kEspecial, u"Despues", QStringView(CodificarValor(c.textDespues(), false)));
+    w(kEspecial, u"TextoMacro", QStringView(c.texMacro()));
+    w(kEspecial, u"Reemplazo", QStringView(c.reemplazo()));
+    w(kEspecial, u"Cifras", Entero{c.cifras()});
 }
 
 } // namespace
@@ -167,21 +320,22 @@ namespace {
 // Every section but the table rows and marks of Grid, which can be large and are written in a stream.
 template <typename Escritor> void escribirCabecera(Escritor& w, const DescripcionTrabajo& trabajo) {
     escribirGeneral(w, trabajo);
+    CodificadosCabezas codificados;
     for (std::size_t i = 0; i < trabajo.cabezas.size(); ++i) {
         const CabezaPtr& c = trabajo.cabezas[i];
         if (!c) {
             continue;
         }
         const bool especial = c->nombre() == kNombreEspecial;
-        const QString seccion = QString::number(i);
+        const TextoNumerado seccion(u"", int(i));
         if (!especial) {
-            w(seccion, QStringLiteral("Nombre"), c->nombre());
+            w(seccion.vista(), u"Nombre", QStringView(c->nombre()));
         }
         if (trabajo.cabezasNumericas) {
             if (especial) {
                 escribirEspecial(w, *c);
             } else {
-                escribirCabeza(w, seccion, *c);
+                escribirCabeza(w, seccion.vista(), *c, codificados);
             }
         }
     }
@@ -194,19 +348,19 @@ IniFile construirCabecera(const DescripcionTrabajo& trabajo) {
     return ini;
 }
 
-// The bytes of every section but Grid.
-QByteArray bytesCabecera(const DescripcionTrabajo& trabajo) {
+// The bytes of every section but Grid, handed to `volcar` whenever the buffer fills.
+template <typename Volcar>
+void escribirBytesCabecera(const DescripcionTrabajo& trabajo, Bytes& bytes, Volcar&& volcar) {
     const auto especiales = std::count_if(trabajo.cabezas.begin(), trabajo.cabezas.end(),
                                           [](const CabezaPtr& c) { return c && c->nombre() == kNombreEspecial; });
     if (trabajo.cabezasNumericas && especiales > 1) {
         // The second copies head rewrites the keys of the first: the file in memory sorts that out.
-        return codificarWindows1252(construirCabecera(trabajo).texto());
+        const QByteArray todo = codificarWindows1252(construirCabecera(trabajo).texto());
+        bytes.hasta(std::copy(todo.begin(), todo.end(), bytes.pedir(todo.size())));
+        return;
     }
-    QByteArray bytes;
-    bytes.reserve(qsizetype(trabajo.cabezas.size()) * 200 + 1024);
-    EscritorDirecto w(bytes);
+    EscritorDirecto w(bytes, volcar);
     escribirCabecera(w, trabajo);
-    return bytes;
 }
 
 int filasEscritas(const DescripcionTrabajo& trabajo) {
@@ -230,17 +384,22 @@ IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo) {
 }
 
 bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& ruta, QString* error) {
-    // The same bytes as ConstruirArchivoProyecto(trabajo).texto(), but a table at the limits (99,999
-    // rows of 9,999 cells) never sits in memory whole: each row is encoded and written in turn.
+    // The same bytes as ConstruirArchivoProyecto(trabajo).texto(), written through one buffer of about
+    // a megabyte that is handed to the file whenever it fills: a table at the limits (99,999 rows of
+    // 9,999 cells) or a million marks never sit in memory whole.
     GuardadoSeguro archivo(ruta);
-    QByteArray bloque = bytesCabecera(trabajo);
-    bloque += "[Grid]\r\n";
     constexpr qsizetype kBloque = 1 << 20;
     bool ok = archivo.abrir();
-    if (ok && bloque.size() >= kBloque) {
-        ok = archivo.escribir(bloque);
-        bloque.resize(0);
-    }
+    Bytes bloque(kBloque + (1 << 16));
+    const auto volcar = [&]() {
+        if (ok && bloque.size() >= kBloque) {
+            ok = archivo.escribir(bloque.data(), bloque.size());
+            bloque.vaciar();
+        }
+    };
+    escribirBytesCabecera(trabajo, bloque, volcar);
+    bloque.anexar("[Grid]\r\n");
+    volcar();
     const int columnas = trabajo.filas.columnas();
     // The rows with text come in order beside the row numbers, so none is looked up.
     auto conCeldas = trabajo.filas.filasConTexto().begin();
@@ -250,13 +409,17 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         static const TablaTextos::Fila kSinCeldas;
         const bool conTexto = conCeldas != trabajo.filas.filasConTexto().end() && conCeldas->first == r;
         const TablaTextos::Fila& celdas = conTexto ? (conCeldas++)->second : kSinCeldas;
+        // Each cell's text lies apart in memory: the next row's are fetched while this one is written.
+        if (conCeldas != trabajo.filas.filasConTexto().end()) {
+            for (const TablaTextos::Celda& c : conCeldas->second) {
+                __builtin_prefetch(c.texto.constData());
+            }
+        }
         qsizetype largo = 32 + std::max(0, columnas - 1);
         for (const TablaTextos::Celda& c : celdas) {
             largo += c.texto.size();
         }
-        const qsizetype base = bloque.size();
-        bloque.resize(base + largo);
-        char* d = bloque.data() + base;
+        char* d = bloque.pedir(largo);
         std::memcpy(d, "fila ", 5);
         d = std::to_chars(d + 5, d + 16, r + 1).ptr;
         *d++ = '=';
@@ -272,13 +435,10 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         }
         *d++ = '\r';
         *d++ = '\n';
-        bloque.resize(d - bloque.constData());
-        if (bloque.size() >= kBloque) {
-            ok = archivo.escribir(bloque);
-            bloque.resize(0);
-        }
+        bloque.hasta(d);
+        volcar();
     }
-    bloque += "check=";
+    bloque.anexar("check=");
     // The marks (two million characters at the limits) go in pieces through the same buffer; a piece
     // never ends between the two halves of a character outside the basic plane.
     const QStringView check(trabajo.check);
@@ -287,15 +447,12 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         if (desde + largo < check.size() && check[desde + largo - 1].isHighSurrogate()) {
             ++largo;
         }
-        anexarUnaLinea(bloque, check.sliced(desde, largo));
+        bloque.hasta(codificarEnUnaLinea(check.sliced(desde, largo), bloque.pedir(largo)));
         desde += largo;
-        if (bloque.size() >= kBloque) {
-            ok = archivo.escribir(bloque);
-            bloque.resize(0);
-        }
+        volcar();
     }
-    bloque += "\r\n";
-    ok = ok && archivo.escribir(bloque) && archivo.confirmar();
+    bloque.anexar("\r\n");
+    ok = ok && archivo.escribir(bloque.data(), bloque.size()) && archivo.confirmar();
     if (error) {
         *error = ok ? QString() : archivo.error();
     }

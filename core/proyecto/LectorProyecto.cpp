@@ -4,6 +4,8 @@
 #include "core/base/IniFile.h"
 #include "core/base/Numeros.h"
 #include "core/base/Utilidades.h"
+#include "core/proyecto/FuenteProyecto.h"
+#include "core/proyecto/IniEnBytes.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "core/trabajo/TablaTextos.h"
@@ -11,11 +13,17 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <charconv>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 using Nombre = IniFile::Nombre;
+using Valor = FuenteProyecto::Valor;
 
 const Nombre nGeneral(u"General");
 const Nombre nNum(u"Num");
@@ -26,32 +34,12 @@ const Nombre nTipo(u"Tipo");
 constexpr int kMaxCabezas = 9999;
 constexpr int kMaxPaginas = 99999;
 
-// A numbered section name or row key ("12", "fila 12") kept on the stack: one per head or row read.
-class TextoNumerado {
-public:
-    TextoNumerado(QStringView prefijo, int n) {
-        std::copy(prefijo.utf16(), prefijo.utf16() + prefijo.size(), m_texto);
-        char d[12];
-        const auto r = std::to_chars(d, d + sizeof d, n);
-        m_largo = prefijo.size();
-        for (const char* c = d; c != r.ptr; ++c) {
-            m_texto[m_largo++] = char16_t(*c);
-        }
-    }
-    TextoNumerado(const TextoNumerado&) = delete;
-    QStringView vista() const { return QStringView(m_texto, m_largo); }
-
-private:
-    char16_t m_texto[32];
-    qsizetype m_largo = 0;
-};
-
-std::optional<QString> texto(std::optional<QStringView> v) {
-    return v ? std::optional<QString>(v->toString()) : std::nullopt;
+std::optional<QString> texto(const Valor& v) {
+    return v ? std::optional<QString>(v->texto()) : std::nullopt;
 }
 
-std::optional<QString> leer(const IniFile& ini, const Nombre& seccion, const Nombre& clave) {
-    return texto(ini.vista(seccion, clave));
+std::optional<QString> leer(const FuenteProyecto& f, const Nombre& seccion, const Nombre& clave) {
+    return texto(f.valor(seccion, clave));
 }
 
 // CDbl without a copy of the text: Type mismatch when it is no number.
@@ -63,14 +51,49 @@ double numero(QStringView v) {
     return *n;
 }
 
+// "-" and up to 15 ASCII digits straight from the file's bytes, read as LeerNumero reads them where
+// the locale takes such text as it is; nothing for any other value.
+std::optional<double> enteroPlano(const ValorProyecto& v) {
+    if (!v.enBytes() || !EnterosAsciiPropios()) {
+        return std::nullopt;
+    }
+    const QByteArrayView b = v.bytes();
+    const bool negativo = !b.isEmpty() && b.front() == '-';
+    const qsizetype digitos = b.size() - (negativo ? 1 : 0);
+    if (digitos < 1 || digitos > 15) {
+        return std::nullopt;
+    }
+    int64_t n = 0;
+    for (qsizetype i = negativo ? 1 : 0; i < b.size(); ++i) {
+        if (b[i] < '0' || b[i] > '9') {
+            return std::nullopt;
+        }
+        n = n * 10 + (b[i] - '0');
+    }
+    return negativo ? -double(n) : double(n);
+}
+
+double numero(const ValorProyecto& v) {
+    if (const std::optional<double> n = enteroPlano(v)) {
+        return *n;
+    }
+    const ValorProyecto::Utf16 u(v);
+    return numero(u.vista());
+}
+
+std::optional<double> numeroDeProyecto(const ValorProyecto& v) {
+    const ValorProyecto::Utf16 u(v);
+    return NumeroDeProyecto(u.vista());
+}
+
 bool esNumero(QStringView v) {
     return LeerNumero(v).has_value();
 }
 
 // The kind: [General] Tipo, else Tipo of the older [Num] section.
-std::optional<QString> tipoDeclarado(const IniFile& ini) {
-    auto v = ini.vista(nGeneral, nTipo);
-    return texto(v ? v : ini.vista(nNum, nTipo));
+std::optional<QString> tipoDeclarado(const FuenteProyecto& f) {
+    const Valor v = f.valor(nGeneral, nTipo);
+    return texto(v ? v : f.valor(nNum, nTipo));
 }
 
 enum class Conteo { Cabezas, Paginas };
@@ -83,14 +106,14 @@ bool cualquiera(const QString&) {
 // A count the file keeps: [General] Cabezas / Paginas, or upCabezas / upPag of the older [Num] section.
 // The first of the two places holding a value `acepta` takes gives it. Every step looks in [General]
 // first; the answer to a changed count box looks in [Num] first.
-std::optional<QString> conteoGuardado(const IniFile& ini, Conteo conteo, Orden orden,
+std::optional<QString> conteoGuardado(const FuenteProyecto& f, Conteo conteo, Orden orden,
                                       bool (*acepta)(const QString&) = cualquiera) {
     static const Nombre cabezas(u"Cabezas"), paginas(u"Paginas"), upCabezas(u"upCabezas"), upPag(u"upPag");
     const bool deCabezas = conteo == Conteo::Cabezas;
     for (int i = 0; i < 2; ++i) {
         const bool enGeneral = (i == 0) == (orden == Orden::GeneralPrimero);
-        const std::optional<QString> v = enGeneral ? leer(ini, nGeneral, deCabezas ? cabezas : paginas)
-                                                   : leer(ini, nNum, deCabezas ? upCabezas : upPag);
+        const std::optional<QString> v =
+            enGeneral ? leer(f, nGeneral, deCabezas ? cabezas : paginas) : leer(f, nNum, deCabezas ? upCabezas : upPag);
         if (v && acepta(*v)) {
             return v;
         }
@@ -122,7 +145,7 @@ std::optional<QString> siNumerico(const std::optional<QString>& v) {
     return v && esNumero(*v) ? v : std::nullopt;
 }
 
-bool presenteNoVacio(const std::optional<QStringView>& v) {
+bool presenteNoVacio(const Valor& v) {
     return v && !v->isEmpty();
 }
 
@@ -132,7 +155,7 @@ int cantidadCabezas(const std::optional<QString>& v) {
     if (!v) {
         throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
     }
-    return CLng(std::clamp(numero(*v), 0.0, double(kMaxCabezas)));
+    return CLng(std::clamp(numero(QStringView(*v)), 0.0, double(kMaxCabezas)));
 }
 
 QString tipoNormalizado(const std::optional<QString>& tipo) {
@@ -145,132 +168,191 @@ QString tipoNormalizado(const std::optional<QString>& tipo) {
     return QString();
 }
 
-void leerAjustesSerie(const IniFile& ini, AjustesGenerales& g) {
+void leerAjustesSerie(const FuenteProyecto& f, AjustesGenerales& g) {
     static const Nombre tipo(u"Macro Tipo"), valorInicial(u"Macro Valor Inicial"), antes(u"Macro Texto Antes"),
         despues(u"Macro Texto Despues"), incremento(u"Macro Incremento"), opcion(u"Macro Opci\u00F3n"),
         posX(u"Macro Posici\u00F3n X"), posY(u"Macro Posici\u00F3n Y"), incX(u"Macro Incremento X"),
         incY(u"Macro Incremento Y"), cero(u"0"), cifras(u"Cifras");
-    g.macroTipo = enteroEnIntervalo(leer(ini, nGeneral, tipo), 0, 3);
-    g.macroValorInicial = leer(ini, nGeneral, valorInicial);
-    if (auto v = leer(ini, nGeneral, antes)) {
-        g.macroTextoAntes = LimpiarValor(*v, false);
+    static const Nombre* const nombres[] = {&tipo,   &valorInicial, &antes, &despues, &incremento,
+                                            &opcion, &posX,         &posY,  &incX,    &incY};
+    static const ClavesSeccion claves(nombres);
+    Valor v[std::size(nombres)];
+    f.leer(f.seccion(nGeneral), claves, v);
+    g.macroTipo = enteroEnIntervalo(texto(v[0]), 0, 3);
+    g.macroValorInicial = texto(v[1]);
+    if (v[2]) {
+        g.macroTextoAntes = LimpiarValor(v[2]->texto(), false);
     }
-    if (auto v = leer(ini, nGeneral, despues)) {
-        g.macroTextoDespues = LimpiarValor(*v, false);
+    if (v[3]) {
+        g.macroTextoDespues = LimpiarValor(v[3]->texto(), false);
     }
-    g.macroIncremento = siNumerico(leer(ini, nGeneral, incremento));
-    const auto op = leer(ini, nGeneral, opcion);
+    g.macroIncremento = siNumerico(texto(v[4]));
+    const auto op = texto(v[5]);
     if (!op || !esNumero(*op)) {
         g.macroOpcion = 2;
     } else if (enteroEnIntervalo(op, 0, 2)) {
-        const double v = numero(*op);
-        g.macroOpcion = v == 0 ? 0 : (v == 1 ? 1 : 2);
+        const double n = numero(QStringView(*op));
+        g.macroOpcion = n == 0 ? 0 : (n == 1 ? 1 : 2);
     }
-    g.macroPosX = siNumerico(leer(ini, nGeneral, posX));
-    g.macroPosY = siNumerico(leer(ini, nGeneral, posY));
-    g.macroIncX = siNumerico(leer(ini, nGeneral, incX));
-    g.macroIncY = siNumerico(leer(ini, nGeneral, incY));
-    g.cifrasPrimera = siNumerico(leer(ini, cero, cifras));
+    g.macroPosX = siNumerico(texto(v[6]));
+    g.macroPosY = siNumerico(texto(v[7]));
+    g.macroIncX = siNumerico(texto(v[8]));
+    g.macroIncY = siNumerico(texto(v[9]));
+    g.cifrasPrimera = siNumerico(leer(f, cero, cifras));
 }
 
-// The keys of a head's section, looked up by name in every head.
-struct ClavesCabeza {
-    Nombre grados{u"Grados"}, max{u"Max"}, min{u"Min"}, antes{u"Antes"}, salto{u"salto"}, despues{u"Despues"},
-        antesMacro{u"Antes Macro"}, despuesMacro{u"Despues Macro"}, reemplazo{u"Reemplazo"}, cifras{u"Cifras"},
-        posX{u"PosX"}, posY{u"PosY"}, textoMacro{u"TextoMacro"}, especial{u"Especial"};
+// A text made once for a run of heads that repeat it (the same text before the number in every head):
+// the heads share it instead of each holding a copy.
+class TextoRepetido {
+public:
+    template <typename Hacer> QString operator()(const ValorProyecto& v, Hacer&& hacer) {
+        if (!m_valor || !m_valor->mismoTexto(v)) {
+            m_texto = hacer(v);
+            m_valor = v;
+        }
+        return m_texto;
+    }
+
+private:
+    std::optional<ValorProyecto> m_valor;
+    QString m_texto;
 };
-const ClavesCabeza& claves() {
-    static const ClavesCabeza k;
-    return k;
+
+QString limpio(const ValorProyecto& v) {
+    return LimpiarValor(v.texto(), false);
 }
 
-void aplicarSeccionCabeza(const IniFile& ini, qsizetype s, ClsCabezas& c) {
-    const ClavesCabeza& k = claves();
-    std::optional<QStringView> cifras;
-    const auto leer = [&ini, s](const Nombre& clave) { return ini.vista(s, clave); };
-    if (auto v = leer(nNombre)) {
-        c.setNombre(v->toString());
+QString tal(const ValorProyecto& v) {
+    return v.texto();
+}
+
+// The keys of a head's section, in the order they are applied.
+enum ClaveCabeza {
+    kNombre,
+    kGrados,
+    kMax,
+    kMin,
+    kAntes,
+    kSalto,
+    kDespues,
+    kAntesMacro,
+    kDespuesMacro,
+    kReemplazo,
+    kCifras,
+    kPosX,
+    kPosY,
+    kTextoMacro,
+    kEspecial,
+    kClavesCabeza
+};
+const std::array<const Nombre*, kClavesCabeza>& clavesCabeza() {
+    static const Nombre nombres[] = {
+        Nombre(u"Nombre"), Nombre(u"Grados"),  Nombre(u"Max"),         Nombre(u"Min"),           Nombre(u"Antes"),
+        Nombre(u"salto"),  Nombre(u"Despues"), Nombre(u"Antes Macro"), Nombre(u"Despues Macro"), Nombre(u"Reemplazo"),
+        Nombre(u"Cifras"), Nombre(u"PosX"),    Nombre(u"PosY"),        Nombre(u"TextoMacro"),    Nombre(u"Especial")};
+    static const std::array<const Nombre*, kClavesCabeza> claves = [] {
+        std::array<const Nombre*, kClavesCabeza> c{};
+        for (size_t i = 0; i < c.size(); ++i) {
+            c[i] = &nombres[i];
+        }
+        return c;
+    }();
+    return claves;
+}
+
+// The texts of the heads read so far, kept for the next head that repeats them.
+struct TextosCabezas {
+    TextoRepetido antes, despues, antesMacro, despuesMacro, reemplazo, textoMacro;
+};
+
+// `nombre`, when given, is the section's Nombre already read (the field list's).
+void aplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, const QString* nombre,
+                          TextosCabezas& textos) {
+    static const ClavesSeccion claves(
+        std::span<const Nombre* const>(clavesCabeza()).first(kClavesCabeza - 1)); // all but Especial
+    std::array<Valor, kClavesCabeza - 1> v;
+    f.leer(s, claves, v);
+    if (v[kNombre]) {
+        c.setNombre(nombre ? *nombre : v[kNombre]->texto());
     }
-    if (auto v = leer(k.grados)) {
-        c.setGrados(CInt(numero(*v)));
+    if (v[kGrados]) {
+        c.setGrados(CInt(numero(*v[kGrados])));
     }
-    if (auto v = leer(k.max)) {
-        c.setMax(CLng(numero(*v)));
+    if (v[kMax]) {
+        c.setMax(CLng(numero(*v[kMax])));
     }
-    if (auto v = leer(k.min)) {
-        c.setMin(CLng(numero(*v)));
+    if (v[kMin]) {
+        c.setMin(CLng(numero(*v[kMin])));
     }
-    if (auto v = leer(k.antes); v && c.texAntes().isEmpty()) {
-        c.setTexAntes(LimpiarValor(v->toString(), false));
+    if (v[kAntes] && c.texAntes().isEmpty()) {
+        c.setTexAntes(textos.antes(*v[kAntes], limpio));
     }
-    if (auto v = leer(k.salto)) {
-        c.setSalto(CLng(numero(*v)));
+    if (v[kSalto]) {
+        c.setSalto(CLng(numero(*v[kSalto])));
     }
-    if (auto v = leer(k.despues); presenteNoVacio(v) && c.textDespues().isEmpty()) {
-        c.setTextDespues(LimpiarValor(v->toString(), false));
+    if (presenteNoVacio(v[kDespues]) && c.textDespues().isEmpty()) {
+        c.setTextDespues(textos.despues(*v[kDespues], limpio));
     }
-    if (auto v = leer(k.antesMacro); presenteNoVacio(v) && c.texAntesMacro().isEmpty()) {
-        c.setTexAntesMacro(LimpiarValor(v->toString(), false));
+    if (presenteNoVacio(v[kAntesMacro]) && c.texAntesMacro().isEmpty()) {
+        c.setTexAntesMacro(textos.antesMacro(*v[kAntesMacro], limpio));
     }
-    if (auto v = leer(k.despuesMacro); presenteNoVacio(v) && c.textDespuesMacro().isEmpty()) {
-        c.setTextDespuesMacro(LimpiarValor(v->toString(), false));
+    if (presenteNoVacio(v[kDespuesMacro]) && c.textDespuesMacro().isEmpty()) {
+        c.setTextDespuesMacro(textos.despuesMacro(*v[kDespuesMacro], limpio));
     }
-    if (auto v = leer(k.reemplazo)) {
-        c.setReemplazo(*v == u"|" ? QStringLiteral(" ") : v->toString());
+    if (v[kReemplazo]) {
+        c.setReemplazo(v[kReemplazo]->es(QLatin1StringView("|")) ? QStringLiteral(" ")
+                                                                 : textos.reemplazo(*v[kReemplazo], tal));
     }
-    if (auto v = leer(k.cifras); presenteNoVacio(v)) {
-        cifras = v;
-    }
-    if (auto v = leer(k.posX); presenteNoVacio(v)) {
-        if (const auto n = NumeroDeProyecto(*v)) {
+    if (presenteNoVacio(v[kPosX])) {
+        if (const auto n = numeroDeProyecto(*v[kPosX])) {
             c.setPosX(*n);
         }
     }
-    if (auto v = leer(k.posY); presenteNoVacio(v)) {
-        if (const auto n = NumeroDeProyecto(*v)) {
+    if (presenteNoVacio(v[kPosY])) {
+        if (const auto n = numeroDeProyecto(*v[kPosY])) {
             c.setPosY(*n);
         }
     }
-    if (auto v = leer(k.textoMacro); presenteNoVacio(v)) {
-        c.setTexMacro(v->toString());
+    if (presenteNoVacio(v[kTextoMacro])) {
+        c.setTexMacro(textos.textoMacro(*v[kTextoMacro], tal));
     }
     // The heads list shows the number with this many digits; a count that is no number stops the load there.
-    if (cifras) {
-        c.setCifras(CInt(numero(*cifras)));
+    if (presenteNoVacio(v[kCifras])) {
+        c.setCifras(CInt(numero(*v[kCifras])));
     }
 }
 
-void aplicarSeccionEspecial(const IniFile& ini, ClsCabezas& c) {
-    const ClavesCabeza& k = claves();
-    const qsizetype s = ini.posicionSeccion(nEspecial);
-    const auto leer = [&ini, s](const Nombre& clave) { return ini.vista(s, clave); };
-    if (auto v = leer(k.max)) {
-        c.setMax(CInt(numero(*v)));
+void aplicarSeccionEspecial(const FuenteProyecto& f, ClsCabezas& c) {
+    static const ClavesSeccion claves(clavesCabeza());
+    std::array<Valor, kClavesCabeza> v;
+    f.leer(f.seccion(nEspecial), claves, v);
+    if (v[kMax]) {
+        c.setMax(CInt(numero(*v[kMax])));
     }
-    if (auto v = leer(k.min)) {
-        c.setMin(CInt(numero(*v)));
+    if (v[kMin]) {
+        c.setMin(CInt(numero(*v[kMin])));
     }
-    if (auto v = leer(k.posX); presenteNoVacio(v)) {
-        if (const auto n = NumeroDeProyecto(*v)) {
+    if (presenteNoVacio(v[kPosX])) {
+        if (const auto n = numeroDeProyecto(*v[kPosX])) {
             c.setPosX(*n);
         }
     }
-    if (auto v = leer(k.posY); presenteNoVacio(v)) {
-        if (const auto n = NumeroDeProyecto(*v)) {
+    if (presenteNoVacio(v[kPosY])) {
+        if (const auto n = numeroDeProyecto(*v[kPosY])) {
             c.setPosY(*n);
         }
     }
-    if (auto v = leer(k.grados)) {
-        c.setGrados(CInt(numero(*v)));
+    if (v[kGrados]) {
+        c.setGrados(CInt(numero(*v[kGrados])));
     }
-    if (auto v = leer(k.antes); v && c.texAntes().isEmpty()) {
-        c.setTexAntes(LimpiarValor(v->toString(), false));
+    if (v[kAntes] && c.texAntes().isEmpty()) {
+        c.setTexAntes(LimpiarValor(v[kAntes]->texto(), false));
     }
-    if (auto v = leer(k.despues); v && c.textDespues().isEmpty()) {
-        c.setTextDespues(LimpiarValor(v->toString(), false));
+    if (v[kDespues] && c.textDespues().isEmpty()) {
+        c.setTextDespues(LimpiarValor(v[kDespues]->texto(), false));
     }
-    if (auto v = leer(k.especial); v && c.Especial().isEmpty()) {
-        c.setEspecial(v->toString());
+    if (v[kEspecial] && c.Especial().isEmpty()) {
+        c.setEspecial(v[kEspecial]->texto());
     }
     // The copies option chosen by max must exist (one to ten copies).
     if (c.max() < 0 || c.max() > 9) {
@@ -278,14 +360,23 @@ void aplicarSeccionEspecial(const IniFile& ini, ClsCabezas& c) {
     }
 }
 
-bool tieneEspecial(const IniFile& ini) {
-    return ini.vista(nEspecial, nNombre).value_or(QStringView()) == kNombreEspecial;
+bool tieneEspecial(const FuenteProyecto& f) {
+    const Valor v = f.valor(nEspecial, nNombre);
+    return v && v->mismoTexto(ValorProyecto(QStringView(kNombreEspecial)));
+}
+
+qsizetype seccionNumerada(const FuenteProyecto& f, int i) {
+    const TextoNumerado s(u"", i);
+    return f.seccion(Nombre(s.vista()));
 }
 
 // The Nombre of section i, read in place.
-std::optional<QStringView> nombreSeccion(const IniFile& ini, int i) {
-    const TextoNumerado s(u"", i);
-    return ini.vista(Nombre(s.vista()), nNombre);
+Valor nombreSeccion(const FuenteProyecto& f, int i) {
+    static const Nombre* const nombre[] = {&nNombre};
+    static const ClavesSeccion claves(nombre);
+    Valor v;
+    f.leer(seccionNumerada(f, i), claves, std::span<Valor>(&v, 1));
+    return v;
 }
 
 int aEntero(const QString& texto) {
@@ -305,13 +396,13 @@ bool conteoDeCampos(const QString& v) {
 // The field list asks for at most as many names as a 16-bit count holds.
 constexpr int kMaxNombresCampos = 32767;
 
-void leerCampos(const IniFile& ini, EstadoLectura& l) {
-    if (const auto contado = conteoGuardado(ini, Conteo::Cabezas, Orden::GeneralPrimero, conteoDeCampos)) {
-        l.camposPropios = int(numero(*contado));
+void leerCampos(const FuenteProyecto& f, EstadoLectura& l) {
+    if (const auto contado = conteoGuardado(f, Conteo::Cabezas, Orden::GeneralPrimero, conteoDeCampos)) {
+        l.camposPropios = int(numero(QStringView(*contado)));
     } else {
         // Without a stored count the file owns the heads it names in a row.
         int n = 0;
-        while (nombreSeccion(ini, n)) {
+        while (nombreSeccion(f, n)) {
             ++n;
         }
         l.camposPropios = n;
@@ -319,18 +410,18 @@ void leerCampos(const IniFile& ini, EstadoLectura& l) {
     const int hasta = std::min(l.camposPropios, kMaxNombresCampos);
     l.nombresCampos.reserve(hasta);
     for (int i = 0; i < hasta; ++i) {
-        const auto n = nombreSeccion(ini, i);
+        const auto n = nombreSeccion(f, i);
         if (!n) {
             break;
         }
-        l.nombresCampos.append(n->toString());
+        l.nombresCampos.append(n->texto());
     }
-    l.especial = tieneEspecial(ini);
-    l.cabezasGuardadas = conteoGuardado(ini, Conteo::Cabezas, Orden::AntiguoPrimero);
-    l.paginasGuardadas = conteoGuardado(ini, Conteo::Paginas, Orden::AntiguoPrimero);
+    l.especial = tieneEspecial(f);
+    l.cabezasGuardadas = conteoGuardado(f, Conteo::Cabezas, Orden::AntiguoPrimero);
+    l.paginasGuardadas = conteoGuardado(f, Conteo::Paginas, Orden::AntiguoPrimero);
 }
 
-TablaTextos leerFilas(const IniFile& ini, int columnas, int paginas, std::vector<int>* celdasPorFila) {
+TablaTextos leerFilas(const FuenteProyecto& f, int columnas, int paginas, std::vector<int>* celdasPorFila) {
     TablaTextos filas(paginas, columnas);
     if (columnas <= 0 || paginas <= 0) {
         return filas;
@@ -338,21 +429,19 @@ TablaTextos leerFilas(const IniFile& ini, int columnas, int paginas, std::vector
     if (celdasPorFila) {
         celdasPorFila->assign(std::size_t(paginas), 0);
     }
-    const qsizetype grid = ini.posicionSeccion(nGrid);
+    const qsizetype grid = f.seccion(nGrid);
     if (grid < 0) {
         return filas;
     }
-    std::vector<QStringView> partes;
-    for (int r = 1; r <= paginas; ++r) {
-        const TextoNumerado clave(u"fila ", r);
-        const std::optional<QStringView> valor = ini.vista(grid, Nombre(clave.vista()));
-        if (!valor || valor->isEmpty()) {
-            continue;
+    std::vector<ValorProyecto> partes;
+    f.filas(grid, paginas, [&](int r, const ValorProyecto& valor) {
+        if (valor.isEmpty()) {
+            return;
         }
         partes.clear();
         for (qsizetype inicio = 0;;) {
-            const qsizetype barra = valor->indexOf(u'\\', inicio);
-            partes.push_back(valor->sliced(inicio, (barra < 0 ? valor->size() : barra) - inicio));
+            const qsizetype barra = valor.indexOf('\\', inicio);
+            partes.push_back(valor.sliced(inicio, (barra < 0 ? valor.size() : barra) - inicio));
             if (barra < 0) {
                 break;
             }
@@ -367,14 +456,188 @@ TablaTextos leerFilas(const IniFile& ini, int columnas, int paginas, std::vector
         const qsizetype usadas = std::min<qsizetype>(cantidad, columnas);
         fila.reserve(size_t(usadas));
         for (qsizetype k = 0; k < usadas; ++k) {
-            const QStringView celda = k == columnas - 1 ? partes.back() : partes[size_t(k)];
+            const ValorProyecto& celda = k == columnas - 1 ? partes.back() : partes[size_t(k)];
             if (!celda.isEmpty()) {
-                fila.push_back(TablaTextos::Celda{int(k), celda.toString()});
+                fila.push_back(TablaTextos::Celda{int(k), celda.texto()});
             }
         }
         filas.setFila(r - 1, std::move(fila));
-    }
+    });
     return filas;
+}
+
+// Eight usual parts (a letter and the next "|") from `p`, as the loop below reads them one by one;
+// false, nothing written, when any of the eight is not one.
+template <typename C> bool ochoMarcas(const C* p, MarcaGuardada* destino) {
+    bool usuales = true;
+    for (int k = 0; k < 8; ++k) {
+        usuales &= (p[2 * k + 1] == C('|')) & (p[2 * k] != C('|'));
+    }
+    if (!usuales) {
+        return false;
+    }
+    for (int k = 0; k < 8; ++k) {
+        const C c = p[2 * k];
+        destino[k] = c == C('S') ? MarcaGuardada::Si : (c == C('N') ? MarcaGuardada::No : MarcaGuardada::Otra);
+    }
+    return true;
+}
+
+#ifdef __SSE2__
+// The file's bytes, sixteen at once: the bulk of a million marks.
+template <> bool ochoMarcas<char>(const char* p, MarcaGuardada* destino) {
+    static_assert(int(MarcaGuardada::No) == 0 && int(MarcaGuardada::Si) == 1 && int(MarcaGuardada::Otra) == 2);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i barras = _mm_cmpeq_epi8(v, _mm_set1_epi8('|'));
+    // Odd bytes all "|", even bytes none.
+    if (_mm_movemask_epi8(barras) != 0xAAAA) {
+        return false;
+    }
+    const __m128i si = _mm_cmpeq_epi8(v, _mm_set1_epi8('S'));
+    const __m128i no = _mm_cmpeq_epi8(v, _mm_set1_epi8('N'));
+    const __m128i otra = _mm_andnot_si128(_mm_or_si128(si, no), _mm_set1_epi8(2));
+    const __m128i marcas = _mm_or_si128(_mm_and_si128(si, _mm_set1_epi8(1)), otra);
+    const __m128i pares = _mm_and_si128(marcas, _mm_set1_epi16(0x00FF));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(pares, pares));
+    return true;
+}
+#endif
+
+// The marks of a check string in either form: the part after each "|" is one mark.
+template <typename C> std::vector<MarcaGuardada> marcasDe(const C* p, qsizetype n) {
+    std::vector<MarcaGuardada> marcas;
+    // What stands before the first "|" is no mark.
+    qsizetype primera = 0;
+    while (primera < n && p[primera] != C('|')) {
+        ++primera;
+    }
+    if (primera == n) {
+        return marcas;
+    }
+    // Sized once for the marks of usual parts (two characters each), grown only by empty parts, and cut
+    // to the marks found.
+    marcas.resize(std::size_t((n - primera) / 2 + 1));
+    std::size_t m = 0;
+    const auto lugar = [&marcas, &m](std::size_t cuantas) {
+        if (m + cuantas > marcas.size()) {
+            marcas.resize(std::max(m + cuantas, marcas.size() * 2));
+        }
+        return marcas.data() + m;
+    };
+    const auto marca = [](C c) {
+        return c == C('S') ? MarcaGuardada::Si : (c == C('N') ? MarcaGuardada::No : MarcaGuardada::Otra);
+    };
+    qsizetype inicio = primera + 1;
+    for (;;) {
+        while (inicio + 16 <= n && ochoMarcas(p + inicio, lugar(8))) {
+            m += 8;
+            inicio += 16;
+        }
+        // One letter and the next "|", the usual part, without a search.
+        if (inicio + 1 < n && p[inicio + 1] == C('|') && p[inicio] != C('|')) {
+            *lugar(1) = marca(p[inicio]);
+            ++m;
+            inicio += 2;
+            continue;
+        }
+        qsizetype fin = inicio;
+        while (fin < n && p[fin] != C('|')) {
+            ++fin;
+        }
+        *lugar(1) = fin - inicio == 1 ? marca(p[inicio]) : MarcaGuardada::Otra;
+        ++m;
+        if (fin >= n) {
+            marcas.resize(m);
+            return marcas;
+        }
+        inicio = fin + 1;
+    }
+}
+
+std::vector<MarcaGuardada> marcasDe(const Valor& v) {
+    if (!v) {
+        return {};
+    }
+    if (v->enBytes()) {
+        return marcasDe(v->bytes().data(), v->bytes().size());
+    }
+    return marcasDe(v->utf16().utf16(), v->utf16().size());
+}
+
+CantidadesProyecto cantidadesGuardadas(const FuenteProyecto& f) {
+    const QString uno = QStringLiteral("1");
+    return CantidadesProyecto{
+        conteoGuardado(f, Conteo::Cabezas, Orden::GeneralPrimero).value_or(uno),
+        conteoGuardado(f, Conteo::Paginas, Orden::GeneralPrimero).value_or(uno),
+    };
+}
+
+void leerCabezas(const FuenteProyecto& f, DescripcionTrabajo& trabajo) {
+    leerAjustesSerie(f, trabajo.general);
+    trabajo.cabezas.clear();
+    try {
+        const auto n = conteoGuardado(f, Conteo::Cabezas, Orden::GeneralPrimero);
+        const int cantidad = cantidadCabezas(n);
+        const bool especial = tieneEspecial(f);
+        trabajo.lectura.cabezasEsperadas = cantidad + (especial ? 1 : 0);
+        trabajo.cabezas.reserve(static_cast<std::size_t>(trabajo.lectura.cabezasEsperadas));
+        // The field list read the same Nombre keys: the heads share those texts.
+        const QStringList& nombres = trabajo.lectura.nombresCampos;
+        TextosCabezas textos;
+        for (int i = 0; i < cantidad; ++i) {
+            trabajo.cabezas.push_back(NuevaCabezaVacia());
+            aplicarSeccionCabeza(f, seccionNumerada(f, i), *trabajo.cabezas.back(),
+                                 i < nombres.size() ? &nombres[i] : nullptr, textos);
+        }
+        if (especial) {
+            trabajo.cabezas.push_back(NuevaCabezaVacia());
+            trabajo.cabezas.back()->setNombre(kNombreEspecial);
+            aplicarSeccionEspecial(f, *trabajo.cabezas.back());
+        }
+    } catch (const ErrorEjecucion& e) {
+        trabajo.lectura.errorCabezas = e;
+    }
+}
+
+DescripcionTrabajo leerTrabajo(const FuenteProyecto& f) {
+    DescripcionTrabajo t;
+    t.lectura.existe = true;
+    static const Nombre salto(u"Salto"), comentario(u"Comentario"), check(u"check"), sentido(u"Sentido"), modo(u"Modo");
+    t.general.salto = leer(f, nGeneral, salto).value_or(QString());
+    t.general.comentario = leer(f, nGeneral, comentario).value_or(QString());
+    const CantidadesProyecto cantidades = cantidadesGuardadas(f);
+    t.general.cabezas = cantidades.cabezas;
+    t.general.paginas = cantidades.paginas;
+    t.marcas = marcasDe(f.valor(nGrid, check));
+    leerCampos(f, t.lectura);
+
+    const std::optional<QString> declarado = tipoDeclarado(f);
+    t.lectura.conTipo = declarado.has_value();
+    const QString tipo = tipoNormalizado(declarado);
+    if (tipo.isEmpty()) {
+        t.lectura.danado = true;
+        return t;
+    }
+    t.tipo = tipo;
+    t.sentido = SentidoVerdadero(leer(f, nGeneral, sentido).value_or(QString()));
+    if (tipo == kTipoNumerico) {
+        t.cabezasNumericas = true;
+        const Valor m = f.valor(nGeneral, modo);
+        t.general.modoSerie = m && m->es(QLatin1StringView("Serie"));
+        leerCabezas(f, t);
+        return t;
+    }
+    t.cabezasNumericas = false;
+    // The count boxes hold at most 9999 heads and 99999 pages; a damaged count must not blow up the table.
+    const int columnas = std::clamp(aEntero(cantidades.cabezas), 0, kMaxCabezas);
+    const int paginas = std::clamp(aEntero(cantidades.paginas), 0, kMaxPaginas);
+    for (int i = 0; i < columnas; ++i) {
+        t.cabezas.push_back(NuevaCabezaVacia());
+        t.cabezas.back()->setNombre(texto(nombreSeccion(f, i)).value_or(QString()));
+    }
+    t.lectura.cabezasEsperadas = std::max(columnas, 0);
+    t.filas = leerFilas(f, columnas, paginas, &t.lectura.celdasPorFila);
+    return t;
 }
 
 } // namespace
@@ -457,92 +720,41 @@ ClaseArchivoProyecto ClasificarArchivoProyecto(const DescripcionTrabajo& trabajo
 }
 
 std::vector<MarcaGuardada> MarcasGuardadas(QStringView check) {
-    std::vector<MarcaGuardada> marcas;
-    // What stands before the first "|" is no mark.
-    const qsizetype primera = check.indexOf(u'|');
-    if (primera < 0) {
-        return marcas;
-    }
-    marcas.reserve(std::size_t((check.size() - primera) / 2 + 1));
-    const char16_t* p = check.utf16();
-    const qsizetype n = check.size();
-    const auto marca = [](char16_t c) {
-        return c == u'S' ? MarcaGuardada::Si : (c == u'N' ? MarcaGuardada::No : MarcaGuardada::Otra);
-    };
-    qsizetype inicio = primera + 1;
-    for (;;) {
-        // One letter and the next "|", the usual part, without a search.
-        if (inicio + 1 < n && p[inicio + 1] == u'|' && p[inicio] != u'|') {
-            marcas.push_back(marca(p[inicio]));
-            inicio += 2;
-            continue;
-        }
-        qsizetype fin = inicio;
-        while (fin < n && p[fin] != u'|') {
-            ++fin;
-        }
-        marcas.push_back(fin - inicio == 1 ? marca(p[inicio]) : MarcaGuardada::Otra);
-        if (fin >= n) {
-            return marcas;
-        }
-        inicio = fin + 1;
-    }
+    return marcasDe(check.utf16(), check.size());
 }
 
 CantidadesProyecto LeerCantidadesProyecto(const IniFile& ini) {
-    const QString uno = QStringLiteral("1");
-    return CantidadesProyecto{
-        conteoGuardado(ini, Conteo::Cabezas, Orden::GeneralPrimero).value_or(uno),
-        conteoGuardado(ini, Conteo::Paginas, Orden::GeneralPrimero).value_or(uno),
-    };
+    return cantidadesGuardadas(FuenteIniFile(ini));
 }
 
 std::optional<QStringList> LeerNombresCampos(const IniFile& ini, int cantidad) {
+    const FuenteIniFile f(ini);
     QStringList nombres;
     for (int i = 0; i < cantidad; ++i) {
-        const auto n = nombreSeccion(ini, i);
+        const auto n = nombreSeccion(f, i);
         if (!n) {
             return std::nullopt;
         }
-        nombres.append(n->toString());
+        nombres.append(n->texto());
     }
-    if (tieneEspecial(ini)) {
+    if (tieneEspecial(f)) {
         nombres.append(kNombreEspecial);
     }
     return nombres;
 }
 
 TablaTextos LeerFilasTabla(const IniFile& ini, int columnas, int paginas) {
-    return leerFilas(ini, columnas, paginas, nullptr);
+    return leerFilas(FuenteIniFile(ini), columnas, paginas, nullptr);
 }
 
 void LeerCabezasProyecto(const IniFile& ini, DescripcionTrabajo& trabajo) {
-    leerAjustesSerie(ini, trabajo.general);
-    trabajo.cabezas.clear();
-    try {
-        const auto n = conteoGuardado(ini, Conteo::Cabezas, Orden::GeneralPrimero);
-        const int cantidad = cantidadCabezas(n);
-        const bool especial = tieneEspecial(ini);
-        trabajo.lectura.cabezasEsperadas = cantidad + (especial ? 1 : 0);
-        trabajo.cabezas.reserve(static_cast<std::size_t>(trabajo.lectura.cabezasEsperadas));
-        for (int i = 0; i < cantidad; ++i) {
-            trabajo.cabezas.push_back(NuevaCabezaVacia());
-            const TextoNumerado s(u"", i);
-            aplicarSeccionCabeza(ini, ini.posicionSeccion(Nombre(s.vista())), *trabajo.cabezas.back());
-        }
-        if (especial) {
-            trabajo.cabezas.push_back(NuevaCabezaVacia());
-            trabajo.cabezas.back()->setNombre(kNombreEspecial);
-            aplicarSeccionEspecial(ini, *trabajo.cabezas.back());
-        }
-    } catch (const ErrorEjecucion& e) {
-        trabajo.lectura.errorCabezas = e;
-    }
+    leerCabezas(FuenteIniFile(ini), trabajo);
 }
 
 DescripcionTrabajo LeerArchivoProyecto(const QString& ruta) {
-    IniFile ini(ruta);
-    if (ruta.isEmpty() || !QFileInfo(ruta).isFile() || !ini.cargar()) {
+    // The file's bytes are read in place: only the values the job keeps are decoded.
+    IniEnBytes archivo;
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile() || !archivo.cargar(ruta)) {
         DescripcionTrabajo t;
         t.general.salto.clear();
         t.general.comentario.clear();
@@ -550,48 +762,13 @@ DescripcionTrabajo LeerArchivoProyecto(const QString& ruta) {
         t.lectura.existe = false;
         return t;
     }
-    DescripcionTrabajo t = LeerArchivoProyecto(ini);
+    DescripcionTrabajo t = leerTrabajo(archivo);
     t.lectura.ruta = ruta;
     return t;
 }
 
 DescripcionTrabajo LeerArchivoProyecto(const IniFile& ini) {
-    DescripcionTrabajo t;
+    DescripcionTrabajo t = leerTrabajo(FuenteIniFile(ini));
     t.lectura.ruta = ini.ruta();
-    t.lectura.existe = true;
-    static const Nombre salto(u"Salto"), comentario(u"Comentario"), check(u"check"), sentido(u"Sentido"), modo(u"Modo");
-    t.general.salto = leer(ini, nGeneral, salto).value_or(QString());
-    t.general.comentario = leer(ini, nGeneral, comentario).value_or(QString());
-    const CantidadesProyecto cantidades = LeerCantidadesProyecto(ini);
-    t.general.cabezas = cantidades.cabezas;
-    t.general.paginas = cantidades.paginas;
-    t.marcas = MarcasGuardadas(ini.vista(nGrid, check).value_or(QStringView()));
-    leerCampos(ini, t.lectura);
-
-    const std::optional<QString> declarado = tipoDeclarado(ini);
-    t.lectura.conTipo = declarado.has_value();
-    const QString tipo = tipoNormalizado(declarado);
-    if (tipo.isEmpty()) {
-        t.lectura.danado = true;
-        return t;
-    }
-    t.tipo = tipo;
-    t.sentido = SentidoVerdadero(leer(ini, nGeneral, sentido).value_or(QString()));
-    if (tipo == kTipoNumerico) {
-        t.cabezasNumericas = true;
-        t.general.modoSerie = ini.vista(nGeneral, modo).value_or(QStringView()) == u"Serie";
-        LeerCabezasProyecto(ini, t);
-        return t;
-    }
-    t.cabezasNumericas = false;
-    // The count boxes hold at most 9999 heads and 99999 pages; a damaged count must not blow up the table.
-    const int columnas = std::clamp(aEntero(cantidades.cabezas), 0, kMaxCabezas);
-    const int paginas = std::clamp(aEntero(cantidades.paginas), 0, kMaxPaginas);
-    for (int i = 0; i < columnas; ++i) {
-        t.cabezas.push_back(NuevaCabezaVacia());
-        t.cabezas.back()->setNombre(nombreSeccion(ini, i).value_or(QStringView()).toString());
-    }
-    t.lectura.cabezasEsperadas = std::max(columnas, 0);
-    t.filas = leerFilas(ini, columnas, paginas, &t.lectura.celdasPorFila);
     return t;
 }

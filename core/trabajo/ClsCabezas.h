@@ -71,6 +71,8 @@ public:
     const QString& Especial() const { return m_Especial; }
     void setEspecial(const QString& v) { m_Especial = v; }
 
+    bool operator==(const ClsCabezas&) const = default;
+
     // Sets every value from the factory's arguments; only NuevaCabeza calls it.
     void Inicializar(int32_t min, int32_t max, const QString& texAntes, const QString& textDespues,
                      const QString& texAntesMacro, const QString& textDespuesMacro, const QString& texMacro,

@@ -14,11 +14,11 @@ CabezaPtr NuevaCabeza(const void* /*objeto*/, const int32_t& min, const int32_t&
 }
 
 CabezaPtr NuevaCabezaVacia() {
-    const int32_t cero = 0;
-    const uint8_t ceroByte = 0;
-    const float ceroReal = 0;
-    const bool no = false;
-    const QString vacio;
-    return NuevaCabeza(nullptr, cero, cero, vacio, vacio, vacio, vacio, vacio, cero, cero, ceroByte, vacio, vacio,
-                       vacio, cero, ceroReal, vacio, cero, cero, no, no, vacio, cero);
+    // What NuevaCabeza makes from zeros and empty texts, set straight on a new head: a reader makes
+    // thousands of these.
+    auto cabeza = std::make_shared<ClsCabezas>();
+    cabeza->setReemplazo(QStringLiteral("0"));
+    cabeza->setCifras(4);
+    cabeza->setImprimible(false);
+    return cabeza;
 }

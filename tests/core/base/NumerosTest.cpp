@@ -2,8 +2,10 @@
 #include "core/base/ErrorEjecucion.h"
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,6 +35,21 @@ TEST(Numeros, HalvesRoundToEven) {
         EXPECT_EQ(CInt(v), e) << v;
         EXPECT_EQ(CLng(v), e) << v;
     }
+}
+
+TEST(Numeros, RoundingIsToEvenWhateverTheProcessRoundingMode) {
+    // Whole numbers skip the rounding; halves and whole numbers alike must not follow the process's mode.
+    const int antes = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    const std::pair<double, int> casos[] = {{2.5, 2}, {-2.5, -2}, {7.0, 7}, {-7.0, -7}, {-0.0, 0}, {32767.0, 32767}};
+    for (auto [v, e] : casos) {
+        EXPECT_EQ(CInt(v), e) << v;
+        EXPECT_EQ(CLng(v), e) << v;
+    }
+    EXPECT_EQ(numeroError([] { CInt(32768.0); }), 6);
+    EXPECT_EQ(numeroError([] { CLng(std::numeric_limits<double>::infinity()); }), 6);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    std::fesetround(antes);
 }
 
 TEST(Numeros, OutOfRangeIsOverflow) {

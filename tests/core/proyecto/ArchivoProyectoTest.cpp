@@ -152,6 +152,18 @@ TEST_F(ArchivoProyecto, WrittenBytesAreThoseOfTheFileBuiltInMemory) {
     // Marks long enough to go in pieces, with a character outside the basic plane on a piece's edge.
     t.check = QString((1 << 20) - 1, u'S') + QStringLiteral("\U0001F600|N\r\n|S");
     comparar(t, "odd values");
+    // Positions repeated, changed and signed from head to head (the writer keeps the last one's text),
+    // and short values with a character beyond ASCII past their first letters.
+    for (const double x : {12.5, 12.5, -12.5, 0.1 + 0.2, 1e-5, 0.0, -0.0, 1e300, 3.0}) {
+        CabezaPtr c = NuevaCabezaVacia();
+        c->setNombre(QStringLiteral("posición %1").arg(t.cabezas.size()));
+        c->setPosX(x);
+        c->setPosY(-x);
+        c->setTexMacro(QString(31, u'm') + QChar(0x20AC));
+        c->setTexAntes(QString(30, u'a') + QStringLiteral("Ñ"));
+        t.cabezas.insert(t.cabezas.end() - 1, c);
+    }
+    comparar(t, "positions from head to head");
     t.cabezas.push_back(t.cabezas.back()); // a second copies head rewrites the first one's keys
     comparar(t, "two copies heads");
     t.cabezas.insert(t.cabezas.begin() + 1, CabezaPtr());

@@ -57,3 +57,15 @@ TEST(ClsCabezas, StoresValuesUnchecked) {
     EXPECT_EQ(c->cifras(), -7);
     EXPECT_EQ(c->salto(), -3);
 }
+
+TEST(NuevaCabeza, EmptyHeadIsTheHeadMadeFromZerosAndEmptyTexts) {
+    const int32_t cero = 0;
+    const uint8_t ceroByte = 0;
+    const float ceroReal = 0;
+    const bool no = false;
+    const QString vacio;
+    const CabezaPtr hecha = NuevaCabeza(nullptr, cero, cero, vacio, vacio, vacio, vacio, vacio, cero, cero, ceroByte,
+                                        vacio, vacio, vacio, cero, ceroReal, vacio, cero, cero, no, no, vacio, cero);
+    EXPECT_EQ(*NuevaCabezaVacia(), *hecha);
+    EXPECT_TRUE(NuevaCabezaVacia()->nombre().isNull());
+}

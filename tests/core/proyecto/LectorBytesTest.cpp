@@ -1,0 +1,250 @@
+// The reader takes a file's bytes in place; what it gives must be what the INI layer's reading of the
+// same file gives, value for value.
+#include "core/base/IndicePlegado.h"
+#include "core/base/IniFile.h"
+#include "core/base/Numeros.h"
+#include "core/base/Windows1252.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/proyecto/IniEnBytes.h"
+#include "core/proyecto/LectorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
+#include "support/CarpetaTemporal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LectorBytes : public ::testing::Test {
+protected:
+    void SetUp() override { setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    void TearDown() override { restaurarLocaleNumeros(); }
+    CarpetaTemporal dir;
+};
+
+// Every head value the job keeps, whether the file writes it or not.
+QString cabezaEnTexto(const ClsCabezas& c) {
+    return QStringList{c.nombre(),
+                       c.nombre().isNull() ? QStringLiteral("null") : QStringLiteral("set"),
+                       QString::number(c.min()),
+                       QString::number(c.max()),
+                       QString::number(c.Grados()),
+                       QString::number(c.salto()),
+                       QString::number(c.cifras()),
+                       QString::number(c.posX(), 'g', 17),
+                       QString::number(c.posY(), 'g', 17),
+                       c.texAntes(),
+                       c.textDespues(),
+                       c.texAntesMacro(),
+                       c.textDespuesMacro(),
+                       c.texMacro(),
+                       c.reemplazo(),
+                       c.Especial()}
+        .join(u'\x1F');
+}
+
+void esperarIguales(const DescripcionTrabajo& rapido, const DescripcionTrabajo& llano, const QString& caso) {
+    EXPECT_EQ(rapido.tipo, llano.tipo) << caso.toStdString();
+    EXPECT_EQ(rapido.cabezasNumericas, llano.cabezasNumericas) << caso.toStdString();
+    EXPECT_EQ(rapido.sentido, llano.sentido) << caso.toStdString();
+    // The general settings and heads as the writer keeps them.
+    EXPECT_EQ(ConstruirArchivoProyecto(rapido).texto(), ConstruirArchivoProyecto(llano).texto()) << caso.toStdString();
+    const AjustesGenerales& a = rapido.general;
+    const AjustesGenerales& b = llano.general;
+    EXPECT_EQ(a.cifrasPrimera, b.cifrasPrimera) << caso.toStdString();
+    EXPECT_EQ(a.comentario.isNull(), b.comentario.isNull()) << caso.toStdString();
+    ASSERT_EQ(rapido.cabezas.size(), llano.cabezas.size()) << caso.toStdString();
+    for (size_t i = 0; i < rapido.cabezas.size(); ++i) {
+        EXPECT_EQ(cabezaEnTexto(*rapido.cabezas[i]), cabezaEnTexto(*llano.cabezas[i]))
+            << caso.toStdString() << " " << i;
+    }
+    EXPECT_EQ(rapido.filas, llano.filas) << caso.toStdString();
+    EXPECT_EQ(rapido.marcas, llano.marcas) << caso.toStdString();
+    const EstadoLectura& l = rapido.lectura;
+    const EstadoLectura& m = llano.lectura;
+    EXPECT_EQ(l.existe, m.existe) << caso.toStdString();
+    EXPECT_EQ(l.conTipo, m.conTipo) << caso.toStdString();
+    EXPECT_EQ(l.danado, m.danado) << caso.toStdString();
+    EXPECT_EQ(l.errorCabezas.has_value(), m.errorCabezas.has_value()) << caso.toStdString();
+    if (l.errorCabezas && m.errorCabezas) {
+        EXPECT_EQ(l.errorCabezas->numero(), m.errorCabezas->numero()) << caso.toStdString();
+    }
+    EXPECT_EQ(l.cabezasEsperadas, m.cabezasEsperadas) << caso.toStdString();
+    EXPECT_EQ(l.camposPropios, m.camposPropios) << caso.toStdString();
+    EXPECT_EQ(l.nombresCampos, m.nombresCampos) << caso.toStdString();
+    EXPECT_EQ(l.especial, m.especial) << caso.toStdString();
+    EXPECT_EQ(l.cabezasGuardadas, m.cabezasGuardadas) << caso.toStdString();
+    EXPECT_EQ(l.paginasGuardadas, m.paginasGuardadas) << caso.toStdString();
+    EXPECT_EQ(l.celdasPorFila, m.celdasPorFila) << caso.toStdString();
+}
+
+// Reads the file both ways and compares.
+void compararLecturas(const QString& ruta, const QString& caso) {
+    IniFile ini(ruta);
+    ASSERT_TRUE(ini.cargar()) << caso.toStdString();
+    esperarIguales(LeerArchivoProyecto(ruta), LeerArchivoProyecto(ini), caso);
+}
+
+} // namespace
+
+TEST_F(LectorBytes, GoldenFilesReadAsTheIniLayerReadsThem) {
+    // (limites.wqz announces a table of a billion cells the writer would spell out; a case below stands for it)
+    for (const char* f : {"proyectos/numerico.vqz", "proyectos/antiguo.vqz", "proyectos/texto.wqz"}) {
+        compararLecturas(rutaDatosPrueba(QString::fromLatin1(f)), QString::fromLatin1(f));
+    }
+}
+
+TEST_F(LectorBytes, OddFilesReadAsTheIniLayerReadsThem) {
+    // Each case is a whole file in Windows-1252 bytes.
+    const QByteArray casos[] = {
+        // letter case, blanks, quotes, comments, lines before any section, LF-only and CR-only ends
+        "junk=1\r\n[ general ]\r\n  TIPO = numerico \r\n;Cabezas=9\r\ncabezas=\"2\"\r\nPaginas='4'\r\n"
+        "[0]\r\nnombre=a\r\nMAX=5\r\nmax=7\r\nPosX= 12,5 \r\nAntes=N\xBA|x\r\nReemplazo=|\r\n"
+        "[1]\nNombre= b \nMin=3\nPosY=-3.25\nTextoMacro=  \nCifras=\nDespues Macro=q\n",
+        // duplicate sections (the first wins), a header without "]", a number with a leading zero
+        "[General]\r\nTipo=Numerico\r\nCabezas=3\r\n[0]\r\nNombre=uno\r\n[0]\r\nNombre=otro\r\nMax=9\r\n"
+        "[01]\r\nNombre=cero-uno\r\n[1\r\nNombre=sin cierre\r\n[ 2 ]\r\nNombre=dos\r\nGrados=45\r\n",
+        // accented keys and section names folded ("Macro OPCI\xD3N"), characters of the 0x80 row
+        "[General]\r\nTipo=Numerico\r\nMacro OPCI\xD3N=1\r\nmacro posici\xF3n x=3,5\r\nCabezas=1\r\n"
+        "[\xC1rbol]\r\nx=1\r\n[0]\r\nNombre=\x80\x81\x8D\x9F\xFF\r\nAntes=\x93q\x94\r\n",
+        // a value that stops the heads, the copies head
+        "[General]\r\nTipo=Numerico\r\nCabezas=2\r\n[0]\r\nNombre=a\r\nGrados=x\r\n[ESPECIAL]\r\n"
+        "Nombre=<ESPECIAL>\r\nMax=3\r\nEspecial=|A|B\r\n",
+        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[especial]\r\nnombre=<ESPECIAL>\r\nMax=12\r\n",
+        // no count: the named run gives it; the older section's counts
+        "[Num]\r\nTipo=numerico\r\nupCabezas=2\r\nupPag=7\r\n[0]\r\nNombre=a\r\n[1]\r\nNombre=b\r\n[2]\r\nNombre=c\r\n",
+        "[General]\r\nTipo=Bogus\r\n[0]\r\nNombre=a\r\n",
+        "[General]\r\nComentario=\r\nSalto=2\r\n",
+        "",
+        // text kind: rows by number in any case, duplicates, leading zeros, out of range, surplus cells
+        "[General]\r\nTipo=Texto\r\nCabezas=3\r\nPaginas=5\r\n[0]\r\nNombre=c0\r\n[Grid]\r\nfila 1=a\\b\\c\r\n"
+        "FILA 2=x\r\nfila 2=dup\r\nfila 03=cero\r\nfila 3=\\\\z\r\nfila 5=1\\2\\3\\4\\5\r\nfila 6=fuera\r\n"
+        "fila  4=dos blancos\r\nfila 0=cero\r\ncheck=|S||N|x|S\r\n",
+        "[General]\r\nTipo=Texto\r\nCabezas=2\r\nPaginas=99999\r\n[Grid]\r\nfila 99999='q\\r'\r\nfila 100000=no\r\n",
+        "[General]\r\nTipo=Texto\r\nCabezas=x\r\nPaginas=-3\r\n[Grid]\r\nfila 1=a\r\n",
+    };
+    int n = 0;
+    for (const QByteArray& bytes : casos) {
+        const QString caso = QStringLiteral("case %1").arg(n++);
+        compararLecturas(dir.escribir(caso + QStringLiteral(".vqz"), bytes), caso);
+    }
+}
+
+TEST_F(LectorBytes, NumbersReadAsTheIniLayerReadsThemInEveryLocale) {
+    // Whole numbers are read from the bytes without the locale where it takes them as they are.
+    const QByteArray archivo = "[General]\r\nTipo=Numerico\r\nCabezas=9\r\n"
+                               "[0]\r\nNombre=a\r\nMax=-0\r\nMin=0012\r\nsalto=-7\r\nCifras=3\r\n"
+                               "[1]\r\nNombre=b\r\nMax=2147483647\r\nMin=-2147483648\r\nGrados=-32768\r\n"
+                               "[2]\r\nNombre=c\r\nMax=1.000\r\nMin=1,5\r\nsalto=+4\r\n"
+                               "[3]\r\nNombre=d\r\nMax=999999999999999\r\n"
+                               "[4]\r\nNombre=e\r\nMax=1234567890123456\r\n"
+                               "[5]\r\nNombre=f\r\nMin=-\r\n"
+                               "[6]\r\nNombre=g\r\nGrados=32768\r\n"
+                               "[7]\r\nNombre=h\r\nMax=\xD9\xA3\r\n"
+                               "[8]\r\nNombre=i\r\nCifras=2,5\r\n";
+    const QString ruta = dir.escribir(QStringLiteral("numeros.vqz"), archivo);
+    for (const QLocale& l : {QLocale(QLocale::Spanish, QLocale::Spain), QLocale::c(), QLocale(QLocale::English),
+                             QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian),
+                             QLocale(QLocale::German, QLocale::Switzerland)}) {
+        setLocaleNumeros(l);
+        compararLecturas(ruta, l.name());
+    }
+    // Each value of the file alone, so one that stops the heads hides none after it.
+    for (const QByteArray& valor : {QByteArray("-0"), QByteArray("0012"), QByteArray("-2147483648"),
+                                    QByteArray("1.000"), QByteArray("+4"), QByteArray("-"), QByteArray("12a")}) {
+        const QString una = dir.escribir(QStringLiteral("uno.vqz"), "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n"
+                                                                    "[0]\r\nNombre=a\r\nMin=" +
+                                                                        valor + "\r\n");
+        compararLecturas(una, QString::fromLatin1(valor));
+    }
+}
+
+TEST_F(LectorBytes, MarksReadAsTheTextReadsThem) {
+    // Long enough for the blocks of sixteen bytes, with an odd part at every place of a block.
+    const QString usual = QStringLiteral("|S|N|N|S|S|S|N|S|N|N|S|S|S|N|S|N|N|S|S|S|N|S");
+    for (const QString& raro : {QStringLiteral("||"), QStringLiteral("|SS|"), QStringLiteral("|x|"),
+                                QStringLiteral("|\u00C9|"), QStringLiteral("|S")}) {
+        for (int pos = 0; pos <= usual.size(); ++pos) {
+            const QString check = QStringLiteral("antes") + usual.left(pos) + raro + usual.mid(pos);
+            const QString ruta =
+                dir.escribir(QStringLiteral("m.vqz"),
+                             "[General]\r\nTipo=Texto\r\n[Grid]\r\ncheck=" + codificarWindows1252(check) + "\r\n");
+            // The plain reading: the part after each "|" past the first is one mark.
+            const QStringList partes = check.mid(check.indexOf(u'|') + 1).split(u'|');
+            std::vector<MarcaGuardada> esperadas;
+            for (const QString& p : partes) {
+                esperadas.push_back(p == u"S"   ? MarcaGuardada::Si
+                                    : p == u"N" ? MarcaGuardada::No
+                                                : MarcaGuardada::Otra);
+            }
+            ASSERT_EQ(LeerArchivoProyecto(ruta).marcas, esperadas) << check.toStdString();
+            ASSERT_EQ(MarcasGuardadas(check), esperadas) << check.toStdString();
+        }
+    }
+}
+
+TEST_F(LectorBytes, KeysCompareAsTheIniLayerComparesNames) {
+    // Every byte as a one-letter key against names of one letter, and longer keys with accents.
+    const QString nombres[] = {QStringLiteral("a"),      QStringLiteral("A"),      QStringLiteral("\u00F3"),
+                               QStringLiteral("\u00D3"), QStringLiteral("\u0161"), QStringLiteral("\u0178"),
+                               QStringLiteral("\u00FF"), QStringLiteral("\u03BC"), QStringLiteral("k"),
+                               QStringLiteral("\u212A"), QStringLiteral("s"),      QStringLiteral("@")};
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray clave(1, char(b));
+        const QString decodificada = decodificarWindows1252(clave);
+        for (const QString& nombre : nombres) {
+            EXPECT_EQ(ClavePlegadaIgual(clave, nombre), IgualesPlegados(decodificada, nombre)) << b;
+        }
+        // Only ASCII letters fold to ASCII: a byte beyond it never matches an ASCII name.
+        if (b >= 0x80) {
+            EXPECT_FALSE(ClavePlegadaIgual(clave, QStringLiteral("a")));
+        }
+    }
+    const std::pair<const char*, QString> largas[] = {
+        {"Macro OPCI\xD3N", QStringLiteral("Macro Opci\u00F3n")},
+        {"MACRO OPCION", QStringLiteral("Macro Opci\u00F3n")},
+        {"fila 12", QStringLiteral("FILA 12")},
+        {"fila 12", QStringLiteral("fila 13")},
+        {"Nombre", QStringLiteral("Nombr")},
+        {"[x]", QStringLiteral("{X}")},
+    };
+    for (const auto& [clave, nombre] : largas) {
+        EXPECT_EQ(ClavePlegadaIgual(QByteArrayView(clave), nombre),
+                  IgualesPlegados(decodificarWindows1252(QByteArray(clave)), nombre))
+            << clave;
+    }
+}
+
+TEST_F(LectorBytes, KeysComparedAWordAtATimeAsLetterByLetter) {
+    using Nombre = IniFile::Nombre;
+    const Nombre nombres[] = {Nombre(u"Max"),
+                              Nombre(u"a@[z0 _"),
+                              Nombre(u"Despues Macro"),
+                              Nombre(u"Macro Incremento"),
+                              Nombre(u"Macro Incremento X"),
+                              Nombre(u"Macro Opci\u00F3n")};
+    const Nombre* punteros[std::size(nombres)];
+    for (size_t k = 0; k < std::size(nombres); ++k) {
+        punteros[k] = &nombres[k];
+    }
+    const ClavesSeccion claves(punteros);
+    for (size_t k = 0; k < std::size(nombres); ++k) {
+        const QByteArray base = codificarWindows1252(nombres[k].texto);
+        EXPECT_EQ(claves.deLargo(base.size()) & (1u << k), 1u << k);
+        // Every byte at every place, the key followed by the rest of a line as in a file.
+        for (qsizetype i = 0; i < base.size(); ++i) {
+            for (int b = 0; b < 256; ++b) {
+                QByteArray clave = base;
+                clave[i] = char(b);
+                const QByteArray linea = clave + "=valor de relleno";
+                const bool esperado = ClavePlegadaIgual(clave, nombres[k].texto);
+                ASSERT_EQ(esperado, IgualesPlegados(decodificarWindows1252(clave), nombres[k].texto)) << k << " " << i;
+                if (const std::optional<bool> igual = claves.igualEnPalabras(k, linea.constData())) {
+                    ASSERT_EQ(*igual, esperado) << k << " " << i << " " << b;
+                }
+            }
+        }
+        // Plain ASCII names of up to sixteen letters go by words; the others letter by letter.
+        const bool palabras = base.size() <= 16 && !base.contains('\xF3');
+        EXPECT_EQ(claves.igualEnPalabras(k, (base + QByteArray(16, ' ')).constData()).has_value(), palabras) << k;
+    }
+}
