@@ -5,6 +5,7 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Numeros.h"
 #include "core/proyecto/LectorProyecto.h"
+#include "core/proyecto/NumerosProyecto.h"
 
 #include <QLocale>
 #include <cstring>

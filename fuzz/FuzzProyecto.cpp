@@ -4,6 +4,7 @@
 #include "core/base/IniFile.h"
 #include "core/base/Numeros.h"
 #include "core/proyecto/LectorProyecto.h"
+#include "core/proyecto/NumerosProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 
 #include <algorithm>

@@ -6,6 +6,8 @@
 #include "core/base/Utilidades.h"
 #include "core/proyecto/FuenteProyecto.h"
 #include "core/proyecto/IniEnBytes.h"
+#include "core/proyecto/MarcasProyecto.h"
+#include "core/proyecto/NumerosProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "core/trabajo/TablaTextos.h"
@@ -14,11 +16,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <charconv>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -40,50 +37,6 @@ std::optional<QString> texto(const Valor& v) {
 
 std::optional<QString> leer(const FuenteProyecto& f, const Nombre& seccion, const Nombre& clave) {
     return texto(f.valor(seccion, clave));
-}
-
-// CDbl without a copy of the text: Type mismatch when it is no number.
-double numero(QStringView v) {
-    const std::optional<double> n = LeerNumero(v);
-    if (!n) {
-        throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
-    }
-    return *n;
-}
-
-// "-" and up to 15 ASCII digits straight from the file's bytes, read as LeerNumero reads them where
-// the locale takes such text as it is; nothing for any other value.
-std::optional<double> enteroPlano(const ValorProyecto& v) {
-    if (!v.enBytes() || !EnterosAsciiPropios()) {
-        return std::nullopt;
-    }
-    const QByteArrayView b = v.bytes();
-    const bool negativo = !b.isEmpty() && b.front() == '-';
-    const qsizetype digitos = b.size() - (negativo ? 1 : 0);
-    if (digitos < 1 || digitos > 15) {
-        return std::nullopt;
-    }
-    int64_t n = 0;
-    for (qsizetype i = negativo ? 1 : 0; i < b.size(); ++i) {
-        if (b[i] < '0' || b[i] > '9') {
-            return std::nullopt;
-        }
-        n = n * 10 + (b[i] - '0');
-    }
-    return negativo ? -double(n) : double(n);
-}
-
-double numero(const ValorProyecto& v) {
-    if (const std::optional<double> n = enteroPlano(v)) {
-        return *n;
-    }
-    const ValorProyecto::Utf16 u(v);
-    return numero(u.vista());
-}
-
-std::optional<double> numeroDeProyecto(const ValorProyecto& v) {
-    const ValorProyecto::Utf16 u(v);
-    return NumeroDeProyecto(u.vista());
 }
 
 bool esNumero(QStringView v) {
@@ -155,7 +108,7 @@ int cantidadCabezas(const std::optional<QString>& v) {
     if (!v) {
         throw ErrorEjecucion(ErrorEjecucion::TiposNoCoinciden);
     }
-    return CLng(std::clamp(numero(QStringView(*v)), 0.0, double(kMaxCabezas)));
+    return CLng(std::clamp(NumeroLeido(QStringView(*v)), 0.0, double(kMaxCabezas)));
 }
 
 QString tipoNormalizado(const std::optional<QString>& tipo) {
@@ -191,7 +144,7 @@ void leerAjustesSerie(const FuenteProyecto& f, AjustesGenerales& g) {
     if (!op || !esNumero(*op)) {
         g.macroOpcion = 2;
     } else if (enteroEnIntervalo(op, 0, 2)) {
-        const double n = numero(QStringView(*op));
+        const double n = NumeroLeido(QStringView(*op));
         g.macroOpcion = n == 0 ? 0 : (n == 1 ? 1 : 2);
     }
     g.macroPosX = siNumerico(texto(v[6]));
@@ -276,19 +229,19 @@ void aplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, c
         c.setNombre(nombre ? *nombre : v[kNombre]->texto());
     }
     if (v[kGrados]) {
-        c.setGrados(CInt(numero(*v[kGrados])));
+        c.setGrados(CInt(NumeroLeido(*v[kGrados])));
     }
     if (v[kMax]) {
-        c.setMax(CLng(numero(*v[kMax])));
+        c.setMax(CLng(NumeroLeido(*v[kMax])));
     }
     if (v[kMin]) {
-        c.setMin(CLng(numero(*v[kMin])));
+        c.setMin(CLng(NumeroLeido(*v[kMin])));
     }
     if (v[kAntes] && c.texAntes().isEmpty()) {
         c.setTexAntes(textos.antes(*v[kAntes], limpio));
     }
     if (v[kSalto]) {
-        c.setSalto(CLng(numero(*v[kSalto])));
+        c.setSalto(CLng(NumeroLeido(*v[kSalto])));
     }
     if (presenteNoVacio(v[kDespues]) && c.textDespues().isEmpty()) {
         c.setTextDespues(textos.despues(*v[kDespues], limpio));
@@ -304,12 +257,12 @@ void aplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, c
                                                                  : textos.reemplazo(*v[kReemplazo], tal));
     }
     if (presenteNoVacio(v[kPosX])) {
-        if (const auto n = numeroDeProyecto(*v[kPosX])) {
+        if (const auto n = NumeroDeProyecto(*v[kPosX])) {
             c.setPosX(*n);
         }
     }
     if (presenteNoVacio(v[kPosY])) {
-        if (const auto n = numeroDeProyecto(*v[kPosY])) {
+        if (const auto n = NumeroDeProyecto(*v[kPosY])) {
             c.setPosY(*n);
         }
     }
@@ -318,7 +271,7 @@ void aplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, c
     }
     // The heads list shows the number with this many digits; a count that is no number stops the load there.
     if (presenteNoVacio(v[kCifras])) {
-        c.setCifras(CInt(numero(*v[kCifras])));
+        c.setCifras(CInt(NumeroLeido(*v[kCifras])));
     }
 }
 
@@ -327,23 +280,23 @@ void aplicarSeccionEspecial(const FuenteProyecto& f, ClsCabezas& c) {
     std::array<Valor, kClavesCabeza> v;
     f.leer(f.seccion(nEspecial), claves, v);
     if (v[kMax]) {
-        c.setMax(CInt(numero(*v[kMax])));
+        c.setMax(CInt(NumeroLeido(*v[kMax])));
     }
     if (v[kMin]) {
-        c.setMin(CInt(numero(*v[kMin])));
+        c.setMin(CInt(NumeroLeido(*v[kMin])));
     }
     if (presenteNoVacio(v[kPosX])) {
-        if (const auto n = numeroDeProyecto(*v[kPosX])) {
+        if (const auto n = NumeroDeProyecto(*v[kPosX])) {
             c.setPosX(*n);
         }
     }
     if (presenteNoVacio(v[kPosY])) {
-        if (const auto n = numeroDeProyecto(*v[kPosY])) {
+        if (const auto n = NumeroDeProyecto(*v[kPosY])) {
             c.setPosY(*n);
         }
     }
     if (v[kGrados]) {
-        c.setGrados(CInt(numero(*v[kGrados])));
+        c.setGrados(CInt(NumeroLeido(*v[kGrados])));
     }
     if (v[kAntes] && c.texAntes().isEmpty()) {
         c.setTexAntes(LimpiarValor(v[kAntes]->texto(), false));
@@ -398,7 +351,7 @@ constexpr int kMaxNombresCampos = 32767;
 
 void leerCampos(const FuenteProyecto& f, EstadoLectura& l) {
     if (const auto contado = conteoGuardado(f, Conteo::Cabezas, Orden::GeneralPrimero, conteoDeCampos)) {
-        l.camposPropios = int(numero(QStringView(*contado)));
+        l.camposPropios = int(NumeroLeido(QStringView(*contado)));
     } else {
         // Without a stored count the file owns the heads it names in a row.
         int n = 0;
@@ -466,102 +419,14 @@ TablaTextos leerFilas(const FuenteProyecto& f, int columnas, int paginas, std::v
     return filas;
 }
 
-// Eight usual parts (a letter and the next "|") from `p`, as the loop below reads them one by one;
-// false, nothing written, when any of the eight is not one.
-template <typename C> bool ochoMarcas(const C* p, MarcaGuardada* destino) {
-    bool usuales = true;
-    for (int k = 0; k < 8; ++k) {
-        usuales &= (p[2 * k + 1] == C('|')) & (p[2 * k] != C('|'));
-    }
-    if (!usuales) {
-        return false;
-    }
-    for (int k = 0; k < 8; ++k) {
-        const C c = p[2 * k];
-        destino[k] = c == C('S') ? MarcaGuardada::Si : (c == C('N') ? MarcaGuardada::No : MarcaGuardada::Otra);
-    }
-    return true;
-}
-
-#ifdef __SSE2__
-// The file's bytes, sixteen at once: the bulk of a million marks.
-template <> bool ochoMarcas<char>(const char* p, MarcaGuardada* destino) {
-    static_assert(int(MarcaGuardada::No) == 0 && int(MarcaGuardada::Si) == 1 && int(MarcaGuardada::Otra) == 2);
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i barras = _mm_cmpeq_epi8(v, _mm_set1_epi8('|'));
-    // Odd bytes all "|", even bytes none.
-    if (_mm_movemask_epi8(barras) != 0xAAAA) {
-        return false;
-    }
-    const __m128i si = _mm_cmpeq_epi8(v, _mm_set1_epi8('S'));
-    const __m128i no = _mm_cmpeq_epi8(v, _mm_set1_epi8('N'));
-    const __m128i otra = _mm_andnot_si128(_mm_or_si128(si, no), _mm_set1_epi8(2));
-    const __m128i marcas = _mm_or_si128(_mm_and_si128(si, _mm_set1_epi8(1)), otra);
-    const __m128i pares = _mm_and_si128(marcas, _mm_set1_epi16(0x00FF));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(pares, pares));
-    return true;
-}
-#endif
-
-// The marks of a check string in either form: the part after each "|" is one mark.
-template <typename C> std::vector<MarcaGuardada> marcasDe(const C* p, qsizetype n) {
-    std::vector<MarcaGuardada> marcas;
-    // What stands before the first "|" is no mark.
-    qsizetype primera = 0;
-    while (primera < n && p[primera] != C('|')) {
-        ++primera;
-    }
-    if (primera == n) {
-        return marcas;
-    }
-    // Sized once for the marks of usual parts (two characters each), grown only by empty parts, and cut
-    // to the marks found.
-    marcas.resize(std::size_t((n - primera) / 2 + 1));
-    std::size_t m = 0;
-    const auto lugar = [&marcas, &m](std::size_t cuantas) {
-        if (m + cuantas > marcas.size()) {
-            marcas.resize(std::max(m + cuantas, marcas.size() * 2));
-        }
-        return marcas.data() + m;
-    };
-    const auto marca = [](C c) {
-        return c == C('S') ? MarcaGuardada::Si : (c == C('N') ? MarcaGuardada::No : MarcaGuardada::Otra);
-    };
-    qsizetype inicio = primera + 1;
-    for (;;) {
-        while (inicio + 16 <= n && ochoMarcas(p + inicio, lugar(8))) {
-            m += 8;
-            inicio += 16;
-        }
-        // One letter and the next "|", the usual part, without a search.
-        if (inicio + 1 < n && p[inicio + 1] == C('|') && p[inicio] != C('|')) {
-            *lugar(1) = marca(p[inicio]);
-            ++m;
-            inicio += 2;
-            continue;
-        }
-        qsizetype fin = inicio;
-        while (fin < n && p[fin] != C('|')) {
-            ++fin;
-        }
-        *lugar(1) = fin - inicio == 1 ? marca(p[inicio]) : MarcaGuardada::Otra;
-        ++m;
-        if (fin >= n) {
-            marcas.resize(m);
-            return marcas;
-        }
-        inicio = fin + 1;
-    }
-}
-
 std::vector<MarcaGuardada> marcasDe(const Valor& v) {
     if (!v) {
         return {};
     }
     if (v->enBytes()) {
-        return marcasDe(v->bytes().data(), v->bytes().size());
+        return MarcasGuardadas(v->bytes());
     }
-    return marcasDe(v->utf16().utf16(), v->utf16().size());
+    return MarcasGuardadas(v->utf16());
 }
 
 CantidadesProyecto cantidadesGuardadas(const FuenteProyecto& f) {
@@ -642,65 +507,6 @@ DescripcionTrabajo leerTrabajo(const FuenteProyecto& f) {
 
 } // namespace
 
-namespace {
-
-// "-12", "12.5", "12,5": ASCII digits with at most one separator between them, read without a locale.
-std::optional<double> numeroSimple(QStringView t) {
-    char b[40];
-    if (t.isEmpty() || t.size() > qsizetype(sizeof b)) {
-        return std::nullopt;
-    }
-    qsizetype i = t.front() == u'-' ? 1 : 0;
-    bool separador = false;
-    bool digitoAntes = false;
-    bool digitoDespues = false;
-    b[0] = '-';
-    for (qsizetype j = i; j < t.size(); ++j) {
-        const char16_t c = t[j].unicode();
-        if (c >= u'0' && c <= u'9') {
-            (separador ? digitoDespues : digitoAntes) = true;
-            b[j] = char(c);
-        } else if ((c == u'.' || c == u',') && !separador) {
-            separador = true;
-            b[j] = '.';
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digitoAntes || (separador && !digitoDespues)) {
-        return std::nullopt;
-    }
-    double v = 0;
-    const auto r = std::from_chars(b, b + t.size(), v);
-    // A negative zero keeps the slow road, which decides its sign.
-    if (r.ec != std::errc() || r.ptr != b + t.size() || (v == 0 && i == 1)) {
-        return std::nullopt;
-    }
-    return v;
-}
-
-} // namespace
-
-std::optional<double> NumeroDeProyecto(QStringView texto) {
-    const QStringView t = texto.trimmed();
-    if (const auto v = numeroSimple(t)) {
-        return v;
-    }
-    // One separator, whichever it is, is the decimal one: the file keeps its writer's locale.
-    const qsizetype comas = t.count(u',');
-    const qsizetype puntos = t.count(u'.');
-    if (comas + puntos <= 1) {
-        QString c = t.toString();
-        c.replace(u',', u'.');
-        bool ok = false;
-        const double v = QLocale::c().toDouble(c, &ok);
-        if (ok) {
-            return v;
-        }
-    }
-    return LeerNumero(t);
-}
-
 bool SentidoVerdadero(const QString& texto) {
     return texto.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
            texto.compare(QStringLiteral("Verdadero"), Qt::CaseInsensitive) == 0;
@@ -717,10 +523,6 @@ ClaseArchivoProyecto ClasificarArchivoProyecto(const DescripcionTrabajo& trabajo
         return ClaseArchivoProyecto::Desconocido;
     }
     return trabajo.esTexto() ? ClaseArchivoProyecto::Texto : ClaseArchivoProyecto::Numerico;
-}
-
-std::vector<MarcaGuardada> MarcasGuardadas(QStringView check) {
-    return marcasDe(check.utf16(), check.size());
 }
 
 CantidadesProyecto LeerCantidadesProyecto(const IniFile& ini) {

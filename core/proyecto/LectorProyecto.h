@@ -14,19 +14,12 @@ enum class MarcaGuardada : uint8_t;
 // Reading a project file back into a job description, with the fallbacks older files need. The only code
 // that knows where a project file keeps what it holds (EscritorProyecto writes it).
 
-// A number as a project file keeps it, written with either decimal separator (files carry the locale of
-// the machine that wrote them); nothing when the text is no number.
-std::optional<double> NumeroDeProyecto(QStringView texto);
-
 // True for "True" or "Verdadero" in any letter case.
 bool SentidoVerdadero(const QString& texto);
 
 // The kind of a file as read: missing or unreadable, numeric, text, declaring no kind, or one unknown.
 enum class ClaseArchivoProyecto { NoExiste, Numerico, Texto, SinTipo, Desconocido };
 ClaseArchivoProyecto ClasificarArchivoProyecto(const DescripcionTrabajo& trabajo);
-
-// The marks of a saved check string ("|S|N|..."): part i after the first "|" is the mark of record i.
-std::vector<MarcaGuardada> MarcasGuardadas(QStringView check);
 
 // The counts for the step-1 spin boxes: General Cabezas / Paginas, else Num upCabezas / upPag, else "1".
 struct CantidadesProyecto {

@@ -4,6 +4,7 @@
 #include "core/base/ErrorLog.h"
 #include "core/base/INI.h"
 #include "core/proyecto/LectorProyecto.h"
+#include "core/proyecto/MarcasProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/factory.h"
 #include "platform/MsgBox.h"

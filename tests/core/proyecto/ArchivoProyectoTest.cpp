@@ -3,6 +3,7 @@
 #include "core/base/Windows1252.h"
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/proyecto/LectorProyecto.h"
+#include "core/proyecto/MarcasProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "core/trabajo/factory.h"

@@ -7,6 +7,7 @@
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/proyecto/IniEnBytes.h"
 #include "core/proyecto/LectorProyecto.h"
+#include "core/proyecto/MarcasProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "support/CarpetaTemporal.h"
 

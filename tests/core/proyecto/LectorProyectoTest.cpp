@@ -1,6 +1,8 @@
 #include "core/proyecto/LectorProyecto.h"
 #include "core/base/IniFile.h"
 #include "core/base/Numeros.h"
+#include "core/proyecto/MarcasProyecto.h"
+#include "core/proyecto/NumerosProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "support/CarpetaTemporal.h"
