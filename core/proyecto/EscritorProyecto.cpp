@@ -4,6 +4,7 @@
 #include "core/base/Numeros.h"
 #include "core/base/Utilidades.h"
 #include "core/base/Windows1252.h"
+#include "core/proyecto/AsciiCorto.h"
 #include "core/proyecto/FuenteProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -82,6 +83,9 @@ inline char* codificar(QStringView texto, char* destino) {
 
 // A value's text on its line: a line break inside it becomes a blank, as enUnaLinea does.
 char* codificarEnUnaLinea(QStringView texto, char* destino) {
+    if (AngostarAscii(texto, destino)) {
+        return destino + texto.size();
+    }
     char* fin = codificar(texto, destino);
     // Only CR and LF encode to these bytes. Short values are scanned in place; long ones (the marks) by
     // the library's search.

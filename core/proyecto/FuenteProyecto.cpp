@@ -1,6 +1,7 @@
 #include "core/proyecto/FuenteProyecto.h"
 
 #include "core/base/Windows1252.h"
+#include "core/proyecto/AsciiCorto.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,7 +15,10 @@ QString ValorProyecto::texto() const {
         return QStringView(u"").toString();
     }
     QString t(m_bytes.size(), Qt::Uninitialized);
-    decodificarWindows1252(m_bytes, reinterpret_cast<char16_t*>(t.data()));
+    auto* d = reinterpret_cast<char16_t*>(t.data());
+    if (!EnsancharAscii(m_bytes, d)) {
+        decodificarWindows1252(m_bytes, d);
+    }
     return t;
 }
 
