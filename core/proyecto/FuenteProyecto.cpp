@@ -15,11 +15,16 @@ QString ValorProyecto::texto() const {
         return QStringView(u"").toString();
     }
     QString t(m_bytes.size(), Qt::Uninitialized);
-    auto* d = reinterpret_cast<char16_t*>(t.data());
-    if (!EnsancharAscii(m_bytes, d)) {
-        decodificarWindows1252(m_bytes, d);
-    }
+    decodificarEn(reinterpret_cast<char16_t*>(t.data()));
     return t;
+}
+
+void ValorProyecto::decodificarEn(char16_t* destino) const {
+    if (!m_enBytes) {
+        std::copy(m_texto.utf16(), m_texto.utf16() + m_texto.size(), destino);
+    } else if (!EnsancharAscii(m_bytes, destino)) {
+        decodificarWindows1252(m_bytes, destino);
+    }
 }
 
 bool ValorProyecto::es(QLatin1StringView ascii) const {

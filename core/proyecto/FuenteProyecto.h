@@ -24,6 +24,8 @@ public:
     qsizetype size() const { return m_enBytes ? m_bytes.size() : m_texto.size(); }
     // The text; an empty value gives an empty text that is not null, as a slice's toString() does.
     QString texto() const;
+    // Writes the size() characters of the text at `destino`.
+    void decodificarEn(char16_t* destino) const;
     // Exactly this ASCII text.
     bool es(QLatin1StringView ascii) const;
     // The same characters as `otro`, whichever form each is in.

@@ -4,6 +4,7 @@
 #include "core/base/IniFile.h"
 #include "core/base/Numeros.h"
 #include "core/base/Utilidades.h"
+#include "core/proyecto/CeldasFila.h"
 #include "core/proyecto/FuenteProyecto.h"
 #include "core/proyecto/IniEnBytes.h"
 #include "core/proyecto/MarcasProyecto.h"
@@ -386,33 +387,14 @@ TablaTextos leerFilas(const FuenteProyecto& f, int columnas, int paginas, std::v
     if (grid < 0) {
         return filas;
     }
-    std::vector<ValorProyecto> partes;
+    CeldasFila celdas;
     f.filas(grid, paginas, [&](int r, const ValorProyecto& valor) {
         if (valor.isEmpty()) {
             return;
         }
-        partes.clear();
-        for (qsizetype inicio = 0;;) {
-            const qsizetype barra = valor.indexOf('\\', inicio);
-            partes.push_back(valor.sliced(inicio, (barra < 0 ? valor.size() : barra) - inicio));
-            if (barra < 0) {
-                break;
-            }
-            inicio = barra + 1;
-        }
-        const qsizetype cantidad = qsizetype(partes.size());
+        TablaTextos::Fila fila = celdas.leer(valor, columnas);
         if (celdasPorFila) {
-            (*celdasPorFila)[std::size_t(r - 1)] = int(cantidad);
-        }
-        // Surplus cells all land in the last column, which keeps the row's last one.
-        TablaTextos::Fila fila;
-        const qsizetype usadas = std::min<qsizetype>(cantidad, columnas);
-        fila.reserve(size_t(usadas));
-        for (qsizetype k = 0; k < usadas; ++k) {
-            const ValorProyecto& celda = k == columnas - 1 ? partes.back() : partes[size_t(k)];
-            if (!celda.isEmpty()) {
-                fila.push_back(TablaTextos::Celda{int(k), celda.texto()});
-            }
+            (*celdasPorFila)[std::size_t(r - 1)] = int(celdas.piezas());
         }
         filas.setFila(r - 1, std::move(fila));
     });
