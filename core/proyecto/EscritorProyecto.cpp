@@ -413,10 +413,18 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         static const TablaTextos::Fila kSinCeldas;
         const bool conTexto = conCeldas != trabajo.filas.filasConTexto().end() && conCeldas->first == r;
         const TablaTextos::Fila& celdas = conTexto ? (conCeldas++)->second : kSinCeldas;
-        // Each cell's text lies apart in memory: the next row's are fetched while this one is written.
+        // Each row's cells and each cell's text lie apart in memory: the texts of the next row and the
+        // cells of the row after it are fetched while this one is written.
         if (conCeldas != trabajo.filas.filasConTexto().end()) {
             for (const TablaTextos::Celda& c : conCeldas->second) {
                 __builtin_prefetch(c.texto.constData());
+            }
+            if (const auto despues = std::next(conCeldas); despues != trabajo.filas.filasConTexto().end()) {
+                const TablaTextos::Fila& f = despues->second;
+                const char* p = reinterpret_cast<const char*>(f.data());
+                for (size_t b = 0; b < f.size() * sizeof(TablaTextos::Celda); b += 64) {
+                    __builtin_prefetch(p + b);
+                }
             }
         }
         qsizetype largo = 32 + std::max(0, columnas - 1);
