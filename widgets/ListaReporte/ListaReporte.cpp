@@ -2,6 +2,7 @@
 
 #include "core/base/ErrorEjecucion.h"
 #include "widgets/ListaReporte/DelegadoReporte.h"
+#include "widgets/ListaReporte/ListaReporteAccesible.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
 
 #include <QHash>
@@ -16,6 +17,7 @@ constexpr int kIndiceFuera = 35600;
 ListaReporte::ListaReporte(QWidget* parent)
     : QAbstractItemView(parent), m_modelo(new ModeloReporte(this)), m_cabecera(new QHeaderView(Qt::Horizontal, this)),
       m_alturaFila(fontMetrics().height() + 4) {
+    ListaReporteAccesible::instalar();
     setModel(m_modelo);
     // The header takes the model before the list's own handlers are connected, so a reset has the new
     // columns in the header when their widths are applied.

@@ -119,6 +119,7 @@ private:
     ModeloReporte* m_modelo;
     QHeaderView* m_cabecera;
     int m_alturaFila;
+    int m_desplazamiento = 0; // the vertical offset the rows were last scrolled to, in pixels
     QPersistentModelIndex m_bajoRaton;
     int m_claveOrden = 0;
     bool m_descendente = false;

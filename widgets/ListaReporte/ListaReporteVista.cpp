@@ -10,10 +10,12 @@
 #include <QScrollBar>
 
 int ListaReporte::filaEn(int y) const {
-    if (y < 0) {
-        return -1; // above the rows the list shows, not the row scrolled out there
+    // Rows scrolled out of sight count too, as a table finds them.
+    const qint64 posicion = qint64(y) + verticalOffset();
+    if (posicion < 0) {
+        return -1;
     }
-    const qint64 fila = (qint64(y) + verticalOffset()) / m_alturaFila;
+    const qint64 fila = posicion / m_alturaFila;
     return fila < m_modelo->cantidad() ? int(fila) : -1;
 }
 
@@ -44,7 +46,7 @@ int ListaReporte::horizontalOffset() const {
 }
 
 int ListaReporte::verticalOffset() const {
-    return verticalScrollBar()->value() * m_alturaFila;
+    return m_desplazamiento;
 }
 
 bool ListaReporte::isIndexHidden(const QModelIndex&) const {
@@ -149,12 +151,12 @@ QModelIndex ListaReporte::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
         break;
     case MovePageUp: {
         // The row a viewport's height above, or the first.
-        const int arriba = filaEn(visualRect(actual).top() - viewport()->height());
+        const int arriba = filaEn(visualRect(actual).bottom() - viewport()->height());
         fila = arriba < 0 ? 0 : arriba;
         break;
     }
     case MovePageDown: {
-        const int abajo = filaEn(visualRect(actual).bottom() + viewport()->height());
+        const int abajo = filaEn(visualRect(actual).top() + viewport()->height());
         fila = abajo < 0 ? filas - 1 : abajo;
         break;
     }
@@ -240,6 +242,9 @@ void ListaReporte::updateGeometries() {
 
     const int filasEnVista = std::clamp(tamano.height() / m_alturaFila, 1, std::max(1, filas));
     verticalScrollBar()->setRange(0, filas - filasEnVista);
+    if (filasEnVista >= filas) {
+        m_desplazamiento = 0;
+    }
     verticalScrollBar()->setPageStep(filasEnVista);
     verticalScrollBar()->setSingleStep(1);
 
@@ -249,11 +254,23 @@ void ListaReporte::updateGeometries() {
 void ListaReporte::scrollContentsBy(int dx, int dy) {
     if (dx) {
         const int antes = m_cabecera->offset();
-        m_cabecera->setOffsetToSectionPosition(horizontalScrollBar()->value());
+        const QScrollBar* barra = horizontalScrollBar();
+        if (barra->maximum() > 0 && barra->value() == barra->maximum()) {
+            m_cabecera->setOffsetToLastSection();
+        } else {
+            m_cabecera->setOffsetToSectionPosition(barra->value());
+        }
         dx = isRightToLeft() ? m_cabecera->offset() - antes : antes - m_cabecera->offset();
     }
     if (dy) {
-        dy *= m_alturaFila; // the bar counts rows
+        // Scrolled to the end, the last row lies on the bottom edge, as a table's header puts it.
+        const QScrollBar* barra = verticalScrollBar();
+        const int ahora =
+            barra->maximum() > 0 && barra->value() == barra->maximum()
+                ? int(std::max<qint64>(0, qint64(m_modelo->cantidad()) * m_alturaFila - viewport()->height()))
+                : barra->value() * m_alturaFila;
+        dy = m_desplazamiento - ahora;
+        m_desplazamiento = ahora;
     }
     QAbstractItemView::scrollContentsBy(dx, dy);
 }
