@@ -278,7 +278,9 @@ void ListaReporte::scrollContentsBy(int dx, int dy) {
 void ListaReporte::reset() {
     QAbstractItemView::reset();
     m_bajoRaton = QPersistentModelIndex();
-    // Laid out at once, so a paint that follows shows the rows and scroll bars as they will stay.
+    // Laid out at once, so a paint that follows shows the rows and scroll bars as they will stay, and the
+    // list is not painted a second time when the deferred layout would run.
+    executeDelayedItemsLayout();
     updateGeometries();
     viewport()->update();
 }
