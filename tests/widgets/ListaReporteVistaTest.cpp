@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +200,47 @@ TEST(ListaReporteVista, WheelAndScrollToFollowTheTable) {
         v->scrollTo(v->model()->index(30, 1), QAbstractItemView::PositionAtBottom);
     }
     p.mismaVista("at the bottom");
+}
+
+TEST(ListaReporteVista, WheelAndResizeFollowTheTable) {
+    Pareja p;
+    for (QAbstractItemView* v :
+         {static_cast<QAbstractItemView*>(&p.lista), static_cast<QAbstractItemView*>(&p.tabla)}) {
+        const QPoint centro = v->viewport()->rect().center();
+        for (const QPoint giro : {QPoint(0, -120), QPoint(0, -240), QPoint(0, 120), QPoint(-120, 0)}) {
+            QWheelEvent rueda(centro, v->viewport()->mapToGlobal(centro), QPoint(), giro, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(v->viewport(), &rueda);
+        }
+    }
+    p.mismaVista("wheel");
+    for (const QSize tamano : {QSize(200, 120), QSize(340, 600), QSize(1200, 900), QSize(340, 260)}) {
+        p.lista.resize(tamano);
+        p.tabla.resize(tamano);
+        p.mismaVista("resized to " + std::to_string(tamano.width()) + "x" + std::to_string(tamano.height()));
+    }
+}
+
+// A new set of rows is painted once: laid out at the reset, not again when a deferred layout would run.
+TEST(ListaReporteVista, ANewSetOfRowsIsPaintedOnce) {
+    Pareja p;
+    struct Contador : QObject {
+        int pinturas = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            pinturas += e->type() == QEvent::Paint;
+            return false;
+        }
+    } contador;
+    p.lista.viewport()->installEventFilter(&contador);
+    std::vector<ModeloReporte::Fila> filas(p.lista.modelo().filas());
+    filas.resize(30);
+    p.lista.modelo().asignar(p.lista.modelo().fuente(), filas);
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(contador.pinturas, 1);
+    EXPECT_EQ(p.lista.verticalScrollBar()->maximum(), 30 - p.lista.verticalScrollBar()->pageStep());
 }
 
 // Assistive technology reads the list as it read the table: a table of the column titles and the cells,
