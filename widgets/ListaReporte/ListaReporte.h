@@ -121,6 +121,7 @@ private:
     int m_alturaFila;
     int m_desplazamiento = 0; // the vertical offset the rows were last scrolled to, in pixels
     QPersistentModelIndex m_bajoRaton;
+    bool m_enGeometrias = false;
     int m_claveOrden = 0;
     bool m_descendente = false;
     bool m_ordenado = false;

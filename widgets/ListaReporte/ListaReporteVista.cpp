@@ -199,6 +199,11 @@ void ListaReporte::initViewItemOption(QStyleOptionViewItem* option) const {
 }
 
 void ListaReporte::updateGeometries() {
+    // Placing the header can make it ask for this again; once is enough.
+    if (m_enGeometrias) {
+        return;
+    }
+    m_enGeometrias = true;
     // The header above the rows.
     const int altoCabecera = m_cabecera->isHidden()
                                  ? 0
@@ -248,6 +253,7 @@ void ListaReporte::updateGeometries() {
     verticalScrollBar()->setPageStep(filasEnVista);
     verticalScrollBar()->setSingleStep(1);
 
+    m_enGeometrias = false;
     QAbstractItemView::updateGeometries();
 }
 
