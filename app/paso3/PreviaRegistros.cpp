@@ -95,7 +95,7 @@ ListaReporte* ListaMostrada(const ListasPrevia& listas) {
     return listas.LWPrevia->isHidden() ? listas.LWPrevia1 : listas.LWPrevia;
 }
 
-double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo) {
+double AnchoColumnaRegistros(const ListaReporte& lista, const QString& titulo) {
     const QStyle* estilo = lista.style();
     // A cell: its check box and the number in bold, each with the view's margins around it.
     const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1;

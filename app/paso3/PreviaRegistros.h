@@ -12,7 +12,6 @@ struct EstadoTrabajo;
 enum class MarcaGuardada : uint8_t;
 class GrillaTexto;
 class ListaReporte;
-class QTableView;
 
 // The two preview lists of step 3: LWPrevia, the main list, and LWPrevia1, the reversed copy.
 struct ListasPrevia {
@@ -46,7 +45,7 @@ QString TextoFalloPrevia(const ResultadoPrevia& resultado);
 ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas, const TrabajoPrevia& trabajo);
 
 // The width in twips of the "Registros" column: the largest record number whole, and its header.
-double AnchoColumnaRegistros(const QTableView& lista, const QString& titulo);
+double AnchoColumnaRegistros(const ListaReporte& lista, const QString& titulo);
 
 // Empties a preview list and gives it its display settings and columns ("Registros" and one per
 // field). For a dynamic-text job it also names each head after its field.

@@ -19,7 +19,7 @@ TEST_F(ColumnaRegistros, ShowsSixDigitRecordNumbersWhole) {
 
     ListaReporte* lista = c().LWPrevia;
     ASSERT_EQ(lista->texto(4), QStringLiteral("000004"));
-    const int ancho = lista->columnWidth(0);
+    const int ancho = lista->horizontalHeader()->sectionSize(0);
     QFont negrita = lista->font();
     negrita.setBold(true);
     const int casilla = lista->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lista);

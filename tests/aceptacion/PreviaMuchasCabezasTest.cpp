@@ -51,7 +51,8 @@ TEST_F(PreviaMuchasCabezas, CadaColumnaMuestraSuNombreYLaListaSeDesplaza) {
     for (int j = 1; j <= kCabezas; ++j) {
         const QString nombre = lista->textoColumna(j + 1);
         ASSERT_EQ(nombre, QStringLiteral("Campo%1").arg(j));
-        ASSERT_GE(lista->columnWidth(j), metricas.horizontalAdvance(nombre)) << nombre.toStdString();
+        ASSERT_GE(lista->horizontalHeader()->sectionSize(j), metricas.horizontalAdvance(nombre))
+            << nombre.toStdString();
     }
     EXPECT_GT(lista->horizontalScrollBar()->maximum(), 0);
 }

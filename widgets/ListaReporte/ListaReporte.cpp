@@ -2,6 +2,7 @@
 
 #include "core/base/ErrorEjecucion.h"
 #include "widgets/ListaReporte/DelegadoReporte.h"
+#include "widgets/ListaReporte/ListaReporteAccesible.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
 
 #include <QHash>
@@ -13,27 +14,36 @@ namespace {
 constexpr int kIndiceFuera = 35600;
 }
 
-ListaReporte::ListaReporte(QWidget* parent) : QTableView(parent), m_modelo(new ModeloReporte(this)) {
+ListaReporte::ListaReporte(QWidget* parent)
+    : QAbstractItemView(parent), m_modelo(new ModeloReporte(this)), m_cabecera(new QHeaderView(Qt::Horizontal, this)),
+      m_alturaFila(fontMetrics().height() + 4) {
+    ListaReporteAccesible::instalar();
     setModel(m_modelo);
+    // The header takes the model before the list's own handlers are connected, so a reset has the new
+    // columns in the header when their widths are applied.
+    m_cabecera->setModel(m_modelo);
+    m_cabecera->setHighlightSections(false);
+    m_cabecera->setSectionsClickable(true);
+    m_cabecera->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setItemDelegate(new DelegadoReporte(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(false);
-    setWordWrap(false);
-    setCornerButtonEnabled(false);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTabKeyNavigation(true);
+    connect(m_cabecera, &QHeaderView::sectionResized, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
+    connect(m_cabecera, &QHeaderView::sectionCountChanged, this, [this] { updateGeometries(); });
+    connect(m_cabecera, &QHeaderView::geometriesChanged, this, [this] { updateGeometries(); });
+    connect(m_cabecera, &QHeaderView::sectionHandleDoubleClicked, this, &ListaReporte::ajustarAContenido);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListaReporte::sincronizarSeleccion);
     connect(m_modelo, &QAbstractItemModel::columnsInserted, this, &ListaReporte::aplicarAnchos);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, &ListaReporte::aplicarAnchos);
-    // Laid out at once after a reset, so a paint that follows shows the rows and scroll bars as they
-    // will stay, and the list is not painted a second time when the deferred layout would run.
-    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] { executeDelayedItemsLayout(); });
+    connect(m_modelo, &QAbstractItemModel::rowsRemoved, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
 }
 
 void ListaReporte::comprobar(int i) const {
@@ -174,12 +184,12 @@ double ListaReporte::anchoColumna(int i) const {
 void ListaReporte::setAnchoColumna(int i, double ancho) {
     comprobarColumna(i);
     m_modelo->setAnchoColumna(i - 1, ancho);
-    setColumnWidth(i - 1, std::max(0, int(ancho / 15.0 + 0.5)));
+    m_cabecera->resizeSection(i - 1, std::max(0, int(ancho / 15.0 + 0.5)));
 }
 
 double ListaReporte::anchoTitulo(int i) const {
     comprobarColumna(i);
-    return horizontalHeader()->sectionSizeHint(i - 1) * 15.0;
+    return m_cabecera->sectionSizeHint(i - 1) * 15.0;
 }
 
 void ListaReporte::setTagColumna(int i, const QString& tag) {
@@ -227,7 +237,7 @@ std::vector<double> ListaReporte::anchosCabecera(const QStringList& textos) cons
         QHash<QString, int> anchos;
     };
     static Medidas medidas;
-    const QHeaderView* cabecera = horizontalHeader();
+    const QHeaderView* cabecera = m_cabecera;
     if (medidas.fuente != cabecera->font() || medidas.puntos != cabecera->logicalDpiX()) {
         medidas = Medidas{cabecera->font(), cabecera->logicalDpiX(), {}};
     }
@@ -250,7 +260,7 @@ void ListaReporte::aplicarAnchos() {
     // thousands of widths quadratic; with its updates held, each resize only records the size. Its
     // signals are held too: the table would otherwise queue every resized column and paint them again
     // after the whole list is painted; one update of the list covers them all.
-    QHeaderView* cabecera = horizontalHeader();
+    QHeaderView* cabecera = m_cabecera;
     const bool actualizaba = cabecera->updatesEnabled();
     const bool bloqueada = cabecera->blockSignals(true);
     cabecera->setUpdatesEnabled(false);

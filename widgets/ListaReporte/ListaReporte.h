@@ -2,17 +2,22 @@
 
 #include "core/base/Look.h"
 
-#include <QTableView>
+#include <QAbstractItemView>
+#include <QPersistentModelIndex>
 #include <memory>
 #include <vector>
 
 class FuenteRegistros;
 class ModeloReporte;
+class QHeaderView;
 
 // A report-view list: rows with a text, sub-items, check box, bold and colour, several selectable at
 // once, columns with a header. Items and columns are addressed from 1, as the callers count them; an
 // index outside 1 .. count raises ErrorEjecucion 35600 ("Index out of bounds").
-class ListaReporte : public QTableView {
+// The list draws its own rows, all of one height, and keeps nothing per row beyond the model's own data:
+// a preview has up to a million rows, and a row header alone cost more than the rest of showing them.
+// It scrolls and moves the cursor as a table view does: by whole rows and columns.
+class ListaReporte : public QAbstractItemView {
     Q_OBJECT
 public:
     explicit ListaReporte(QWidget* parent = nullptr);
@@ -75,12 +80,48 @@ public:
     // The same for many texts at once, in their order.
     std::vector<double> anchosCabecera(const QStringList& textos) const;
 
+    // The column header the user clicks and resizes.
+    QHeaderView* horizontalHeader() const { return m_cabecera; }
+    int alturaFila() const { return m_alturaFila; }
+    // The row at a point of the viewport (0-based), -1 where there is none.
+    int filaEn(int y) const;
+
+    // The view.
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    int sizeHintForColumn(int column) const override;
+    void reset() override;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+
 private:
     void comprobar(int i) const;
     void comprobarColumna(int i) const;
     void sincronizarSeleccion(const QItemSelection& nueva, const QItemSelection& quitada);
 
+    void pintarCelda(QPainter& pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const;
+    void ajustarAContenido(int columna);
+    int filasVisibles() const;
+
     ModeloReporte* m_modelo;
+    QHeaderView* m_cabecera;
+    int m_alturaFila;
+    int m_desplazamiento = 0; // the vertical offset the rows were last scrolled to, in pixels
+    QPersistentModelIndex m_bajoRaton;
+    bool m_enGeometrias = false;
     int m_claveOrden = 0;
     bool m_descendente = false;
     bool m_ordenado = false;

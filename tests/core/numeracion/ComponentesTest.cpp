@@ -6,6 +6,7 @@
 #include "widgets/ListaReporte/ModeloReporte.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(ListaReporte, StoredItemsAndOneBasedAccess) {
     lista.setTagColumna(1, QStringLiteral("t"));
     EXPECT_EQ(lista.modelo().columna(0).tag, QStringLiteral("t"));
     EXPECT_DOUBLE_EQ(lista.anchoColumna(2), 1500);
-    EXPECT_EQ(lista.columnWidth(1), 100) << "twips to pixels";
+    EXPECT_EQ(lista.horizontalHeader()->sectionSize(1), 100) << "twips to pixels";
     for (int fuera : {0, 3, -1}) {
         try {
             lista.texto(fuera);
@@ -71,7 +72,7 @@ TEST(ListaReporte, UserSelectionAndChecksReachTheRows) {
     ListaReporte& lista = t.LWPrevia;
     t.ventana.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.ventana));
-    lista.selectRow(1);
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualRect(lista.modelo().index(1, 1)).center());
     EXPECT_TRUE(lista.seleccionado(2));
     QTest::mouseClick(lista.viewport(), Qt::LeftButton, Qt::ControlModifier,
                       lista.visualRect(lista.modelo().index(3, 1)).center());
