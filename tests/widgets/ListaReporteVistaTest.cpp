@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -311,6 +312,41 @@ TEST(ListaReporteVista, ReadsAsATable) {
     p.lista.modelo().quitarSi([](const ModeloReporte::Fila& f) { return f.registro < 10; });
     EXPECT_EQ(t->rowCount(), kFilas - 10);
     EXPECT_EQ(t->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("000011"));
+}
+
+} // namespace
+
+namespace {
+
+// More cells than a child index counts (800,000 records by 3,000 heads): the count stops at the largest
+// index without wrapping, and the cells past it are still reached as cells of the table.
+TEST(ListaReporteVista, AHugeTableCountsItsChildrenWithoutWrapping) {
+    QWidget ventana;
+    ListaReporte lista(&ventana);
+    lista.setGeometry(0, 0, 400, 300);
+    constexpr int kCabezas = 3000;
+    constexpr int kRegistros = 800000;
+    for (int c = 0; c < kCabezas; ++c) {
+        lista.agregarColumna(QStringLiteral("C%1").arg(c), 10);
+    }
+    auto fuente = std::make_shared<FuenteTextos>();
+    fuente->agregar(QStringLiteral("000001"));
+    lista.modelo().asignar(fuente, std::vector<ModeloReporte::Fila>(size_t(kRegistros)));
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&lista);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->childCount(), std::numeric_limits<int>::max());
+    QAccessibleInterface* ultimaContada = a->child(a->childCount() - 1);
+    ASSERT_TRUE(ultimaContada);
+    EXPECT_EQ(a->indexOfChild(ultimaContada), a->childCount() - 1);
+    EXPECT_EQ(a->child(-1), nullptr);
+
+    QAccessibleInterface* ultima = a->tableInterface()->cellAt(kRegistros - 1, kCabezas - 1);
+    ASSERT_TRUE(ultima);
+    EXPECT_EQ(ultima->tableCellInterface()->rowIndex(), kRegistros - 1);
+    EXPECT_EQ(ultima->tableCellInterface()->columnIndex(), kCabezas - 1);
+    EXPECT_EQ(a->indexOfChild(ultima), -1);
+    EXPECT_EQ(a->tableInterface()->cellAt(kRegistros - 1, kCabezas - 1), ultima);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QPointer>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -175,19 +177,26 @@ int ListaReporteAccesible::columnCount() const {
 }
 
 int ListaReporteAccesible::childCount() const {
-    return (rowCount() + 1) * columnCount();
+    // A million records by ten thousand heads is more children than an index can count: the ones past it
+    // are still reached as cells of the table.
+    return int(std::min<qint64>((qint64(rowCount()) + 1) * columnCount(), std::numeric_limits<int>::max()));
 }
 
 QAccessibleInterface* ListaReporteAccesible::child(int index) const {
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    if (const auto id = m_hijos.value(index, 0)) {
+    return celda(index / columnCount() - 1, index % columnCount());
+}
+
+QAccessibleInterface* ListaReporteAccesible::celda(int fila, int columna) const {
+    const qint64 clave = (qint64(fila) + 1) * columnCount() + columna;
+    if (const auto id = m_hijos.value(clave, 0)) {
         return QAccessible::accessibleInterface(id);
     }
-    auto* celda = new CeldaAccesible(lista(), index / columnCount() - 1, index % columnCount());
-    m_hijos.insert(index, QAccessible::registerAccessibleInterface(celda));
-    return celda;
+    auto* nueva = new CeldaAccesible(lista(), fila, columna);
+    m_hijos.insert(clave, QAccessible::registerAccessibleInterface(nueva));
+    return nueva;
 }
 
 int ListaReporteAccesible::indexOfChild(const QAccessibleInterface* hijo) const {
@@ -202,7 +211,7 @@ QAccessibleInterface* ListaReporteAccesible::cellAt(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
         return nullptr;
     }
-    return child(indice(row, column));
+    return celda(row, column);
 }
 
 QAccessibleInterface* ListaReporteAccesible::childAt(int x, int y) const {

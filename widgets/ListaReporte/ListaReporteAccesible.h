@@ -50,9 +50,14 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
-    // Child index of a cell; row -1 is the column titles.
-    int indice(int fila, int columna) const { return (fila + 1) * columnCount() + columna; }
+    // Child index of a cell; row -1 is the column titles. -1 past what an index counts.
+    int indice(int fila, int columna) const {
+        const qint64 i = (qint64(fila) + 1) * columnCount() + columna;
+        return i < qint64(childCount()) ? int(i) : -1;
+    }
+    // The cell's description, made when first asked for; row -1 is the column titles.
+    QAccessibleInterface* celda(int fila, int columna) const;
     void olvidar() const;
 
-    mutable QHash<int, QAccessible::Id> m_hijos;
+    mutable QHash<qint64, QAccessible::Id> m_hijos; // by row and column, as the child index would be
 };
