@@ -9,6 +9,7 @@
 #include "core/proyecto/IniEnBytes.h"
 #include "core/proyecto/MarcasProyecto.h"
 #include "core/proyecto/NumerosProyecto.h"
+#include "core/proyecto/SeccionCabeza.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "core/trabajo/TablaTextos.h"
@@ -99,10 +100,6 @@ std::optional<QString> siNumerico(const std::optional<QString>& v) {
     return v && esNumero(*v) ? v : std::nullopt;
 }
 
-bool presenteNoVacio(const Valor& v) {
-    return v && !v->isEmpty();
-}
-
 // The heads count of a numeric file: a count that is no number makes the file unusable; a number
 // beyond what the count box holds is brought into its range.
 int cantidadCabezas(const std::optional<QString>& v) {
@@ -153,165 +150,6 @@ void leerAjustesSerie(const FuenteProyecto& f, AjustesGenerales& g) {
     g.macroIncX = siNumerico(texto(v[8]));
     g.macroIncY = siNumerico(texto(v[9]));
     g.cifrasPrimera = siNumerico(leer(f, cero, cifras));
-}
-
-// A text made once for a run of heads that repeat it (the same text before the number in every head):
-// the heads share it instead of each holding a copy.
-class TextoRepetido {
-public:
-    template <typename Hacer> QString operator()(const ValorProyecto& v, Hacer&& hacer) {
-        if (!m_valor || !m_valor->mismoTexto(v)) {
-            m_texto = hacer(v);
-            m_valor = v;
-        }
-        return m_texto;
-    }
-
-private:
-    std::optional<ValorProyecto> m_valor;
-    QString m_texto;
-};
-
-QString limpio(const ValorProyecto& v) {
-    return LimpiarValor(v.texto(), false);
-}
-
-QString tal(const ValorProyecto& v) {
-    return v.texto();
-}
-
-// The keys of a head's section, in the order they are applied.
-enum ClaveCabeza {
-    kNombre,
-    kGrados,
-    kMax,
-    kMin,
-    kAntes,
-    kSalto,
-    kDespues,
-    kAntesMacro,
-    kDespuesMacro,
-    kReemplazo,
-    kCifras,
-    kPosX,
-    kPosY,
-    kTextoMacro,
-    kEspecial,
-    kClavesCabeza
-};
-const std::array<const Nombre*, kClavesCabeza>& clavesCabeza() {
-    static const Nombre nombres[] = {
-        Nombre(u"Nombre"), Nombre(u"Grados"),  Nombre(u"Max"),         Nombre(u"Min"),           Nombre(u"Antes"),
-        Nombre(u"salto"),  Nombre(u"Despues"), Nombre(u"Antes Macro"), Nombre(u"Despues Macro"), Nombre(u"Reemplazo"),
-        Nombre(u"Cifras"), Nombre(u"PosX"),    Nombre(u"PosY"),        Nombre(u"TextoMacro"),    Nombre(u"Especial")};
-    static const std::array<const Nombre*, kClavesCabeza> claves = [] {
-        std::array<const Nombre*, kClavesCabeza> c{};
-        for (size_t i = 0; i < c.size(); ++i) {
-            c[i] = &nombres[i];
-        }
-        return c;
-    }();
-    return claves;
-}
-
-// The texts of the heads read so far, kept for the next head that repeats them.
-struct TextosCabezas {
-    TextoRepetido antes, despues, antesMacro, despuesMacro, reemplazo, textoMacro;
-};
-
-// `nombre`, when given, is the section's Nombre already read (the field list's).
-void aplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, const QString* nombre,
-                          TextosCabezas& textos) {
-    static const ClavesSeccion claves(
-        std::span<const Nombre* const>(clavesCabeza()).first(kClavesCabeza - 1)); // all but Especial
-    std::array<Valor, kClavesCabeza - 1> v;
-    f.leer(s, claves, v);
-    if (v[kNombre]) {
-        c.setNombre(nombre ? *nombre : v[kNombre]->texto());
-    }
-    if (v[kGrados]) {
-        c.setGrados(CInt(NumeroLeido(*v[kGrados])));
-    }
-    if (v[kMax]) {
-        c.setMax(CLng(NumeroLeido(*v[kMax])));
-    }
-    if (v[kMin]) {
-        c.setMin(CLng(NumeroLeido(*v[kMin])));
-    }
-    if (v[kAntes] && c.texAntes().isEmpty()) {
-        c.setTexAntes(textos.antes(*v[kAntes], limpio));
-    }
-    if (v[kSalto]) {
-        c.setSalto(CLng(NumeroLeido(*v[kSalto])));
-    }
-    if (presenteNoVacio(v[kDespues]) && c.textDespues().isEmpty()) {
-        c.setTextDespues(textos.despues(*v[kDespues], limpio));
-    }
-    if (presenteNoVacio(v[kAntesMacro]) && c.texAntesMacro().isEmpty()) {
-        c.setTexAntesMacro(textos.antesMacro(*v[kAntesMacro], limpio));
-    }
-    if (presenteNoVacio(v[kDespuesMacro]) && c.textDespuesMacro().isEmpty()) {
-        c.setTextDespuesMacro(textos.despuesMacro(*v[kDespuesMacro], limpio));
-    }
-    if (v[kReemplazo]) {
-        c.setReemplazo(v[kReemplazo]->es(QLatin1StringView("|")) ? QStringLiteral(" ")
-                                                                 : textos.reemplazo(*v[kReemplazo], tal));
-    }
-    if (presenteNoVacio(v[kPosX])) {
-        if (const auto n = NumeroDeProyecto(*v[kPosX])) {
-            c.setPosX(*n);
-        }
-    }
-    if (presenteNoVacio(v[kPosY])) {
-        if (const auto n = NumeroDeProyecto(*v[kPosY])) {
-            c.setPosY(*n);
-        }
-    }
-    if (presenteNoVacio(v[kTextoMacro])) {
-        c.setTexMacro(textos.textoMacro(*v[kTextoMacro], tal));
-    }
-    // The heads list shows the number with this many digits; a count that is no number stops the load there.
-    if (presenteNoVacio(v[kCifras])) {
-        c.setCifras(CInt(NumeroLeido(*v[kCifras])));
-    }
-}
-
-void aplicarSeccionEspecial(const FuenteProyecto& f, ClsCabezas& c) {
-    static const ClavesSeccion claves(clavesCabeza());
-    std::array<Valor, kClavesCabeza> v;
-    f.leer(f.seccion(nEspecial), claves, v);
-    if (v[kMax]) {
-        c.setMax(CInt(NumeroLeido(*v[kMax])));
-    }
-    if (v[kMin]) {
-        c.setMin(CInt(NumeroLeido(*v[kMin])));
-    }
-    if (presenteNoVacio(v[kPosX])) {
-        if (const auto n = NumeroDeProyecto(*v[kPosX])) {
-            c.setPosX(*n);
-        }
-    }
-    if (presenteNoVacio(v[kPosY])) {
-        if (const auto n = NumeroDeProyecto(*v[kPosY])) {
-            c.setPosY(*n);
-        }
-    }
-    if (v[kGrados]) {
-        c.setGrados(CInt(NumeroLeido(*v[kGrados])));
-    }
-    if (v[kAntes] && c.texAntes().isEmpty()) {
-        c.setTexAntes(LimpiarValor(v[kAntes]->texto(), false));
-    }
-    if (v[kDespues] && c.textDespues().isEmpty()) {
-        c.setTextDespues(LimpiarValor(v[kDespues]->texto(), false));
-    }
-    if (v[kEspecial] && c.Especial().isEmpty()) {
-        c.setEspecial(v[kEspecial]->texto());
-    }
-    // The copies option chosen by max must exist (one to ten copies).
-    if (c.max() < 0 || c.max() > 9) {
-        throw ErrorEjecucion(ErrorEjecucion::FueraDeIntervalo);
-    }
 }
 
 bool tieneEspecial(const FuenteProyecto& f) {
@@ -433,13 +271,13 @@ void leerCabezas(const FuenteProyecto& f, DescripcionTrabajo& trabajo) {
         TextosCabezas textos;
         for (int i = 0; i < cantidad; ++i) {
             trabajo.cabezas.push_back(NuevaCabezaVacia());
-            aplicarSeccionCabeza(f, seccionNumerada(f, i), *trabajo.cabezas.back(),
+            AplicarSeccionCabeza(f, seccionNumerada(f, i), *trabajo.cabezas.back(),
                                  i < nombres.size() ? &nombres[i] : nullptr, textos);
         }
         if (especial) {
             trabajo.cabezas.push_back(NuevaCabezaVacia());
             trabajo.cabezas.back()->setNombre(kNombreEspecial);
-            aplicarSeccionEspecial(f, *trabajo.cabezas.back());
+            AplicarSeccionEspecial(f, f.seccion(nEspecial), *trabajo.cabezas.back());
         }
     } catch (const ErrorEjecucion& e) {
         trabajo.lectura.errorCabezas = e;
