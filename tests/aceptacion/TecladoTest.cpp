@@ -64,12 +64,26 @@ protected:
     }
 
     // The controls Tab stops at, from the focus round to it again, by their names ("Option1(0)").
+    // A Tab landing under a panel moves on by a queued Tab, one control at a time: on a slow run one pass
+    // of the event loop may end halfway, so the queue is emptied until the focus stays put.
+    void asentarFoco() {
+        for (int i = 0; i < 200; ++i) {
+            const QWidget* antes = foco();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (foco() == antes) {
+                return;
+            }
+        }
+    }
+
     void vueltaConTab(QStringList& paradas) {
         paradas.clear();
         QWidget* inicio = foco();
         ASSERT_TRUE(inicio);
         for (int i = 0; i < 100; ++i) {
             ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
+            asentarFoco();
             if (foco() == inicio) {
                 return;
             }
