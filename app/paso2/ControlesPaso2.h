@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/paso1/Paso1.h"
+
 #include <array>
 
 class GrillaTexto;
@@ -19,22 +21,9 @@ class bxTitulo;
 class ctAsitente;
 class upDown;
 
-// The controls step 2 works on, held once by its page and read by the page's editors: its own, and
-// the step 1 counts and field names and the window's wizard bar and status line it also uses.
-struct ControlesPaso2 {
-    // Step 1: counts and field names.
-    upDown* upCabezas = nullptr;
-    upDown* upPag = nullptr;
-    McListBox* lista = nullptr;
-    QuillEditHost* txPred = nullptr;
-    QuillEditHost* txEdit = nullptr;
-    QCheckBox* chPred = nullptr;
-    QCheckBox* chEspecial = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* btEdit = nullptr;
-    std::array<QRadioButton*, 2> Option1{};
-    QWidget* Frame6 = nullptr;
-
+// The controls step 2 works on, held once by its page and read by the page's editors: the step 1 counts
+// and field names it also uses (the base), its own, and the window's wizard bar and status line.
+struct ControlesPaso2 : Paso1::ControlesCabezas {
     // The window: the wizard bar (the end of the Enter chain) and the status line.
     ctAsitente* ct = nullptr;
     QLabel* lbEstado = nullptr;

@@ -166,17 +166,7 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& pas
     // The step lives in the job state as a number, read from its box before any other handler runs.
     estado.mSalto.leer(c.Text3->text());
     connect(c.Text3, &QLineEdit::textChanged, this, [e = &estado](const QString& texto) { e->mSalto.leer(texto); });
-    c.upCabezas = paso1.upCabezas;
-    c.upPag = paso1.upPag;
-    c.lista = paso1.lista;
-    c.txPred = paso1.txPred;
-    c.txEdit = paso1.txEdit;
-    c.chPred = paso1.chPred;
-    c.chEspecial = paso1.chEspecial;
-    c.Command2 = paso1.Command2;
-    c.btEdit = paso1.btEdit;
-    c.Option1 = paso1.Option1;
-    c.Frame6 = paso1.Frame6;
+    static_cast<ControlesPaso1&>(c) = paso1;
     c.ct = ventana.ct;
     c.lbEstado = ventana.lbEstado;
     estadoInicial();

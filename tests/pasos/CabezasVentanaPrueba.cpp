@@ -1,6 +1,7 @@
 #include "CabezasVentanaPrueba.h"
 
 #include "core/base/AppFolders.h"
+#include "widgets/PictureBox/PictureBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -90,7 +91,7 @@ CabezasVentanaPrueba::CabezasVentanaPrueba() : raiz(std::make_unique<QWidget>())
     c.btEdit = new QPushButton(r);
     for (auto& o : c.Option1)
         o = new QRadioButton(r);
-    c.Frame6 = new QWidget(r);
+    c.Frame6 = new PictureBox(r);
     c.fr2 = new QWidget(r);
     c.List = new QListWidget(r);
     c.List->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -15,6 +15,7 @@
 #include "platform/QuillEditHost.h"
 #include "platform/Registro.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/CRaton.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/ctAsitente/ctAsitente.h"
