@@ -3,6 +3,8 @@
 #include "core/base/ErrorEjecucion.h"
 
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,8 +21,20 @@ struct Estado {
     QImage imagen;
 };
 
+// The list refreshes a few ticks of a one-millisecond timer after the last add. A timer of our own started
+// after it ticks no more often, so ten of its ticks mean the refresh has run, however loaded the machine.
+void esperarRefresco() {
+    int ticks = 0;
+    QTimer reloj;
+    reloj.setInterval(1);
+    QObject::connect(&reloj, &QTimer::timeout, [&ticks] { ++ticks; });
+    reloj.start();
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 10; }, 10000));
+    ListaPrueba::procesar();
+}
+
 Estado estado(ListaPrueba& p) {
-    ListaPrueba::procesar(30);
+    esperarRefresco();
     Estado e;
     for (int i = 0; i < p->ListCount(); ++i) {
         e.textos << p->List(i);
