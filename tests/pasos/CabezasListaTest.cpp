@@ -1,10 +1,14 @@
-#include "CabezasVentanaPrueba.h"
+#include "PasoDosPrueba.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/CajasPropias.h"
 
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
 #include "core/trabajo/factory.h"
-#include "platform/MsgBox.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,84 +26,96 @@ QStringList nombresCabezas(const EstadoTrabajo& e) {
         n << h->nombre();
     return n;
 }
+
+class CabezasListaVentana : public PasoDosPrueba {};
 } // namespace
 
-TEST(CabezasLista, EnteringStepTwoBuildsHeadsListAndMirror) {
-    CabezasVentanaPrueba v;
-    v.lista->AddItem("A", -1, 2);
-    v.lista->AddItem("B", -1, 2);
-    v.lista->AddItem(E, -1, 3);
-    v.ct->setBtSiguienteEnabled(true);
+TEST_F(CabezasListaVentana, EnteringStepTwoBuildsHeadsListAndMirror) {
+    abrir();
+    nuevoTrabajo(2, 10);
+    // Field names as step 1 shows them after renaming.
+    c().lista->Clear();
+    c().lista->AddItem("A", -1, 2);
+    c().lista->AddItem("B", -1, 2);
+    c().lista->AddItem(E, -1, 3);
     for (int vez = 0; vez < 2; ++vez) {
-        v.entrarPaso2();
-        EXPECT_EQ(textos(v.lista2), (QStringList{"A", "B", E}));
-        for (int i = 0; i < v.lista2->ListCount(); ++i)
-            EXPECT_EQ(v.lista2->ListIcon(i), 0);
-        EXPECT_EQ(nombresCabezas(v.estado), (QStringList{"A", "B", E}));
-        EXPECT_EQ(v.c.List->count(), 3);
-        EXPECT_FALSE(v.ct->btSiguienteEnabled());
+        entrarPaso2();
+        EXPECT_EQ(textos(c().lista2), (QStringList{"A", "B", E}));
+        for (int i = 0; i < c().lista2->ListCount(); ++i)
+            EXPECT_EQ(c().lista2->ListIcon(i), 0);
+        EXPECT_EQ(nombresCabezas(e()), (QStringList{"A", "B", E}));
+        EXPECT_EQ(c().List->count(), 3);
+        EXPECT_FALSE(c().ct->btSiguienteEnabled());
     }
 }
 
-TEST(CabezasLista, EmptyFieldListLeavesEverythingAlone) {
-    CabezasVentanaPrueba v;
-    v.lista2->AddItem("X", -1, 1);
-    v.estado.mCabezas.push_back(NuevaCabezaVacia());
-    v.estado.mCabezas.push_back(NuevaCabezaVacia());
+TEST_F(CabezasListaVentana, EmptyFieldListLeavesEverythingAlone) {
+    abrir();
+    nuevoTrabajo(0, 10);
+    ASSERT_EQ(c().lista->ListCount(), 0);
+    c().lista2->AddItem("X", -1, 1);
+    e().mCabezas.push_back(NuevaCabezaVacia());
+    e().mCabezas.push_back(NuevaCabezaVacia());
     for (const char* paginas : {"10", "1"}) {
-        v.upPag->setText(paginas);
-        v.entrarPaso2();
-        EXPECT_EQ(v.lista2->ListCount(), 1);
-        EXPECT_EQ(v.estado.mCabezas.size(), 2u);
+        if (c().ct->pasoActual() == 2)
+            anterior();
+        c().upPag->setText(paginas);
+        entrarPaso2();
+        EXPECT_EQ(c().lista2->ListCount(), 1);
+        EXPECT_EQ(e().mCabezas.size(), 2u);
     }
 }
 
-TEST(CabezasLista, AssignedHeadsSurviveAReturnToStepTwo) {
-    CabezasVentanaPrueba v;
-    v.nuevoTrabajo(2, 10);
-    v.entrarPaso2();
-    v.estado.mCabezas[0]->setMin(1);
-    v.estado.mCabezas[0]->setMax(10);
-    v.ct->setBtAnteriorEnabled(true);
-    v.entrarPaso2();
-    EXPECT_EQ(v.estado.mCabezas[0]->max(), 10);
-    EXPECT_FALSE(v.ct->btAnteriorEnabled());
+TEST_F(CabezasListaVentana, AssignedHeadsSurviveAReturnToStepTwo) {
+    abrir();
+    nuevoTrabajo(2, 10);
+    entrarPaso2();
+    e().mCabezas[0]->setMin(1);
+    e().mCabezas[0]->setMax(10);
+    entrarPaso2();
+    EXPECT_EQ(e().mCabezas[0]->max(), 10);
+    EXPECT_EQ(c().lista2->ListCount(), 2);
+    // The list's rebuild turns Back off; the wizard turns it on again as the step is entered.
+    EXPECT_TRUE(c().ct->btAnteriorEnabled());
+    ventana->paso2().CargarListaCabezales();
+    EXPECT_EQ(e().mCabezas[0]->max(), 10);
+    EXPECT_FALSE(c().ct->btAnteriorEnabled());
 }
 
-TEST(CabezasLista, SelectAllNoneAndInvertSkipTheCopiesHead) {
-    CabezasVentanaPrueba v;
-    v.nuevoTrabajo(4, 10, true);
-    v.entrarPaso2();
-    v.upMin->setEnabled(false);
-    v.ed->btSel_Click();
-    EXPECT_EQ(seleccion(v.lista2), (std::set<int32_t>{0, 1, 2, 3}));
-    EXPECT_TRUE(v.upMin->Enabled());
-    v.ed->btInv_Click();
-    EXPECT_TRUE(seleccion(v.lista2).empty());
-    v.ed->btInv_Click();
-    EXPECT_EQ(seleccion(v.lista2), (std::set<int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(v.c.List->selectedItems().size(), 4);
-    v.ed->btDes_Click();
-    EXPECT_TRUE(seleccion(v.lista2).empty());
-    EXPECT_TRUE(v.c.List->selectedItems().isEmpty());
+TEST_F(CabezasListaVentana, SelectAllNoneAndInvertSkipTheCopiesHead) {
+    abrir();
+    nuevoTrabajo(4, 10, true);
+    entrarPaso2();
+    c().upMin->setEnabled(false);
+    c().btSel->click();
+    EXPECT_EQ(seleccion(c().lista2), (std::set<int32_t>{0, 1, 2, 3}));
+    EXPECT_TRUE(c().upMin->Enabled());
+    c().btInv->click();
+    EXPECT_TRUE(seleccion(c().lista2).empty());
+    c().btInv->click();
+    EXPECT_EQ(seleccion(c().lista2), (std::set<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(c().List->selectedItems().size(), 4);
+    c().btDes->click();
+    EXPECT_TRUE(seleccion(c().lista2).empty());
+    EXPECT_TRUE(c().List->selectedItems().isEmpty());
 }
 
-TEST(CabezasLista, APlacePastTheSelectionIsNoItem) {
-    CabezasVentanaPrueba v;
-    v.nuevoTrabajo(3, 10, true);
-    v.entrarPaso2();
-    v.ed->btSel_Click();
-    EXPECT_EQ(ElementoSeleccionado(*v.lista2, 2), 2);
-    EXPECT_EQ(ElementoSeleccionado(*v.lista2, 3), -1); // the copies head is left out
-    v.ed->btDes_Click();
-    EXPECT_EQ(ElementoSeleccionado(*v.lista2, 0), -1);
+TEST_F(CabezasListaVentana, APlacePastTheSelectionIsNoItem) {
+    abrir();
+    nuevoTrabajo(3, 10, true);
+    entrarPaso2();
+    c().btSel->click();
+    EXPECT_EQ(ElementoSeleccionado(*c().lista2, 2), 2);
+    EXPECT_EQ(ElementoSeleccionado(*c().lista2, 3), -1); // the copies head is left out
+    c().btDes->click();
+    EXPECT_EQ(ElementoSeleccionado(*c().lista2, 0), -1);
 }
 
-TEST(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
-    CabezasVentanaPrueba v;
-    v.nuevoTrabajo(2, 10);
-    v.entrarPaso2();
-    ClsCabezas& h = *v.estado.mCabezas[1];
+TEST_F(CabezasListaVentana, ClickLoadsTheHeadIntoTheEditors) {
+    abrir();
+    nuevoTrabajo(2, 10);
+    entrarPaso2();
+    ClsCabezas& h = *e().mCabezas[1];
     h.setMin(5);
     h.setMax(14);
     h.setCifras(0);
@@ -107,43 +123,45 @@ TEST(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
     h.setPosX(12.5);
     h.setPosY(3);
     h.setSalto(2);
-    elegir(v.lista2, 1);
-    v.ed->lista2_Click();
-    EXPECT_EQ(v.upMin->Text(), QStringLiteral("5"));
-    EXPECT_EQ(v.upcifras->Text(), QStringLiteral("1")); // a count of 0 shows 1
-    EXPECT_EQ(v.c.txAntes->text(), QStringLiteral("N-"));
-    EXPECT_EQ(v.c.txPosX->text(), TextoNumero(12.5));
-    EXPECT_EQ(v.c.txPosY->text(), QStringLiteral("3"));
-    EXPECT_EQ(v.c.Text3->text(), QStringLiteral("2"));
-    EXPECT_TRUE(v.upMin->Enabled());
-    EXPECT_TRUE(v.c.btSeries->isEnabled());
-    EXPECT_FALSE(v.c.btAplicar->isEnabled());
-    EXPECT_TRUE(v.c.List->item(1)->isSelected());
+    // With automatic digits the count would follow the end's length.
+    c().chCifras->setChecked(false);
+    clicCabeza(1);
+    EXPECT_EQ(c().upMin->Text(), QStringLiteral("5"));
+    EXPECT_EQ(c().upcifras->Text(), QStringLiteral("1")); // a count of 0 shows 1
+    EXPECT_EQ(c().txAntes->text(), QStringLiteral("N-"));
+    EXPECT_EQ(c().txPosX->text(), TextoNumero(12.5));
+    EXPECT_EQ(c().txPosY->text(), QStringLiteral("3"));
+    EXPECT_EQ(c().Text3->text(), QStringLiteral("2"));
+    EXPECT_TRUE(c().upMin->Enabled());
+    EXPECT_TRUE(c().btSeries->isEnabled());
+    EXPECT_FALSE(c().btAplicar->isEnabled());
+    EXPECT_TRUE(c().List->item(1)->isSelected());
 }
 
-TEST(CabezasLista, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
+TEST_F(CabezasListaVentana, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
     for (const QString& relleno : {QStringLiteral(" "), QStringLiteral("x")}) {
-        CabezasVentanaPrueba v;
-        v.nuevoTrabajo(1, 10);
-        v.entrarPaso2();
-        v.c.txReemplazo->setText(relleno);
-        v.c.txPosX->setText("7");
-        elegir(v.lista2, 0);
-        v.ed->lista2_Click();
-        EXPECT_EQ(v.c.txReemplazo->text(), relleno == " " ? QStringLiteral(" ") : QStringLiteral("0"));
-        EXPECT_EQ(v.c.txPosX->text(), QStringLiteral("0"));
-        EXPECT_FALSE(v.c.btSeries->isEnabled());
+        SCOPED_TRACE(relleno.toStdString());
+        reabrir();
+        nuevoTrabajo(1, 10);
+        entrarPaso2();
+        c().txReemplazo->setText(relleno);
+        c().txPosX->setText("7");
+        clicCabeza(0);
+        EXPECT_EQ(c().txReemplazo->text(), relleno == " " ? QStringLiteral(" ") : QStringLiteral("0"));
+        EXPECT_EQ(c().txPosX->text(), QStringLiteral("0"));
+        EXPECT_FALSE(c().btSeries->isEnabled());
     }
 }
 
-TEST(CabezasLista, ClickDoesNothingOutsideStepTwo) {
-    CabezasVentanaPrueba v;
-    v.nuevoTrabajo(1, 10);
-    v.entrarPaso2();
-    v.c.fr2->hide();
-    v.estado.mCabezas[0]->setMin(4);
-    v.estado.mCabezas[0]->setMax(13);
-    elegir(v.lista2, 0);
-    v.ed->lista2_Click();
-    EXPECT_EQ(v.upMin->Text(), QStringLiteral("0"));
+TEST_F(CabezasListaVentana, ClickDoesNothingOutsideStepTwo) {
+    abrir();
+    nuevoTrabajo(1, 10);
+    entrarPaso2();
+    e().mCabezas[0]->setMin(4);
+    e().mCabezas[0]->setMax(13);
+    anterior();
+    ASSERT_EQ(c().ct->pasoActual(), 1);
+    ASSERT_TRUE(c().fr[2]->isHidden());
+    clicCabeza(0);
+    EXPECT_EQ(c().upMin->Text(), QStringLiteral("0"));
 }
