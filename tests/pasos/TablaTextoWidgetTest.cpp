@@ -1,73 +1,62 @@
-#include "app/paso2/ControlesPaso2.h"
-#include "app/paso2/tabla/EditorTablaTexto.h"
+#include "PasoDosPrueba.h"
+
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
-#include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
 #include "platform/Portapapeles.h"
 #include "platform/Proceso.h"
+#include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-// The table's corner of the main window: the grid, its editor, the size boxes and the buttons.
-class TablaTexto : public ::testing::Test {
+// The dynamic-text table of step 2 in the main window: the grid, its cell editor and the buttons.
+class TablaTexto : public PasoDosPrueba {
 protected:
     void SetUp() override {
-        ventana.resize(600, 400);
-        grid = new GrillaTexto(&ventana);
-        grid->setGeometry(10, 10, 450, 300);
-        edit = new QLineEdit(&ventana);
-        edit->hide();
-        rows = new QLineEdit(&ventana);
-        cols = new QLineEdit(&ventana);
-        lbEstado = new QLabel(&ventana);
-        lista = new McListBox(&ventana);
-        for (const char* b : {"cmdSet", "cmdCopy", "cmdCut", "cmdDelete", "cmdPaste", "cmdExcel"}) {
-            auto* boton = new QPushButton(&ventana);
-            boton->setObjectName(b);
-            botones[b] = boton;
-        }
-        c.Grid1 = grid;
-        c.txtEdit = edit;
-        c.txtRows = rows;
-        c.txtColumns = cols;
-        c.cmdSet = botones["cmdSet"];
-        c.cmdCopy = botones["cmdCopy"];
-        c.cmdCut = botones["cmdCut"];
-        c.cmdDelete = botones["cmdDelete"];
-        c.cmdPaste = botones["cmdPaste"];
-        c.cmdExcel = botones["cmdExcel"];
-        c.lbEstado = lbEstado;
-        c.lista = lista;
-        cabezas = new upDown(&ventana);
-        cabezas->setText(QStringLiteral("0"));
-        c.upCabezas = cabezas;
-        editor = std::make_unique<EditorTablaTexto>(c, estado);
-        ventana.show();
+        PasoDosPrueba::SetUp();
+        abrir();
+        grid = c().Grid1;
+        edit = c().txtEdit;
+        ASSERT_TRUE(edit->valido());
+        caja = edit->findChild<QLineEdit*>();
+        ASSERT_TRUE(caja);
     }
 
-    // A table of `datos` pages and the field names given.
+    // A dynamic-text job of `datos` pages and the field names given, taken into step 2 where the table is
+    // sized from the counts.
     void dimensionar(int datos, const QStringList& nombres) {
-        lista->Clear();
-        for (const QString& n : nombres) {
-            lista->AddItem(n);
-        }
-        cabezas->setText(QString::number(nombres.size()));
-        rows->setText(QString::number(datos));
-        cols->setText(QString::number(nombres.size()));
-        editor->cmdSet_Click();
+        if (c().ct->pasoActual() == 2)
+            anterior();
+        c().Option1[0]->setChecked(true);
+        c().Option2[1]->setChecked(true);
+        c().upCabezas->setText(QString::number(nombres.size()));
+        c().upPag->setText(QString::number(datos));
+        c().lista->Clear();
+        for (const QString& n : nombres)
+            c().lista->AddItem(n);
+        entrarPaso2();
+        ASSERT_FALSE(c().Frame19->isHidden());
+    }
+    // The size boxes behind the table and their button, as the wizard fills and presses them.
+    void redimensionar(const QString& filas, const QString& columnas) {
+        c().txtRows->setText(filas);
+        c().txtColumns->setText(columnas);
+        c().cmdSet->click();
     }
 
     void irA(int fila, int columna) {
@@ -81,20 +70,11 @@ protected:
                                        QItemSelectionModel::ClearAndSelect);
     }
 
-    QString celda(int f, int c) const { return grid->TextMatrix(f, c); }
+    QString celda(int f, int col) const { return grid->TextMatrix(f, col); }
 
-    QWidget ventana;
     GrillaTexto* grid = nullptr;
-    QLineEdit* edit = nullptr;
-    QLineEdit* rows = nullptr;
-    QLineEdit* cols = nullptr;
-    QLabel* lbEstado = nullptr;
-    McListBox* lista = nullptr;
-    std::map<std::string, QPushButton*> botones;
-    upDown* cabezas = nullptr; // the head count of step 1
-    ControlesPaso2 c;
-    EstadoTrabajo estado;
-    std::unique_ptr<EditorTablaTexto> editor;
+    QuillEditHost* edit = nullptr;
+    QLineEdit* caja = nullptr; // the editor's own box, where the keys go
 };
 
 TEST_F(TablaTexto, DimensionarEscribeCabeceraYCabezas) {
@@ -103,10 +83,10 @@ TEST_F(TablaTexto, DimensionarEscribeCabeceraYCabezas) {
     EXPECT_EQ(grid->Cols(), 3);
     EXPECT_EQ(celda(0, 0), "Nombre");
     EXPECT_EQ(celda(0, 2), "Ciudad");
-    ASSERT_EQ(estado.mCabezas.size(), 3u);
-    EXPECT_EQ(estado.mCabezas[1]->nombre(), "");
-    EXPECT_EQ(estado.mCabezas[1]->cifras(), 4);
-    EXPECT_FALSE(estado.mCargando);
+    ASSERT_EQ(e().mCabezas.size(), 3u);
+    EXPECT_EQ(e().mCabezas[1]->nombre(), "");
+    EXPECT_EQ(e().mCabezas[1]->cifras(), 4);
+    EXPECT_FALSE(e().mCargando);
     EXPECT_TRUE(edit->isHidden());
     EXPECT_EQ(grid->Row(), 0);
     EXPECT_EQ(grid->Col(), 2);
@@ -118,16 +98,13 @@ TEST_F(TablaTexto, DimensionarConservaTextosYCuentasNoValidas) {
     dimensionar(3, {"A", "B"});
     grid->setTextMatrix(2, 1, "queda");
     for (const char* malo : {"0", "", "abc", "-4"}) {
-        rows->setText(malo);
-        cols->setText(malo);
-        editor->cmdSet_Click();
+        redimensionar(malo, malo);
         EXPECT_EQ(grid->Rows(), 4) << malo;
         EXPECT_EQ(grid->Cols(), 2) << malo;
     }
     EXPECT_EQ(celda(2, 1), "queda");
     // 2.5 pages round half to even: 2 pages.
-    rows->setText("2.5");
-    editor->cmdSet_Click();
+    redimensionar("2.5", "2");
     EXPECT_EQ(grid->Rows(), 3);
     EXPECT_EQ(celda(2, 1), "queda");
 }
@@ -137,23 +114,23 @@ TEST_F(TablaTexto, EditorSobreLaCeldaEscribeEnElla) {
     grid->setTextMatrix(2, 1, "hola");
     irA(2, 1);
     EXPECT_TRUE(edit->isVisible());
-    EXPECT_EQ(edit->text(), "hola");
-    EXPECT_EQ(lbEstado->text(), "Columna: 2   -   Fila: 2");
+    EXPECT_EQ(edit->Text(), "hola");
+    EXPECT_EQ(c().lbEstado->text(), "Columna: 2   -   Fila: 2");
     EXPECT_EQ(grid->CellPropiedad(), 1);
     const QRect r = grid->visualRect(grid->model()->index(2, 1));
-    EXPECT_EQ(edit->geometry().topLeft(), grid->viewport()->mapTo(&ventana, r.topLeft()));
+    EXPECT_EQ(edit->mapToGlobal(QPoint(0, 0)), grid->viewport()->mapToGlobal(r.topLeft()));
     edit->setText("nuevo");
     EXPECT_EQ(celda(2, 1), "nuevo");
-    QTest::keyClicks(edit, "x");
+    QTest::keyClicks(caja, "x");
     EXPECT_EQ(celda(2, 1), "nuevox");
 }
 
 TEST_F(TablaTexto, EditorCalladoMientrasSeCarga) {
     dimensionar(3, {"A", "B"});
-    estado.mCargando = true;
+    e().mCargando = true;
     irA(2, 1);
     EXPECT_TRUE(edit->isHidden());
-    estado.mCargando = false;
+    e().mCargando = false;
 }
 
 TEST_F(TablaTexto, TeclasRecorrenLaTabla) {
@@ -169,53 +146,52 @@ TEST_F(TablaTexto, TeclasRecorrenLaTabla) {
         {3, 2, Qt::Key_Right, 3, 2, true},   {2, 2, Qt::Key_Right, 3, 0, true}, {2, 1, Qt::Key_Return, 3, 1, false},
         {3, 2, Qt::Key_Return, 3, 2, false},
     };
-    for (const auto& c : casos) {
-        irA(c.fila, c.columna);
+    for (const auto& k : casos) {
+        irA(k.fila, k.columna);
         ASSERT_TRUE(edit->isVisible());
-        QTest::keyClick(edit, c.tecla);
-        EXPECT_EQ(grid->Row(), c.filaFin) << c.fila << "," << c.columna << " " << c.tecla;
-        EXPECT_EQ(grid->Col(), c.columnaFin) << c.fila << "," << c.columna << " " << c.tecla;
-        EXPECT_EQ(edit->isVisible(), c.editorVisible) << c.fila << "," << c.columna << " " << c.tecla;
+        QTest::keyClick(caja, k.tecla);
+        EXPECT_EQ(grid->Row(), k.filaFin) << k.fila << "," << k.columna << " " << k.tecla;
+        EXPECT_EQ(grid->Col(), k.columnaFin) << k.fila << "," << k.columna << " " << k.tecla;
+        EXPECT_EQ(edit->isVisible(), k.editorVisible) << k.fila << "," << k.columna << " " << k.tecla;
         edit->hide();
     }
 }
 
 TEST_F(TablaTexto, AtajosDeCopiarYPegarSeRechazan) {
     dimensionar(3, {"A", "B"});
-    MsgBoxGuion guion;
     PortapapelesPrueba portapapeles("en el portapapeles");
     grid->setTextMatrix(1, 0, "celda");
     irA(1, 0);
-    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(caja, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(celda(1, 0), "celda");
-    EXPECT_EQ(edit->text(), "celda");
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "celda");
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(celda(1, 0), "celda");
     EXPECT_EQ(portapapeles.texto(), "en el portapapeles");
     EXPECT_EQ(portapapeles.escrituras(), 0);
-    ASSERT_EQ(guion.mostrados().size(), 2u);
-    EXPECT_EQ(guion.mostrados()[0].estilo, vbInformation);
-    EXPECT_TRUE(guion.mostrados()[0].texto.contains("'Copiar'")) << guion.mostrados()[0].texto.toStdString();
+    ASSERT_EQ(guion->mostrados().size(), 2u);
+    EXPECT_EQ(guion->mostrados()[0].estilo, vbInformation);
+    EXPECT_TRUE(guion->mostrados()[0].texto.contains("'Copiar'")) << guion->mostrados()[0].texto.toStdString();
     // With Shift as well the shortcut is no shortcut: nothing happens here.
-    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(guion.mostrados().size(), 2u);
+    QTest::keyClick(caja, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(guion->mostrados().size(), 2u);
     EXPECT_EQ(celda(1, 0), "celda");
 }
 
 TEST_F(TablaTexto, CopiarCortarYBorrarBloque) {
     dimensionar(4, {"A", "B", "C"});
     for (int f = 1; f <= 4; ++f) {
-        for (int c = 0; c < 3; ++c) {
-            grid->setTextMatrix(f, c, QStringLiteral("%1%2").arg(f).arg(c));
+        for (int col = 0; col < 3; ++col) {
+            grid->setTextMatrix(f, col, QStringLiteral("%1%2").arg(f).arg(col));
         }
     }
     PortapapelesPrueba portapapeles;
     seleccionar(3, 2, 2, 1); // from bottom-right to top-left
     EXPECT_TRUE(edit->isHidden());
-    botones["cmdCopy"]->click();
+    c().cmdCopy->click();
     EXPECT_EQ(portapapeles.texto(), "21\t22\r\n31\t32\r\n");
     EXPECT_TRUE(edit->isHidden());
-    botones["cmdCut"]->click();
+    c().cmdCut->click();
     EXPECT_EQ(portapapeles.texto(), "21\t22\r\n31\t32\r\n");
     EXPECT_EQ(celda(2, 1), "");
     EXPECT_EQ(celda(3, 2), "");
@@ -226,7 +202,7 @@ TEST_F(TablaTexto, CopiarCortarYBorrarBloque) {
     EXPECT_TRUE(edit->isHidden());
     // Delete right after the sizing: the current cell is in the header, which keeps its name.
     dimensionar(4, {"A", "B", "C"});
-    botones["cmdDelete"]->click();
+    c().cmdDelete->click();
     EXPECT_EQ(celda(0, 2), "C");
 }
 
@@ -234,7 +210,7 @@ TEST_F(TablaTexto, PegarBloqueYUnaLinea) {
     dimensionar(4, {"A", "B", "C"});
     PortapapelesPrueba portapapeles("a\tb\r\nc\r\n");
     irA(3, 1);
-    botones["cmdPaste"]->click();
+    c().cmdPaste->click();
     EXPECT_EQ(celda(3, 1), "a");
     EXPECT_EQ(celda(3, 2), "b");
     EXPECT_EQ(celda(4, 1), "c");
@@ -242,13 +218,13 @@ TEST_F(TablaTexto, PegarBloqueYUnaLinea) {
     // One line: all of it goes into the current cell, and the editor shows it at once.
     irA(1, 0);
     portapapeles.setTexto("x\ty");
-    botones["cmdPaste"]->click();
+    c().cmdPaste->click();
     EXPECT_EQ(celda(1, 0), "x\ty");
     EXPECT_TRUE(edit->isVisible());
-    EXPECT_EQ(edit->text(), "x\ty");
+    EXPECT_EQ(edit->Text(), "x\ty");
     // Nothing on the clipboard: nothing changes, the editor goes away.
     portapapeles.setTexto("");
-    botones["cmdPaste"]->click();
+    c().cmdPaste->click();
     EXPECT_EQ(celda(1, 0), "x\ty");
     EXPECT_TRUE(edit->isHidden());
 }
@@ -263,19 +239,19 @@ TEST_F(TablaTexto, DesplazarOcultaElEditor) {
 
 TEST_F(TablaTexto, HojaDeCalculoDesdeElAjuste) {
     ProcesoGrabado proceso;
-    MsgBoxGuion guion;
-    botones["cmdExcel"]->click();
+    dimensionar(3, {"A", "B"});
+    c().cmdExcel->click();
     ASSERT_EQ(proceso.pedidos().size(), 1u);
     EXPECT_EQ(proceso.pedidos()[0].programa, "libreoffice");
     EXPECT_EQ(proceso.pedidos()[0].argumentos, QStringList{"--calc"});
     EscribirINI("HojaCalculo", "Programa", "\"/opt/mi hoja/calc\" --nueva", RutaConfig());
     proceso.setResultado(false);
-    botones["cmdExcel"]->click();
+    c().cmdExcel->click();
     ASSERT_EQ(proceso.pedidos().size(), 2u);
     EXPECT_EQ(proceso.pedidos()[1].programa, "/opt/mi hoja/calc");
     EXPECT_EQ(proceso.pedidos()[1].argumentos, QStringList{"--nueva"});
     // A start that fails is not reported.
-    EXPECT_TRUE(guion.mostrados().empty());
+    EXPECT_TRUE(guion->mostrados().empty());
 }
 
 } // namespace
