@@ -20,6 +20,7 @@
 #include "widgets/ctAsitente/ctAsitente.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -174,6 +175,9 @@ void frmMain::PasoTresAdelante() {
     m_c.fr[3]->show();
     m_paso3->OcultarPrevia();
     m_c.fr[3]->raise();
+    // Showing a panel queues a later update of it and of each child; handing those over now lets the
+    // repaint below paint them, instead of painting the whole panel a second time after the fill.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     repaint();
     m_c.lbEstado->setText(TextoIdioma(QStringLiteral("lbEstadoCargando"), QStringLiteral("Cargando datos..."),
                                       QStringLiteral("Cargando datos...")));
