@@ -39,6 +39,7 @@ ListaReporte::ListaReporte(QWidget* parent)
     connect(m_cabecera, &QHeaderView::sectionHandleDoubleClicked, this, &ListaReporte::ajustarAContenido);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListaReporte::sincronizarSeleccion);
     connect(m_modelo, &QAbstractItemModel::columnsInserted, this, &ListaReporte::aplicarAnchos);
+    connect(m_modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_reiniciando = true; });
     connect(m_modelo, &QAbstractItemModel::modelReset, this, &ListaReporte::aplicarAnchos);
     connect(m_modelo, &QAbstractItemModel::rowsRemoved, this, [this] {
         updateGeometries();
@@ -256,6 +257,7 @@ std::vector<double> ListaReporte::anchosCabecera(const QStringList& textos) cons
 }
 
 void ListaReporte::aplicarAnchos() {
+    m_reiniciando = false;
     // A shown header works out every section's position again after each resize, which made setting
     // thousands of widths quadratic; with its updates held, each resize only records the size. Its
     // signals are held too: the table would otherwise queue every resized column and paint them again
@@ -264,9 +266,14 @@ void ListaReporte::aplicarAnchos() {
     const bool actualizaba = cabecera->updatesEnabled();
     const bool bloqueada = cabecera->blockSignals(true);
     cabecera->setUpdatesEnabled(false);
+    // Each resize checks the header's least width, which the header works out from its font every time
+    // unless it is set: it is held at that same width for the loop, then left to the header again.
+    const int minimo = cabecera->minimumSectionSize();
+    cabecera->setMinimumSectionSize(minimo);
     for (int c = 0; c < m_modelo->cantidadColumnas(); ++c) {
         cabecera->resizeSection(c, std::max(0, int(m_modelo->columna(c).ancho / 15.0 + 0.5)));
     }
+    cabecera->setMinimumSectionSize(-1);
     cabecera->setUpdatesEnabled(actualizaba);
     cabecera->blockSignals(bloqueada);
     updateGeometries();

@@ -122,6 +122,8 @@ private:
     int m_desplazamiento = 0; // the vertical offset the rows were last scrolled to, in pixels
     QPersistentModelIndex m_bajoRaton;
     bool m_enGeometrias = false;
+    // From the model's reset until the new columns have their widths: the layout waits for them.
+    bool m_reiniciando = false;
     int m_claveOrden = 0;
     bool m_descendente = false;
     bool m_ordenado = false;

@@ -199,8 +199,9 @@ void ListaReporte::initViewItemOption(QStyleOptionViewItem* option) const {
 }
 
 void ListaReporte::updateGeometries() {
-    // Placing the header can make it ask for this again; once is enough.
-    if (m_enGeometrias) {
+    // Placing the header can make it ask for this again; once is enough. During a reset the header's
+    // height would be measured over its new sections once for the count and again after the widths.
+    if (m_enGeometrias || m_reiniciando) {
         return;
     }
     m_enGeometrias = true;
