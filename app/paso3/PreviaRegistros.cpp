@@ -35,17 +35,19 @@ uint8_t MarcaInicial(std::span<const MarcaGuardada> marcas, int32_t indiceAdelan
                : uint8_t(ModeloReporte::Marcado);
 }
 
-// The rows are written once each, with their saved marks, into memory reserved but not yet touched: a
-// million rows fault in their pages only once.
+// Each row's marks are written once, into memory reserved but not yet touched: the rows of a build show
+// the records in order, so their marks are all a million records need.
 std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
-                                                std::vector<Fila>& filas) {
+                                                FilasReporte& filas) {
     estado.mCargando = true;
     const int32_t registros = trabajo.Grid1 ? std::max(0, trabajo.Grid1->Rows() - 1) : 0;
     auto fuente = std::make_shared<FuenteGrilla>(trabajo.Grid1 ? &trabajo.Grid1->modelo() : nullptr, registros);
-    filas.reserve(size_t(registros));
+    std::vector<uint8_t> marcas;
+    marcas.reserve(size_t(registros));
     for (int32_t r = 0; r < registros; ++r) {
-        filas.push_back(Fila{r, 0, MarcaInicial(trabajo.marcas, fuente->indiceAdelante(r))});
+        marcas.push_back(MarcaInicial(trabajo.marcas, fuente->indiceAdelante(r)));
     }
+    filas = FilasReporte::EnOrden(std::move(marcas), std::nullopt);
     // A text job always lists its rows in table order: the main list becomes current and the
     // direction flag is cleared, as the reverse switch does for a hidden main list.
     estado.mSentido = false;
@@ -55,29 +57,31 @@ std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const Tra
 
 // A build that stops on an error keeps the records before it with their marks checked.
 std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
-                                                   std::vector<Fila>& filas, std::optional<ErrorEjecucion>& error) {
+                                                   FilasReporte& filas, std::optional<ErrorEjecucion>& error) {
     auto fuente = FuenteNumerica::Construir(estado.mCabezas, trabajo.numeracion, estado.mSentido, error);
-    const int32_t n = fuente->cantidad();
+    const int32_t n = std::max(0, fuente->cantidad());
     const std::span<const MarcaGuardada> marcas = error ? std::span<const MarcaGuardada>() : trabajo.marcas;
-    filas.reserve(size_t(std::max(0, n)));
+    std::vector<uint8_t> filasMarcas;
+    filasMarcas.reserve(size_t(n));
     if (fuente->invertida()) {
         for (int32_t r = 0; r < n; ++r) {
-            filas.push_back(Fila{r, 0, MarcaInicial(marcas, fuente->indiceAdelante(r))});
+            filasMarcas.push_back(MarcaInicial(marcas, fuente->indiceAdelante(r)));
         }
+        filas = FilasReporte::EnOrden(std::move(filasMarcas), std::nullopt);
         return fuente;
     }
+    // With copies, the copies of each page take the odd and the even page's colour in turn.
     const bool conCopias = fuente->copias() > 1;
     const uint8_t estilo = ModeloReporte::Negrita | (conCopias ? ModeloReporte::ConColor : 0);
-    const int copias = std::max(1, fuente->copias());
-    int32_t r = 0;
-    for (int32_t pagina = 0; r < n; ++pagina) {
-        const ColorWin color =
-            !conCopias ? 0
-                       : (pagina % 2 == 0 ? trabajo.numeracion.colorPaginaImpar : trabajo.numeracion.colorPaginaPar);
-        for (int c = 0; c < copias && r < n; ++c, ++r) {
-            filas.push_back(Fila{r, color, uint8_t(estilo | MarcaInicial(marcas, r))});
-        }
+    for (int32_t r = 0; r < n; ++r) {
+        filasMarcas.push_back(uint8_t(estilo | MarcaInicial(marcas, r)));
     }
+    std::optional<FilasReporte::ColoresPagina> colores;
+    if (conCopias) {
+        colores = FilasReporte::ColoresPagina{fuente->copias(), trabajo.numeracion.colorPaginaImpar,
+                                              trabajo.numeracion.colorPaginaPar};
+    }
+    filas = FilasReporte::EnOrden(std::move(filasMarcas), colores);
     return fuente;
 }
 
@@ -158,7 +162,7 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
     listas.LWPrevia1->limpiar();
     listas.LWPrevia1->hide();
 
-    std::vector<Fila> filas;
+    FilasReporte filas;
     std::optional<ErrorEjecucion> error;
     std::shared_ptr<FuenteRegistros> fuente = trabajo.proyectoTexto ? ConstruirTexto(estado, trabajo, filas)
                                                                     : ConstruirNumerica(estado, trabajo, filas, error);
@@ -210,17 +214,18 @@ QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& list
     QString texto;
     if (fuente.editable()) {
         // Items added by hand: one mark per item in list order.
-        for (const Fila& f : modelo.filas()) {
-            texto += (f.marcas & ModeloReporte::Marcado) ? u"|S" : u"|N";
+        for (size_t i = 0; i < modelo.filas().size(); ++i) {
+            texto += (modelo.filas().marcas(i) & ModeloReporte::Marcado) ? u"|S" : u"|N";
         }
         return texto;
     }
     const int32_t total = fuente.cantidad();
     std::vector<char> marcas(size_t(std::max(0, total)), 'N');
-    for (const Fila& f : modelo.filas()) {
-        const int32_t i = fuente.indiceAdelante(f.registro);
+    const FilasReporte& filas = modelo.filas();
+    for (size_t f = 0; f < filas.size(); ++f) {
+        const int32_t i = fuente.indiceAdelante(filas.registro(f));
         if (i >= 0 && i < total) {
-            marcas[size_t(i)] = (f.marcas & ModeloReporte::Marcado) ? 'S' : 'N';
+            marcas[size_t(i)] = (filas.marcas(f) & ModeloReporte::Marcado) ? 'S' : 'N';
         }
     }
     texto.reserve(qsizetype(marcas.size()) * 2);
@@ -250,10 +255,13 @@ void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStrin
             anchos.push_back(principal.anchoColumna(i));
         }
         segunda.setAnchosColumnas(anchos);
-        const std::vector<Fila>& origen = principal.modelo().filas();
-        std::vector<Fila> filas(origen.rbegin(), origen.rend());
-        for (Fila& f : filas) {
+        const FilasReporte& origen = principal.modelo().filas();
+        std::vector<Fila> filas;
+        filas.reserve(origen.size());
+        for (size_t i = origen.size(); i-- > 0;) {
+            Fila f = origen[i];
             f.marcas = uint8_t((f.marcas & ~ModeloReporte::Seleccionado) | ModeloReporte::Negrita);
+            filas.push_back(f);
         }
         segunda.modelo().asignar(principal.modelo().fuente(), std::move(filas));
         estado.mPreviaPrincipal = false;

@@ -34,9 +34,10 @@ RegistrosFusion RegistrosDe(const ModeloReporte& modelo) {
         r.campos << modelo.columna(c).texto;
     }
     r.fuente = modelo.fuente().get();
-    r.filas.reserve(modelo.filas().size());
-    for (const ModeloReporte::Fila& f : modelo.filas()) {
-        r.filas.push_back({f.registro, (f.marcas & ModeloReporte::Marcado) != 0});
+    const FilasReporte& filas = modelo.filas();
+    r.filas.reserve(filas.size());
+    for (size_t i = 0; i < filas.size(); ++i) {
+        r.filas.push_back({filas.registro(i), (filas.marcas(i) & ModeloReporte::Marcado) != 0});
     }
     return r;
 }

@@ -233,8 +233,10 @@ TEST(ListaReporteVista, ANewSetOfRowsIsPaintedOnce) {
         }
     } contador;
     p.lista.viewport()->installEventFilter(&contador);
-    std::vector<ModeloReporte::Fila> filas(p.lista.modelo().filas());
-    filas.resize(30);
+    std::vector<ModeloReporte::Fila> filas;
+    for (size_t i = 0; i < 30; ++i) {
+        filas.push_back(p.lista.modelo().filas()[i]);
+    }
     p.lista.modelo().asignar(p.lista.modelo().fuente(), filas);
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();

@@ -12,19 +12,18 @@ ModeloReporte::ModeloReporte(QObject* parent)
 void ModeloReporte::limpiar() {
     beginResetModel();
     m_filas.clear();
-    m_filas.shrink_to_fit();
     m_fuente = std::make_shared<FuenteTextos>();
     endResetModel();
 }
 
-void ModeloReporte::asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector<Fila> filas) {
+void ModeloReporte::asignar(std::shared_ptr<FuenteRegistros> fuente, FilasReporte filas) {
     beginResetModel();
     m_fuente = fuente ? std::move(fuente) : std::make_shared<FuenteTextos>();
     m_filas = std::move(filas);
     endResetModel();
 }
 
-void ModeloReporte::asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector<Fila> filas,
+void ModeloReporte::asignar(std::shared_ptr<FuenteRegistros> fuente, FilasReporte filas,
                             std::vector<Columna> columnas) {
     beginResetModel();
     m_fuente = fuente ? std::move(fuente) : std::make_shared<FuenteTextos>();
@@ -37,7 +36,10 @@ int ModeloReporte::agregar(const QString& texto) {
     if (!m_fuente->editable()) {
         // A computed list that gets an item by hand keeps its rows and goes on with stored texts.
         auto textos = std::make_shared<FuenteTextos>();
-        for (Fila& f : m_filas) {
+        std::vector<Fila> filas;
+        filas.reserve(m_filas.size());
+        for (size_t i = 0; i < m_filas.size(); ++i) {
+            Fila f = m_filas[i];
             QStringList celdas;
             for (int c = 0; c < std::max(1, cantidadColumnas()); ++c) {
                 celdas << m_fuente->texto(f.registro, c);
@@ -46,7 +48,9 @@ int ModeloReporte::agregar(const QString& texto) {
             for (int c = 1; c < celdas.size(); ++c) {
                 textos->setTexto(f.registro, c, celdas[c]);
             }
+            filas.push_back(f);
         }
+        m_filas = FilasReporte(std::move(filas));
         m_fuente = textos;
     }
     const int fila = cantidad();
@@ -58,15 +62,16 @@ int ModeloReporte::agregar(const QString& texto) {
 
 void ModeloReporte::quitar(int fila) {
     beginRemoveRows(QModelIndex(), fila, fila);
-    m_filas.erase(m_filas.begin() + fila);
+    m_filas.erase(size_t(fila));
     endRemoveRows();
 }
 
 void ModeloReporte::quitarSi(const std::function<bool(const Fila&)>& quitarFila) {
     beginResetModel();
-    std::erase_if(m_filas, quitarFila);
-    for (Fila& f : m_filas) {
-        f.marcas &= ~Seleccionado; // the views lose their selection with the reset
+    m_filas.eraseIf(quitarFila);
+    for (size_t i = 0; i < m_filas.size(); ++i) {
+        m_filas.setMarcas(i,
+                          uint8_t(m_filas.marcas(i) & ~Seleccionado)); // the views lose their selection with the reset
     }
     endResetModel();
 }
@@ -79,11 +84,11 @@ void ModeloReporte::avisarMarcas() {
 }
 
 QString ModeloReporte::texto(int fila, int columna) const {
-    return m_fuente->texto(m_filas[size_t(fila)].registro, columna);
+    return m_fuente->texto(m_filas.registro(size_t(fila)), columna);
 }
 
 void ModeloReporte::setTexto(int fila, int columna, const QString& texto) {
-    m_fuente->setTexto(m_filas[size_t(fila)].registro, columna, texto);
+    m_fuente->setTexto(m_filas.registro(size_t(fila)), columna, texto);
     if (columna < columnCount()) {
         const QModelIndex i = index(fila, columna);
         emit dataChanged(i, i, {Qt::DisplayRole});
@@ -91,23 +96,22 @@ void ModeloReporte::setTexto(int fila, int columna, const QString& texto) {
 }
 
 void ModeloReporte::setMarca(int fila, Marca marca, bool valor) {
-    Fila& f = m_filas[size_t(fila)];
-    const uint8_t antes = f.marcas;
-    f.marcas = valor ? uint8_t(f.marcas | marca) : uint8_t(f.marcas & ~marca);
-    if (f.marcas != antes && marca != Seleccionado) {
+    const uint8_t antes = m_filas.marcas(size_t(fila));
+    const uint8_t ahora = valor ? uint8_t(antes | marca) : uint8_t(antes & ~marca);
+    m_filas.setMarcas(size_t(fila), ahora);
+    if (ahora != antes && marca != Seleccionado) {
         emit dataChanged(index(fila, 0), index(fila, std::max(0, columnCount() - 1)));
     }
 }
 
 ColorWin ModeloReporte::color(int fila) const {
-    const Fila& f = m_filas[size_t(fila)];
-    return (f.marcas & ConColor) ? f.color : ColorWin(0x80000008); // window text
+    return (m_filas.marcas(size_t(fila)) & ConColor) ? m_filas.color(size_t(fila))
+                                                     : ColorWin(0x80000008); // window text
 }
 
 void ModeloReporte::setColor(int fila, ColorWin color) {
-    Fila& f = m_filas[size_t(fila)];
-    f.color = color;
-    f.marcas |= ConColor;
+    m_filas.setColor(size_t(fila), color);
+    m_filas.setMarcas(size_t(fila), uint8_t(m_filas.marcas(size_t(fila)) | ConColor));
     emit dataChanged(index(fila, 0), index(fila, std::max(0, columnCount() - 1)), {Qt::ForegroundRole});
 }
 
@@ -146,19 +150,17 @@ void ModeloReporte::ordenar(int columna, bool descendente) {
     }
     std::vector<QString> textos(m_filas.size());
     for (size_t i = 0; i < m_filas.size(); ++i) {
-        textos[i] = m_fuente->texto(m_filas[i].registro, columna);
+        textos[i] = m_fuente->texto(m_filas.registro(i), columna);
     }
     std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
         const int cmp = QString::compare(textos[size_t(a)], textos[size_t(b)], Qt::CaseInsensitive);
         return descendente ? cmp > 0 : cmp < 0;
     });
-    std::vector<Fila> nuevas(m_filas.size());
     std::vector<int> destino(m_filas.size());
     for (size_t i = 0; i < orden.size(); ++i) {
-        nuevas[i] = m_filas[size_t(orden[i])];
         destino[size_t(orden[i])] = int(i);
     }
-    m_filas = std::move(nuevas);
+    m_filas.reordenar(orden);
     QModelIndexList despues;
     for (const QModelIndex& i : antes) {
         despues << index(destino[size_t(i.row())], i.column());
@@ -179,7 +181,7 @@ QVariant ModeloReporte::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    const Fila& f = m_filas[size_t(index.row())];
+    const Fila f = m_filas[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return m_fuente->texto(f.registro, index.column());

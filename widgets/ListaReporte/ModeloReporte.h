@@ -2,6 +2,7 @@
 
 #include "core/base/Look.h"
 #include "core/numeracion/FuenteRegistros.h"
+#include "widgets/ListaReporte/FilasReporte.h"
 
 #include <QAbstractTableModel>
 #include <functional>
@@ -14,11 +15,7 @@ class ModeloReporte : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Marca : uint8_t { Marcado = 1, Negrita = 2, Seleccionado = 4, ConColor = 8 };
-    struct Fila {
-        int32_t registro = 0;
-        ColorWin color = 0;
-        uint8_t marcas = 0;
-    };
+    using Fila = FilasReporte::Fila;
     struct Columna {
         QString texto;
         double ancho = 0; // twips
@@ -29,14 +26,14 @@ public:
 
     // Rows and their source.
     int cantidad() const { return int(m_filas.size()); }
-    const std::vector<Fila>& filas() const { return m_filas; }
+    const FilasReporte& filas() const { return m_filas; }
     const std::shared_ptr<FuenteRegistros>& fuente() const { return m_fuente; }
     // Empties the list and goes back to stored texts.
     void limpiar();
     // Replaces every row at once (a preview build or a reversed copy).
-    void asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector<Fila> filas);
+    void asignar(std::shared_ptr<FuenteRegistros> fuente, FilasReporte filas);
     // Replaces the columns with the rows, in one reset.
-    void asignar(std::shared_ptr<FuenteRegistros> fuente, std::vector<Fila> filas, std::vector<Columna> columnas);
+    void asignar(std::shared_ptr<FuenteRegistros> fuente, FilasReporte filas, std::vector<Columna> columnas);
     // Appends a row with stored texts and returns its index.
     int agregar(const QString& texto);
     void quitar(int fila);
@@ -44,8 +41,10 @@ public:
     void quitarSi(const std::function<bool(const Fila&)>& quitarFila);
     // Lets a tool change the marks of many rows, then tells the views once.
     template <typename F> void cambiarMarcas(F&& cambio) {
-        for (Fila& f : m_filas) {
+        for (size_t i = 0; i < m_filas.size(); ++i) {
+            Fila f = m_filas[i];
             cambio(f);
+            m_filas.setMarcas(i, f.marcas);
         }
         avisarMarcas();
     }
@@ -53,7 +52,7 @@ public:
 
     QString texto(int fila, int columna) const;
     void setTexto(int fila, int columna, const QString& texto);
-    bool marca(int fila, Marca marca) const { return (m_filas[size_t(fila)].marcas & marca) != 0; }
+    bool marca(int fila, Marca marca) const { return (m_filas.marcas(size_t(fila)) & marca) != 0; }
     void setMarca(int fila, Marca marca, bool valor);
     ColorWin color(int fila) const;
     void setColor(int fila, ColorWin color);
@@ -84,7 +83,7 @@ public:
 
 private:
     std::shared_ptr<FuenteRegistros> m_fuente;
-    std::vector<Fila> m_filas;
+    FilasReporte m_filas;
     std::vector<Columna> m_columnas;
     bool m_casillas = false;
 };
