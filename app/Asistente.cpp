@@ -176,9 +176,10 @@ void frmMain::PasoTresAdelante() {
     m_paso3->OcultarPrevia();
     m_c.fr[3]->raise();
     // Showing a panel queues a later update of it and of each child; handing those over now lets the
-    // repaint below paint them, instead of painting the whole panel a second time after the fill.
+    // repaint below paint them, instead of painting the whole panel a second time after the fill. The
+    // repaint brings the whole window up to date: the panel and whatever else changed with the step.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    repaint();
+    m_c.fr[3]->repaint();
     m_c.lbEstado->setText(TextoIdioma(QStringLiteral("lbEstadoCargando"), QStringLiteral("Cargando datos..."),
                                       QStringLiteral("Cargando datos...")));
     m_c.lbEstado->repaint();

@@ -61,20 +61,25 @@ std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const 
     auto fuente = FuenteNumerica::Construir(estado.mCabezas, trabajo.numeracion, estado.mSentido, error);
     const int32_t n = std::max(0, fuente->cantidad());
     const std::span<const MarcaGuardada> marcas = error ? std::span<const MarcaGuardada>() : trabajo.marcas;
-    std::vector<uint8_t> filasMarcas;
-    filasMarcas.reserve(size_t(n));
     if (fuente->invertida()) {
+        std::vector<uint8_t> filasMarcas;
+        filasMarcas.reserve(size_t(n));
         for (int32_t r = 0; r < n; ++r) {
             filasMarcas.push_back(MarcaInicial(marcas, fuente->indiceAdelante(r)));
         }
         filas = FilasReporte::EnOrden(std::move(filasMarcas), std::nullopt);
         return fuente;
     }
-    // With copies, the copies of each page take the odd and the even page's colour in turn.
+    // With copies, the copies of each page take the odd and the even page's colour in turn. Every row
+    // starts checked; the saved marks of the rows in front uncheck theirs.
     const bool conCopias = fuente->copias() > 1;
     const uint8_t estilo = ModeloReporte::Negrita | (conCopias ? ModeloReporte::ConColor : 0);
-    for (int32_t r = 0; r < n; ++r) {
-        filasMarcas.push_back(uint8_t(estilo | MarcaInicial(marcas, r)));
+    std::vector<uint8_t> filasMarcas(size_t(n), uint8_t(estilo | ModeloReporte::Marcado));
+    const size_t guardadas = std::min(marcas.size(), filasMarcas.size());
+    for (size_t r = 0; r < guardadas; ++r) {
+        if (marcas[r] == MarcaGuardada::No) {
+            filasMarcas[r] = estilo;
+        }
     }
     std::optional<FilasReporte::ColoresPagina> colores;
     if (conCopias) {

@@ -38,6 +38,7 @@ std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<Cabe
     // The build stops at the first head of the first page it cannot number.
     int64_t paginasCompletas = paginas;
     error.reset();
+    fuente->m_cabezas.reserve(cabezas.size());
     for (const auto& ptr : cabezas) {
         static const ClsCabezas vacia;
         const ClsCabezas& c = ptr ? *ptr : vacia;
