@@ -75,7 +75,7 @@ private:
 // the folder button, then Next twice, each timed apart (the window's own set-up and the deferred entry
 // timer of step 2 are left out). Beside them: one read of the file, and one read + parse into the INI layer.
 // Each counter is the part's best run, as the machine may be shared; "ratio" is open + both steps over
-// read + parse.
+// read + parse, and "ratio_open", "ratio_step12", "ratio_step23" each part over it.
 static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
     EntornoVentana entorno;
     if (!entorno.listo()) {
@@ -152,6 +152,10 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
     state.counters["step23_ms"] = paso23;
     state.counters["read_ms"] = lectura;
     state.counters["read_parse_ms"] = lecturaYAnalisis;
-    state.counters["ratio"] = (abrir + paso12 + paso23) / std::max(1e-9, lecturaYAnalisis);
+    const double base = std::max(1e-9, lecturaYAnalisis);
+    state.counters["ratio"] = (abrir + paso12 + paso23) / base;
+    state.counters["ratio_open"] = abrir / base;
+    state.counters["ratio_step12"] = paso12 / base;
+    state.counters["ratio_step23"] = paso23 / base;
 }
-BENCHMARK(BM_Reapertura_9999Cabezas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_Reapertura_9999Cabezas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
