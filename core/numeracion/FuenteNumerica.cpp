@@ -39,6 +39,12 @@ std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<Cabe
     int64_t paginasCompletas = paginas;
     error.reset();
     fuente->m_cabezas.reserve(cabezas.size());
+    struct RellenoHecho {
+        int16_t cuenta;
+        QString reemplazo;
+        QString relleno;
+    };
+    std::optional<RellenoHecho> anterior;
     for (const auto& ptr : cabezas) {
         static const ClsCabezas vacia;
         const ClsCabezas& c = ptr ? *ptr : vacia;
@@ -61,7 +67,12 @@ std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<Cabe
             h.cifras = CifrasCabeza(c);
             int16_t cuenta = int16_t(h.cifras);
             QString relleno = c.reemplazo();
-            h.relleno = RepetirRelleno(cuenta, relleno);
+            // Heads mostly share their digits and padding: the last padding made serves the next alike.
+            if (!anterior || anterior->cuenta != cuenta || anterior->reemplazo != relleno) {
+                anterior = RellenoHecho{cuenta, relleno, QString()};
+                anterior->relleno = RepetirRelleno(cuenta, relleno);
+            }
+            h.relleno = anterior->relleno;
         } catch (const ErrorEjecucion& e) {
             // Page 0 always has a value, so there the digit count is what fails.
             if (paginas > 0) {
