@@ -47,7 +47,7 @@ static void BM_ListaReporte_Reinicio1M(benchmark::State& state) {
     const auto fuente = Textos(100, 10);
     double mejor = 1e9, mejorReinicio = 1e9;
     for (auto _ : state) {
-        auto filas = Filas(100);
+        FilasReporte filas = Filas(100);
         lista.modelo().limpiar();
         QApplication::processEvents();
         QElapsedTimer reloj;
