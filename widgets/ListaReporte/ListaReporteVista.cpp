@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <vector>
 
 int ListaReporte::filaEn(int y) const {
     // Rows scrolled out of sight count too, as a table finds them.
@@ -324,8 +326,25 @@ void ListaReporte::paintEvent(QPaintEvent* event) {
     if (primera < 0 || primera > ultima) {
         return;
     }
+    // A coloured row's cells get a palette that already holds the row's text colour: the delegate's own
+    // setting of that colour then finds it there instead of copying the palette for every cell.
+    const QPalette paleta = opcion.palette;
+    std::vector<std::pair<QBrush, QPalette>> paletasColor;
     for (int fila = primera; fila <= ultima; ++fila) {
         const int y = int(qint64(fila) * m_alturaFila - verticalOffset());
+        opcion.palette = paleta;
+        const QVariant color = m_modelo->data(m_modelo->index(fila, 0), Qt::ForegroundRole);
+        if (color.canConvert<QBrush>()) {
+            const QBrush pincel = qvariant_cast<QBrush>(color);
+            auto hecha = std::find_if(paletasColor.begin(), paletasColor.end(),
+                                      [&pincel](const auto& p) { return p.first == pincel; });
+            if (hecha == paletasColor.end()) {
+                QPalette conColor = paleta;
+                conColor.setBrush(QPalette::Text, pincel);
+                hecha = paletasColor.insert(paletasColor.end(), {pincel, conColor});
+            }
+            opcion.palette = hecha->second;
+        }
         for (int visual = izquierda; visual <= derecha; ++visual) {
             const int columna = m_cabecera->logicalIndex(visual);
             if (m_cabecera->isSectionHidden(columna)) {
