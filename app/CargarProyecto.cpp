@@ -7,6 +7,7 @@
 #include "app/paso4/Paso4.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Lenguaje.h"
+#include "core/base/Seguir.h"
 #include "core/proyecto/ProyectoAbierto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "platform/FinPrograma.h"
@@ -14,14 +15,6 @@
 #include "widgets/common/CRaton.h"
 
 namespace {
-
-// Statements that go on after a failing one.
-template <typename F> void seguir(F&& paso) {
-    try {
-        paso();
-    } catch (...) {
-    }
-}
 
 // A file whose kind is unknown or whose values cannot be read: nothing of it is used, the program ends.
 void archivoDanado(frmMain& ventana) {

@@ -8,7 +8,6 @@
 #include "core/base/Lenguaje.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/McListBox/McListBox.h"
-#include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
@@ -27,19 +26,6 @@ namespace {
 
 constexpr ColorWin kBlanco = 0x00FFFFFF;
 
-// The panel steps of the table below skip a control the window does not have.
-void fondo(PictureBox* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
-    if (panel) {
-        PintarFondo(left, top, *panel, a, b, back);
-    }
-}
-
-void contorno(PictureBox* panel, int32_t top, ColorWin relleno) {
-    if (panel) {
-        ContornoPanel(*panel, top, relleno);
-    }
-}
-
 void bandas(std::initializer_list<bxTitulo*> lista) {
     for (bxTitulo* b : lista) {
         if (b) {
@@ -50,8 +36,8 @@ void bandas(std::initializer_list<bxTitulo*> lista) {
 }
 
 void panelPaso(PictureBox* panel) {
-    fondo(panel, 2, 2, ColorClaro(), ColorMedio(), kBlanco);
-    contorno(panel, 0, kBlanco);
+    FondoPanel(panel, 2, 2, ColorClaro(), ColorMedio(), kBlanco);
+    ContornoPanel(panel, 0, kBlanco);
 }
 
 void controles(ControlesMain& c) {
@@ -61,8 +47,8 @@ void controles(ControlesMain& c) {
 }
 
 void panelesPaso1y2(ControlesMain& c) {
-    fondo(c.ESTADO, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
-    contorno(c.ESTADO, 0, kBlanco);
+    FondoPanel(c.ESTADO, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
+    ContornoPanel(c.ESTADO, 0, kBlanco);
     if (c.lbEstado && c.ESTADO) {
         c.lbEstado->setGeometry(5, 2, int(c.ESTADO->ScaleWidth()), int(c.ESTADO->ScaleHeight()));
         setColorTexto(c.lbEstado, ColorOscuro());

@@ -4,6 +4,7 @@
 #include "app/frmSkin.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
+#include "core/base/Seguir.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/common/ColoresControl.h"
@@ -14,16 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <utility>
-
-namespace {
-// Runs one step; a failing step is skipped and the next one runs.
-template <typename F> void seguir(F&& paso) {
-    try {
-        std::forward<F>(paso)();
-    } catch (...) {
-    }
-}
-} // namespace
 
 void AplicarSkinBotones(frmMain& ventana) {
     // The pages' buttons go by their names: the skin is named per button, in this order.

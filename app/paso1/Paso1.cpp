@@ -3,6 +3,7 @@
 #include "app/paso1/DisenoPaso1.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
+#include "core/base/Seguir.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/McListBox/McListBox.h"
@@ -20,14 +21,6 @@
 namespace {
 constexpr ColorWin kGris = 0x00C0C0C0;
 constexpr ColorWin kBlanco = 0x00FFFFFF;
-
-// Statements of a handler that goes on after a failing one.
-template <typename F> void seguir(F&& paso) {
-    try {
-        paso();
-    } catch (...) {
-    }
-}
 
 void colorearBanda(bxTitulo* banda, ColorWin relleno, ColorWin texto, ColorWin borde) {
     if (banda) {

@@ -2,9 +2,9 @@
 #include "app/paso1/Paso1.h"
 
 #include "core/base/Lenguaje.h"
+#include "core/base/Seguir.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/McListBox/McListBox.h"
-#include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
@@ -21,38 +21,6 @@
 namespace {
 
 constexpr ColorWin kBlanco = 0x00FFFFFF;
-
-// Runs one step; a failing step is skipped and the next one runs.
-template <typename F> void seguir(F&& paso) {
-    try {
-        std::forward<F>(paso)();
-    } catch (...) {
-    }
-}
-
-void fondo(PictureBox* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
-    if (panel) {
-        PintarFondo(left, top, *panel, a, b, back);
-    }
-}
-
-void contorno(PictureBox* panel, int32_t top, ColorWin relleno) {
-    if (panel) {
-        ContornoPanel(*panel, top, relleno);
-    }
-}
-
-void sinMarcoAnterior(PictureBox* panel) {
-    if (panel) {
-        SinMarcoAnterior(*panel);
-    }
-}
-
-void marco(PictureBox* panel, const char* espanol, const char* ingles) {
-    if (panel) {
-        MarcoPanel(*panel, espanol, ingles);
-    }
-}
 
 void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
     for (QWidget* w : lista) {
@@ -120,23 +88,23 @@ void Paso1::AplicarSkin() {
     textos({c.upCabezas, c.upPag, c.txPred, c.chPred, c.lista}, ColorOscuro());
     textos({c.lbPic11, c.lbPic12}, ColorOscuro());
 
-    contorno(c.Frame2, 0, kBlanco);
-    sinMarcoAnterior(c.Frame3);
-    fondo(c.Frame3, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+    ContornoPanel(c.Frame2, 0, kBlanco);
+    SinMarcoAnterior(c.Frame3);
+    FondoPanel(c.Frame3, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
     for (QRadioButton* o : c.Option1) {
         setColorFondo(o, ColorClaro());
     }
-    marco(c.Frame3, " TIPO", " TYPE");
+    MarcoPanel(c.Frame3, " TIPO", " TYPE");
     // A disabled kind frame keeps the grey caption step 1 gave it.
     if (c.Frame4 && c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
-        sinMarcoAnterior(c.Frame4);
-        fondo(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+        SinMarcoAnterior(c.Frame4);
+        FondoPanel(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
         for (QRadioButton* o : c.Option2) {
             setColorFondo(o, ColorClaro());
         }
-        marco(c.Frame4, " ORIGEN", " SOURCE");
+        MarcoPanel(c.Frame4, " ORIGEN", " SOURCE");
     }
-    contorno(c.Frame6, 0, ColorClaro());
+    ContornoPanel(c.Frame6, 0, ColorClaro());
     if (c.lista) {
         c.lista->setSelForeColor(ColorOscuro() + 150);
         c.lista->setForeColor(ColorOscuro());

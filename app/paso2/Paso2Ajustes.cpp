@@ -1,5 +1,6 @@
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/Paso2.h"
+#include "core/base/Seguir.h"
 #include "core/numeracion/Numeracion.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "widgets/upDown/upDown.h"
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// Statements that go on after a failing one.
-template <typename F> void seguir(F&& paso) {
-    try {
-        paso();
-    } catch (...) {
-    }
-}
 
 void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
     if (caja && valor) {

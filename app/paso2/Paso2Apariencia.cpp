@@ -4,9 +4,9 @@
 
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
+#include "core/base/Seguir.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
-#include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
@@ -28,38 +28,9 @@ namespace {
 
 constexpr ColorWin kBlanco = 0x00FFFFFF;
 
-// Runs one step; a failing step is skipped and the next one runs.
-template <typename F> void seguir(F&& paso) {
-    try {
-        std::forward<F>(paso)();
-    } catch (...) {
-    }
-}
-
-// The panel steps below skip a control the page does not have.
-void fondo(QWidget* panel, int32_t left, int32_t top, ColorWin a, ColorWin b, ColorWin back) {
-    if (auto* p = qobject_cast<PictureBox*>(panel)) {
-        PintarFondo(left, top, *p, a, b, back);
-    }
-}
-
-void contorno(QWidget* panel, int32_t top, ColorWin relleno) {
-    if (auto* p = qobject_cast<PictureBox*>(panel)) {
-        ContornoPanel(*p, top, relleno);
-    }
-}
-
 void sinMarcoAnterior(std::initializer_list<QWidget*> paneles) {
     for (QWidget* panel : paneles) {
-        if (auto* p = qobject_cast<PictureBox*>(panel)) {
-            SinMarcoAnterior(*p);
-        }
-    }
-}
-
-void marco(QWidget* panel, const char* espanol, const char* ingles) {
-    if (auto* p = qobject_cast<PictureBox*>(panel)) {
-        MarcoPanel(*p, espanol, ingles);
+        SinMarcoAnterior(panel);
     }
 }
 
@@ -199,27 +170,27 @@ void Paso2::AplicarSkin() {
     }
     textos({c.lista2, c.upMin, c.upTope, c.txReemplazo, c.upcifras, c.chCifras, c.txAntes, c.txDespues}, ColorOscuro());
 
-    contorno(c.Frame7, 0, kBlanco);
-    contorno(c.Frame19, 0, kBlanco);
+    ContornoPanel(c.Frame7, 0, kBlanco);
+    ContornoPanel(c.Frame19, 0, kBlanco);
     for (QWidget* p : {c.Frame8, c.Frame20}) {
-        fondo(p, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
-        contorno(p, 10, ColorClaro());
+        FondoPanel(p, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+        ContornoPanel(p, 10, ColorClaro());
     }
     setColorFondo(c.Frame9, ColorClaro());
-    contorno(c.Frame9, 0, ColorClaro());
+    ContornoPanel(c.Frame9, 0, ColorClaro());
     sinMarcoAnterior({c.Frame10, c.Frame18, c.Frame11});
-    fondo(c.Frame10, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
-    marco(c.Frame10, " CIFRAS", " NUMBERS");
+    FondoPanel(c.Frame10, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    MarcoPanel(c.Frame10, " CIFRAS", " NUMBERS");
     setColorFondo(c.Frame10, ColorClaro());
     setColorFondo(c.chCifras, ColorClaro());
-    fondo(c.Frame18, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
-    marco(c.Frame18, " MACRO", " MACRO");
+    FondoPanel(c.Frame18, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    MarcoPanel(c.Frame18, " MACRO", " MACRO");
     setColorFondo(c.Frame18, ColorClaro());
-    fondo(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
-    marco(c.Frame11, " POSICIÓN (mm)", " POSICIÓN (mm)");
+    FondoPanel(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+    MarcoPanel(c.Frame11, " POSICIÓN (mm)", " POSICIÓN (mm)");
     setColorFondo(c.Frame11, ColorClaro());
     setColorFondo(c.Frame12, ColorClaro());
-    contorno(c.Frame12, 0, ColorClaro());
+    ContornoPanel(c.Frame12, 0, ColorClaro());
     fondoArreglo(c.Option3, ColorMedio());
 
     for (McListBox* l : {c.lista2}) {
@@ -228,12 +199,12 @@ void Paso2::AplicarSkin() {
             l->setForeColor(ColorOscuro());
         }
     }
-    fondo(c.Frame17, 0, -1, ColorMedio(), ColorMedio(), ColorMedio());
+    FondoPanel(c.Frame17, 0, -1, ColorMedio(), ColorMedio(), ColorMedio());
     setColorFondo(c.Frame17, ColorMedio());
-    fondo(c.estado1, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
-    contorno(c.estado1, 0, kBlanco);
-    fondo(c.picEspecial, 2, 2, ColorClaro(), ColorClaro(), kBlanco);
-    contorno(c.picEspecial, 0, kBlanco);
+    FondoPanel(c.estado1, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
+    ContornoPanel(c.estado1, 0, kBlanco);
+    FondoPanel(c.picEspecial, 2, 2, ColorClaro(), ColorClaro(), kBlanco);
+    ContornoPanel(c.picEspecial, 0, kBlanco);
     setColorFondo(c.picEspecial, ColorClaro());
     fondoArreglo(c.Option4, ColorClaro());
     for (McListBox* l : {c.lista2}) {

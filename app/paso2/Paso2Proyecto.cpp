@@ -3,6 +3,7 @@
 #include "app/paso2/Paso2.h"
 
 #include "core/base/Numeros.h"
+#include "core/base/Seguir.h"
 #include "core/numeracion/LineaCabeza.h"
 #include "core/proyecto/ProyectoAbierto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr int kIconoConValores = 1;
 constexpr int kMaxCopias = 10;
-
-// Statements that go on after a failing one.
-template <typename F> void seguir(F&& paso) {
-    try {
-        paso();
-    } catch (...) {
-    }
-}
 
 int colocacionElegida(const ControlesPaso2& c) {
     for (int i = 0; i < 2; ++i) {

@@ -19,3 +19,27 @@ void MarcoPanel(PictureBox& panel, const char* espanol, const char* ingles) {
     DibujarMarco(panel, TextoIdioma(panel.objectName(), QString::fromUtf8(espanol), QString::fromUtf8(ingles)),
                  ColorOscuro());
 }
+
+void FondoPanel(QWidget* panel, int32_t left, int32_t top, ColorWin colorA, ColorWin colorB, ColorWin fondo) {
+    if (auto* p = qobject_cast<PictureBox*>(panel)) {
+        PintarFondo(left, top, *p, colorA, colorB, fondo);
+    }
+}
+
+void ContornoPanel(QWidget* panel, int32_t top, ColorWin relleno) {
+    if (auto* p = qobject_cast<PictureBox*>(panel)) {
+        ContornoPanel(*p, top, relleno);
+    }
+}
+
+void SinMarcoAnterior(QWidget* panel) {
+    if (auto* p = qobject_cast<PictureBox*>(panel)) {
+        SinMarcoAnterior(*p);
+    }
+}
+
+void MarcoPanel(QWidget* panel, const char* espanol, const char* ingles) {
+    if (auto* p = qobject_cast<PictureBox*>(panel)) {
+        MarcoPanel(*p, espanol, ingles);
+    }
+}

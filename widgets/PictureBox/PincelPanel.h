@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class PictureBox;
+class QWidget;
 
 // The drawing steps the wizard panels share for their look.
 
@@ -17,3 +18,9 @@ void ContornoPanel(PictureBox& panel, int32_t top, ColorWin relleno);
 void SinMarcoAnterior(PictureBox& panel);
 // A frame caption is named in the language file by its panel's name.
 void MarcoPanel(PictureBox& panel, const char* espanol, const char* ingles);
+
+// The same steps for the look's tables, which skip a panel the window or a page does not have.
+void FondoPanel(QWidget* panel, int32_t left, int32_t top, ColorWin colorA, ColorWin colorB, ColorWin fondo);
+void ContornoPanel(QWidget* panel, int32_t top, ColorWin relleno);
+void SinMarcoAnterior(QWidget* panel);
+void MarcoPanel(QWidget* panel, const char* espanol, const char* ingles);
