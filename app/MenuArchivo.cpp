@@ -2,6 +2,7 @@
 
 #include "app/EnlaceProyecto.h"
 #include "app/paso1/Paso1.h"
+#include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -16,14 +17,17 @@ void frmMain::mnuArchivo_Click() {
 }
 
 void frmMain::mnuAbrir_Click() {
+    // A cancelled dialog leaves the job and the step as they were.
+    if (!m_paso1->btFolder_Click()) {
+        return;
+    }
     // Back to the start panel, so the next Next prepares step 2 for the opened job.
-    m_paso1->ElegirExistente();
     if (m_c.ct) {
         m_c.ct->setMPasoActual(0);
     }
     MostrarPanel(1);
     setAnteriorHabilitado(false);
-    btFolder_Click(*this);
+    setFinalHabilitado(false);
     if (!m_paso1->hayCabezas()) {
         setSiguienteHabilitado(false);
     }
@@ -32,23 +36,29 @@ void frmMain::mnuAbrir_Click() {
 void frmMain::mnuNum_Click() {
     m_paso1->ElegirNuevo();
     m_paso1->ElegirTipo(false);
+    // Nothing of the previous job may be written or shown again.
+    m_paso2->VaciarTabla();
     if (m_c.ct) {
         m_c.ct->setMPasoActual(0);
     }
     MostrarPanel(1);
     setAnteriorHabilitado(false);
     setSiguienteHabilitado(m_paso1->hayCabezas());
+    setFinalHabilitado(false);
 }
 
 void frmMain::mnuTexto_Click() {
     m_paso1->ElegirNuevo();
     m_paso1->ElegirTipo(true);
+    // Nothing of the previous job may be written or shown again.
+    m_paso2->VaciarTabla();
     if (m_c.ct) {
         m_c.ct->setMPasoActual(0);
     }
     MostrarPanel(1);
     setAnteriorHabilitado(false);
     setSiguienteHabilitado(m_paso1->hayCabezas());
+    setFinalHabilitado(false);
 }
 
 void frmMain::MostrarAyudaEstado(QObject* Objeto, const std::optional<QString>& Texto) {

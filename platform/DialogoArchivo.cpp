@@ -9,6 +9,27 @@ namespace {
 
 DialogoArchivoGuion* g_guion = nullptr;
 
+// The extension of the 1-based filter when its pattern is a single "*.ext"; empty otherwise.
+QString extensionDelFiltro(const QString& filtro, int indice) {
+    const QStringList partes = filtro.split(u'|');
+    const qsizetype i = qsizetype(indice - 1) * 2 + 1;
+    if (indice < 1 || i >= partes.size()) {
+        return {};
+    }
+    const QString patron = partes[i].trimmed();
+    const QString extension = patron.mid(2);
+    if (!patron.startsWith(QStringLiteral("*.")) || extension.isEmpty() || extension.contains(u'*') ||
+        extension.contains(u'?') || extension.contains(u';') || extension.contains(u' ')) {
+        return {};
+    }
+    return extension;
+}
+
+// What a name typed without an extension is given: the request's own, else the chosen filter's.
+QString extensionPorDefecto(const PeticionDialogo& p, int indiceFiltro) {
+    return p.extension.isEmpty() ? extensionDelFiltro(p.filtro, indiceFiltro) : p.extension;
+}
+
 std::optional<EleccionArchivo> mostrarReal(QWidget* dueno, const PeticionDialogo& p) {
     QFileDialog dialogo(dueno, p.titulo);
     const bool abrir = p.tipo == PeticionDialogo::Abrir;
@@ -28,8 +49,15 @@ std::optional<EleccionArchivo> mostrarReal(QWidget* dueno, const PeticionDialogo
         const int i = p.indiceFiltro >= 1 && p.indiceFiltro <= int(filtros.size()) ? p.indiceFiltro - 1 : 0;
         dialogo.selectNameFilter(filtros[std::size_t(i)]);
     }
-    if (!p.extension.isEmpty()) {
-        dialogo.setDefaultSuffix(p.extension);
+    // The dialog completes a bare name itself, so that its overwrite warning sees the whole name.
+    dialogo.setDefaultSuffix(abrir ? p.extension : extensionPorDefecto(p, p.indiceFiltro));
+    if (!abrir && p.extension.isEmpty()) {
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, &p, filtros](const QString& f) {
+            const auto elegido = std::find(filtros.begin(), filtros.end(), f);
+            if (elegido != filtros.end()) {
+                dialogo.setDefaultSuffix(extensionPorDefecto(p, int(elegido - filtros.begin()) + 1));
+            }
+        });
     }
     if (!p.nombreArchivo.isEmpty()) {
         dialogo.selectFile(p.nombreArchivo);
@@ -63,6 +91,13 @@ std::vector<QString> FiltrosQt(const QString& filtro) {
 
 std::optional<EleccionArchivo> ElegirArchivo(QWidget* dueno, const PeticionDialogo& peticion) {
     std::optional<EleccionArchivo> e = g_guion ? g_guion->mostrar(peticion) : mostrarReal(dueno, peticion);
+    if (e && peticion.tipo == PeticionDialogo::Guardar && !QFileInfo(e->ruta).fileName().contains(u'.')) {
+        // A bare name is saved as the kind of file the user had selected.
+        const QString extension = extensionPorDefecto(peticion, e->indiceFiltro);
+        if (!extension.isEmpty() && !e->ruta.endsWith(u'/')) {
+            e->ruta += u'.' + extension;
+        }
+    }
     if (e && peticion.tipo == PeticionDialogo::Abrir && peticion.debeExistir && !QFileInfo(e->ruta).isFile()) {
         return std::nullopt;
     }

@@ -17,7 +17,7 @@ struct PeticionDialogo {
     // Pairs of description and patterns, all joined by "|": "Text (*.txt)|*.txt|CSV (*.csv)|*.csv".
     QString filtro;
     int indiceFiltro = 1;  // 1-based; a pair that does not exist selects the first
-    QString extension;     // added to a name typed without one; empty for none
+    QString extension;     // added to a name typed without one; empty: the chosen filter's, when it has one
     QString nombreArchivo; // the name (or path) the dialog starts with
     QString carpeta;       // the folder it opens in; empty for the current folder
     bool avisarSobrescribir = false;

@@ -4,10 +4,62 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
 MsgBoxGuion* g_guion = nullptr;
+
+// The last of the program's windows that had the focus.
+QPointer<QWidget>& ultimaActiva() {
+    static QPointer<QWidget> ventana;
+    return ventana;
+}
+
+bool ventanaNormal(const QWidget* w) {
+    if (!w || !w->isVisible()) {
+        return false;
+    }
+    const Qt::WindowType tipo = w->windowType();
+    return tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Sheet;
+}
+
+void seguirVentanaActiva() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        return;
+    }
+    QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* ahora) {
+        if (ahora && ventanaNormal(ahora->window())) {
+            ultimaActiva() = ahora->window();
+        }
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(seguirVentanaActiva)
+
+// The window that asks: the active one. Right after a file dialog closes, or while another program has the
+// focus, none is active: then the last one that was, or else the only one showing.
+QWidget* ventanaQuePregunta() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* activa = QApplication::activeWindow(); ventanaNormal(activa)) {
+        return activa;
+    }
+    if (ventanaNormal(ultimaActiva())) {
+        return ultimaActiva();
+    }
+    QWidget* unica = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (ventanaNormal(w)) {
+            if (unica) {
+                return nullptr;
+            }
+            unica = w;
+        }
+    }
+    return unica;
+}
 
 int primerBoton(int estilo) {
     switch (estilo & 7) {
@@ -24,7 +76,8 @@ int primerBoton(int estilo) {
 }
 
 int mostrarReal(const QString& texto, int estilo, const QString& titulo) {
-    QMessageBox box(QApplication::activeWindow());
+    // Parented, the box is centred on the window that asks instead of on the screen.
+    QMessageBox box(ventanaQuePregunta());
     box.setWindowTitle(titulo);
     box.setText(texto);
     switch (estilo & 0x70) {

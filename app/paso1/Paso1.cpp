@@ -117,13 +117,6 @@ void Paso1::Option1_Click(int Index) {
             HabilitarConteos(false);
         });
         seguir([&] { AjustarPropios(true); });
-        seguir([&] {
-            bool valido = false;
-            ValidarArchivoConfiguracion(valido);
-            if (!valido) {
-                m_enlaces.setSiguienteHabilitado(false);
-            }
-        });
     } else {
         seguir([&] { AjustarPropios(false); });
         seguir([&] { c.chEspecial->setEnabled(true); });
@@ -149,6 +142,10 @@ void Paso1::Option1_Click(int Index) {
             c.lista->Clear();
         }
     });
+    // After the list is cleared: a valid file fills it again with its own field names.
+    if (c.Option1[1]->isChecked()) {
+        seguir([&] { ComprobarCarpeta(); });
+    }
     m_enlaces.Repintar();
 }
 

@@ -54,8 +54,9 @@ public:
     // The handlers.
     void Option1_Click(int Index);
     void Option2_Click(int Index);
-    // The open-project button (also the File menu's Open).
-    void btFolder_Click();
+    // The open-project button (also the File menu's Open); false when the dialog was cancelled, which
+    // changes nothing.
+    bool btFolder_Click();
     // The path box: a path that names a project file of a known kind allows Next.
     void txFolder_Change();
     // Enter moves on to the next control, as Tab does.
@@ -153,6 +154,8 @@ private:
     void enlazar(PictureBox& panel);
     void conectar();
     void AjustarPropios(bool existente);
+    // The existing-file source chosen: the file the path box names is taken, or Next stays off.
+    void ComprobarCarpeta();
     std::shared_ptr<const DescripcionTrabajo> proyectoValido();
     void adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
 

@@ -136,25 +136,42 @@ void Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
     m_enlaces.setAnteriorHabilitado(false);
 }
 
-void Paso1::btFolder_Click() {
+bool Paso1::btFolder_Click() {
     QString archivo = m_e.mArchivo;
     if (!m_enlaces.ElegirArchivo(archivo)) {
-        return;
+        return false;
     }
     {
+        // A file is a project to open whatever source was chosen before; the box's old path is not checked.
         const Eligiendo eligiendo(m_eligiendo);
+        ElegirExistente();
         m_c.txFolder->setText(archivo);
     }
     auto proyecto = proyectoValido();
     if (!proyecto) {
         // A file the check refuses is never loaded: the job stays as it was, and Next stays off.
         m_enlaces.setSiguienteHabilitado(false);
-        return;
+        return true;
     }
     if (proyecto->lectura.ruta != archivo) {
         // The box did not keep the path as chosen: the job is the chosen file, as before.
         proyecto = std::make_shared<const DescripcionTrabajo>(LeerArchivoProyecto(archivo));
     }
+    adoptarProyecto(std::move(proyecto));
+    m_enlaces.setSiguienteHabilitado(true);
+    return true;
+}
+
+void Paso1::ComprobarCarpeta() {
+    if (m_eligiendo) {
+        return;
+    }
+    auto proyecto = proyectoValido();
+    if (!proyecto) {
+        m_enlaces.setSiguienteHabilitado(false);
+        return;
+    }
+    // The counts and kind may have been reset by a new project meanwhile: the file sets them again.
     adoptarProyecto(std::move(proyecto));
     m_enlaces.setSiguienteHabilitado(true);
 }

@@ -124,11 +124,15 @@ TEST_F(Paso1Ventana, NewFromTheMenuGoesBackToTheStartPanel) {
 
 TEST_F(Paso1Ventana, OpenFromTheMenuChoosesAnExistingFile) {
     abrir();
-    c().mnuAbrir->trigger(); // the open dialog is cancelled
+    c().mnuAbrir->trigger(); // the open dialog is cancelled: nothing changes
     ASSERT_EQ(dialogos->mostrados().size(), 1u);
+    EXPECT_FALSE(c().Option1[1]->isChecked());
+    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    dialogos->elegir(rutaDatosPrueba(QStringLiteral("proyectos/numerico.vqz")));
+    c().mnuAbrir->trigger();
     EXPECT_TRUE(c().Option1[1]->isChecked());
     EXPECT_FALSE(c().fr[1]->isHidden());
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    EXPECT_TRUE(c().ct->btSiguienteEnabled());
 }
 
 TEST_F(Paso1Ventana, NewProjectCountsStartAtNoHeadsAndOnePage) {

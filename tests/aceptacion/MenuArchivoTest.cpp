@@ -1,0 +1,151 @@
+// The File menu and step 1's folder button, driven as the user drives them: nothing of a job is lost on the
+// way, and nothing of a previous job is written again.
+#include "aceptacion/Usuario.h"
+
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class MenuArchivo : public Usuario {
+protected:
+    QString proyectoTexto() {
+        return carpeta->escribir("lista.wqz", "[General]\r\nTipo=Texto\r\nCabezas=2\r\nPaginas=2\r\n[0]\r\n"
+                                              "Nombre=Nombre\r\n[1]\r\nNombre=Ciudad\r\n[Grid]\r\n"
+                                              "fila 1=Ana\\Lima\r\nfila 2=Beto\\\r\n");
+    }
+    // Types into a cell of the table and leaves it with Enter.
+    void escribirCelda(int fila, int columna, const QString& texto) {
+        ASSERT_NO_FATAL_FAILURE(pulsarCelda(fila, columna));
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        procesar();
+        ASSERT_EQ(c().Grid1->TextMatrix(fila, columna), texto);
+    }
+    // A new dynamic-text job of two fields and two pages, one cell typed, taken to step 4 with a destination.
+    void trabajoTextoHastaElFinal() {
+        pulsar(c().Option1[0]);
+        pulsar(c().Option2[1]);
+        escribir(c().upCabezas, "2");
+        escribir(c().upPag, "2");
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        ASSERT_NO_FATAL_FAILURE(escribirCelda(1, 0, "Ana"));
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+        siguiente();
+        ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+        escribir(c().txPath, carpeta->ruta("anterior.txt"));
+        ASSERT_TRUE(c().ct->btFinalEnabled());
+    }
+};
+
+TEST_F(MenuArchivo, OpenCancelledAtTheLastStepKeepsTheStepAndTheEditedTable) {
+    dialogos->elegir(proyectoTexto());
+    c().mnuAbrir->trigger();
+    procesar();
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(escribirCelda(2, 1, "Zoe"));
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    siguiente();
+    ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+    const QString salida = carpeta->ruta("salida.txt");
+    escribir(c().txPath, salida);
+    const bool atras = c().ct->btAnteriorEnabled();
+    const bool adelante = c().ct->btSiguienteEnabled();
+    ASSERT_TRUE(c().ct->btFinalEnabled());
+    const QString titulo = ventana->windowTitle();
+
+    c().mnuAbrir->trigger(); // the dialog is cancelled
+    procesar();
+    ASSERT_EQ(dialogos->mostrados().size(), 2u);
+    EXPECT_EQ(paso(), 4);
+    EXPECT_FALSE(c().fr[4]->isHidden());
+    EXPECT_TRUE(c().fr[1]->isHidden());
+    EXPECT_EQ(c().ct->btAnteriorEnabled(), atras);
+    EXPECT_EQ(c().ct->btSiguienteEnabled(), adelante);
+    EXPECT_TRUE(c().ct->btFinalEnabled());
+    EXPECT_EQ(ventana->windowTitle(), titulo);
+    EXPECT_EQ(c().txPath->text(), salida);
+
+    // Finishing writes the table as edited.
+    ASSERT_NO_FATAL_FAILURE(terminar(salida, false, true));
+    const QByteArray escrito = leerArchivo(salida);
+    EXPECT_TRUE(escrito.contains("Zoe")) << escrito.toStdString();
+}
+
+TEST_F(MenuArchivo, NewFromTheMenuDisablesFinishAndStartsAnEmptyTable) {
+    for (QAction* ControlesVentana::*menu : {&ControlesVentana::mnuNum, &ControlesVentana::mnuTexto}) {
+        SCOPED_TRACE(menu == &ControlesVentana::mnuNum ? "numeric" : "dynamic text");
+        reiniciar();
+        ASSERT_NO_FATAL_FAILURE(trabajoTextoHastaElFinal());
+        (c().*menu)->trigger();
+        procesar();
+        EXPECT_FALSE(c().ct->btFinalEnabled());
+
+        // A dynamic-text job of the same size shows none of the previous job's cells.
+        if (!c().Option2[1]->isChecked()) {
+            pulsar(c().Option2[1]);
+        }
+        escribir(c().upCabezas, "2");
+        escribir(c().upPag, "2");
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        for (int fila = 1; fila <= 2; ++fila) {
+            for (int columna = 0; columna < 2; ++columna) {
+                EXPECT_EQ(c().Grid1->TextMatrix(fila, columna), QString()) << fila << "," << columna;
+            }
+        }
+    }
+}
+
+TEST_F(MenuArchivo, FolderButtonBeforeAnySourceOpensTheFileAsAnExistingProject) {
+    ASSERT_FALSE(c().Option1[0]->isChecked());
+    ASSERT_FALSE(c().Option1[1]->isChecked());
+    pulsar(c().btFolder); // cancelled: nothing changes
+    EXPECT_FALSE(c().Option1[0]->isChecked());
+    EXPECT_FALSE(c().Option1[1]->isChecked());
+    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+
+    dialogos->elegir(proyectoTexto());
+    pulsar(c().btFolder);
+    EXPECT_TRUE(c().Option1[1]->isChecked());
+    EXPECT_TRUE(c().Option2[1]->isChecked());
+    EXPECT_EQ(ventana->windowTitle(), "lista.wqz - Orvelle");
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    EXPECT_EQ(c().Grid1->TextMatrix(0, 1), "Ciudad");
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 1), "Lima");
+}
+
+TEST_F(MenuArchivo, ChoosingTheExistingFileAgainTakesTheFileInTheBox) {
+    pulsar(c().Option1[1]);
+    dialogos->elegir(proyectoTexto());
+    pulsar(c().btFolder);
+    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    pulsar(c().Option1[0]);
+    ASSERT_FALSE(c().ct->btSiguienteEnabled());
+
+    pulsar(c().Option1[1]);
+    EXPECT_TRUE(c().ct->btSiguienteEnabled());
+    EXPECT_TRUE(c().Option2[1]->isChecked());
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    EXPECT_EQ(c().Grid1->Cols(), 2);
+    EXPECT_EQ(c().Grid1->TextMatrix(1, 1), "Lima");
+    EXPECT_EQ(c().Grid1->TextMatrix(2, 0), "Beto");
+}
+
+} // namespace
