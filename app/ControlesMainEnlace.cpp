@@ -11,11 +11,11 @@
 // The typed pointers of the program's own controls are filled where those controls are created.
 void EnlazarControlesMain(QWidget* raiz, ControlesMain& c) {
     for (int i = 1; i < int(c.fr.size()); ++i) {
-        c.fr[i] = buscarControl<PictureBox>(raiz, QStringLiteral("fr"), i);
+        c.fr[i] = controlRequerido<PictureBox>(raiz, QStringLiteral("fr"), i);
     }
-    c.ESTADO = buscarControl<PictureBox>(raiz, QStringLiteral("ESTADO"));
-    c.lbEstado = buscarControl<QLabel>(raiz, QStringLiteral("lbEstado"));
-    c.picLogo = buscarControl<PictureBox>(raiz, QStringLiteral("picLogo"));
-    c.Timer1 = raiz->findChild<QTimer*>(QStringLiteral("Timer1"));
+    c.ESTADO = controlRequerido<PictureBox>(raiz, QStringLiteral("ESTADO"));
+    c.lbEstado = controlRequerido<QLabel>(raiz, QStringLiteral("lbEstado"));
+    c.picLogo = controlRequerido<PictureBox>(raiz, QStringLiteral("picLogo"));
+    c.Timer1 = controlRequerido<QTimer>(raiz, QStringLiteral("Timer1"));
     EnlazarControlesPropios(raiz, c);
 }

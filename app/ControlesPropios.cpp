@@ -53,6 +53,6 @@ void PonerHabilitado(QWidget* control, bool habilitado) {
 }
 
 void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
-    c.ct = buscarControl<ctAsitente>(raiz, QStringLiteral("ct"));
-    c.McImageList1 = buscarControl<McImageList>(raiz, QStringLiteral("McImageList1"));
+    c.ct = controlRequerido<ctAsitente>(raiz, QStringLiteral("ct"));
+    c.McImageList1 = controlRequerido<McImageList>(raiz, QStringLiteral("McImageList1"));
 }

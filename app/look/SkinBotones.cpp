@@ -19,7 +19,7 @@
 void AplicarSkinBotones(frmMain& ventana) {
     // The pages' buttons go by their names: the skin is named per button, in this order.
     auto boton = [&ventana](const char* nombre) {
-        return buscarControl<QPushButton>(ventana.cliente(), QString::fromLatin1(nombre));
+        return controlRequerido<QPushButton>(ventana.cliente(), QString::fromLatin1(nombre));
     };
     const std::pair<QPushButton*, const char*> botones[] = {
         {boton("btExaminar"), "guardar"}, {boton("btFolder"), "folder"},    {boton("btCarpeta"), "folder"},

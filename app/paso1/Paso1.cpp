@@ -44,7 +44,7 @@ Paso1::~Paso1() = default;
 
 void Paso1::enlazar(PictureBox& panel) {
     auto control = [&panel]<typename T>(T*& destino, const char* nombre, int indice = -1) {
-        destino = buscarControl<T>(&panel, QString::fromLatin1(nombre), indice);
+        destino = controlRequerido<T>(&panel, QString::fromLatin1(nombre), indice);
     };
     control(m_c.Frame2, "Frame2");
     control(m_c.Frame3, "Frame3");

@@ -36,7 +36,7 @@
 namespace {
 
 template <typename T> T* control(PictureBox* panel, const char* nombre, int indice = -1) {
-    return buscarControl<T>(panel, QString::fromLatin1(nombre), indice);
+    return controlRequerido<T>(panel, QString::fromLatin1(nombre), indice);
 }
 
 // The page's controls, found once under its panel by their names.

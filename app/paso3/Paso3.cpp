@@ -43,25 +43,25 @@ Paso3::~Paso3() = default;
 void Paso3::enlazar() {
     QWidget* raiz = m_panel;
     for (int i = 0; i < int(m_c.LBCOLOR.size()); ++i) {
-        m_c.LBCOLOR[i] = buscarControl<QLabel>(raiz, QStringLiteral("LBCOLOR"), i);
+        m_c.LBCOLOR[i] = controlRequerido<QLabel>(raiz, QStringLiteral("LBCOLOR"), i);
     }
-    m_c.Frame13 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame13"));
-    m_c.bxFrame13 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame13"));
-    m_c.LWPrevia = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia"));
-    m_c.LWPrevia1 = buscarControl<ListaReporte>(raiz, QStringLiteral("LWPrevia1"));
-    m_c.Frame16 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame16"));
-    m_c.btSel1 = buscarControl<QPushButton>(raiz, QStringLiteral("btSel1"));
-    m_c.btDes1 = buscarControl<QPushButton>(raiz, QStringLiteral("btDes1"));
-    m_c.btInv1 = buscarControl<QPushButton>(raiz, QStringLiteral("btInv1"));
-    m_c.btSelPar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelPar"));
-    m_c.btSelImpar = buscarControl<QPushButton>(raiz, QStringLiteral("btSelImpar"));
-    m_c.btSelCada = buscarControl<QPushButton>(raiz, QStringLiteral("btSelCada"));
-    m_c.txCada = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada"));
-    m_c.txCada1 = buscarControl<QLineEdit>(raiz, QStringLiteral("txCada1"));
-    m_c.btMed = buscarControl<QPushButton>(raiz, QStringLiteral("btMed"));
-    m_c.btDel = buscarControl<QPushButton>(raiz, QStringLiteral("btDel"));
-    m_c.btVol = buscarControl<QPushButton>(raiz, QStringLiteral("btVol"));
-    m_c.chSeleccion = buscarControl<QCheckBox>(raiz, QStringLiteral("chSeleccion"));
+    m_c.Frame13 = controlRequerido<PictureBox>(raiz, QStringLiteral("Frame13"));
+    m_c.bxFrame13 = controlRequerido<bxTitulo>(raiz, QStringLiteral("bxFrame13"));
+    m_c.LWPrevia = controlRequerido<ListaReporte>(raiz, QStringLiteral("LWPrevia"));
+    m_c.LWPrevia1 = controlRequerido<ListaReporte>(raiz, QStringLiteral("LWPrevia1"));
+    m_c.Frame16 = controlRequerido<PictureBox>(raiz, QStringLiteral("Frame16"));
+    m_c.btSel1 = controlRequerido<QPushButton>(raiz, QStringLiteral("btSel1"));
+    m_c.btDes1 = controlRequerido<QPushButton>(raiz, QStringLiteral("btDes1"));
+    m_c.btInv1 = controlRequerido<QPushButton>(raiz, QStringLiteral("btInv1"));
+    m_c.btSelPar = controlRequerido<QPushButton>(raiz, QStringLiteral("btSelPar"));
+    m_c.btSelImpar = controlRequerido<QPushButton>(raiz, QStringLiteral("btSelImpar"));
+    m_c.btSelCada = controlRequerido<QPushButton>(raiz, QStringLiteral("btSelCada"));
+    m_c.txCada = controlRequerido<QLineEdit>(raiz, QStringLiteral("txCada"));
+    m_c.txCada1 = controlRequerido<QLineEdit>(raiz, QStringLiteral("txCada1"));
+    m_c.btMed = controlRequerido<QPushButton>(raiz, QStringLiteral("btMed"));
+    m_c.btDel = controlRequerido<QPushButton>(raiz, QStringLiteral("btDel"));
+    m_c.btVol = controlRequerido<QPushButton>(raiz, QStringLiteral("btVol"));
+    m_c.chSeleccion = controlRequerido<QCheckBox>(raiz, QStringLiteral("chSeleccion"));
 }
 
 void Paso3::conectar() {

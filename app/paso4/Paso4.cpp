@@ -39,22 +39,22 @@ Paso4::~Paso4() = default;
 
 void Paso4::enlazar() {
     QWidget* raiz = m_panel;
-    m_c.Frame14 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame14"));
-    m_c.bxFrame14 = buscarControl<bxTitulo>(raiz, QStringLiteral("bxFrame14"));
-    m_c.Frame15 = buscarControl<PictureBox>(raiz, QStringLiteral("Frame15"));
-    m_c.lbPic51 = buscarControl<QLabel>(raiz, QStringLiteral("lbPic51"));
-    m_c.txPath = buscarControl<QLineEdit>(raiz, QStringLiteral("txPath"));
-    m_c.btCarpeta = buscarControl<QPushButton>(raiz, QStringLiteral("btCarpeta"));
-    m_c.btExaminar = buscarControl<QPushButton>(raiz, QStringLiteral("btExaminar"));
-    m_c.Check3 = buscarControl<QCheckBox>(raiz, QStringLiteral("Check3"));
-    m_c.Check1 = buscarControl<QCheckBox>(raiz, QStringLiteral("Check1"));
-    m_c.Picture1 = buscarControl<PictureBox>(raiz, QStringLiteral("Picture1"));
-    m_c.Text2 = buscarControl<QPlainTextEdit>(raiz, QStringLiteral("Text2"));
-    m_c.Picture7 = buscarControl<PictureBox>(raiz, QStringLiteral("Picture7"));
-    m_c.ListView1 = buscarControl<ListaReporte>(raiz, QStringLiteral("ListView1"));
-    m_c.Command3 = buscarControl<QPushButton>(raiz, QStringLiteral("Command3"));
-    m_c.Command4 = buscarControl<QPushButton>(raiz, QStringLiteral("Command4"));
-    m_c.Command5 = buscarControl<QPushButton>(raiz, QStringLiteral("Command5"));
+    m_c.Frame14 = controlRequerido<PictureBox>(raiz, QStringLiteral("Frame14"));
+    m_c.bxFrame14 = controlRequerido<bxTitulo>(raiz, QStringLiteral("bxFrame14"));
+    m_c.Frame15 = controlRequerido<PictureBox>(raiz, QStringLiteral("Frame15"));
+    m_c.lbPic51 = controlRequerido<QLabel>(raiz, QStringLiteral("lbPic51"));
+    m_c.txPath = controlRequerido<QLineEdit>(raiz, QStringLiteral("txPath"));
+    m_c.btCarpeta = controlRequerido<QPushButton>(raiz, QStringLiteral("btCarpeta"));
+    m_c.btExaminar = controlRequerido<QPushButton>(raiz, QStringLiteral("btExaminar"));
+    m_c.Check3 = controlRequerido<QCheckBox>(raiz, QStringLiteral("Check3"));
+    m_c.Check1 = controlRequerido<QCheckBox>(raiz, QStringLiteral("Check1"));
+    m_c.Picture1 = controlRequerido<PictureBox>(raiz, QStringLiteral("Picture1"));
+    m_c.Text2 = controlRequerido<QPlainTextEdit>(raiz, QStringLiteral("Text2"));
+    m_c.Picture7 = controlRequerido<PictureBox>(raiz, QStringLiteral("Picture7"));
+    m_c.ListView1 = controlRequerido<ListaReporte>(raiz, QStringLiteral("ListView1"));
+    m_c.Command3 = controlRequerido<QPushButton>(raiz, QStringLiteral("Command3"));
+    m_c.Command4 = controlRequerido<QPushButton>(raiz, QStringLiteral("Command4"));
+    m_c.Command5 = controlRequerido<QPushButton>(raiz, QStringLiteral("Command5"));
 }
 
 void Paso4::conectar() {

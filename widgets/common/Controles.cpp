@@ -76,3 +76,7 @@ QObject* buscarControl(QObject* raiz, const QString& nombre, int indice) {
     }
     return nullptr;
 }
+
+ControlNoEncontrado::ControlNoEncontrado(const QString& clave, const char* tipo)
+    : std::logic_error(
+          QStringLiteral("control %1 missing or not a %2").arg(clave, QString::fromLatin1(tipo)).toStdString()) {}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 class QObject;
 class QWidget;
 
@@ -22,4 +24,24 @@ bool esControlConNombre(const QObject* control);
 QObject* buscarControl(QObject* raiz, const QString& nombre, int indice = -1);
 template <typename T> T* buscarControl(QObject* raiz, const QString& nombre, int indice = -1) {
     return qobject_cast<T*>(buscarControl(raiz, nombre, indice));
+}
+
+// A page's control that its design table must have built: a missing name, or one of another kind, is a
+// wiring mistake, reported at construction with the name and the kind expected, never a null pointer
+// found later.
+class ControlNoEncontrado : public std::logic_error {
+public:
+    ControlNoEncontrado(const QString& clave, const char* tipo);
+};
+template <typename T> T* controlRequerido(QObject* raiz, const QString& nombre, int indice = -1) {
+    QObject* o = buscarControl(raiz, nombre, indice);
+    T* control = qobject_cast<T*>(o);
+    if (!control) {
+        const QString clave = indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
+        throw ControlNoEncontrado(o ? clave + QStringLiteral(" (") + QString::fromLatin1(o->metaObject()->className()) +
+                                          QStringLiteral(")")
+                                    : clave,
+                                  T::staticMetaObject.className());
+    }
+    return control;
 }
