@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/base/AppFolders.h"
+#include "core/base/LimiteTamano.h"
 #include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 
@@ -8,6 +9,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    IgnorarSenalLimiteTamano();
     QApplication app(argc, argv);
     QApplication::setApplicationName(TituloPrograma());
     PonerIconoPrograma();

@@ -1,5 +1,7 @@
 #include "updater/ArchivoPrivado.h"
 
+#include "core/base/LimiteTamano.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -67,6 +69,7 @@ int EscribirArchivoNuevo(const QString& carpeta, const QString& nombre, const QB
     if (nombre.isEmpty() || nombre.contains(u'/') || nombre == QStringLiteral(".") || nombre == QStringLiteral("..")) {
         return EINVAL;
     }
+    IgnorarSenalLimiteTamano();
     Descriptor dir(::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (dir.get() < 0) {
         return errno;

@@ -380,6 +380,9 @@ void frmUpdate::ejecutarVerificado() {
     }
     const QString carpeta = CrearCarpetaPrivada(CarpetaDatos(), QStringLiteral("actualizacion-"));
     if (carpeta.isEmpty() || EscribirArchivoNuevo(carpeta, nombreInstalador(), m_datos) != 0) {
+        if (!carpeta.isEmpty()) {
+            QDir().rmdir(carpeta); // empty again: the failed write removed its file
+        }
         mostrarError(ErrorEjecucion::ErrorAccesoRuta);
         return;
     }

@@ -1,3 +1,4 @@
+#include "core/base/LimiteTamano.h"
 #include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/TeclasEscritorio.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    IgnorarSenalLimiteTamano();
     QApplication app(argc, argv);
     PonerIconoPrograma();
     TeclasEscritorio::instalar();

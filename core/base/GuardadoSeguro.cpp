@@ -1,12 +1,15 @@
 #include "core/base/GuardadoSeguro.h"
+#include "core/base/LimiteTamano.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +22,95 @@ void sincronizarCarpeta(const QString& carpeta) {
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
+    }
+}
+
+constexpr int kLetrasAzar = 7;
+const QByteArray kSufijo = QByteArrayLiteral(".tmp");
+
+// "." + name + "." + random letters + ".tmp" must fit in one name of the folder: a long name is cut, on a
+// character boundary, to leave room for the rest.
+QByteArray prefijoTemporal(const QByteArray& carpeta, const QByteArray& nombre) {
+    long maximo = ::pathconf(carpeta.constData(), _PC_NAME_MAX);
+    if (maximo <= 0) {
+        maximo = 255;
+    }
+    qsizetype largo = std::max<qsizetype>(1, qsizetype(maximo) - 2 - kLetrasAzar - kSufijo.size());
+    if (nombre.size() > largo) {
+        while (largo > 0 && (uchar(nombre[largo]) & 0xC0) == 0x80) {
+            --largo; // a UTF-8 continuation byte: the cut goes before its character
+        }
+        return '.' + nombre.left(largo) + '.';
+    }
+    return '.' + nombre + '.';
+}
+
+// The temporary files of earlier saves of this file that were killed before they could remove theirs:
+// the user's own regular files named as this routine names them.
+void borrarRestos(const QByteArray& carpeta, const QByteArray& prefijo) {
+    DIR* dir = ::opendir(carpeta.constData());
+    if (!dir) {
+        return;
+    }
+    const uid_t usuario = ::geteuid();
+    while (const dirent* entrada = ::readdir(dir)) {
+        const QByteArray nombre(entrada->d_name);
+        if (!nombre.startsWith(prefijo) || !nombre.endsWith(kSufijo)) {
+            continue;
+        }
+        // Earlier versions wrote from one to seven letters.
+        const QByteArray azar = nombre.mid(prefijo.size(), nombre.size() - prefijo.size() - kSufijo.size());
+        if (azar.isEmpty() || azar.size() > kLetrasAzar || !std::all_of(azar.begin(), azar.end(), [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+            })) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), nombre.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == usuario) {
+            ::unlinkat(::dirfd(dir), nombre.constData(), 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// The file a save of `ruta` writes: `ruta` itself, or through links the user made to the user's own file.
+// Another user's link (in a shared folder, say) is refused: following it would let its owner choose which
+// of the user's files gets the bytes. A link to nothing is replaced, not followed. 0 or the error number.
+int resolverDestino(const QString& ruta, QString& destino) {
+    const uid_t usuario = ::geteuid();
+    QString actual = QFileInfo(ruta).absoluteFilePath();
+    for (int saltos = 0;; ++saltos) {
+        const QByteArray nombre = QFile::encodeName(actual);
+        struct stat st {};
+        if (::lstat(nombre.constData(), &st) != 0) {
+            if (errno != ENOENT) {
+                return errno;
+            }
+            // Only the name asked for may be missing; a link to nothing is itself replaced.
+            destino = saltos == 0 ? actual : QFileInfo(ruta).absoluteFilePath();
+            return 0;
+        }
+        if ((saltos > 0 || S_ISLNK(st.st_mode)) && st.st_uid != usuario) {
+            return EPERM;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            destino = actual;
+            return 0;
+        }
+        if (saltos >= 40) {
+            return ELOOP;
+        }
+        QByteArray objetivo(qsizetype(st.st_size > 0 ? st.st_size : 4095) + 1, '\0');
+        const ssize_t n = ::readlink(nombre.constData(), objetivo.data(), size_t(objetivo.size()));
+        if (n < 0) {
+            return errno;
+        }
+        if (n >= objetivo.size()) {
+            return ENAMETOOLONG; // changed while being read
+        }
+        objetivo.truncate(n);
+        actual = QFileInfo(actual).dir().absoluteFilePath(QFile::decodeName(objetivo));
     }
 }
 
@@ -44,23 +136,34 @@ bool GuardadoSeguro::abrir() {
         fallar(ENOENT);
         return false;
     }
-    // A link is followed, as an editor saving through it would: the file it names gets the new bytes.
-    const QFileInfo info(m_ruta);
-    m_destino =
-        info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : info.absoluteFilePath();
+    IgnorarSenalLimiteTamano();
+    if (const int error = resolverDestino(m_ruta, m_destino); error != 0) {
+        fallar(error);
+        return false;
+    }
+    const QByteArray destino = QFile::encodeName(m_destino);
     // A file the user may not change is not replaced behind its back, as with any editor's save.
-    if (::access(QFile::encodeName(m_destino).constData(), F_OK) == 0 &&
-        ::access(QFile::encodeName(m_destino).constData(), W_OK) != 0) {
+    if (::access(destino.constData(), F_OK) == 0 && ::access(destino.constData(), W_OK) != 0) {
         fallar(errno);
         return false;
     }
-    const QFileInfo destino(m_destino);
-    const QString base = destino.dir().filePath(QLatin1Char('.') + destino.fileName());
+    // The new file gets the old one's mode as it is made, so it is never open to more readers than the old
+    // one was; a new file gets 0666 less the umask.
+    struct stat viejo {};
+    const bool habia = ::stat(destino.constData(), &viejo) == 0;
+    const mode_t modo = habia ? (viejo.st_mode & 0777) : 0666;
+    const QFileInfo info(m_destino);
+    const QString carpeta = info.absolutePath();
+    const QByteArray prefijo = prefijoTemporal(QFile::encodeName(carpeta), QFile::encodeName(info.fileName()));
+    borrarRestos(QFile::encodeName(carpeta), prefijo);
+    const QString base = QDir(carpeta).filePath(QFile::decodeName(prefijo));
     for (int intento = 0; intento < 100 && m_fd < 0; ++intento) {
-        m_temporal = base + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36) +
-                     QStringLiteral(".tmp");
-        // 0666 less the umask, as a new file gets; an existing file's mode is copied below.
-        m_fd = ::open(QFile::encodeName(m_temporal).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        QString azar(kLetrasAzar, QLatin1Char('0'));
+        for (QChar& c : azar) {
+            c = QLatin1Char("0123456789abcdefghijklmnopqrstuvwxyz"[QRandomGenerator::global()->bounded(36)]);
+        }
+        m_temporal = base + azar + QLatin1String(kSufijo);
+        m_fd = ::open(QFile::encodeName(m_temporal).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
         if (m_fd < 0 && errno != EEXIST) {
             break;
         }
@@ -70,8 +173,9 @@ bool GuardadoSeguro::abrir() {
         m_temporal.clear();
         return false;
     }
-    struct stat viejo {};
-    if (::stat(QFile::encodeName(m_destino).constData(), &viejo) == 0) {
+    // The umask may have taken bits the old file had (fewer readers, never more); set-id bits are set here.
+    struct stat nuevo {};
+    if (habia && ::fstat(m_fd, &nuevo) == 0 && (nuevo.st_mode & 07777) != (viejo.st_mode & 07777)) {
         ::fchmod(m_fd, viejo.st_mode & 07777);
     }
     return true;

@@ -15,7 +15,8 @@ public:
     GuardadoSeguro(const GuardadoSeguro&) = delete;
     GuardadoSeguro& operator=(const GuardadoSeguro&) = delete;
 
-    // Creates the new file; false when the folder does not take it.
+    // Creates the new file, with the old file's mode, after removing what killed saves of the same file left;
+    // false when the folder does not take it or the destination is a link of another user.
     bool abrir();
     // Writes all the bytes or marks the save as failed; after a failure nothing more is written.
     bool escribir(const char* datos, qsizetype largo);
@@ -37,7 +38,7 @@ private:
     void fallar(int numeroError);
 
     QString m_ruta;
-    QString m_destino; // m_ruta, or the file it links to
+    QString m_destino; // m_ruta, or the user's file it links to
     QString m_temporal;
     int m_fd = -1;
     bool m_fallo = false;

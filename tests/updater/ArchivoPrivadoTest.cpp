@@ -66,20 +66,24 @@ TEST(ArchivoPrivado, ANameAlreadyTakenIsRefusedAndLinksAreNeverFollowed) {
     }
 }
 
+// In a child process with the signal's default disposition: a file-size limit is a failed write, not the
+// end of the program.
 TEST(ArchivoPrivado, AFailedWriteLeavesNothingBehind) {
-    CarpetaTemporal carpeta;
-    // A file-size limit stands in for a full disk.
-    struct rlimit antes {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = antes;
-    limite.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const int error = EscribirArchivoNuevo(carpeta.ruta(), QStringLiteral("act_orvelle.exe"), QByteArray(70000, 'i'));
-    ::setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
-    EXPECT_EQ(error, EFBIG);
-    EXPECT_FALSE(QFileInfo::exists(carpeta.ruta(QStringLiteral("act_orvelle.exe"))));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            struct rlimit limite {};
+            ::getrlimit(RLIMIT_FSIZE, &limite);
+            limite.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+            CarpetaTemporal carpeta;
+            const int error =
+                EscribirArchivoNuevo(carpeta.ruta(), QStringLiteral("act_orvelle.exe"), QByteArray(70000, 'i'));
+            const bool resto = QFileInfo::exists(carpeta.ruta(QStringLiteral("act_orvelle.exe")));
+            std::_Exit(error == EFBIG && !resto ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
