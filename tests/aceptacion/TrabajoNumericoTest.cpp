@@ -287,6 +287,33 @@ TEST_F(TrabajoNumerico, UnaCopiaReabiertaConMasCopiasLlevaSusEtiquetas) {
     EXPECT_EQ(escrito.count("\\DUPLICADO\\"), 2) << escrito.toStdString();
 }
 
+TEST_F(TrabajoNumerico, LosNumerosQueNoCabenEnLasCifrasSeAvisanAlAplicar) {
+    // Twelve pages numbered from 1 with one digit: 10, 11 and 12 would print as 0, 1 and 2.
+    ASSERT_NO_FATAL_FAILURE(paso1(1, 12, false));
+    const QString aviso = Mensaje("Msg064") + " 2 " + Mensaje("Msg065") + " 1 " + Mensaje("Msg066");
+    for (const int pestana : {0, 1}) {
+        SCOPED_TRACE(pestana == 0 ? "series" : "manual");
+        pulsarPestana(pestana);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+        if (c().chCifras->isChecked()) {
+            pulsar(c().chCifras);
+        }
+        escribir(c().upcifras, "1");
+        escribir(c().upMin, "1");
+        ASSERT_EQ(c().upTope->Text(), "12");
+        guion->limpiar();
+        pulsar(pestana == 0 ? c().btSeries : c().btAplicar);
+        ASSERT_EQ(guion->mostrados().size(), 1u);
+        EXPECT_EQ(guion->mostrados()[0].texto, aviso);
+        EXPECT_EQ(guion->mostrados()[0].estilo, vbOKOnly | vbExclamation);
+        // Only a warning: the numbers are applied as set.
+        EXPECT_EQ(e().mCabezas[0]->cifras(), 1);
+        EXPECT_EQ(e().mCabezas[0]->max(), 12);
+        guion->responder(vbYes);
+        pulsar(c().btLimpiar);
+    }
+}
+
 TEST_F(TrabajoNumerico, PestanaManualConSaltoYTextos) {
     ASSERT_NO_FATAL_FAILURE(paso1(2, 4, false));
     pulsarPestana(1);
