@@ -1,14 +1,14 @@
+#include "app/AplicacionOrvelle.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/base/AppFolders.h"
 #include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 
-#include <QApplication>
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    AplicacionOrvelle app(argc, argv);
     QApplication::setApplicationName(TituloPrograma());
     PonerIconoPrograma();
     InstanciaUnica instancia(QStringLiteral("orvelle"));
