@@ -1,3 +1,4 @@
+#include "app/AplicacionOrvelle.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/base/AppFolders.h"
@@ -5,12 +6,11 @@
 #include "platform/IconoPrograma.h"
 #include "platform/InstanciaUnica.h"
 
-#include <QApplication>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     IgnorarSenalLimiteTamano();
-    QApplication app(argc, argv);
+    AplicacionOrvelle app(argc, argv);
     QApplication::setApplicationName(TituloPrograma());
     PonerIconoPrograma();
     InstanciaUnica instancia(QStringLiteral("orvelle"));

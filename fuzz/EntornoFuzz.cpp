@@ -31,6 +31,11 @@ QString EscribirArchivoFuzz(const QString& relativa, const QByteArray& bytes) {
     return ruta;
 }
 
+// A target that drives the program's window replaces this with the program's own application.
+__attribute__((weak)) QApplication* CrearAplicacionFuzz(int& argc, char** argv) {
+    return new QApplication(argc, argv);
+}
+
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString raiz = CarpetaFuzz();
@@ -43,7 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     static char nombre[] = "fuzz";
     static char* argv[] = {nombre, nullptr};
     // Kept for the whole run: the parsers build widgets, fonts and pictures.
-    new QApplication(argc, argv);
+    CrearAplicacionFuzz(argc, argv);
     QDir().mkpath(raiz + QStringLiteral("/programa/Language"));
     setCarpetaPrograma(raiz + QStringLiteral("/programa"));
     return 0;

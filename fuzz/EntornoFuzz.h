@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -18,3 +19,7 @@ inline QByteArray BytesFuzz(const uint8_t* datos, size_t tamano) {
 
 // Writes the input into a file below CarpetaFuzz(), replacing it; returns its path.
 QString EscribirArchivoFuzz(const QString& relativa, const QByteArray& bytes);
+
+// The application of the run, made once before the first input: a QApplication unless the target
+// gives its own.
+QApplication* CrearAplicacionFuzz(int& argc, char** argv);

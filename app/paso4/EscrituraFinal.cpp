@@ -2,6 +2,7 @@
 
 #include "app/paso3/PreviaRegistros.h"
 #include "core/base/Lenguaje.h"
+#include "core/numeracion/FuenteRegistros.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
@@ -11,6 +12,9 @@
 #include "widgets/common/CRaton.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,25 @@ RegistrosFusion RegistrosDe(const ModeloReporte& modelo) {
         r.filas.push_back({filas.registro(i), (filas.marcas(i) & ModeloReporte::Marcado) != 0});
     }
     return r;
+}
+
+// Per record of the build (in the order of the table's rows), whether the preview writes it: checked and
+// still in the list. None when the list came from no build.
+std::optional<std::vector<bool>> FilasMarcadas(const ListaReporte& lista) {
+    const ModeloReporte& modelo = lista.modelo();
+    if (!modelo.fuente()) {
+        return std::nullopt;
+    }
+    const FuenteRegistros& fuente = *modelo.fuente();
+    std::vector<bool> marcadas(size_t(std::max(0, fuente.cantidad())), false);
+    const FilasReporte& filas = modelo.filas();
+    for (size_t f = 0; f < filas.size(); ++f) {
+        const int32_t i = fuente.indiceAdelante(filas.registro(f));
+        if (i >= 0 && size_t(i) < marcadas.size()) {
+            marcadas[size_t(i)] = (filas.marcas(f) & ModeloReporte::Marcado) != 0;
+        }
+    }
+    return marcadas;
 }
 
 ResultadoEscritura EscribirLista(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
@@ -86,7 +109,8 @@ ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasP
 }
 
 ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
-                                        const std::function<void(const QString&)>& mostrarEstado) {
+                                        const std::function<void(const QString&)>& mostrarEstado,
+                                        const ListaReporte* previa) {
     const bool unicode = UnicodeNumerico();
     if (ruta.isEmpty()) {
         return ResultadoEscritura::Fallo;
@@ -102,7 +126,9 @@ ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto
         }
     };
     estadoTexto("Msg013");
-    const ResultadoEscritura resultado = EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode);
+    const std::optional<std::vector<bool>> escritas = previa ? FilasMarcadas(*previa) : std::nullopt;
+    const ResultadoEscritura resultado =
+        EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode, escritas ? &*escritas : nullptr);
     estadoTexto("Msg014");
     return resultado;
 }

@@ -8,6 +8,7 @@
 struct EstadoTrabajo;
 struct ListasPrevia;
 class GrillaTexto;
+class ListaReporte;
 
 // The Finish step's writes: the questions the user answers, then the merge writer with what the
 // preview lists or the text grid hold.
@@ -22,7 +23,9 @@ ResultadoEscritura EscribirArchivoTXT(const EstadoTrabajo& estado, const ListasP
                                       bool unicode);
 // Writes the checked records of the current preview list in the CSV layout, in Windows-1252.
 ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);
-// Writes every data row of the text grid in the backslash layout (Unicode as config.ini says); an
-// empty or blank cell becomes one no-break space. `estado` shows the progress texts in the status line.
+// Writes the data rows of the text grid in the backslash layout (Unicode as config.ini says): those whose
+// records are checked in the preview list `previa`, or every row when no preview was built. An empty or
+// blank cell becomes one no-break space. `estado` shows the progress texts in the status line.
 ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
-                                        const std::function<void(const QString&)>& mostrarEstado);
+                                        const std::function<void(const QString&)>& mostrarEstado,
+                                        const ListaReporte* previa = nullptr);

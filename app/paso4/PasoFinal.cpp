@@ -73,7 +73,8 @@ void Paso4::finalizar() {
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
         if (const GrillaTexto* Grid1 = m_llamadas.grilla()) {
-            resultado = EscribirArchivoTexto(estado, *Grid1, destino, m_llamadas.mostrarEstado);
+            resultado = EscribirArchivoTexto(estado, *Grid1, destino, m_llamadas.mostrarEstado,
+                                             ListaActual(estado, m_previa.listas()));
         }
     } else {
         resultado = EscribirArchivo(estado, m_previa.listas(), destino);

@@ -179,7 +179,7 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode) {
+                                       bool unicode, const std::vector<bool>* escritas) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
         return ResultadoEscritura::Fallo;
@@ -195,6 +195,9 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
     for (int r = 1; r < tabla.filas(); ++r) {
+        if (escritas && (size_t(r - 1) >= escritas->size() || !(*escritas)[size_t(r - 1)])) {
+            continue;
+        }
         const TablaTextos::Fila& celdas = tabla.celdas(r);
         auto celda = celdas.begin();
         for (int c = 0; c < columnas; ++c) {

@@ -39,10 +39,11 @@ struct OpcionesFusion {
 // The writers ask nothing: the window asks about the record count and an existing file before it calls
 // them. An existing file is replaced only once the new one is whole.
 ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones);
-// Writes every data row of a text table (row 0 holds the field names) in the backslash layout; an
-// empty or blank cell becomes one no-break space. `estado.mCargando` is set while the rows are written.
+// Writes the data rows of a text table (row 0 holds the field names) in the backslash layout: every row,
+// or with `escritas` only data row r whose entry r - 1 is set. An empty or blank cell becomes one no-break
+// space. `estado.mCargando` is set while the rows are written.
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode);
+                                       bool unicode, const std::vector<bool>* escritas = nullptr);
 
 // The Unicode setting of config.ini as each writer reads it: exactly "1", or anything reading as 1.
 bool UnicodeExacto();

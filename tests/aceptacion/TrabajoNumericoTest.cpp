@@ -247,6 +247,73 @@ TEST_F(TrabajoNumerico, ElProyectoSeLeeUnaVezAlAbrirlo) {
     EXPECT_EQ(marcas(c().LWPrevia), guardadas);
 }
 
+TEST_F(TrabajoNumerico, UnaCopiaReabiertaConMasCopiasLlevaSusEtiquetas) {
+    // One head numbered 1 to 2, one copy: the labels of the copies not shown are stored blank.
+    ASSERT_NO_FATAL_FAILURE(paso1(1, 2, true));
+    pulsarPestana(0);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    escribir(c().upMin, "1");
+    pulsar(c().btSeries);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
+    pulsar(c().Option4[0]);
+    pulsar(c().Command1);
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    ASSERT_NO_FATAL_FAILURE(terminar(carpeta->ruta("una.txt"), false, true));
+
+    // Reopened, the job gets a second copy.
+    reiniciar();
+    pulsar(c().Option1[1]);
+    dialogos->elegir(carpeta->ruta("una.vqz"));
+    pulsar(c().btFolder);
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    procesar(120);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
+    pulsar(c().Option4[1]);
+    EXPECT_EQ(c().Text1[1]->text(), "DUPLICADO");
+    pulsar(c().Command1);
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_EQ(c().LWPrevia->cantidad(), 4);
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    const QString txt = carpeta->ruta("dos.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt, false, false));
+    const QByteArray escrito = leerArchivo(txt);
+    EXPECT_EQ(escrito.count("\\ORIGINAL\\"), 2) << escrito.toStdString();
+    EXPECT_EQ(escrito.count("\\DUPLICADO\\"), 2) << escrito.toStdString();
+}
+
+TEST_F(TrabajoNumerico, LosNumerosQueNoCabenEnLasCifrasSeAvisanAlAplicar) {
+    // Twelve pages numbered from 1 with one digit: 10, 11 and 12 would print as 0, 1 and 2.
+    ASSERT_NO_FATAL_FAILURE(paso1(1, 12, false));
+    const QString aviso = Mensaje("Msg064") + " 2 " + Mensaje("Msg065") + " 1 " + Mensaje("Msg066");
+    for (const int pestana : {0, 1}) {
+        SCOPED_TRACE(pestana == 0 ? "series" : "manual");
+        pulsarPestana(pestana);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+        if (c().chCifras->isChecked()) {
+            pulsar(c().chCifras);
+        }
+        escribir(c().upcifras, "1");
+        escribir(c().upMin, "1");
+        ASSERT_EQ(c().upTope->Text(), "12");
+        guion->limpiar();
+        pulsar(pestana == 0 ? c().btSeries : c().btAplicar);
+        ASSERT_EQ(guion->mostrados().size(), 1u);
+        EXPECT_EQ(guion->mostrados()[0].texto, aviso);
+        EXPECT_EQ(guion->mostrados()[0].estilo, vbOKOnly | vbExclamation);
+        // Only a warning: the numbers are applied as set.
+        EXPECT_EQ(e().mCabezas[0]->cifras(), 1);
+        EXPECT_EQ(e().mCabezas[0]->max(), 12);
+        guion->responder(vbYes);
+        pulsar(c().btLimpiar);
+    }
+}
+
 TEST_F(TrabajoNumerico, PestanaManualConSaltoYTextos) {
     ASSERT_NO_FATAL_FAILURE(paso1(2, 4, false));
     pulsarPestana(1);

@@ -76,6 +76,31 @@ TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
     EXPECT_TRUE(MismosBytes("texto2.wqz", carpeta->ruta("texto2.wqz")));
 }
 
+TEST_F(TrabajoTexto, SoloSeEscribenLosRegistrosMarcadosEnLaPrevia) {
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, "2");
+    escribir(c().upPag, "3");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    PortapapelesPrueba portapapeles(QStringLiteral("Ana\tLima\r\nBeto\t\r\n  \tCusco\r\n"));
+    ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
+    pulsar(c().cmdPaste);
+    siguiente();
+    ASSERT_EQ(paso(), 3);
+    // The odd records only: the second one is left out.
+    pulsar(c().btSelImpar);
+    ASSERT_FALSE(c().LWPrevia->marcado(2));
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    const QString txt = carpeta->ruta("texto.txt");
+    ASSERT_NO_FATAL_FAILURE(terminar(txt));
+    QByteArray esperado = leerArchivo(rutaDatosPrueba("e2e/texto.txt"));
+    esperado.replace("\\Beto\\\\\xA0\\\r\n", "");
+    EXPECT_EQ(leerArchivo(txt), esperado);
+    EXPECT_TRUE(leerArchivo(carpeta->ruta("texto.wqz")).contains("check=|S|N|S"));
+}
+
 TEST_F(TrabajoTexto, ElProyectoBorradoTrasAbrirloSigueConLoLeido) {
     const QString ruta =
         carpeta->escribir("lista.wqz", "[General]\r\nTipo=Texto\r\nCabezas=2\r\nPaginas=3\r\n[0]\r\n"

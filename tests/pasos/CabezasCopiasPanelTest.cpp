@@ -112,7 +112,8 @@ TEST_F(CabezasCopiasPanel, StoredCopiesComeBackWhenLoaded) {
     EXPECT_TRUE(c().Option4[3]->isChecked());
     EXPECT_EQ(visibles()[3], true);
     EXPECT_EQ(c().Text1[3]->text(), QStringLiteral("Z"));
-    EXPECT_EQ(c().Text1[9]->text(), QStringLiteral(" "));
+    // A copy beyond the stored count was hidden, so stored blank: it comes back with its default label.
+    EXPECT_EQ(c().Text1[9]->text(), QStringLiteral("DECUPLICADO"));
     EXPECT_EQ(e().mTextosCopias.at(1), QStringLiteral("W"));
 
     // From the head list the chosen count is not touched.

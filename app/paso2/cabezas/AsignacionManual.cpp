@@ -72,13 +72,28 @@ void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p) {
     escribirPosicion(p.posY, &ClsCabezas::setPosY, cabeza);
 }
 
+namespace {
+
+QString textoAvisoCifras(const QString& unas, const QString& otras) {
+    return Mensaje(QStringLiteral("Msg064")) + QStringLiteral(" ") + unas + QStringLiteral(" ") +
+           Mensaje(QStringLiteral("Msg065")) + QStringLiteral(" ") + otras + QStringLiteral(" ") +
+           Mensaje(QStringLiteral("Msg066"));
+}
+
+} // namespace
+
 std::optional<QString> AvisoCambioCifras(QString& ultimas, const QString& cifras) {
     std::optional<QString> aviso;
     if (!ultimas.isEmpty() && ultimas != cifras) {
-        aviso = Mensaje(QStringLiteral("Msg064")) + QStringLiteral(" ") + ultimas + QStringLiteral(" ") +
-                Mensaje(QStringLiteral("Msg065")) + QStringLiteral(" ") + cifras + QStringLiteral(" ") +
-                Mensaje(QStringLiteral("Msg066"));
+        aviso = textoAvisoCifras(ultimas, cifras);
     }
     ultimas = cifras;
     return aviso;
+}
+
+std::optional<QString> AvisoCifrasCortas(int32_t largo, int32_t cifras) {
+    if (cifras >= largo) {
+        return std::nullopt;
+    }
+    return textoAvisoCifras(QString::number(largo), QString::number(cifras));
 }

@@ -33,3 +33,5 @@ void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p);
 // The digit-count warning: the message to show when the count differs from the last manual apply's,
 // none otherwise. `ultimas` takes the new count in every case.
 std::optional<QString> AvisoCambioCifras(QString& ultimas, const QString& cifras);
+// The same warning before numbers of up to `largo` digits are cut to `cifras`; none when they fit.
+std::optional<QString> AvisoCifrasCortas(int32_t largo, int32_t cifras);

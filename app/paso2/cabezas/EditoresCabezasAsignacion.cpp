@@ -112,6 +112,9 @@ void EditoresCabezas::btSeries_Click() {
         MsgBox(rangos.error, vbExclamation | vbOKOnly);
         return;
     }
+    // Numbers longer than the digit count are cut: the user hears of it before they are.
+    if (const auto aviso = AvisoCifrasCortas(rangos.largo, rangos.cifras))
+        MsgBox(*aviso, vbOKOnly | vbExclamation);
     const auto nuevas = AplicarSerie(m_estado.mCabezas, p, rangos, m_enlaces.CalcularMacro);
     for (size_t i = 0; i < nuevas.size(); ++i) {
         if (!nuevas[i] || int32_t(i) >= m_c.lista2->ListCount())
@@ -179,8 +182,14 @@ void EditoresCabezas::btAplicar_Click() {
     if (m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0"))
         return;
     const QString cifrasTexto = m_c.upcifras->Text();
-    if (const auto aviso = AvisoCambioCifras(m_estado.mUltimasCifras, cifrasTexto))
+    const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, cifrasTexto);
+    // Numbers longer than the digit count are cut: that warning says more than the change of count.
+    const int32_t largo =
+        int32_t(std::max(QString::number(m_c.upMin->Value()).size(), QString::number(m_c.upTope->Value()).size()));
+    if (const auto aviso = AvisoCifrasCortas(largo, m_c.upcifras->Value()))
         MsgBox(*aviso, vbOKOnly | vbExclamation);
+    else if (cambio)
+        MsgBox(*cambio, vbOKOnly | vbExclamation);
 
     ParametrosManual p;
     p.salto = m_estado.mSalto;

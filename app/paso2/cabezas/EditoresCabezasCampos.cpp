@@ -7,6 +7,7 @@
 #include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
+#include "core/base/Seguir.h"
 #include "core/proyecto/ProyectoAbierto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -45,46 +46,72 @@ bool contieneEspecial(const McListBox* lista) {
     return false;
 }
 
+// Adds the names in one run; a name the list refuses is left out and the run goes on after it.
+void anexarNombres(McListBox& lista, QStringList nombres) {
+    while (!nombres.isEmpty()) {
+        const int32_t antes = lista.ListCount();
+        try {
+            lista.AddItems(nombres, kIconoCampo);
+            return;
+        } catch (...) {
+            // The run stops at the refused name and keeps the ones before it.
+            nombres.remove(0, std::min<qsizetype>(nombres.size(), lista.ListCount() - antes + 1));
+        }
+    }
+}
+
 } // namespace
 
 void EditoresCabezas::LlenarListaCabezas() {
     McListBox* lista = m_c.lista;
     if (!lista)
         return;
-    const std::optional<QString> raiz = RaizNombreCampo();
+    // Every statement may fail (a name longer than the list takes, for one): the failing one is
+    // skipped and the rest still runs.
+    std::optional<QString> raiz;
+    seguir([&] { raiz = RaizNombreCampo(); });
     const QString prefijo = m_c.txPred ? m_c.txPred->Text() : QString();
     const bool usarPrefijo = marcado(m_c.chPred);
-    lista->Clear();
+    seguir([&] { lista->Clear(); });
     if (!marcado(m_c.Option1[1])) {
         const int cantidad = m_c.upCabezas ? m_c.upCabezas->Value() : 0;
-        for (const NombreCampo& n : NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz))
-            lista->AddItem(n.nombre, -1, n.icono);
+        std::vector<NombreCampo> nombres;
+        seguir([&] { nombres = NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz); });
+        for (const NombreCampo& n : nombres)
+            seguir([&] { lista->AddItem(n.nombre, -1, n.icono); });
         if (marcado(m_c.chEspecial))
-            Command2_Click();
+            seguir([&] { Command2_Click(); });
     } else {
         int cantidad = 0;
-        try {
-            cantidad = m_c.upCabezas ? CInt(double(m_estado.mConteoCabezas.valor())) : 0;
-        } catch (const ErrorEjecucion&) {
-            cantidad = 0;
-        }
-        auto nombres = NombresCampoProyecto(ProyectoAbierto(m_estado), cantidad, prefijo, usarPrefijo, raiz);
-        if (!nombres) {
+        seguir([&] { cantidad = m_c.upCabezas ? CInt(double(m_estado.mConteoCabezas.valor())) : 0; });
+        std::optional<NombresProyecto> nombres;
+        bool leidos = false;
+        seguir([&] {
+            nombres = NombresCampoProyecto(ProyectoAbierto(m_estado), cantidad, prefijo, usarPrefijo, raiz);
+            leidos = true;
+        });
+        if (leidos && !nombres) {
             MsgBox(MensajeO(QStringLiteral("Msg074"),
                             QStringLiteral("Archivo de configuración dañado. El sistema se cerrará")),
                    vbCritical | vbOKOnly);
             FinPrograma();
             return;
         }
-        lista->AddItems(std::move(nombres->nombres), kIconoCampo);
-        if (nombres->especial) {
-            if (!contieneEspecial(lista))
-                lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
-            if (m_c.chEspecial)
-                m_c.chEspecial->setChecked(true);
+        if (nombres) {
+            anexarNombres(*lista, std::move(nombres->nombres));
+            if (nombres->especial) {
+                seguir([&] {
+                    if (!contieneEspecial(lista))
+                        lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
+                });
+                seguir([&] {
+                    if (m_c.chEspecial)
+                        m_c.chEspecial->setChecked(true);
+                });
+            }
         }
     }
-    lista->Refresh();
+    seguir([&] { lista->Refresh(); });
 }
 
 void EditoresCabezas::upCabezas_Change() {

@@ -127,7 +127,13 @@ void EditoresCabezas::MostrarOpcionesEspecial() {
     m_estado.mTextosCopias = DividirCopias(cadena);
     // A shorter string (copies never stored) fills only the boxes it has labels for.
     for (int i = 0; i < kMaxCopias && i + 1 < m_estado.mTextosCopias.size(); ++i) {
-        if (m_c.Text1[size_t(i)])
+        if (!m_c.Text1[size_t(i)])
+            continue;
+        // A copy beyond the stored count was hidden and so stored blank: it starts from its default
+        // label, as it did before it was stored, in case the count grows.
+        if (i > copias && m_estado.mTextosCopias.at(i + 1).trimmed().isEmpty())
+            ponerEtiquetaPredeterminada(i);
+        else
             m_c.Text1[size_t(i)]->setText(m_estado.mTextosCopias.at(i + 1));
     }
 }
