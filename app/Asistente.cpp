@@ -119,7 +119,7 @@ void frmMain::PasoUno() {
         const QString paginas = ProyectoAbierto(m_e).general.paginas;
         m_paso1->setTextoCabezas(cabezas);
         m_paso1->setTextoPaginas(paginas);
-        m_paso2->LlenarListaCabezas();
+        m_paso1->LlenarListaCabezas();
         setSiguienteHabilitado(true);
         m_paso1->HabilitarConteos(false);
         setAnteriorHabilitado(false);

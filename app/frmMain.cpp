@@ -59,16 +59,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_filtroAyuda = new FiltroAyudaEstado(this);
     // The pages place their controls in the steps' order, which is also the keyboard's order.
     crearPaso1();
-    const Paso1::ControlesCabezas paso1 = m_paso1->controlesParaCabezas();
-    // The counts live in the job state as numbers, read from their boxes before any other handler runs (the
-    // step page does the same for its step).
-    for (const auto& par :
-         {std::pair{paso1.upCabezas, &m_e.mConteoCabezas}, std::pair{paso1.upPag, &m_e.mConteoPaginas}}) {
-        upDown* caja = par.first;
-        ConteoTrabajo* conteo = par.second;
-        conteo->leer(caja->Text());
-        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
-    }
     crearPaso2();
     crearPasos3y4();
     crearMenus();
@@ -99,8 +89,7 @@ void frmMain::crearPaso2() {
     ventana.AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
         m_filtroAyuda->setTextoCalculado(control, std::move(texto));
     };
-    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, m_paso1->controlesParaCabezas(), std::move(ventana),
-                                      ConstruirFilasDiseno);
+    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, *m_paso1, std::move(ventana), ConstruirFilasDiseno);
 }
 
 void frmMain::crearPaso1() {
@@ -110,7 +99,18 @@ void frmMain::crearPaso1() {
     enlaces.PonerTitulo = [this](const QString& prefijo) { PonerTitulo(prefijo); };
     enlaces.Repintar = [this] { repaint(); };
     enlaces.ElegirArchivo = [this](QString& archivo) { return ABrirArchivo(this, archivo, m_e); };
-    enlaces.LlenarListaCabezas = [this] { m_paso2->LlenarListaCabezas(); };
+    enlaces.EnfocarAsistente = [this] {
+        if (m_c.ct) {
+            m_c.ct->setFocus();
+        }
+    };
+    enlaces.MostrarEstado = [this](const QString& texto) {
+        if (m_c.lbEstado) {
+            m_c.lbEstado->setText(texto);
+        }
+    };
+    enlaces.CabezasCompletas = [this] { return m_paso2->CabezasCompletas(); };
+    enlaces.SeleccionMultipleCabezas = [this](bool multiple) { m_paso2->SeleccionMultipleCabezas(multiple); };
     enlaces.MostrarSoloPaso1 = [this] {
         for (int i = 2; i <= kPaneles; ++i) {
             m_c.fr[i]->hide();

@@ -23,11 +23,9 @@ constexpr ColorWin kGris = 0x00C0C0C0;
 constexpr ColorWin kBlanco = 0x00FFFFFF;
 
 void colorearBanda(bxTitulo* banda, ColorWin relleno, ColorWin texto, ColorWin borde) {
-    if (banda) {
-        banda->setFillColor(relleno);
-        banda->setForeColor(texto);
-        banda->setBorderColor(borde);
-    }
+    banda->setFillColor(relleno);
+    banda->setForeColor(texto);
+    banda->setBorderColor(borde);
 }
 } // namespace
 
@@ -35,9 +33,18 @@ Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const Co
     : m_e(estado), m_enlaces(std::move(enlaces)) {
     construir(DisenoPaso1(), &panel);
     enlazar(panel);
+    // The counts live in the job state as numbers, read from their boxes before any other handler runs.
+    for (const auto& par :
+         {std::pair{m_c.upCabezas, &estado.mConteoCabezas}, std::pair{m_c.upPag, &estado.mConteoPaginas}}) {
+        upDown* caja = par.first;
+        ConteoTrabajo* conteo = par.second;
+        conteo->leer(caja->Text());
+        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
+    }
     // Design state: the numeric kind is chosen before any handler listens.
     m_c.Option2[0]->setChecked(true);
     conectar();
+    conectarCampos();
 }
 
 Paso1::~Paso1() = default;
@@ -137,11 +144,7 @@ void Paso1::Option1_Click(int Index) {
         });
     }
     seguir([&] { EnfocarCabezas(); });
-    seguir([&] {
-        if (c.lista) {
-            c.lista->Clear();
-        }
-    });
+    seguir([&] { c.lista->Clear(); });
     // After the list is cleared: a valid file fills it again with its own field names.
     if (c.Option1[1]->isChecked()) {
         seguir([&] { ComprobarCarpeta(); });
@@ -271,16 +274,22 @@ QString Paso1::carpeta() const {
 
 QStringList Paso1::campos() const {
     QStringList nombres;
-    for (int i = 0; m_c.lista && i < m_c.lista->ListCount(); ++i) {
+    for (int i = 0; i < m_c.lista->ListCount(); ++i) {
         nombres << m_c.lista->List(i);
     }
     return nombres;
 }
 
+int32_t Paso1::conteoCabezas() const {
+    return m_c.upCabezas->Value();
+}
+
+int32_t Paso1::conteoPaginas() const {
+    return m_c.upPag->Value();
+}
+
 void Paso1::LimpiarLista() {
-    if (m_c.lista) {
-        m_c.lista->Clear();
-    }
+    m_c.lista->Clear();
 }
 
 void Paso1::HabilitarEspecial(bool habilitado) {
@@ -293,20 +302,4 @@ void Paso1::EnfocarInicio() {
 
 QString Paso1::TituloOrigen() {
     return TextoIdioma(QStringLiteral("Frame4"), QStringLiteral(" ORIGEN"), QStringLiteral(" SOURCE"));
-}
-
-Paso1::ControlesCabezas Paso1::controlesParaCabezas() const {
-    ControlesCabezas cc;
-    cc.upCabezas = m_c.upCabezas;
-    cc.upPag = m_c.upPag;
-    cc.lista = m_c.lista;
-    cc.txPred = m_c.txPred;
-    cc.txEdit = m_c.txEdit;
-    cc.chPred = m_c.chPred;
-    cc.chEspecial = m_c.chEspecial;
-    cc.Command2 = m_c.Command2;
-    cc.btEdit = m_c.btEdit;
-    cc.Option1 = m_c.Option1;
-    cc.Frame6 = m_c.Frame6;
-    return cc;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/paso1/CamposPaso1.h"
 #include "core/base/Look.h"
 #include "widgets/common/ElementoDiseno.h"
 
@@ -14,6 +15,7 @@
 
 class McImageList;
 class McListBox;
+class QEvent;
 class PictureBox;
 class QCheckBox;
 class QLabel;
@@ -27,7 +29,7 @@ struct EstadoTrabajo;
 
 // Step 1 of the wizard: a new job or an existing project file, its kind, the counts of heads and pages
 // and the field names. The page keeps its controls to itself; the window asks it and tells it.
-class Paso1 : public QObject {
+class Paso1 : public QObject, public CamposPaso1 {
     Q_OBJECT
 
 public:
@@ -40,8 +42,14 @@ public:
         std::function<void()> Repintar;
         // The open dialog for project files: true with the chosen file.
         std::function<bool(QString&)> ElegirArchivo;
-        // The head editors refill the field list from the heads count.
-        std::function<void()> LlenarListaCabezas;
+        // The keyboard leaves the field list for the wizard bar.
+        std::function<void()> EnfocarAsistente;
+        // A text in the status line.
+        std::function<void(const QString&)> MostrarEstado;
+        // Step 2's head list is built and some head spans every page.
+        std::function<bool()> CabezasCompletas;
+        // Step 2's head list takes one head or several at a time.
+        std::function<void(bool)> SeleccionMultipleCabezas;
         // Step 1's panel alone in front, the other steps hidden.
         std::function<void()> MostrarSoloPaso1;
     };
@@ -66,12 +74,12 @@ public:
     void ValidarArchivoConfiguracion(bool& resultado);
 
     // The choices.
-    bool nuevo() const;        // Option1(0): create a new job
-    bool existente() const;    // Option1(1): an existing project file
-    bool numerico() const;     // Option2(0)
-    bool texto() const;        // Option2(1): dynamic text
-    bool tipoElegible() const; // the kind frame is enabled
-    void ElegirNuevo();
+    bool nuevo() const;              // Option1(0): create a new job
+    bool existente() const override; // Option1(1): an existing project file
+    bool numerico() const;           // Option2(0)
+    bool texto() const;              // Option2(1): dynamic text
+    bool tipoElegible() const;       // the kind frame is enabled
+    void ElegirNuevo() override;
     void ElegirExistente();
     void ElegirTipo(bool texto);
 
@@ -91,10 +99,13 @@ public:
     // The heads count box gets the focus when it is enabled.
     void EnfocarCabezas();
 
+    int32_t conteoCabezas() const override;
+    int32_t conteoPaginas() const override;
+
     // The path box's text.
     QString carpeta() const;
     // The field names of the list.
-    QStringList campos() const;
+    QStringList campos() const override;
     void LimpiarLista();
     void HabilitarEspecial(bool habilitado);
     // The keyboard starts on the first choice.
@@ -109,21 +120,36 @@ public:
     // The frame caption of the kind frame: " SOURCE" in English, " ORIGEN" otherwise.
     static QString TituloOrigen();
 
-    // The step 1 controls the head editors of step 2 also work on (counts and field names).
-    struct ControlesCabezas {
-        upDown* upCabezas = nullptr;
-        upDown* upPag = nullptr;
-        McListBox* lista = nullptr;
-        QuillEditHost* txPred = nullptr;
-        QuillEditHost* txEdit = nullptr;
-        QCheckBox* chPred = nullptr;
-        QCheckBox* chEspecial = nullptr;
-        QPushButton* Command2 = nullptr;
-        QPushButton* btEdit = nullptr;
-        std::array<QRadioButton*, 2> Option1{};
-        PictureBox* Frame6 = nullptr;
-    };
-    ControlesCabezas controlesParaCabezas() const;
+    // Counts and field names.
+    // Fills the field list from the heads count (and the project file's names).
+    void LlenarListaCabezas();
+    void upCabezas_Change();
+    void upCabezas_LostFocus();
+    void upPag_LostFocus();
+    void upCabezas_KeyPress(int& tecla);
+    void upPag_KeyPress(int& tecla);
+    void chPred_KeyPress(int& tecla);
+    void lista_KeyPress(int& tecla);
+    void txPred_KeyPress(int& tecla);
+    void txPred_GotFocus();
+    void txEdit_GotFocus();
+    void upPag_Click();
+    void chPred_Click();
+    void chEspecial_Click();
+    void Command2_Click();
+    void lista_Click();
+    // A move with the arrow keys: the list reports it as a press, not as a click.
+    void lista_MovidaConTeclado();
+    void btEdit_Click();
+    void lista_DbClick();
+    void txEdit_Change();
+    void txEdit_KeyPress(int& tecla);
+    void lista_MouseUp();
+    void lista_MouseMove();
+    void HabilitarAgregarEspecial() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     struct Controles {
@@ -153,6 +179,8 @@ private:
 
     void enlazar(PictureBox& panel);
     void conectar();
+    void conectarCampos();
+    void conteoPerdioFoco(upDown* caja, bool cabezas);
     void AjustarPropios(bool existente);
     // The existing-file source chosen: the file the path box names is taken, or Next stays off.
     void ComprobarCarpeta();

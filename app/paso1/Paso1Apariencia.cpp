@@ -31,9 +31,7 @@ void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
 } // namespace
 
 void Paso1::PonerImagenes(McImageList* imagenes) {
-    if (m_c.lista) {
-        m_c.lista->setImageList(imagenes);
-    }
+    m_c.lista->setImageList(imagenes);
 }
 
 void Paso1::ConfigurarControles(const std::function<void(bxTitulo*, const char*)>& bandaDeTitulo) {
@@ -44,10 +42,8 @@ void Paso1::ConfigurarControles(const std::function<void(bxTitulo*, const char*)
     bandaDeTitulo(c.bxFrame5, "NUMERO DE CABEZAS Y PÁGINAS");
     bandaDeTitulo(c.bxFrame2, "OPCIONES DE ORVELLE");
     for (upDown* caja : {c.upCabezas, c.upPag}) {
-        if (caja) {
-            caja->setBorderStyle(0);
-            caja->setBackColor(0xFFFFFF);
-        }
+        caja->setBorderStyle(0);
+        caja->setBackColor(0xFFFFFF);
     }
     c.lista->setShowIcon(true);
     c.lista->setFullRowSelect(true);
@@ -64,26 +60,16 @@ void Paso1::AjustarBandasATitulos(const std::function<void(bxTitulo*)>& ajustar)
 void Paso1::AplicarSkin() {
     Controles& c = m_c;
     for (upDown* u : {c.upCabezas, c.upPag}) {
-        if (u) {
-            u->setColorBorde(ColorOscuro());
-        }
+        u->setColorBorde(ColorOscuro());
     }
-    if (c.upPag) {
-        c.upPag->Refresh();
-    }
+    c.upPag->Refresh();
     for (QuillEditHost* q : {c.txPred, c.txFolder}) {
-        if (q) {
-            q->setBorderColor(ColorOscuro());
-        }
+        q->setBorderColor(ColorOscuro());
     }
-    if (c.txEdit) {
-        c.txEdit->setBorderColor(0x00C0C0C0);
-    }
+    c.txEdit->setBorderColor(0x00C0C0C0);
     for (bxTitulo* b : {c.bxFrame2, c.bxFrame6}) {
-        if (b) {
-            b->setBorderColor(ColorOscuro());
-            b->setFillColor(ColorOscuro());
-        }
+        b->setBorderColor(ColorOscuro());
+        b->setFillColor(ColorOscuro());
     }
     textos({c.upCabezas, c.upPag, c.txPred, c.chPred, c.lista}, ColorOscuro());
     textos({c.lbPic11, c.lbPic12}, ColorOscuro());
@@ -96,7 +82,7 @@ void Paso1::AplicarSkin() {
     }
     MarcoPanel(c.Frame3, " TIPO", " TYPE");
     // A disabled kind frame keeps the grey caption step 1 gave it.
-    if (c.Frame4 && c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
+    if (c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
         SinMarcoAnterior(c.Frame4);
         FondoPanel(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
         for (QRadioButton* o : c.Option2) {
@@ -105,11 +91,9 @@ void Paso1::AplicarSkin() {
         MarcoPanel(c.Frame4, " ORIGEN", " SOURCE");
     }
     ContornoPanel(c.Frame6, 0, ColorClaro());
-    if (c.lista) {
-        c.lista->setSelForeColor(ColorOscuro() + 150);
-        c.lista->setForeColor(ColorOscuro());
-        c.lista->setSelColor(ColorMedio());
-    }
+    c.lista->setSelForeColor(ColorOscuro() + 150);
+    c.lista->setForeColor(ColorOscuro());
+    c.lista->setSelColor(ColorMedio());
 }
 
 void Paso1::ColorearTextos(std::optional<ColorWin> color) {

@@ -41,11 +41,9 @@ private:
 };
 
 void bandaActiva(bxTitulo* banda) {
-    if (banda) {
-        banda->setFillColor(ColorOscuro());
-        banda->setBorderColor(ColorOscuro());
-        banda->setForeColor(kBlanco);
-    }
+    banda->setFillColor(ColorOscuro());
+    banda->setBorderColor(ColorOscuro());
+    banda->setForeColor(kBlanco);
 }
 
 // A count from the file, brought down to what its box holds.
@@ -118,7 +116,7 @@ void Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
     setTextoPaginas(conteoLimitado(cantidades.paginas, kMaxPaginas));
     // The field list follows the count box; with an unchanged count it must still show this file's names.
     if (textoCabezas() == cabezasAntes) {
-        m_enlaces.LlenarListaCabezas();
+        LlenarListaCabezas();
     }
 
     bandaActiva(c.bxFrame5);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/paso1/Paso1.h"
-
 #include <array>
 
 class GrillaTexto;
@@ -21,9 +19,9 @@ class bxTitulo;
 class ctAsitente;
 class upDown;
 
-// The controls step 2 works on, held once by its page and read by the page's editors: the step 1 counts
-// and field names it also uses (the base), its own, and the window's wizard bar and status line.
-struct ControlesPaso2 : Paso1::ControlesCabezas {
+// The controls step 2 works on, held once by its page and read by the page's editors: its own, and the
+// window's wizard bar and status line.
+struct ControlesPaso2 {
     // The window: the wizard bar (the end of the Enter chain) and the status line.
     ctAsitente* ct = nullptr;
     QLabel* lbEstado = nullptr;

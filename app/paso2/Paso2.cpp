@@ -19,7 +19,6 @@
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
-#include "widgets/common/EventosIntrinsecos.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTimer>
 
 namespace {
 
@@ -150,7 +148,7 @@ void prepararEditorCelda(QuillEditHost* host) {
 
 } // namespace
 
-Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana,
+Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Ventana ventana,
              const ConstructorDiseno& construir, QObject* parent)
     : QObject(parent), m_c(std::make_unique<ControlesPaso2>()), m_e(estado) {
     construir(DisenoPaso2(), panel);
@@ -166,7 +164,6 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& pas
     // The step lives in the job state as a number, read from its box before any other handler runs.
     estado.mSalto.leer(c.Text3->text());
     connect(c.Text3, &QLineEdit::textChanged, this, [e = &estado](const QString& texto) { e->mSalto.leer(texto); });
-    static_cast<ControlesPaso1&>(c) = paso1;
     c.ct = ventana.ct;
     c.lbEstado = ventana.lbEstado;
     estadoInicial();
@@ -188,9 +185,9 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& pas
     }
 
     prepararEditorCelda(qobject_cast<QuillEditHost*>(c.txtEdit));
-    m_tabla = new EditorTablaTexto(c, estado, this);
+    m_tabla = new EditorTablaTexto(c, estado, paso1, this);
 
-    crearEditoresCabezas(estado, ventana);
+    crearEditoresCabezas(estado, paso1, ventana);
 }
 
 Paso2::~Paso2() = default;
@@ -247,7 +244,7 @@ void Paso2::estadoInicial() {
     }
 }
 
-void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, const Ventana& ventana) {
+void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana) {
     ControlesPaso2& c = *m_c;
     EnlacesCabezas enlaces;
     QLabel* estadoLinea = ventana.lbEstado;
@@ -255,7 +252,7 @@ void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, const Ventana& ventana) 
         if (estadoLinea)
             estadoLinea->setText(texto);
     };
-    m_cabezas = new EditoresCabezas(estado, c, std::move(enlaces), this);
+    m_cabezas = new EditoresCabezas(estado, c, paso1, std::move(enlaces), this);
     m_cabezas->conectar();
     conectarPropios();
 
@@ -274,69 +271,17 @@ void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, const Ventana& ventana) 
     };
 }
 
-void Paso2::alRecibirFoco(QWidget* caja, std::function<void()> manejador) {
-    // The click that brings the focus places its cursor first; the whole text is selected after it.
-    connect(EventosIntrinsecos::de(caja), &EventosIntrinsecos::GotFocus, this,
-            [caja, manejador = std::move(manejador)] { QTimer::singleShot(0, caja, manejador); });
-}
-
 // The events of the program's own controls the head editors handle.
 void Paso2::conectarPropios() {
-    const ControlesPaso2& p1 = *m_c;
     EditoresCabezas* ed = m_cabezas;
-    if (p1.upCabezas) {
-        connect(p1.upCabezas, &upDown::Change, this, [ed] { ed->upCabezas_Change(); });
-        connect(p1.upCabezas, &upDown::LostFocus, this, [ed] { ed->upCabezas_LostFocus(); });
-        conectarEvento(p1.upCabezas, &upDown::KeyPress, this, [ed](int& tecla) { ed->upCabezas_KeyPress(tecla); });
-    }
-    if (p1.upPag) {
-        connect(p1.upPag, &upDown::Click, this, [ed] { ed->upPag_Click(); });
-        connect(p1.upPag, &upDown::LostFocus, this, [ed] { ed->upPag_LostFocus(); });
-        conectarEvento(p1.upPag, &upDown::KeyPress, this, [ed](int& tecla) { ed->upPag_KeyPress(tecla); });
-    }
-    if (p1.txEdit) {
-        connect(p1.txEdit, &QuillEditHost::Change, this, [ed] { ed->txEdit_Change(); });
-        alRecibirFoco(p1.txEdit, [ed] { ed->txEdit_GotFocus(); });
-        conectarEvento(p1.txEdit, &QuillEditHost::KeyPress, this, [ed](int16_t& tecla) {
-            int codigo = tecla;
-            ed->txEdit_KeyPress(codigo);
-            tecla = int16_t(codigo);
-        });
-    }
-    if (p1.txPred) {
-        conectarEvento(p1.txPred, &QuillEditHost::KeyPress, this, [ed](int16_t& tecla) {
-            int codigo = tecla;
-            ed->txPred_KeyPress(codigo);
-            tecla = int16_t(codigo);
-        });
-        alRecibirFoco(p1.txPred, [ed] { ed->txPred_GotFocus(); });
-    }
-    if (p1.lista) {
-        connect(p1.lista, &McListBox::Click, this, [ed] { ed->lista_Click(); });
-        connect(p1.lista, &McListBox::DbClick, this, [ed] { ed->lista_DbClick(); });
-        conectarEvento(p1.lista, &McListBox::MouseDown, this, [ed](int& boton, int&, float&, float&) {
-            if (boton == McListBox::KeyMoveButton)
-                ed->lista_MovidaConTeclado();
-        });
-        conectarEvento(p1.lista, &McListBox::KeyPress, this, [ed](int& tecla) { ed->lista_KeyPress(tecla); });
-        conectarEvento(p1.lista, &McListBox::MouseUp, this, [ed](int&, int&, float&, float&) { ed->lista_MouseUp(); });
-        conectarEvento(p1.lista, &McListBox::MouseMove, this,
-                       [ed](int&, int&, float&, float&) { ed->lista_MouseMove(); });
-    }
-    if (McListBox* lista2 = m_c->lista2) {
-        connect(lista2, &McListBox::Click, this, [ed] { ed->lista2_Click(); });
-        conectarEvento(lista2, &McListBox::MouseDown, this, [ed](int& boton, int&, float&, float&) {
-            if (boton == McListBox::KeyMoveButton)
-                ed->lista2_MovidaConTeclado();
-        });
-        conectarEvento(lista2, &McListBox::MouseUp, this, [ed](int&, int&, float&, float&) { ed->lista2_MouseUp(); });
-        conectarEvento(lista2, &McListBox::MouseMove, this,
-                       [ed](int&, int&, float&, float&) { ed->lista2_MouseMove(); });
-    }
-}
-
-void Paso2::LlenarListaCabezas() {
-    m_cabezas->LlenarListaCabezas();
+    McListBox* lista2 = m_c->lista2;
+    connect(lista2, &McListBox::Click, this, [ed] { ed->lista2_Click(); });
+    conectarEvento(lista2, &McListBox::MouseDown, this, [ed](int& boton, int&, float&, float&) {
+        if (boton == McListBox::KeyMoveButton)
+            ed->lista2_MovidaConTeclado();
+    });
+    conectarEvento(lista2, &McListBox::MouseUp, this, [ed](int&, int&, float&, float&) { ed->lista2_MouseUp(); });
+    conectarEvento(lista2, &McListBox::MouseMove, this, [ed](int&, int&, float&, float&) { ed->lista2_MouseMove(); });
 }
 
 void Paso2::CargarListaCabezales() {
@@ -357,4 +302,12 @@ void Paso2::MostrarOpcionesEspecial() {
 
 void Paso2::TabStrip1_Click() {
     m_cabezas->TabStrip1_Click();
+}
+
+bool Paso2::CabezasCompletas() const {
+    return m_cabezas->RangoCompletoAsignado() && m_c->lista2->ListCount() >= 1;
+}
+
+void Paso2::SeleccionMultipleCabezas(bool multiple) {
+    m_c->lista2->setMultiSelect(multiple);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/paso1/Paso1.h"
 #include "core/base/Look.h"
 #include "widgets/common/ElementoDiseno.h"
 
@@ -13,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class CamposPaso1;
 class EditorTablaTexto;
 class GrillaTexto;
 class EditoresCabezas;
@@ -41,8 +41,6 @@ struct EstadoTrabajo;
 // window calls the procedures below when the wizard enters the step or a project is loaded.
 class Paso2 : public QObject {
 public:
-    // The step 1 controls the head editors also work on (counts and field names).
-    using ControlesPaso1 = Paso1::ControlesCabezas;
     // What the page uses of the window.
     struct Ventana {
         ctAsitente* ct = nullptr;   // the wizard bar
@@ -51,13 +49,12 @@ public:
         std::function<void(QWidget*, std::function<QString()>)> AyudaCalculada;
     };
 
-    // Places step 2's slice of the design in its panel (fr(2)), then makes and wires the editors.
-    Paso2(PictureBox* panel, EstadoTrabajo& estado, const ControlesPaso1& paso1, Ventana ventana,
+    // Places step 2's slice of the design in its panel (fr(2)), then makes and wires the editors. Step 1 is
+    // asked for the field names and the counts.
+    Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Ventana ventana,
           const ConstructorDiseno& construir, QObject* parent = nullptr);
     ~Paso2() override;
 
-    // Fills the field list from the heads count (and the project file's names).
-    void LlenarListaCabezas();
     // Builds the head list and the heads of a new numeric job.
     void CargarListaCabezales();
     // Loads the current head of the head list into the editors.
@@ -68,6 +65,10 @@ public:
     void MostrarOpcionesEspecial();
     // Handles a click on the tab already shown.
     void TabStrip1_Click();
+    // The head list is built and some head spans every page.
+    bool CabezasCompletas() const;
+    // The head list takes one head or several at a time.
+    void SeleccionMultipleCabezas(bool multiple);
 
     // The window's loading: the head list's pictures (the window's picture list, or none).
     void Form_Load(McImageList* imagenes);
@@ -134,10 +135,8 @@ public:
 
 private:
     void estadoInicial();
-    void crearEditoresCabezas(EstadoTrabajo& estado, const Ventana& ventana);
+    void crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
     void conectarPropios();
-    // GotFocus of a text box, handled once the event that brought the focus is through.
-    void alRecibirFoco(QWidget* caja, std::function<void()> manejador);
 
     std::unique_ptr<ControlesPaso2> m_c;
     EstadoTrabajo& m_e;

@@ -1,6 +1,6 @@
 #include "PasoDosPrueba.h"
 #include "app/paso2/Paso2.h"
-#include "app/paso2/cabezas/CajasPropias.h"
+#include "widgets/common/CajasPropias.h"
 
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"

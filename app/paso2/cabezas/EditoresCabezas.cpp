@@ -1,5 +1,6 @@
 #include "app/paso2/cabezas/EditoresCabezas.h"
 
+#include "app/paso1/CamposPaso1.h"
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -20,11 +21,10 @@
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 
-EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, EnlacesCabezas enlaces,
-                                 QObject* parent)
-    : QObject(parent), m_estado(estado), m_c(controles), m_enlaces(std::move(enlaces)) {
-    if (m_c.TabStrip1)
-        m_pestana = m_c.TabStrip1->currentIndex();
+EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, CamposPaso1& paso1,
+                                 EnlacesCabezas enlaces, QObject* parent)
+    : QObject(parent), m_estado(estado), m_c(controles), m_paso1(paso1), m_enlaces(std::move(enlaces)) {
+    m_pestana = m_c.TabStrip1->currentIndex();
 }
 
 void EditoresCabezas::conectar() {
@@ -38,10 +38,6 @@ void EditoresCabezas::conectar() {
     };
     if (m_c.List)
         m_c.List->setSelectionMode(QAbstractItemView::MultiSelection);
-    alCambiar(m_c.chPred, &EditoresCabezas::chPred_Click);
-    alCambiar(m_c.chEspecial, &EditoresCabezas::chEspecial_Click);
-    alHacerClic(m_c.Command2, &EditoresCabezas::Command2_Click);
-    alHacerClic(m_c.btEdit, &EditoresCabezas::btEdit_Click);
     alHacerClic(m_c.btSel, &EditoresCabezas::btSel_Click);
     alHacerClic(m_c.btDes, &EditoresCabezas::btDes_Click);
     alHacerClic(m_c.btInv, &EditoresCabezas::btInv_Click);
@@ -66,8 +62,6 @@ void EditoresCabezas::conectar() {
             t->installEventFilter(this);
         }
     }
-    if (m_c.chPred)
-        m_c.chPred->installEventFilter(this);
     if (m_c.TabStrip1) {
         connect(m_c.TabStrip1, &QTabBar::currentChanged, this, [this](int indice) {
             if (m_revirtiendo)
@@ -92,14 +86,6 @@ bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
         TabStrip1_MouseUp();
         return false;
     }
-    if (objeto == m_c.chPred && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            int codigo = 13;
-            chPred_KeyPress(codigo);
-            return true;
-        }
-    }
     if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
         for (int i = 0; i < int(m_c.Text1.size()); ++i) {
             if (objeto != m_c.Text1[size_t(i)])
@@ -114,7 +100,7 @@ bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 int EditoresCabezas::paginas() const {
-    return m_c.upPag ? m_c.upPag->Value() : 0;
+    return m_paso1.conteoPaginas();
 }
 
 bool EditoresCabezas::HayValoresAsignados() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+class CamposPaso1;
 class McListBox;
 class QEvent;
 class QWidget;
@@ -20,12 +21,13 @@ struct EnlacesCabezas {
     std::function<void(QWidget*, const QString&, uint32_t)> DibujarMarco; // a panel frame with its caption
 };
 
-// The head editors of wizard steps 1 and 2: counts and field names, the head list, the copies, and the
-// automatic and manual assignment. The window owns the job state and the step 2 page the controls; this
-// object holds the handlers, which the page calls (or `conectar` wires) for its controls' events.
+// The head editors of wizard step 2: the head list, the copies, and the automatic and manual assignment.
+// The window owns the job state and the step 2 page the controls; this object holds the handlers, which
+// the page calls (or `conectar` wires) for its controls' events. Step 1 is asked for its field names
+// and counts.
 class EditoresCabezas : public QObject {
 public:
-    EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, EnlacesCabezas enlaces,
+    EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, CamposPaso1& paso1, EnlacesCabezas enlaces,
                     QObject* parent = nullptr);
 
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
@@ -38,32 +40,6 @@ public:
     bool HayValoresAsignados() const;
     bool RangoCompletoAsignado() const;
     bool ControlPaginas() const;
-
-    // Counts and field names.
-    void LlenarListaCabezas();
-    void upCabezas_Change();
-    void upCabezas_LostFocus();
-    void upPag_LostFocus();
-    void upCabezas_KeyPress(int& tecla);
-    void upPag_KeyPress(int& tecla);
-    void chPred_KeyPress(int& tecla);
-    void lista_KeyPress(int& tecla);
-    void txPred_KeyPress(int& tecla);
-    void txPred_GotFocus();
-    void txEdit_GotFocus();
-    void upPag_Click();
-    void chPred_Click();
-    void chEspecial_Click();
-    void Command2_Click();
-    void lista_Click();
-    // A move with the arrow keys: the list reports it as a press, not as a click.
-    void lista_MovidaConTeclado();
-    void btEdit_Click();
-    void lista_DbClick();
-    void txEdit_Change();
-    void txEdit_KeyPress(int& tecla);
-    void lista_MouseUp();
-    void lista_MouseMove();
 
     // The head list.
     void CargarListaCabezales(McListBox* lista);
@@ -105,7 +81,6 @@ private:
     void fijarSiguiente(bool si);
     void fijarAnterior(bool si);
     void mostrarEstado(const QString& texto);
-    void conteoPerdioFoco(upDown* caja, bool cabezas);
     void colorTexto(QWidget* control, uint32_t color);
     // A label box of the copies panel shows its default label again, in the default's colour.
     void ponerEtiquetaPredeterminada(int indice);
@@ -114,6 +89,7 @@ private:
 
     EstadoTrabajo& m_estado;
     const ControlesPaso2& m_c;
+    CamposPaso1& m_paso1;
     EnlacesCabezas m_enlaces;
     int m_pestana = 0;          // the tab shown before the last change
     bool m_revirtiendo = false; // a refused tab change is being put back

@@ -1,8 +1,8 @@
 // Step 2: the automatic and manual assignment, the mode tabs and clearing.
+#include "app/paso1/CamposPaso1.h"
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/AsignacionManual.h"
 #include "app/paso2/cabezas/AsignacionSerie.h"
-#include "app/paso2/cabezas/CajasPropias.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
 #include "core/base/AppFolders.h"
@@ -14,6 +14,7 @@
 #include "platform/MsgBox.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/CRaton.h"
+#include "widgets/common/CajasPropias.h"
 #include "widgets/common/Controles.h"
 #include "widgets/upDown/upDown.h"
 
@@ -86,7 +87,7 @@ void EditoresCabezas::btSeries_Click() {
     p.inicio = m_c.upMin->Value();
     p.fin = m_c.upTope->Value();
     p.salto = m_estado.mSalto;
-    if (m_c.upPag && m_estado.mConteoPaginas.numerico())
+    if (m_estado.mConteoPaginas.numerico())
         p.paginas = m_estado.mConteoPaginas.numero();
     p.bloques = m_c.lista2->SelCount() == 1;
     p.autocompletarCifras = m_c.chCifras && m_c.chCifras->isChecked();
@@ -126,7 +127,7 @@ void EditoresCabezas::btSeries_Click() {
         m_c.upcifras->setValue(rangos.cifras);
 
     if (ControlPaginas()) {
-        const bool desdeArchivo = m_c.Option1[1] && m_c.Option1[1]->isChecked();
+        const bool desdeArchivo = m_paso1.existente();
         fijarSiguiente(desdeArchivo);
         fijarAnterior(!desdeArchivo);
         mostrar(m_c.imgListo, false);
@@ -135,7 +136,7 @@ void EditoresCabezas::btSeries_Click() {
         mostrar(m_c.imgOk, false);
         habilitar(m_c.btLimpiar, true);
         fijarSiguiente(true);
-        habilitar(m_c.Command2, true);
+        m_paso1.HabilitarAgregarEspecial();
         fijarAnterior(false);
         mostrar(m_c.imgListo, true);
     }
@@ -337,8 +338,7 @@ void EditoresCabezas::btLimpiar_Click() {
         m_c.lista2->Clear();
         CargarListaCabezales(m_c.lista2);
     }
-    if (m_c.Option1[0])
-        m_c.Option1[0]->setChecked(true);
+    m_paso1.ElegirNuevo();
     fijarSiguiente(false);
     fijarAnterior(true);
     mostrar(m_c.imgListo, false);

@@ -1,4 +1,5 @@
 // Step 2: the head list, its selection and the loading of a head into the editors.
+#include "app/paso1/CamposPaso1.h"
 #include "app/paso1/NombresCampo.h"
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
@@ -40,9 +41,7 @@ QString textoPosicion(double valor) {
 } // namespace
 
 void EditoresCabezas::CargarListaCabezales(McListBox* lista) {
-    if (!lista || !m_c.lista)
-        return;
-    const QStringList nombres = lineasDe(m_c.lista);
+    const QStringList nombres = m_paso1.campos();
     const auto accion = DecidirListaCabezales(m_estado, paginas(), lista->ListCount(), int(nombres.size()));
     switch (accion) {
     case AccionListaCabezales::Nada:

@@ -107,7 +107,7 @@ void EditoresRango::upMin_Change() {
             m_c.upcifras->setValue(largo(m_c.upTope));
         }
         const int32_t inicio = m_estado.mInicioRango.valor();
-        const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
+        const int32_t paginas = m_estado.mConteoPaginas.valor();
         const bool hayActual = !m_c.lista2 || m_c.lista2->ListIndex() != -1;
         const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !Automatico(m_c));
@@ -132,7 +132,7 @@ void EditoresRango::Text3_Change() {
     }
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
-        const int32_t paginas = m_c.upPag ? m_estado.mConteoPaginas.valor() : 0;
+        const int32_t paginas = m_estado.mConteoPaginas.valor();
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
         const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !Automatico(m_c));

@@ -1,5 +1,6 @@
 #include "app/paso2/tabla/EditorTablaTexto.h"
 
+#include "app/paso1/CamposPaso1.h"
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/tabla/OperacionesTabla.h"
 #include "app/paso2/tabla/TablaGrilla.h"
@@ -56,8 +57,9 @@ std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
 
 } // namespace
 
-EditorTablaTexto::EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent)
-    : QObject(parent), m_c(controles), m_estado(estado) {
+EditorTablaTexto::EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
+                                   QObject* parent)
+    : QObject(parent), m_c(controles), m_paso1(paso1), m_estado(estado) {
     GrillaTexto* g = m_c.Grid1;
     if (g) {
         // Blocks of cells are selected with the mouse or Shift and the arrows.
@@ -147,17 +149,18 @@ void EditorTablaTexto::cmdSet_Click() {
         g->setRow(0);
     } catch (const ErrorEjecucion&) {
     }
-    const int n = m_c.upCabezas ? m_c.upCabezas->Value() : 0;
+    const int n = m_paso1.conteoCabezas();
+    const QStringList campos = m_paso1.campos();
     for (int c = 0; c < n; ++c) {
         try {
             g->setCol(c);
-            g->setText(m_c.lista ? m_c.lista->List(c) : QString());
+            g->setText(campos.value(c));
             g->setColWidth(c, CLng(g->Width() / n + 1));
         } catch (const ErrorEjecucion&) {
             // A column the grid does not have is skipped.
         }
     }
-    const int cabezas = m_c.lista ? m_c.lista->ListCount() : 0;
+    const int cabezas = int(campos.size());
     m_estado.mCabezas.clear();
     for (int i = 0; i < cabezas; ++i) {
         m_estado.mCabezas.push_back(NuevaCabezaVacia());

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+class CamposPaso1;
 class GrillaTexto;
 class McListBox;
 class QAbstractButton;
@@ -19,7 +20,8 @@ struct EstadoTrabajo;
 class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
-    EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent = nullptr);
+    EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
+                     QObject* parent = nullptr);
 
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
     void cmdSet_Click();
@@ -51,6 +53,7 @@ private:
     void vigilarEditor(QWidget* w);
 
     const ControlesPaso2& m_c;
+    const CamposPaso1& m_paso1;
     EstadoTrabajo& m_estado;
     // The grid's viewport, compared without calling into a grid that may be half destroyed.
     QPointer<QWidget> m_vistaGrid;

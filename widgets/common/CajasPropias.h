@@ -7,7 +7,7 @@ class McListBox;
 class QWidget;
 class QuillEditHost;
 
-// The few uses of the program's own controls by the head editors that need more than one call.
+// The few uses of the program's own controls by the step pages that need more than one call.
 
 // The item at a position of the list's selection, or -1 past its end.
 int32_t ElementoSeleccionado(const McListBox& lista, int32_t posicion);

@@ -1,4 +1,4 @@
-#include "app/paso2/cabezas/CajasPropias.h"
+#include "widgets/common/CajasPropias.h"
 
 #include "core/base/ErrorEjecucion.h"
 #include "platform/QuillEditHost.h"

@@ -1,9 +1,6 @@
 // Step 1: the two counts and the field list.
 #include "app/paso1/NombresCampo.h"
-#include "app/paso2/ControlesPaso2.h"
-#include "app/paso2/cabezas/CajasPropias.h"
-#include "app/paso2/cabezas/EditoresCabezas.h"
-#include "core/base/ErrorEjecucion.h"
+#include "app/paso1/Paso1.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
@@ -18,13 +15,18 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/CRaton.h"
+#include "widgets/common/CajasPropias.h"
+#include "widgets/common/EventosClasicos.h"
+#include "widgets/common/EventosIntrinsecos.h"
 #include "widgets/common/SeleccionarTodo.h"
-#include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -33,10 +35,6 @@ constexpr int kTab = 9;
 constexpr uint32_t kGris = 0xC0C0C0;
 // The settings key of the field-name prefix is named after the executable.
 const QString kAplicacion = QStringLiteral("orvelle");
-
-bool marcado(const QAbstractButton* b) {
-    return b && b->isChecked();
-}
 
 bool contieneEspecial(const McListBox* lista) {
     for (int32_t i = 0; i < lista->ListCount(); ++i) {
@@ -60,34 +58,89 @@ void anexarNombres(McListBox& lista, QStringList nombres) {
     }
 }
 
+// GotFocus of a text box, handled once the event that brought the focus is through: the click that
+// brings the focus places its cursor first, and the whole text is selected after it.
+void alRecibirFoco(QObject* contexto, QWidget* caja, std::function<void()> manejador) {
+    QObject::connect(EventosIntrinsecos::de(caja), &EventosIntrinsecos::GotFocus, contexto,
+                     [caja, manejador = std::move(manejador)] { QTimer::singleShot(0, caja, manejador); });
+}
+
+// A key press of a text box as the handlers take it.
+template <typename Manejador> auto comoTecla(Manejador manejador) {
+    return [manejador](int16_t& tecla) {
+        int codigo = tecla;
+        manejador(codigo);
+        tecla = int16_t(codigo);
+    };
+}
+
 } // namespace
 
-void EditoresCabezas::LlenarListaCabezas() {
+// Check boxes by their value, so setting one in code runs its handler too.
+void Paso1::conectarCampos() {
+    connect(m_c.upCabezas, &upDown::Change, this, [this] { upCabezas_Change(); });
+    connect(m_c.upCabezas, &upDown::LostFocus, this, [this] { upCabezas_LostFocus(); });
+    conectarEvento(m_c.upCabezas, &upDown::KeyPress, this, [this](int& tecla) { upCabezas_KeyPress(tecla); });
+    connect(m_c.upPag, &upDown::Click, this, [this] { upPag_Click(); });
+    connect(m_c.upPag, &upDown::LostFocus, this, [this] { upPag_LostFocus(); });
+    conectarEvento(m_c.upPag, &upDown::KeyPress, this, [this](int& tecla) { upPag_KeyPress(tecla); });
+    connect(m_c.txEdit, &QuillEditHost::Change, this, [this] { txEdit_Change(); });
+    alRecibirFoco(this, m_c.txEdit, [this] { txEdit_GotFocus(); });
+    conectarEvento(m_c.txEdit, &QuillEditHost::KeyPress, this, comoTecla([this](int& t) { txEdit_KeyPress(t); }));
+    conectarEvento(m_c.txPred, &QuillEditHost::KeyPress, this, comoTecla([this](int& t) { txPred_KeyPress(t); }));
+    alRecibirFoco(this, m_c.txPred, [this] { txPred_GotFocus(); });
+    connect(m_c.lista, &McListBox::Click, this, [this] { lista_Click(); });
+    connect(m_c.lista, &McListBox::DbClick, this, [this] { lista_DbClick(); });
+    conectarEvento(m_c.lista, &McListBox::MouseDown, this, [this](int& boton, int&, float&, float&) {
+        if (boton == McListBox::KeyMoveButton)
+            lista_MovidaConTeclado();
+    });
+    conectarEvento(m_c.lista, &McListBox::KeyPress, this, [this](int& tecla) { lista_KeyPress(tecla); });
+    conectarEvento(m_c.lista, &McListBox::MouseUp, this, [this](int&, int&, float&, float&) { lista_MouseUp(); });
+    conectarEvento(m_c.lista, &McListBox::MouseMove, this, [this](int&, int&, float&, float&) { lista_MouseMove(); });
+    connect(m_c.chPred, &QCheckBox::toggled, this, [this] { chPred_Click(); });
+    connect(m_c.chEspecial, &QCheckBox::toggled, this, [this] { chEspecial_Click(); });
+    connect(m_c.Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(m_c.btEdit, &QPushButton::clicked, this, [this] { btEdit_Click(); });
+    m_c.chPred->installEventFilter(this);
+}
+
+bool Paso1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_c.chPred && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            int codigo = 13;
+            chPred_KeyPress(codigo);
+            return true;
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void Paso1::LlenarListaCabezas() {
     McListBox* lista = m_c.lista;
-    if (!lista)
-        return;
     // Every statement may fail (a name longer than the list takes, for one): the failing one is
     // skipped and the rest still runs.
     std::optional<QString> raiz;
     seguir([&] { raiz = RaizNombreCampo(); });
-    const QString prefijo = m_c.txPred ? m_c.txPred->Text() : QString();
-    const bool usarPrefijo = marcado(m_c.chPred);
+    const QString prefijo = m_c.txPred->Text();
+    const bool usarPrefijo = m_c.chPred->isChecked();
     seguir([&] { lista->Clear(); });
-    if (!marcado(m_c.Option1[1])) {
-        const int cantidad = m_c.upCabezas ? m_c.upCabezas->Value() : 0;
+    if (!m_c.Option1[1]->isChecked()) {
+        const int cantidad = m_c.upCabezas->Value();
         std::vector<NombreCampo> nombres;
         seguir([&] { nombres = NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz); });
         for (const NombreCampo& n : nombres)
             seguir([&] { lista->AddItem(n.nombre, -1, n.icono); });
-        if (marcado(m_c.chEspecial))
+        if (m_c.chEspecial->isChecked())
             seguir([&] { Command2_Click(); });
     } else {
         int cantidad = 0;
-        seguir([&] { cantidad = m_c.upCabezas ? CInt(double(m_estado.mConteoCabezas.valor())) : 0; });
+        seguir([&] { cantidad = CInt(double(m_e.mConteoCabezas.valor())); });
         std::optional<NombresProyecto> nombres;
         bool leidos = false;
         seguir([&] {
-            nombres = NombresCampoProyecto(ProyectoAbierto(m_estado), cantidad, prefijo, usarPrefijo, raiz);
+            nombres = NombresCampoProyecto(ProyectoAbierto(m_e), cantidad, prefijo, usarPrefijo, raiz);
             leidos = true;
         });
         if (leidos && !nombres) {
@@ -104,47 +157,39 @@ void EditoresCabezas::LlenarListaCabezas() {
                     if (!contieneEspecial(lista))
                         lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
                 });
-                seguir([&] {
-                    if (m_c.chEspecial)
-                        m_c.chEspecial->setChecked(true);
-                });
+                seguir([&] { m_c.chEspecial->setChecked(true); });
             }
         }
     }
     seguir([&] { lista->Refresh(); });
 }
 
-void EditoresCabezas::upCabezas_Change() {
+void Paso1::upCabezas_Change() {
     CRaton raton;
     raton.setDefPuntero(11);
-    fijarSiguiente(false);
-    fijarAnterior(false);
-    if (m_c.Command2)
-        m_c.Command2->setEnabled(true);
-    if (m_c.txEdit) {
-        m_c.txEdit->setEnabled(false);
-        PonerTextoCaja(*m_c.txEdit, QString());
-    }
-    const int cantidad = m_c.upCabezas ? m_c.upCabezas->Value() : 0;
-    if (cantidad >= 1 && m_c.Frame6)
+    m_enlaces.setSiguienteHabilitado(false);
+    m_enlaces.setAnteriorHabilitado(false);
+    m_c.Command2->setEnabled(true);
+    m_c.txEdit->setEnabled(false);
+    PonerTextoCaja(*m_c.txEdit, QString());
+    const int cantidad = m_c.upCabezas->Value();
+    if (cantidad >= 1)
         m_c.Frame6->setEnabled(true);
-    if (RangoCompletoAsignado() && m_c.lista2 && m_c.lista2->ListCount() >= 1)
-        m_estado.mCabezas.assign(1, nullptr);
+    if (m_enlaces.CabezasCompletas())
+        m_e.mCabezas.assign(1, nullptr);
     LlenarListaCabezas();
     if (cantidad == 0) {
-        fijarSiguiente(false);
-        fijarAnterior(false);
+        m_enlaces.setSiguienteHabilitado(false);
+        m_enlaces.setAnteriorHabilitado(false);
     } else {
-        fijarSiguiente(true);
+        m_enlaces.setSiguienteHabilitado(true);
     }
 }
 
-void EditoresCabezas::conteoPerdioFoco(upDown* caja, bool cabezas) {
-    if (!caja)
-        return;
+void Paso1::conteoPerdioFoco(upDown* caja, bool cabezas) {
     if (const auto limitado = ConteoLimitado(caja->Text(), caja->max()))
         caja->setText(*limitado);
-    if (!marcado(m_c.Option1[1]) || m_estado.mArchivo.isEmpty())
+    if (!m_c.Option1[1]->isChecked() || m_e.mArchivo.isEmpty())
         return;
     const QString texto =
         cabezas ? MensajeO(QStringLiteral("Msg078"),
@@ -163,141 +208,126 @@ void EditoresCabezas::conteoPerdioFoco(upDown* caja, bool cabezas) {
                                           "archivo cargado?"));
     if (MsgBox(texto, vbYesNo | vbCritical) != vbYes)
         return;
-    const EstadoLectura& leido = ProyectoAbierto(m_estado).lectura;
+    const EstadoLectura& leido = ProyectoAbierto(m_e).lectura;
     // A copy: the box's change handler looks the project up again.
     if (const std::optional<QString> guardado = cabezas ? leido.cabezasGuardadas : leido.paginasGuardadas)
         caja->setText(*guardado);
 }
 
-void EditoresCabezas::upCabezas_LostFocus() {
+void Paso1::upCabezas_LostFocus() {
     conteoPerdioFoco(m_c.upCabezas, true);
 }
 
-void EditoresCabezas::upPag_LostFocus() {
+void Paso1::upPag_LostFocus() {
     conteoPerdioFoco(m_c.upPag, false);
 }
 
-void EditoresCabezas::upCabezas_KeyPress(int& tecla) {
-    if (tecla == kEnter && m_c.upPag)
+void Paso1::upCabezas_KeyPress(int& tecla) {
+    if (tecla == kEnter)
         m_c.upPag->setFocus();
 }
 
-void EditoresCabezas::upPag_KeyPress(int& tecla) {
-    if (tecla == kEnter && m_c.chPred)
+void Paso1::upPag_KeyPress(int& tecla) {
+    if (tecla == kEnter)
         m_c.chPred->setFocus();
 }
 
-void EditoresCabezas::chPred_KeyPress(int& tecla) {
-    if (tecla == kEnter && m_c.lista)
+void Paso1::chPred_KeyPress(int& tecla) {
+    if (tecla == kEnter)
         m_c.lista->setFocus();
 }
 
-void EditoresCabezas::lista_KeyPress(int& tecla) {
-    if (tecla == kEnter && m_c.ct)
-        m_c.ct->setFocus();
+void Paso1::lista_KeyPress(int& tecla) {
+    if (tecla == kEnter)
+        m_enlaces.EnfocarAsistente();
 }
 
-void EditoresCabezas::txPred_KeyPress(int& tecla) {
+void Paso1::txPred_KeyPress(int& tecla) {
     if (tecla == kEnter || tecla == kTab)
         tecla = 0;
 }
 
-void EditoresCabezas::txPred_GotFocus() {
-    if (m_c.txPred)
-        SeleccionarTodo(m_c.txPred);
+void Paso1::txPred_GotFocus() {
+    SeleccionarTodo(m_c.txPred);
 }
 
-void EditoresCabezas::txEdit_GotFocus() {
-    if (m_c.txEdit)
-        SeleccionarTodo(m_c.txEdit);
+void Paso1::txEdit_GotFocus() {
+    SeleccionarTodo(m_c.txEdit);
 }
 
-void EditoresCabezas::upPag_Click() {
+void Paso1::upPag_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
 }
 
-void EditoresCabezas::chPred_Click() {
+void Paso1::chPred_Click() {
     const QString seccion = QStringLiteral("Configuración");
-    if (!marcado(m_c.chPred)) {
-        if (m_c.txPred)
-            m_c.txPred->setEnabled(true);
-        SaveSetting(kAplicacion, seccion, QStringLiteral("Nombre Campo"), m_c.txPred ? m_c.txPred->Text() : QString());
+    if (!m_c.chPred->isChecked()) {
+        m_c.txPred->setEnabled(true);
+        SaveSetting(kAplicacion, seccion, QStringLiteral("Nombre Campo"), m_c.txPred->Text());
         SaveSetting(kAplicacion, seccion, QStringLiteral("Predeterminado"), QStringLiteral("1"));
-        if (m_c.txPred)
-            m_c.txPred->SetFocus();
+        m_c.txPred->SetFocus();
     } else {
-        if (m_c.txPred)
-            m_c.txPred->setEnabled(false);
+        m_c.txPred->setEnabled(false);
         SaveSetting(kAplicacion, seccion, QStringLiteral("Nombre Campo"), QString());
         SaveSetting(kAplicacion, seccion, QStringLiteral("Predeterminado"), QStringLiteral("0"));
     }
 }
 
-void EditoresCabezas::chEspecial_Click() {
-    if (marcado(m_c.Option1[0])) {
+void Paso1::chEspecial_Click() {
+    if (m_c.Option1[0]->isChecked()) {
         upCabezas_Change();
-        if (m_c.lista2)
-            m_c.lista2->setMultiSelect(true);
+        m_enlaces.SeleccionMultipleCabezas(true);
     }
-    if (m_c.lista2)
-        m_c.lista2->setMultiSelect(!marcado(m_c.chEspecial));
+    m_enlaces.SeleccionMultipleCabezas(!m_c.chEspecial->isChecked());
 }
 
-void EditoresCabezas::Command2_Click() {
-    if (m_c.Command2)
-        m_c.Command2->setEnabled(false);
+void Paso1::Command2_Click() {
+    m_c.Command2->setEnabled(false);
     // The copies field stands once, last.
-    if (m_c.lista && !contieneEspecial(m_c.lista))
+    if (!contieneEspecial(m_c.lista))
         m_c.lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
 }
 
-void EditoresCabezas::lista_Click() {
-    if (!m_c.lista)
-        return;
+void Paso1::HabilitarAgregarEspecial() {
+    m_c.Command2->setEnabled(true);
+}
+
+void Paso1::lista_Click() {
     if (m_c.lista->ListIndex() != -1) {
-        if (m_c.btEdit)
-            m_c.btEdit->setEnabled(true);
-        if (m_c.txEdit) {
-            m_c.txEdit->setEnabled(false);
-            PonerTextoCaja(*m_c.txEdit, m_c.lista->Text());
-        }
-        fijarSiguiente(true);
-        if (m_c.txEdit)
-            PonerBordeCaja(*m_c.txEdit, ColorOscuro());
+        m_c.btEdit->setEnabled(true);
+        m_c.txEdit->setEnabled(false);
+        PonerTextoCaja(*m_c.txEdit, m_c.lista->Text());
+        m_enlaces.setSiguienteHabilitado(true);
+        PonerBordeCaja(*m_c.txEdit, ColorOscuro());
     } else {
-        fijarSiguiente(false);
-        if (m_c.txEdit)
-            PonerBordeCaja(*m_c.txEdit, kGris);
+        m_enlaces.setSiguienteHabilitado(false);
+        PonerBordeCaja(*m_c.txEdit, kGris);
     }
 }
 
-void EditoresCabezas::lista_MovidaConTeclado() {
+void Paso1::lista_MovidaConTeclado() {
     lista_Click();
 }
 
-void EditoresCabezas::btEdit_Click() {
-    if (!m_c.lista)
-        return;
+void Paso1::btEdit_Click() {
     if (m_c.lista->Text() == kNombreEspecial) {
         MsgBox(MensajeO(QStringLiteral("Msg089"), QStringLiteral("No se puede cambiar el nombre de este campo")),
                vbExclamation | vbOKOnly);
         return;
     }
-    if (m_c.lista->ListIndex() != -1 && m_c.txEdit) {
+    if (m_c.lista->ListIndex() != -1) {
         m_c.txEdit->setEnabled(true);
         m_c.txEdit->setVisible(true);
         m_c.txEdit->SetFocus();
     }
 }
 
-void EditoresCabezas::lista_DbClick() {
+void Paso1::lista_DbClick() {
     btEdit_Click();
 }
 
-void EditoresCabezas::txEdit_Change() {
-    if (!m_c.lista || !m_c.txEdit)
-        return;
+void Paso1::txEdit_Change() {
     const QString texto = m_c.txEdit->Text();
     const int32_t actual = m_c.lista->ListIndex();
     if (m_c.txEdit->Enabled() && !texto.isEmpty() && actual != -1) {
@@ -312,8 +342,8 @@ void EditoresCabezas::txEdit_Change() {
     m_c.lista->Refresh();
 }
 
-void EditoresCabezas::txEdit_KeyPress(int& tecla) {
-    if (tecla != kEnter || !m_c.txEdit)
+void Paso1::txEdit_KeyPress(int& tecla) {
+    if (tecla != kEnter)
         return;
     tecla = 0;
     m_c.txEdit->setEnabled(false);
@@ -321,12 +351,10 @@ void EditoresCabezas::txEdit_KeyPress(int& tecla) {
     PonerBordeCaja(*m_c.txEdit, kGris);
 }
 
-void EditoresCabezas::lista_MouseUp() {
-    if (m_c.txEdit)
-        m_c.txEdit->Refresh();
+void Paso1::lista_MouseUp() {
+    m_c.txEdit->Refresh();
 }
 
-void EditoresCabezas::lista_MouseMove() {
-    if (m_c.lista)
-        mostrarEstado(TextoCantidadCabezales(m_c.lista->ListCount()));
+void Paso1::lista_MouseMove() {
+    m_enlaces.MostrarEstado(TextoCantidadCabezales(m_c.lista->ListCount()));
 }

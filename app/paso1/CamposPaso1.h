@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+
+// What step 2 asks of step 1 and the little it changes there: the field names and the counts, never
+// step 1's controls.
+class CamposPaso1 {
+public:
+    // The names of the field list, in order.
+    virtual QStringList campos() const = 0;
+    // The counts as their boxes read them: 0 while a box holds no number.
+    virtual int32_t conteoCabezas() const = 0;
+    virtual int32_t conteoPaginas() const = 0;
+    // The job comes from an existing project file.
+    virtual bool existente() const = 0;
+    // Back to a new job (a cleared head list starts over).
+    virtual void ElegirNuevo() = 0;
+    // The copies field may be added again.
+    virtual void HabilitarAgregarEspecial() = 0;
+
+protected:
+    ~CamposPaso1() = default;
+};
