@@ -185,7 +185,19 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     }
 
     prepararEditorCelda(qobject_cast<QuillEditHost*>(c.txtEdit));
-    m_tabla = new EditorTablaTexto(c, estado, paso1, this);
+    EditorTablaTexto::Controles tabla;
+    tabla.Grid1 = c.Grid1;
+    tabla.txtEdit = c.txtEdit;
+    tabla.txtRows = c.txtRows;
+    tabla.txtColumns = c.txtColumns;
+    tabla.cmdSet = c.cmdSet;
+    tabla.cmdCopy = c.cmdCopy;
+    tabla.cmdCut = c.cmdCut;
+    tabla.cmdDelete = c.cmdDelete;
+    tabla.cmdPaste = c.cmdPaste;
+    tabla.cmdExcel = c.cmdExcel;
+    tabla.lbEstado = c.lbEstado;
+    m_tabla = new EditorTablaTexto(tabla, estado, paso1, this);
 
     crearEditoresCabezas(estado, paso1, ventana);
 }

@@ -1,7 +1,6 @@
 #include "app/paso2/tabla/EditorTablaTexto.h"
 
 #include "app/paso1/CamposPaso1.h"
-#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/tabla/OperacionesTabla.h"
 #include "app/paso2/tabla/TablaGrilla.h"
 #include "core/base/AppFolders.h"
@@ -57,7 +56,7 @@ std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
 
 } // namespace
 
-EditorTablaTexto::EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
+EditorTablaTexto::EditorTablaTexto(const Controles& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
                                    QObject* parent)
     : QObject(parent), m_c(controles), m_paso1(paso1), m_estado(estado) {
     GrillaTexto* g = m_c.Grid1;
@@ -80,13 +79,9 @@ EditorTablaTexto::EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabaj
     } else if (auto* host = qobject_cast<QuillEditHost*>(m_c.txtEdit)) {
         connect(host, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
     }
-    if (m_c.txtEdit) {
-        vigilarEditor(m_c.txtEdit);
-    }
+    vigilarEditor(m_c.txtEdit);
     auto boton = [this](QAbstractButton* b, void (EditorTablaTexto::*manejador)()) {
-        if (b) {
-            connect(b, &QAbstractButton::clicked, this, manejador);
-        }
+        connect(b, &QAbstractButton::clicked, this, manejador);
     };
     boton(m_c.cmdSet, &EditorTablaTexto::cmdSet_Click);
     boton(m_c.cmdCopy, &EditorTablaTexto::cmdCopy_Click);

@@ -10,8 +10,8 @@ class McListBox;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
-struct ControlesPaso2;
 struct EstadoTrabajo;
 
 // The table of texts of a dynamic-text job: one column per head, one row per page. Cells are edited
@@ -20,7 +20,22 @@ struct EstadoTrabajo;
 class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
-    EditorTablaTexto(const ControlesPaso2& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
+    // The table's controls, and the window's status line.
+    struct Controles {
+        GrillaTexto* Grid1 = nullptr;
+        QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
+        QLineEdit* txtRows = nullptr;
+        QLineEdit* txtColumns = nullptr;
+        QPushButton* cmdSet = nullptr;
+        QPushButton* cmdCopy = nullptr;
+        QPushButton* cmdCut = nullptr;
+        QPushButton* cmdDelete = nullptr;
+        QPushButton* cmdPaste = nullptr;
+        QPushButton* cmdExcel = nullptr;
+        QLabel* lbEstado = nullptr;
+    };
+
+    EditorTablaTexto(const Controles& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
                      QObject* parent = nullptr);
 
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
@@ -52,7 +67,7 @@ private:
     bool seleccionDeVariasCeldas() const;
     void vigilarEditor(QWidget* w);
 
-    const ControlesPaso2& m_c;
+    const Controles m_c;
     const CamposPaso1& m_paso1;
     EstadoTrabajo& m_estado;
     // The grid's viewport, compared without calling into a grid that may be half destroyed.
