@@ -163,7 +163,8 @@ int MsgBoxGuion::mostrar(const QString& texto, int estilo, const QString& titulo
     if (m_respuestas.empty()) {
         return primerBoton(estilo);
     }
-    const int r = m_respuestas.front();
+    // Taken off the queue first: a box shown while this one is open answers from the rest.
+    const std::function<int()> respuesta = std::move(m_respuestas.front());
     m_respuestas.pop_front();
-    return r;
+    return respuesta();
 }
