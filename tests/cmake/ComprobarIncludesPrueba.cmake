@@ -1,0 +1,64 @@
+cmake_minimum_required(VERSION 3.25)
+# cmake -DCOMPROBAR=<ComprobarIncludes.cmake> -DTEMPORAL=<scratch folder> -P ComprobarIncludesPrueba.cmake
+# Runs the include check on small trees, one per case: a file, the include it writes, and whether the check
+# must pass. Every header a case names exists in its tree, so only the rule decides.
+set(casos
+    "core/base/A.cpp|../../app/frmMain.h|falla"
+    "core/base/A.cpp|app/frmMain.h|falla"
+    "core/base/A.cpp|B.h|pasa"
+    "core/trabajo/A.cpp|../base/B.h|pasa"
+    "core/base/A.cpp|tests/support/Apoyo.h|falla"
+    "platform/A.cpp|updater/modUpdate.h|falla"
+    "platform/A.cpp|../updater/modUpdate.h|falla"
+    "updater/A.cpp|app/frmMain.h|falla"
+    "updater/A.cpp|../app/ventanas/frmAbout.h|falla"
+    "updater/A.cpp|platform/MsgBox.h|pasa"
+    "app/paso1/A.cpp|../paso2/Paso2.h|falla"
+    "app/paso1/A.cpp|app/paso2/Paso2.h|falla"
+    "app/paso2/A.cpp|app/paso1/Paso1.h|pasa"
+    "app/A.cpp|paso4/Paso4.h|pasa"
+    "tests/app/A.cpp|app/frmMain.h|pasa"
+    "tests/app/A.cpp|support/Apoyo.h|pasa"
+    "fuzz/A.cpp|app/frmMain.h|pasa"
+    "bench/A.cpp|updater/modUpdate.h|pasa"
+    "core/base/A.cpp|<QWidget>|falla"
+    "core/base/A.cpp|<QString>|pasa"
+    "widgets/A.cpp|<QWidget>|pasa")
+set(cabeceras app/frmMain.h app/paso2/Paso2.h app/paso1/Paso1.h app/paso4/Paso4.h app/ventanas/frmAbout.h
+    core/base/B.h tests/support/Apoyo.h updater/modUpdate.h platform/MsgBox.h)
+set(errores "")
+set(n 0)
+foreach(caso ${casos})
+    string(REPLACE "|" ";" partes "${caso}")
+    list(GET partes 0 fuente)
+    list(GET partes 1 incluido)
+    list(GET partes 2 esperado)
+    set(raiz ${TEMPORAL}/caso${n})
+    math(EXPR n "${n} + 1")
+    file(REMOVE_RECURSE ${raiz})
+    foreach(cabecera ${cabeceras})
+        file(WRITE ${raiz}/${cabecera} "#pragma once\n")
+    endforeach()
+    # A stand-in for Qt's include folders: one Widgets header, one Core header outside them.
+    file(WRITE ${raiz}/qt/QtWidgets/QWidget "")
+    if(incluido MATCHES "^<")
+        file(WRITE ${raiz}/${fuente} "#include ${incluido}\n")
+    else()
+        file(WRITE ${raiz}/${fuente} "#include \"${incluido}\"\n")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -DRAIZ=${raiz} -DQT_GUI=${raiz}/qt/QtWidgets -P ${COMPROBAR}
+        RESULT_VARIABLE codigo OUTPUT_QUIET ERROR_VARIABLE salida)
+    if(codigo EQUAL 0)
+        set(obtenido pasa)
+    else()
+        set(obtenido falla)
+    endif()
+    if(NOT obtenido STREQUAL esperado)
+        list(APPEND errores "${fuente} including ${incluido}: expected '${esperado}', got '${obtenido}' ${salida}")
+    endif()
+    file(REMOVE_RECURSE ${raiz})
+endforeach()
+if(errores)
+    list(JOIN errores "\n" texto)
+    message(FATAL_ERROR "${texto}")
+endif()
