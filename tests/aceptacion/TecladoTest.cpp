@@ -235,10 +235,11 @@ TEST_F(Teclado, TrasCambiarDePasoElFocoQuedaEnElPasoYNuncaEnCancelar) {
 }
 
 TEST_F(Teclado, TrasUnMenuElFocoQuedaEnElPasoUno) {
-    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
-    c().ct->btSiguiente()->setFocus();
-    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
-    ASSERT_EQ(paso(), 4);
+    // From step 2 of a job with no values yet, the focus in the head list that the menu hides.
+    ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    ASSERT_TRUE(focoEnPaso(c(), 2));
     // New numeric and new text job: on the heads count.
     for (QAction* nuevo : {c().mnuNum, c().mnuTexto}) {
         nuevo->trigger();
