@@ -71,6 +71,8 @@ struct ControlesPaso2 : Paso1::ControlesCabezas {
     QLabel* lbReem = nullptr;
     QLabel* lbTexAnt = nullptr;
     QLabel* lbTexDes = nullptr;
+    QLabel* Label10 = nullptr; // labels of the increment boxes
+    QLabel* Label9 = nullptr;
     QLabel* lbEjemplo = nullptr;
     QWidget* imgOk = nullptr;
     QWidget* imgListo = nullptr;

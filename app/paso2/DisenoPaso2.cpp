@@ -63,9 +63,10 @@ const ElementoDiseno kDisenoPaso2[] = {
     {"lbMacroD", -1, T::Etiqueta, "Frame18", -1, 6, 104, 150, 16, "Texto fijo despues de macro"},
     {"txSerie2", -1, T::Texto, "Frame18", -1, 160, 100, 102, 20, ""},
     {"Frame17", -1, T::Panel, "Frame12", -1, 4, 128, 263, 190, ""},
-    {"Option3", 0, T::Opcion, "Frame17", -1, 10, 30, 240, 20, "Aplicar macro antes del número"},
-    {"Option3", 1, T::Opcion, "Frame17", -1, 10, 60, 240, 20, "Aplicar macro después del número"},
-    {"Option3", 2, T::Opcion, "Frame17", -1, 10, 90, 240, 20, "Aplicar macro antes y después"},
+    // Under the position panel that the automatic tab moves into Frame17 (top 20, height 117).
+    {"Option3", 0, T::Opcion, "Frame17", -1, 10, 138, 240, 17, "Aplicar macro antes del número"},
+    {"Option3", 1, T::Opcion, "Frame17", -1, 10, 155, 240, 17, "Aplicar macro después del número"},
+    {"Option3", 2, T::Opcion, "Frame17", -1, 10, 172, 240, 17, "Aplicar macro antes y después"},
     {"btMas", -1, T::Boton, "Frame12", -1, 4, 324, 150, 26, "&Mostrar más Opciones"},
     {"btSeries", -1, T::Boton, "Frame12", -1, 180, 324, 90, 26, "&Aplicar"},
     {"picEspecial", -1, T::Panel, "Frame7", -1, 397, 36, 278, 380, "", false},

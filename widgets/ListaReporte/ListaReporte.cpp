@@ -29,7 +29,8 @@ ListaReporte::ListaReporte(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(true);
+    // Tab and Shift+Tab leave the list for the next control; the arrows move between rows.
+    setTabKeyNavigation(false);
     connect(m_cabecera, &QHeaderView::sectionResized, this, [this] {
         updateGeometries();
         viewport()->update();

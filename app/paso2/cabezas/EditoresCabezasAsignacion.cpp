@@ -293,6 +293,9 @@ void EditoresCabezas::TabStrip1_Click() {
     }
     mostrar(m_c.txIncX, automatico);
     mostrar(m_c.txIncY, automatico);
+    // Their labels go with them: the manual tab's lower panel would show a sliver of each.
+    mostrar(m_c.Label10, automatico);
+    mostrar(m_c.Label9, automatico);
     moverA(m_c.txAntes, panel, automatico ? 265 : 138, automatico ? 184 : 180);
     moverA(m_c.txDespues, panel, automatico ? 292 : 165, automatico ? 184 : 180);
     moverA(m_c.lbTexAnt, panel, automatico ? 269 : 142);
