@@ -122,6 +122,28 @@ TEST_F(MenuArchivo, OpeningATextProjectStartsFromAnEmptyTable) {
     }
 }
 
+TEST_F(MenuArchivo, ANumericProjectOpenedAfterATextJobLeavesNoCellForANewTextJob) {
+    ASSERT_NO_FATAL_FAILURE(trabajoTextoLleno());
+    abrirDeDatos("numerico.vqz");
+    ASSERT_TRUE(c().Option1[1]->isChecked());
+    ASSERT_TRUE(c().Option2[0]->isChecked());
+
+    // The user turns to a new dynamic-text job of the same size as the first one.
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, "3");
+    escribir(c().upPag, "4");
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_EQ(c().Grid1->Rows(), 5);
+    ASSERT_EQ(c().Grid1->Cols(), 3);
+    for (int fila = 1; fila <= 4; ++fila) {
+        for (int columna = 0; columna < 3; ++columna) {
+            EXPECT_EQ(c().Grid1->TextMatrix(fila, columna), QString()) << fila << "," << columna;
+        }
+    }
+}
+
 TEST_F(MenuArchivo, OpenCancelledAtTheLastStepKeepsTheStepAndTheEditedTable) {
     dialogos->elegir(proyectoTexto());
     c().mnuAbrir->trigger();
