@@ -44,6 +44,8 @@ public:
         std::function<void()> LlenarListaCabezas;
         // Step 1's panel alone in front, the other steps hidden.
         std::function<void()> MostrarSoloPaso1;
+        // The text table of the previous job is dropped.
+        std::function<void()> VaciarTabla;
     };
 
     // Places step 1's slice of the design in its panel (fr(1)), gives the kind its design state and connects

@@ -94,6 +94,8 @@ void Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
     const QString ruta = proyecto->lectura.ruta;
     // Kept before the counts change: the field list they refill reads its names from it.
     AdoptarProyecto(e, std::move(proyecto));
+    // Nothing of the previous job's table may come back, whatever kind this file is or becomes.
+    m_enlaces.VaciarTabla();
     e.mNombreProyecto = NombreDeArchivo(ruta, false);
     const QString extension = ExtensionDeArchivo(ruta);
     m_enlaces.PonerTitulo(e.mNombreProyecto + QStringLiteral(".") + extension + QStringLiteral(" - "));
