@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct MensajeMostrado {
     QString texto;
     int estilo;
     QString titulo;
+    QStringList botones; // captions as shown, in order
 };
 
 class MsgBoxGuion {
