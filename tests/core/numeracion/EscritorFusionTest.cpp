@@ -109,7 +109,13 @@ TEST(EscribirArchivo, TextsAreWrittenAsTheyStandInWindows1252) {
     ListaDosCampos l;
     l.t.LWPrevia.setSubItem(1, 1, QStringLiteral("é\\\",\t€"));
     l.t.LWPrevia.setSubItem(1, 2, QStringLiteral("中"));
+    // A character the code page lacks is asked about first; going on writes "?" for it.
+    MsgBoxGuion guion;
+    guion.responder(vbYes);
     EXPECT_EQ(EscribirArchivoCSV(l.t.estado, l.t.listas(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
+    ASSERT_EQ(guion.mostrados().size(), 1u);
+    EXPECT_TRUE(guion.mostrados()[0].texto.contains(QStringLiteral("\"中\"")))
+        << guion.mostrados()[0].texto.toStdString();
     EXPECT_EQ(leerArchivo(dir.ruta("a.csv")), QByteArray("A,B\r\n\xE9\\\",\t\x80,?,\r\n"));
 }
 
