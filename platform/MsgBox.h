@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -32,6 +33,7 @@ struct MensajeMostrado {
     QString texto;
     int estilo;
     QString titulo;
+    QStringList botones; // captions as shown, in order
 };
 
 class MsgBoxGuion {

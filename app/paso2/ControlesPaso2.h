@@ -70,6 +70,8 @@ struct ControlesPaso2 : Paso1::ControlesCabezas {
     QLabel* lbSalto = nullptr;
     QLabel* lbReem = nullptr;
     QLabel* lbTexAnt = nullptr;
+    QLabel* Label10 = nullptr; // captions of the increments, shown with their boxes
+    QLabel* Label9 = nullptr;
     QLabel* lbTexDes = nullptr;
     QLabel* Label10 = nullptr; // labels of the increment boxes
     QLabel* Label9 = nullptr;

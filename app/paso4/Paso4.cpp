@@ -185,4 +185,5 @@ void Paso4::AplicarTextosIdioma() {
         b.boton->setText(
             TextoIdioma(QString::fromLatin1(b.clave), QString::fromUtf8(b.espanol), QString::fromUtf8(b.ingles)));
     }
+    m_recientes->AplicarTextosIdioma();
 }

@@ -11,6 +11,8 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/Lenguaje.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
@@ -67,6 +69,15 @@ void Paso4::finalizar() {
     if (destino.isEmpty()) {
         return;
     }
+    // A text the project file cannot hold is asked about before anything is written.
+    std::optional<DescripcionTrabajo> trabajo;
+    if (!proyecto.isEmpty()) {
+        trabajo = m_llamadas.describirTrabajo();
+        const std::optional<QString> fuera = PrimerTextoFueraDeCodigo(*trabajo);
+        if (fuera && !ContinuarFueraDeCodigo(QStringLiteral("Msg091"), *fuera, false)) {
+            return;
+        }
+    }
     m_llamadas.setFinalHabilitado(false);
 
     const bool texto = m_llamadas.proyectoTexto();
@@ -82,6 +93,10 @@ void Paso4::finalizar() {
     if (resultado == ResultadoEscritura::Rechazado) {
         return;
     }
+    if (resultado == ResultadoEscritura::FueraDeCodigo) {
+        m_llamadas.setFinalHabilitado(true); // nothing was written: the user may change the texts or the output
+        return;
+    }
     if (resultado == ResultadoEscritura::Fallo) {
         MsgBox(Mensaje(QStringLiteral("Msg010")), vbOKOnly | vbCritical);
         m_llamadas.setFinalHabilitado(true); // nothing was written: the user may fix the path and try again
@@ -94,9 +109,8 @@ void Paso4::finalizar() {
         }
         return;
     }
-    const DescripcionTrabajo trabajo = m_llamadas.describirTrabajo();
     const ResultadoGuardado guardado =
-        GuardarConfiguracion(estado, trabajo, proyecto, destino, m_llamadas.mostrarEstado);
+        GuardarConfiguracion(estado, *trabajo, proyecto, destino, m_llamadas.mostrarEstado);
     if (guardado == ResultadoGuardado::Rechazado) {
         return;
     }

@@ -199,6 +199,12 @@ void ListaReporte::setTagColumna(int i, const QString& tag) {
     m_modelo->setTagColumna(i - 1, tag);
 }
 
+void ListaReporte::setTextoColumna(int i, const QString& texto) {
+    comprobarColumna(i);
+    m_modelo->setTextoColumna(i - 1, texto);
+    setAnchoColumna(i, std::max(anchoColumna(i), anchoTitulo(i)));
+}
+
 void ListaReporte::setOrdenado(bool ordenado) {
     m_ordenado = ordenado;
     if (ordenado) {

@@ -271,11 +271,6 @@ void EditoresCabezas::TabStrip1_Click() {
         mover(w, panel);
     moverA(m_c.Frame10, panel, 64);
     if (automatico) {
-        if (m_enlaces.DibujarMarco && m_c.Frame11)
-            m_enlaces.DibujarMarco(m_c.Frame11,
-                                   TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),
-                                               QStringLiteral(" POSICION (milimetros)")),
-                                   ColorMedio());
         mover(m_c.Frame11, m_c.Frame17);
         if (m_c.Frame11)
             m_c.Frame11->setGeometry(8, 20, 245, 117);
@@ -284,6 +279,9 @@ void EditoresCabezas::TabStrip1_Click() {
         if (m_c.Frame11)
             m_c.Frame11->setGeometry(8, 192, 263, 65);
     }
+    // Drawn once the frame has its new size, so all four edges show.
+    if (m_enlaces.DibujarMarcoPosicion)
+        m_enlaces.DibujarMarcoPosicion();
     if (m_c.txPosX) {
         m_c.txPosX->move(automatico ? 165 : 172, m_c.txPosX->y());
         for (QLineEdit* caja : {m_c.txPosY, m_c.txIncX, m_c.txIncY}) {

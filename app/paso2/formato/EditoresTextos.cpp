@@ -120,6 +120,8 @@ void EditoresTextos::ActualizarVistaPrevia() {
     // A digit count too large to show leaves the line as it was.
     if (const auto linea = TextoVistaPrevia(inicio, cifras, texto(m_c.txReemplazo), t)) {
         m_c.lbEjemplo->setText(*linea);
+        // Marked so a language switch can tell this line from the other texts the label shows.
+        m_c.lbEjemplo->setProperty("TextoVista", *linea);
     }
 }
 
