@@ -3,6 +3,7 @@
 #include "core/base/AppFolders.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
+#include "core/base/LecturaSegura.h"
 #include "platform/CambioAlmacen.h"
 
 #include <QFileInfo>
@@ -12,7 +13,12 @@
 namespace {
 
 // Read fresh every time: tests move the data folder, and other processes (the registration tool) write it.
+// A store that is no regular file, or too large for one, is not opened (a FIFO would hold the start for
+// ever): it reads as empty and takes no change.
 QSettings abrir(const QString& almacen = RutaRegistro()) {
+    if (!LecturaSegura::apto(almacen, LecturaSegura::kMaximoAjustes)) {
+        return QSettings(QString(), QSettings::IniFormat);
+    }
     return QSettings(almacen, QSettings::IniFormat);
 }
 

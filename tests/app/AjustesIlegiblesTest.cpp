@@ -1,0 +1,41 @@
+#include "VentanaPrueba.h"
+
+#include "core/base/AppFolders.h"
+#include "core/proyecto/Recientes.h"
+#include "platform/Registro.h"
+#include "support/FifoVigilada.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+using AjustesIlegibles = VentanaPrueba;
+
+// A FIFO or a device standing where a settings file belongs is not read (a FIFO would hold the start for
+// ever, /dev/zero would be read until memory runs out): the window opens on its defaults and the entry
+// stays as it was. The text-box library is then found through the machine-wide registration.
+TEST_F(AjustesIlegibles, TheWindowOpensWhateverStandsInPlaceOfASettingsFile) {
+    const QString archivos[] = {RutaConfig(), RutaRecientes(), RutaRegistro()};
+    for (const QString& ruta : archivos) {
+        const QString nombre = QFileInfo(ruta).fileName();
+        QFile::remove(ruta);
+        {
+            FifoVigilada fifo(ruta, 5);
+            ASSERT_TRUE(fifo.creada()) << nombre.toStdString();
+            abrir();
+            EXPECT_TRUE(ventana->isVisible()) << nombre.toStdString();
+            EXPECT_FALSE(fifo.tuvoQueSoltar()) << nombre.toStdString() << ": the start waited on the FIFO";
+            ventana.reset();
+            struct stat s {};
+            EXPECT_TRUE(::lstat(QFile::encodeName(ruta).constData(), &s) == 0 && S_ISFIFO(s.st_mode))
+                << nombre.toStdString();
+        }
+        QFile::remove(ruta);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ruta)) << nombre.toStdString();
+        abrir();
+        EXPECT_TRUE(ventana->isVisible()) << nombre.toStdString();
+        ventana.reset();
+        EXPECT_EQ(QFileInfo(ruta).symLinkTarget(), QStringLiteral("/dev/zero")) << nombre.toStdString();
+        QFile::remove(ruta);
+    }
+}
