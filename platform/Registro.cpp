@@ -120,12 +120,14 @@ QString GetSetting(const QString& app, const QString& seccion, const QString& cl
     return LeerRegistro(claveAjustes(app, seccion), clave, predeterminado);
 }
 
-void SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor) {
-    if (!EscribirRegistro(claveAjustes(app, seccion), clave, valor)) {
-        // Callers go on without the setting; the log tells why it is not there next time.
-        RegistrarError(QStringLiteral("Registro"), QStringLiteral("SaveSetting ") + clave,
-                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+bool SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor) {
+    if (EscribirRegistro(claveAjustes(app, seccion), clave, valor)) {
+        return true;
     }
+    // Callers go on without the setting; the log tells why it is not there next time.
+    RegistrarError(QStringLiteral("Registro"), QStringLiteral("SaveSetting ") + clave,
+                   ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    return false;
 }
 
 void DeleteSetting(const QString& app, const QString& seccion, const QString& clave) {

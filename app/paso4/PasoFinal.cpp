@@ -36,6 +36,23 @@ bool Paso4::preguntarCierre() const {
     return MsgBox(texto, vbYesNo | vbInformation) == vbYes;
 }
 
+void Paso4::avisarAjustesPerdidos() {
+    const std::pair<bool, const char*> ajustes[] = {{m_perdidos.recientes, "Msg092"},
+                                                    {m_perdidos.plantilla, "Msg093"},
+                                                    {m_perdidos.guardar, "Msg094"},
+                                                    {m_perdidos.unicode, "Msg095"}};
+    QString texto;
+    for (const auto& [perdido, clave] : ajustes) {
+        if (perdido) {
+            texto += QStringLiteral("\r\n- ") + Mensaje(QString::fromLatin1(clave));
+        }
+    }
+    m_perdidos = {};
+    if (!texto.isEmpty()) {
+        MsgBox(Mensaje(QStringLiteral("Msg091")) + texto, vbOKOnly | vbExclamation);
+    }
+}
+
 QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     QString destino = texto;
     if (guardarProyecto && !terminaEn(destino, ".txt") && !terminaEn(destino, ".csv")) {
@@ -53,7 +70,8 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
 void Paso4::finalizar() {
     EstadoTrabajo& estado = m_e;
     QLineEdit* txPath = m_c.txPath;
-    SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
+    m_perdidos.plantilla =
+        !SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
     if (txPath->text().isEmpty()) {
         return;
     }
@@ -88,6 +106,7 @@ void Paso4::finalizar() {
     }
 
     if (proyecto.isEmpty()) {
+        avisarAjustesPerdidos();
         if (!texto && preguntarCierre()) {
             m_llamadas.cerrarVentana();
         }
@@ -103,6 +122,8 @@ void Paso4::finalizar() {
         MsgBox(Mensaje(QStringLiteral("Msg009")), vbOKOnly | vbInformation);
         return;
     }
+    m_perdidos.recientes = guardado == ResultadoGuardado::GuardadoSinReciente;
+    avisarAjustesPerdidos();
     if (preguntarCierre()) {
         m_llamadas.cerrarVentana();
     } else if (!texto) {
