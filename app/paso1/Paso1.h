@@ -154,7 +154,7 @@ private:
     void conectar();
     void AjustarPropios(bool existente);
     std::shared_ptr<const DescripcionTrabajo> proyectoValido();
-    void adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
+    bool adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
 
     Controles m_c;
     EstadoTrabajo& m_e;
