@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using AjustesIlegibles = VentanaPrueba;
 
@@ -30,7 +31,7 @@ TEST_F(AjustesIlegibles, TheWindowOpensWhateverStandsInPlaceOfASettingsFile) {
             EXPECT_TRUE(::lstat(QFile::encodeName(ruta).constData(), &s) == 0 && S_ISFIFO(s.st_mode))
                 << nombre.toStdString();
         }
-        QFile::remove(ruta);
+        ASSERT_EQ(::unlink(QFile::encodeName(ruta).constData()), 0) << nombre.toStdString();
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ruta)) << nombre.toStdString();
         abrir();
         EXPECT_TRUE(ventana->isVisible()) << nombre.toStdString();

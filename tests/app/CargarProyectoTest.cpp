@@ -114,7 +114,7 @@ TEST_F(CargarProyecto, CountsOutsideTheirBoxesAreADamagedFile) {
     const char* const casos[] = {
         "Cabezas=1\r\nPaginas=-1e300\r\n", "Cabezas=1\r\nPaginas=0\r\n",      "Cabezas=1\r\nPaginas=100000\r\n",
         "Cabezas=1\r\nPaginas=1e300\r\n",  "Cabezas=1\r\nPaginas=doce\r\n",   "Cabezas=10000\r\nPaginas=5\r\n",
-        "Cabezas=0\r\nPaginas=5\r\n",      "Cabezas=-1e300\r\nPaginas=5\r\n", "Cabezas=\r\nPaginas=5\r\n",
+        "Cabezas=-1\r\nPaginas=5\r\n",     "Cabezas=-1e300\r\nPaginas=5\r\n", "Cabezas=\r\nPaginas=5\r\n",
     };
     for (const bool escrita : {false, true}) {
         for (const char* conteos : casos) {
