@@ -16,6 +16,7 @@ using AjustesIlegibles = VentanaPrueba;
 // ever, /dev/zero would be read until memory runs out): the window opens on its defaults and the entry
 // stays as it was. The text-box library is then found through the machine-wide registration.
 TEST_F(AjustesIlegibles, TheWindowOpensWhateverStandsInPlaceOfASettingsFile) {
+    CarpetaTemporal carpeta;
     const QString archivos[] = {RutaConfig(), RutaRecientes(), RutaRegistro()};
     for (const QString& ruta : archivos) {
         const QString nombre = QFileInfo(ruta).fileName();
@@ -32,11 +33,16 @@ TEST_F(AjustesIlegibles, TheWindowOpensWhateverStandsInPlaceOfASettingsFile) {
                 << nombre.toStdString();
         }
         ASSERT_EQ(::unlink(QFile::encodeName(ruta).constData()), 0) << nombre.toStdString();
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ruta)) << nombre.toStdString();
+        const QString ceros = DispositivoCeros(carpeta.ruta());
+        ASSERT_FALSE(ceros.isEmpty());
+        ASSERT_TRUE(QFile::link(ceros, ruta)) << nombre.toStdString();
         abrir();
         EXPECT_TRUE(ventana->isVisible()) << nombre.toStdString();
         ventana.reset();
-        EXPECT_EQ(QFileInfo(ruta).symLinkTarget(), QStringLiteral("/dev/zero")) << nombre.toStdString();
+        EXPECT_EQ(QFileInfo(ruta).symLinkTarget(), ceros) << nombre.toStdString();
         QFile::remove(ruta);
+        if (ceros != QStringLiteral("/dev/zero")) {
+            QFile::remove(ceros);
+        }
     }
 }

@@ -138,12 +138,18 @@ std::vector<Ilegible> ilegibles() {
              struct stat s {};
              return ::lstat(QFile::encodeName(ruta).constData(), &s) == 0 && S_ISFIFO(s.st_mode);
          }},
-        {"link to /dev/zero",
+        {"link to a device",
          [](const QString& ruta) -> std::shared_ptr<void> {
-             EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ruta));
+             const QString ceros = DispositivoCeros(QFileInfo(ruta).absolutePath());
+             EXPECT_FALSE(ceros.isEmpty());
+             EXPECT_TRUE(QFile::link(ceros, ruta));
              return nullptr;
          },
-         enlaceA("/dev/zero")},
+         [](const QString& ruta) {
+             struct stat s {};
+             return ::stat(QFile::encodeName(ruta).constData(), &s) == 0 && S_ISCHR(s.st_mode) &&
+                    QFileInfo(ruta).isSymLink();
+         }},
         {"folder",
          [](const QString& ruta) -> std::shared_ptr<void> {
              EXPECT_TRUE(QDir().mkdir(ruta));
@@ -182,8 +188,9 @@ TEST(EscribirINI, AFileThatCannotBeReadIsNeverWrittenAndTheFailureIsReported) {
         }
         EXPECT_TRUE(k.intacto(ruta)) << k.caso;
         // No temporary file left beside it either.
-        EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("config.ini")})
-            << k.caso;
+        QStringList quedan =
+            QDir(dir.ruta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        quedan.removeAll(QStringLiteral("ceros"));
+        EXPECT_EQ(quedan, QStringList{QStringLiteral("config.ini")}) << k.caso;
     }
 }
