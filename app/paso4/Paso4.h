@@ -59,7 +59,7 @@ public:
     // writer of the job's kind, saves the project file and its recent entry when asked, and asks whether to
     // close the program. A failed write shows Msg010 and enables Finish again; a failed project file Msg009.
     // Once the job's files are written, a setting of the step that could not be kept (the recent list,
-    // Plantilla, the two options) is told first, by name (Msg091 to Msg095).
+    // Plantilla, the two options) is told first, by name (Msg098 to Msg102).
     void ct_Final();
 
     void btExaminar_Click();

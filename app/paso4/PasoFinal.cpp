@@ -37,10 +37,10 @@ bool Paso4::preguntarCierre() const {
 }
 
 void Paso4::avisarAjustesPerdidos() {
-    const std::pair<bool, const char*> ajustes[] = {{m_perdidos.recientes, "Msg092"},
-                                                    {m_perdidos.plantilla, "Msg093"},
-                                                    {m_perdidos.guardar, "Msg094"},
-                                                    {m_perdidos.unicode, "Msg095"}};
+    const std::pair<bool, const char*> ajustes[] = {{m_perdidos.recientes, "Msg099"},
+                                                    {m_perdidos.plantilla, "Msg100"},
+                                                    {m_perdidos.guardar, "Msg101"},
+                                                    {m_perdidos.unicode, "Msg102"}};
     QString texto;
     for (const auto& [perdido, clave] : ajustes) {
         if (perdido) {
@@ -49,7 +49,7 @@ void Paso4::avisarAjustesPerdidos() {
     }
     m_perdidos = {};
     if (!texto.isEmpty()) {
-        MsgBox(Mensaje(QStringLiteral("Msg091")) + texto, vbOKOnly | vbExclamation);
+        MsgBox(Mensaje(QStringLiteral("Msg098")) + texto, vbOKOnly | vbExclamation);
     }
 }
 

@@ -73,12 +73,12 @@ constexpr std::array kTabla = {
             u"All the values assigned to lsa heads will be lost. It wishes to continue of all ways?"},
     Entrada{u"Msg089", nullptr, u"The name of this field cannot be changed"},
     Entrada{u"Msg090", u"No se pudieron generar todos los registros: ", u"Not all records could be generated: "},
-    Entrada{u"Msg091", u"Los archivos del trabajo se guardaron, pero no se pudieron guardar estos ajustes:",
+    Entrada{u"Msg098", u"Los archivos del trabajo se guardaron, pero no se pudieron guardar estos ajustes:",
             u"The job's files were saved, but these settings could not be kept:"},
-    Entrada{u"Msg092", u"la lista de archivos recientes", u"the list of recent files"},
-    Entrada{u"Msg093", u"el destino de la plantilla", u"the template destination"},
-    Entrada{u"Msg094", u"la opción Guardar archivo de configuración", u"the option Save configuration file"},
-    Entrada{u"Msg095", u"la opción Guardar plantilla como Unicode", u"the option Save template as Unicode"},
+    Entrada{u"Msg099", u"la lista de archivos recientes", u"the list of recent files"},
+    Entrada{u"Msg100", u"el destino de la plantilla", u"the template destination"},
+    Entrada{u"Msg101", u"la opción Guardar archivo de configuración", u"the option Save configuration file"},
+    Entrada{u"Msg102", u"la opción Guardar plantilla como Unicode", u"the option Save template as Unicode"},
 };
 
 } // namespace

@@ -189,9 +189,9 @@ TEST_F(TrabajoNumerico, SettingsThatCannotBeKeptAreToldAfterTheJobIsWritten) {
     }
     const auto& mostrados = guion->mostrados();
     ASSERT_EQ(mostrados.size(), 2u) << mensajes().toStdString();
-    EXPECT_EQ(mostrados[0].texto, Mensaje(QStringLiteral("Msg091")) + "\r\n- " + Mensaje(QStringLiteral("Msg092")) +
-                                      "\r\n- " + Mensaje(QStringLiteral("Msg093")) + "\r\n- " +
-                                      Mensaje(QStringLiteral("Msg094")) + "\r\n- " + Mensaje(QStringLiteral("Msg095")));
+    EXPECT_EQ(mostrados[0].texto, Mensaje(QStringLiteral("Msg098")) + "\r\n- " + Mensaje(QStringLiteral("Msg099")) +
+                                      "\r\n- " + Mensaje(QStringLiteral("Msg100")) + "\r\n- " +
+                                      Mensaje(QStringLiteral("Msg101")) + "\r\n- " + Mensaje(QStringLiteral("Msg102")));
     EXPECT_EQ(mostrados[0].estilo, vbOKOnly | vbExclamation);
     EXPECT_TRUE(mostrados[0].texto.startsWith(QStringLiteral("Los archivos del trabajo se guardaron")));
     EXPECT_TRUE(mostrados[1].texto.startsWith(Mensaje(QStringLiteral("Msg007")))); // then the closing question
