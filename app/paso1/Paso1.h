@@ -159,7 +159,7 @@ private:
     // The existing-file source chosen: the file the path box names is taken, or Next stays off.
     void ComprobarCarpeta();
     std::shared_ptr<const DescripcionTrabajo> proyectoValido();
-    void adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
+    bool adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
 
     Controles m_c;
     EstadoTrabajo& m_e;

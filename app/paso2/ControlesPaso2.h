@@ -73,8 +73,6 @@ struct ControlesPaso2 : Paso1::ControlesCabezas {
     QLabel* Label10 = nullptr; // captions of the increments, shown with their boxes
     QLabel* Label9 = nullptr;
     QLabel* lbTexDes = nullptr;
-    QLabel* Label10 = nullptr; // labels of the increment boxes
-    QLabel* Label9 = nullptr;
     QLabel* lbEjemplo = nullptr;
     QWidget* imgOk = nullptr;
     QWidget* imgListo = nullptr;

@@ -88,8 +88,6 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.txPosY = control<QLineEdit>(panel, "txPosY");
     c.txIncX = control<QLineEdit>(panel, "txIncX");
     c.txIncY = control<QLineEdit>(panel, "txIncY");
-    c.Label10 = control<QLabel>(panel, "Label10");
-    c.Label9 = control<QLabel>(panel, "Label9");
     c.picEspecial = control<PictureBox>(panel, "picEspecial");
     c.Command1 = control<QPushButton>(panel, "Command1");
     c.btSeries = control<QPushButton>(panel, "btSeries");

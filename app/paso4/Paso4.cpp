@@ -111,11 +111,11 @@ void Paso4::btCarpeta_Click() {
 }
 
 void Paso4::Check1_Click() {
-    ::Check1_Click(m_c.Check1);
+    m_perdidos.unicode = !::Check1_Click(m_c.Check1);
 }
 
 void Paso4::Check3_Click() {
-    ::Check3_Click(m_c.Check3, m_c.Picture1, m_c.Text2);
+    m_perdidos.guardar = !::Check3_Click(m_c.Check3, m_c.Picture1, m_c.Text2);
     marcoComentario();
 }
 

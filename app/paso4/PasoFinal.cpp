@@ -38,6 +38,23 @@ bool Paso4::preguntarCierre() const {
     return MsgBox(texto, vbYesNo | vbInformation) == vbYes;
 }
 
+void Paso4::avisarAjustesPerdidos() {
+    const std::pair<bool, const char*> ajustes[] = {{m_perdidos.recientes, "Msg099"},
+                                                    {m_perdidos.plantilla, "Msg100"},
+                                                    {m_perdidos.guardar, "Msg101"},
+                                                    {m_perdidos.unicode, "Msg102"}};
+    QString texto;
+    for (const auto& [perdido, clave] : ajustes) {
+        if (perdido) {
+            texto += QStringLiteral("\r\n- ") + Mensaje(QString::fromLatin1(clave));
+        }
+    }
+    m_perdidos = {};
+    if (!texto.isEmpty()) {
+        MsgBox(Mensaje(QStringLiteral("Msg098")) + texto, vbOKOnly | vbExclamation);
+    }
+}
+
 QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     QString destino = texto;
     if (guardarProyecto && !terminaEn(destino, ".txt") && !terminaEn(destino, ".csv")) {
@@ -55,7 +72,8 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
 void Paso4::finalizar() {
     EstadoTrabajo& estado = m_e;
     QLineEdit* txPath = m_c.txPath;
-    SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
+    m_perdidos.plantilla =
+        !SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
     if (txPath->text().isEmpty()) {
         return;
     }
@@ -104,6 +122,7 @@ void Paso4::finalizar() {
     }
 
     if (proyecto.isEmpty()) {
+        avisarAjustesPerdidos();
         if (!texto && preguntarCierre()) {
             m_llamadas.cerrarVentana();
         }
@@ -118,6 +137,8 @@ void Paso4::finalizar() {
         MsgBox(Mensaje(QStringLiteral("Msg009")), vbOKOnly | vbInformation);
         return;
     }
+    m_perdidos.recientes = guardado == ResultadoGuardado::GuardadoSinReciente;
+    avisarAjustesPerdidos();
     if (preguntarCierre()) {
         m_llamadas.cerrarVentana();
     } else if (!texto) {

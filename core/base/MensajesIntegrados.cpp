@@ -90,6 +90,12 @@ constexpr std::array kTabla = {
             u"Si no responde, ci\u00E9rrela desde el monitor del sistema de su escritorio.",
             u"Go back to the Orvelle window that is already open (it may be minimised or on another desktop). If it "
             u"does not respond, close it from the system monitor of your desktop."},
+    Entrada{u"Msg098", u"Los archivos del trabajo se guardaron, pero no se pudieron guardar estos ajustes:",
+            u"The job's files were saved, but these settings could not be kept:"},
+    Entrada{u"Msg099", u"la lista de archivos recientes", u"the list of recent files"},
+    Entrada{u"Msg100", u"el destino de la plantilla", u"the template destination"},
+    Entrada{u"Msg101", u"la opción Guardar archivo de configuración", u"the option Save configuration file"},
+    Entrada{u"Msg102", u"la opción Guardar plantilla como Unicode", u"the option Save template as Unicode"},
 };
 
 } // namespace
