@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,7 @@ bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
         ratonSoltado(static_cast<QMouseEvent*>(evento));
         return true;
     case QEvent::MouseButtonDblClick:
+        m_trasDobleClic = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
         dobleClic();
         return true;
     case QEvent::MouseMove:
@@ -169,6 +171,7 @@ void McListBox::pulsar(int boton, int shift, float x, float y, Qt::KeyboardModif
 }
 
 void McListBox::ratonPulsado(QMouseEvent* e) {
+    m_trasDobleClic = false;
     setFocus(Qt::MouseFocusReason);
     if (e->button() == Qt::LeftButton) {
         m_botonIzquierdo = true;
@@ -194,7 +197,10 @@ void McListBox::ratonSoltado(QMouseEvent* e) {
     float x = static_cast<float>(e->position().x());
     float y = static_cast<float>(e->position().y());
     emit MouseUp(b, s, x, y);
-    if (e->button() == Qt::LeftButton && m_area->viewport()->rect().contains(e->position().toPoint())) {
+    // The release that ends a double click closes it; it is no click of its own.
+    const bool finDobleClic = std::exchange(m_trasDobleClic, false);
+    if (e->button() == Qt::LeftButton && !finDobleClic &&
+        m_area->viewport()->rect().contains(e->position().toPoint())) {
         emit Click();
     }
 }
