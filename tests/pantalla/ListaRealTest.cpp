@@ -62,4 +62,33 @@ TEST_F(ListaReal, DoubleClickOnAFieldNameLeavesTheRenameBoxOn) {
     EXPECT_TRUE(c().txEdit->hasFocus() || c().txEdit->focusWidget() == QApplication::focusWidget());
 }
 
+TEST_F(ListaReal, TheFullTextPopupStaysWhileThePointerRestsOnACutOffRow) {
+    const QString largo = QStringLiteral("Un nombre de campo tan largo que la lista lo corta en su borde derecho");
+    lista->setList(0, largo);
+    lista->Refresh();
+    procesar(50);
+    EntradaReal::moverA(vista(), enFila(2, 10));
+    eventos.clear();
+
+    // Onto the cut-off row and along it: the popup comes once and stays.
+    for (int x = 10; x <= 60; x += 10) {
+        EntradaReal::moverA(vista(), enFila(0, x));
+        EntradaReal::procesar(60);
+        EXPECT_TRUE(lista->ventanaTextoCompleto()->isVisible()) << "x " << x;
+    }
+    EXPECT_EQ(lista->filaTextoCompleto(), 1);
+    EXPECT_EQ(solo({"MouseEnter", "MouseLeave"}).join(", ").toStdString(), "") << "the pointer never left the list";
+
+    // Resting on it.
+    EntradaReal::procesar(300);
+    EXPECT_TRUE(lista->ventanaTextoCompleto()->isVisible());
+
+    // Out of the list and back in: one leave, one entry, and the popup goes with the pointer.
+    EntradaReal::moverA(lista, QPoint(lista->width() / 2, lista->height() + 40));
+    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return !lista->ventanaTextoCompleto()->isVisible(); }));
+    EntradaReal::moverA(vista(), enFila(2, 10));
+    EntradaReal::procesar(100);
+    EXPECT_EQ(solo({"MouseEnter", "MouseLeave"}).join(", ").toStdString(), "MouseLeave, MouseEnter");
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "widgets/common/EventosClasicos.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,7 +85,9 @@ bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
         rueda(static_cast<QWheelEvent*>(evento));
         return true;
     case QEvent::Leave:
-        if (m_mouseOver) {
+        // Showing the full-text popup under the pointer makes the toolkit send a leave, though the popup
+        // lets the pointer through to the rows it still rests on: not a leave of the list.
+        if (m_mouseOver && !(m_popup->isVisible() && QApplication::widgetAt(QCursor::pos()) == m_area->viewport())) {
             m_mouseOver = false;
             m_popup->hide();
             m_popupRow = -100;
