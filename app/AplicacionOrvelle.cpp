@@ -15,7 +15,7 @@ constexpr int kSinMemoria = 7;
 AplicacionOrvelle::AplicacionOrvelle(int& argc, char** argv) : QApplication(argc, argv) {}
 
 QString AplicacionOrvelle::TextoErrorEscapado(const QString& error) {
-    return MensajeO(QStringLiteral("Msg091"), QStringLiteral("Ocurrió un error y la operación no se completó: ")) +
+    return MensajeO(QStringLiteral("Msg097"), QStringLiteral("Ocurrió un error y la operación no se completó: ")) +
            error;
 }
 

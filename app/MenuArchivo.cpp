@@ -42,6 +42,7 @@ void frmMain::mnuNum_Click() {
         m_c.ct->setMPasoActual(0);
     }
     MostrarPanel(1);
+    m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);
     setSiguienteHabilitado(m_paso1->hayCabezas());
     setFinalHabilitado(false);
@@ -56,6 +57,7 @@ void frmMain::mnuTexto_Click() {
         m_c.ct->setMPasoActual(0);
     }
     MostrarPanel(1);
+    m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);
     setSiguienteHabilitado(m_paso1->hayCabezas());
     setFinalHabilitado(false);

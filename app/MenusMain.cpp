@@ -66,10 +66,20 @@ void frmMain::conectarManejadores() {
     c.Timer1->setSingleShot(false);
     connect(c.Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     if (c.ct) {
-        conectarEvento(c.ct, &ctAsitente::CambioPanel, this,
-                       [this](int16_t& actual, int16_t& anterior) { ct_CambioPanel(actual, anterior); });
+        conectarEvento(c.ct, &ctAsitente::CambioPanel, this, [this](int16_t& actual, int16_t& anterior) {
+            ct_CambioPanel(actual, anterior);
+            FocoEnPanel();
+        });
         connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     }
     ConectarMenuAyuda(c, this);
     ConectarIdiomas(*this);
+    // Connected after every item's own handler, so it runs once that handler is done.
+    for (const QMenu* menu : findChildren<QMenu*>()) {
+        for (QAction* a : menu->actions()) {
+            if (!a->menu() && !a->isSeparator()) {
+                connect(a, &QAction::triggered, this, &frmMain::FocoEnPanel);
+            }
+        }
+    }
 }

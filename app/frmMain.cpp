@@ -118,6 +118,11 @@ void frmMain::crearPaso1() {
         m_c.fr[1]->show();
         m_c.fr[1]->raise();
     };
+    enlaces.VaciarTabla = [this] {
+        if (m_paso2) {
+            m_paso2->VaciarTabla();
+        }
+    };
     m_paso1 = std::make_unique<Paso1>(*m_c.fr[1], m_e, std::move(enlaces), ConstruirFilasDiseno);
 }
 

@@ -79,6 +79,9 @@ public:
 
     // Shows the panel of a step (1..4), brings it to the front and moves the status strip into it.
     void MostrarPanel(int paso);
+    // Puts the keyboard on a control of the panel shown when it is not on one already: after a step change
+    // or a menu action the toolkit may have handed it to a wizard button (Cancel) or a hidden panel.
+    void FocoEnPanel();
     // The frame caption of a step-1 option frame: " SOURCE" in English, " ORIGEN" otherwise.
     static QString TituloOrigen();
 

@@ -2,10 +2,13 @@
 #include "platform/Fuentes.h"
 
 #include "core/base/AppFolders.h"
+#include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
 #include "platform/ColorQt.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"
+#include "platform/TraduccionesQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,9 +39,15 @@ frmSplash::frmSplash(AbrirPrincipal abrirPrincipal, QWidget* parent)
 }
 
 QString frmSplash::TextoOtraInstancia() {
-    return QStringLiteral("Ya se está ejecutando una instancia de este programa en este sistema.\r\n"
-                          "Presione CTRL + ALT + SUP, seleccione  ") +
-           TituloPrograma() + QStringLiteral("\r\nde la lista y presione el botón 'Finalizar Tarea'.");
+    // Ctrl+Alt+Del logs out or restarts on many Linux desktops: the advice is to go to the open window.
+    return Mensaje(QStringLiteral("Msg095")) + QStringLiteral("\r\n") + Mensaje(QStringLiteral("Msg096"));
+}
+
+void frmSplash::LeerLenguaje() {
+    // The main window reads the language again; the refusal comes before it and speaks it too.
+    const QString leido = LeerINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), RutaConfig());
+    setArchivoLenguaje(leido == kVacio ? QStringLiteral("vqzEsp.ini") : NombreLenguajeValido(leido));
+    AplicarIdiomaPlataforma(ArchivoLenguaje());
 }
 
 void frmSplash::BorrarArchivoPrueba() {
@@ -51,6 +60,7 @@ void frmSplash::BorrarArchivoPrueba() {
 
 bool frmSplash::Form_Load(InstanciaUnica& instancia) {
     if (!instancia.adquirir()) {
+        LeerLenguaje();
         MsgBox(TextoOtraInstancia(), vbInformation | vbOKOnly);
         FinPrograma();
         return false;

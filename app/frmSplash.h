@@ -19,7 +19,7 @@ public:
 
     // False when another instance runs: the message was shown and the program ended.
     bool Form_Load(InstanciaUnica& instancia);
-    // The three-line refusal shown to a second instance.
+    // The refusal shown to a second instance, in the language in force.
     static QString TextoOtraInstancia();
     // Deletes "test.exe" in the data folder; every failure is ignored.
     static void BorrarArchivoPrueba();
@@ -35,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The language stored in config.ini, for the program's texts and the toolkit's buttons.
+    static void LeerLenguaje();
     void Form_Activate();
     void entregar();
 

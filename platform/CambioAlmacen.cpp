@@ -1,6 +1,7 @@
 #include "platform/CambioAlmacen.h"
 
 #include "core/base/GuardadoSeguro.h"
+#include "core/base/LecturaSegura.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -71,13 +72,12 @@ bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& 
     const QFileInfo info(ruta);
     QDir().mkpath(info.absolutePath());
     const qint64 anteriorMs = msModificacion(ruta);
+    // A store that is there but cannot be read whole is never replaced by what little was read of it.
     QByteArray viejo;
-    if (info.exists()) {
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly)) {
-            return fallo(f.errorString());
-        }
-        viejo = f.readAll();
+    QString motivoLectura;
+    if (LecturaSegura::leerTodo(ruta, LecturaSegura::kMaximoAjustes, viejo, &motivoLectura) ==
+        LecturaSegura::Estado::Error) {
+        return fallo(motivoLectura);
     }
 
     Borrador borrador;

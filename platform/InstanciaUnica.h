@@ -5,8 +5,10 @@
 
 class QLockFile;
 
-// Holds a lock file in the user's runtime folder while the program runs. A lock left by a process
-// that no longer runs is taken over, so a crash never blocks the next start.
+// Holds a lock file in the user's runtime folder while the program runs; without a usable runtime folder
+// the lock goes to a private folder of the user's (0700, the user's own), never to a folder shared with
+// other users. A lock left by a process that no longer runs is taken over, so a crash never blocks the
+// next start.
 class InstanciaUnica {
 public:
     explicit InstanciaUnica(const QString& nombre);

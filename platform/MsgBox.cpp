@@ -2,6 +2,7 @@
 
 #include "core/base/AppFolders.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,9 +76,13 @@ int primerBoton(int estilo) {
     }
 }
 
-int mostrarReal(const QString& texto, int estilo, const QString& titulo) {
-    // Parented, the box is centred on the window that asks instead of on the screen.
-    QMessageBox box(ventanaQuePregunta());
+struct Boton {
+    QMessageBox::StandardButton qt;
+    int respuesta;
+};
+
+// Sets the box up as it is shown; returns its buttons in order.
+std::vector<Boton> preparar(QMessageBox& box, const QString& texto, int estilo, const QString& titulo) {
     box.setWindowTitle(titulo);
     box.setText(texto);
     switch (estilo & 0x70) {
@@ -96,10 +101,6 @@ int mostrarReal(const QString& texto, int estilo, const QString& titulo) {
     default:
         break;
     }
-    struct Boton {
-        QMessageBox::StandardButton qt;
-        int respuesta;
-    };
     std::vector<Boton> botones;
     switch (estilo & 7) {
     case vbOKCancel:
@@ -130,6 +131,14 @@ int mostrarReal(const QString& texto, int estilo, const QString& titulo) {
     if (porDefecto < botones.size()) {
         box.setDefaultButton(botones[porDefecto].qt);
     }
+    return botones;
+}
+
+int mostrarReal(const QString& texto, int estilo, const QString& titulo) {
+    // Parented, the box is centred on the window that asks instead of on the screen.
+    QMessageBox box(ventanaQuePregunta());
+    const std::vector<Boton> botones = preparar(box, texto, estilo, titulo);
+    const QMessageBox::StandardButtons conjunto = box.standardButtons();
     const auto pulsado = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Boton& b : botones) {
         if (b.qt == pulsado) {
@@ -159,11 +168,18 @@ MsgBoxGuion::~MsgBoxGuion() {
 }
 
 int MsgBoxGuion::mostrar(const QString& texto, int estilo, const QString& titulo) {
-    m_mostrados.push_back({texto, estilo, titulo});
+    // The captions the buttons would show, in the toolkit's language of the moment.
+    QMessageBox box;
+    QStringList botones;
+    for (const Boton& b : preparar(box, texto, estilo, titulo)) {
+        botones << box.button(b.qt)->text();
+    }
+    m_mostrados.push_back({texto, estilo, titulo, botones});
     if (m_respuestas.empty()) {
         return primerBoton(estilo);
     }
-    const int r = m_respuestas.front();
+    // Taken off the queue first: a box shown while this one is open answers from the rest.
+    const std::function<int()> respuesta = std::move(m_respuestas.front());
     m_respuestas.pop_front();
-    return r;
+    return respuesta();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Message boxes with the classic button sets and answers. Tests install a MsgBoxGuion, which records
@@ -31,6 +33,7 @@ struct MensajeMostrado {
     QString texto;
     int estilo;
     QString titulo;
+    QStringList botones; // captions as shown, in order
 };
 
 class MsgBoxGuion {
@@ -41,14 +44,19 @@ public:
     MsgBoxGuion& operator=(const MsgBoxGuion&) = delete;
 
     // The next box answers this; with none queued a box answers its first button.
-    void responder(int respuesta) { m_respuestas.push_back(respuesta); }
+    void responder(int respuesta) {
+        m_respuestas.push_back([respuesta] { return respuesta; });
+    }
+    // The next box stays open while `respuesta` runs (it may run events, as a box's own loop does) and
+    // answers what it returns.
+    void responderCon(std::function<int()> respuesta) { m_respuestas.push_back(std::move(respuesta)); }
     const std::vector<MensajeMostrado>& mostrados() const { return m_mostrados; }
     void limpiar() { m_mostrados.clear(); }
 
     int mostrar(const QString& texto, int estilo, const QString& titulo);
 
 private:
-    std::deque<int> m_respuestas;
+    std::deque<std::function<int()>> m_respuestas;
     std::vector<MensajeMostrado> m_mostrados;
     MsgBoxGuion* m_anterior;
 };

@@ -3,6 +3,7 @@
 #include "core/base/AppFolders.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
+#include "core/base/LecturaSegura.h"
 #include "platform/CambioAlmacen.h"
 
 #include <QFileInfo>
@@ -12,7 +13,12 @@
 namespace {
 
 // Read fresh every time: tests move the data folder, and other processes (the registration tool) write it.
+// A store that is no regular file, or too large for one, is not opened (a FIFO would hold the start for
+// ever): it reads as empty and takes no change.
 QSettings abrir(const QString& almacen = RutaRegistro()) {
+    if (!LecturaSegura::apto(almacen, LecturaSegura::kMaximoAjustes)) {
+        return QSettings(QString(), QSettings::IniFormat);
+    }
     return QSettings(almacen, QSettings::IniFormat);
 }
 
@@ -114,12 +120,14 @@ QString GetSetting(const QString& app, const QString& seccion, const QString& cl
     return LeerRegistro(claveAjustes(app, seccion), clave, predeterminado);
 }
 
-void SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor) {
-    if (!EscribirRegistro(claveAjustes(app, seccion), clave, valor)) {
-        // Callers go on without the setting; the log tells why it is not there next time.
-        RegistrarError(QStringLiteral("Registro"), QStringLiteral("SaveSetting ") + clave,
-                       ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+bool SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor) {
+    if (EscribirRegistro(claveAjustes(app, seccion), clave, valor)) {
+        return true;
     }
+    // Callers go on without the setting; the log tells why it is not there next time.
+    RegistrarError(QStringLiteral("Registro"), QStringLiteral("SaveSetting ") + clave,
+                   ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+    return false;
 }
 
 void DeleteSetting(const QString& app, const QString& seccion, const QString& clave) {

@@ -32,10 +32,10 @@ inline constexpr const char* kClasesMaquina = "HKEY_LOCAL_MACHINE/Software/Class
 QString LeerClaseRegistrada(const QString& subclave, const QString& nombre = QString());
 
 // The program-settings area of the registry, addressed by application, section and key. A failed save
-// goes to the error log.
+// goes to the error log, and SaveSetting says whether the value was kept.
 QString GetSetting(const QString& app, const QString& seccion, const QString& clave,
                    const QString& predeterminado = QString());
-void SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor);
+bool SaveSetting(const QString& app, const QString& seccion, const QString& clave, const QString& valor);
 void DeleteSetting(const QString& app, const QString& seccion, const QString& clave);
 
 // The registry as keys and typed values, for code that works like the registry functions themselves.

@@ -24,6 +24,8 @@ const QColor kClaro(196, 224, 255);
 const QColor kMedio(132, 182, 238);
 const QColor kOscuro(18, 65, 113);
 
+// The style sheet replaces the native frame and with it the focus mark: a button with the keyboard's focus
+// gets a frame twice as thick, its padding one pixel less so the caption does not move.
 QString estiloBoton(bool azul) {
     if (azul) {
         return QStringLiteral(
@@ -32,6 +34,7 @@ QString estiloBoton(bool azul) {
             "QAbstractButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a4cbf5,"
             " stop:1 #3a70aa); }"
             "QAbstractButton:pressed { background: #124171; }"
+            "QAbstractButton:focus { border: 2px solid #ffffff; padding: 0px 1px; }"
             "QAbstractButton:disabled { color: #d0d0d0; border-color: #8aa0b8; background: #9fb3c8; }");
     }
     return QStringLiteral(
@@ -40,6 +43,7 @@ QString estiloBoton(bool azul) {
         "QAbstractButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff,"
         " stop:1 #84b6ee); }"
         "QAbstractButton:pressed { background: #84b6ee; }"
+        "QAbstractButton:focus { border: 2px solid #124171; padding: 1px 3px; }"
         "QAbstractButton:disabled { color: #8c8c8c; border-color: #a8b8c8; background: #eef2f6; }");
 }
 

@@ -1,5 +1,6 @@
 #include "quillfield/CajaTexto.h"
 #include "platform/ColorQt.h"
+#include "platform/FocoEntreControles.h"
 
 #include "core/base/CodigosTecla.h"
 #include "core/base/Windows1252.h"
@@ -19,12 +20,6 @@ constexpr int kSinLimite = 32767;
 
 int16_t botones(Qt::MouseButtons b) {
     return static_cast<int16_t>(b.toInt() & 7);
-}
-
-// The focus moves that a text box of the classic kind reports: not those to a popup menu or to
-// another application and back.
-bool cuentaComoFoco(Qt::FocusReason razon) {
-    return razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason;
 }
 
 } // namespace
@@ -222,14 +217,14 @@ void CajaTexto::mouseDoubleClickEvent(QMouseEvent* evento) {
 
 void CajaTexto::focusInEvent(QFocusEvent* evento) {
     QLineEdit::focusInEvent(evento);
-    if (cuentaComoFoco(evento->reason())) {
+    if (FocoEntreControles(evento->reason())) {
         m_control->Text1_GotFocus();
     }
 }
 
 void CajaTexto::focusOutEvent(QFocusEvent* evento) {
     QLineEdit::focusOutEvent(evento);
-    if (cuentaComoFoco(evento->reason())) {
+    if (FocoEntreControles(evento->reason())) {
         m_control->Text1_LostFocus();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -63,6 +64,25 @@ QString CrearCarpetaPrivada(const QString& base, const QString& prefijo) {
         return QString();
     }
     return QFile::decodeName(plantilla);
+}
+
+void QuitarCarpetasPrivadas(const QString& base, const QString& prefijo) {
+    const QRegularExpression nombre(QStringLiteral("^") + QRegularExpression::escape(prefijo) +
+                                    QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QDir carpeta(base);
+    const QStringList entradas =
+        carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entradas) {
+        if (!nombre.match(e).hasMatch()) {
+            continue;
+        }
+        const QString ruta = carpeta.filePath(e);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()) {
+            // Links inside are removed, never followed.
+            QDir(ruta).removeRecursively();
+        }
+    }
 }
 
 int EscribirArchivoNuevo(const QString& carpeta, const QString& nombre, const QByteArray& datos) {

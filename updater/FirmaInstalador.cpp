@@ -67,38 +67,48 @@ ResultadoFirma VerificarFirma(const QByteArray& datos, const QByteArray& firma, 
     return r == 1 ? ResultadoFirma::Valida : ResultadoFirma::NoValida;
 }
 
+std::optional<Declaracion> LeerDeclaracion(const QByteArray& texto) {
+    if (texto.size() > kLargoMaximoDeclaracion) {
+        return std::nullopt;
+    }
+    // The signature line is the last one; everything before it is what was signed.
+    const qsizetype inicioFirma = texto.lastIndexOf("\n" + kFirma);
+    if (inicioFirma < 0) {
+        return std::nullopt;
+    }
+    Declaracion d;
+    d.firmado = texto.left(inicioFirma + 1);
+    const auto firma = QByteArray::fromBase64Encoding(texto.mid(inicioFirma + 1 + kFirma.size()).trimmed(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+    if (!firma || firma.decoded.size() != kLargoFirma) {
+        return std::nullopt;
+    }
+    d.firma = firma.decoded;
+    const QList<QByteArray> lineas = d.firmado.split('\n');
+    if (lineas.size() != 4 || sinRetorno(lineas[0]) != kEncabezado || !lineas[1].startsWith(kResumen) ||
+        !lineas[2].startsWith(kFecha)) {
+        return std::nullopt;
+    }
+    d.resumen = sinRetorno(lineas[1].mid(kResumen.size())).toLower();
+    d.fecha = QString::fromLatin1(sinRetorno(lineas[2].mid(kFecha.size())));
+    return d;
+}
+
 ResultadoFirma VerificarInstalador(const QByteArray& instalador, const QByteArray& declaracion,
                                    const QString& fechaPrograma, const QString& claveBase64) {
     const QByteArray clave = DecodificarClave(claveBase64);
     if (clave.isEmpty()) {
         return ResultadoFirma::ClaveNoValida;
     }
-    if (declaracion.size() > kLargoMaximoDeclaracion) {
+    const std::optional<Declaracion> d = LeerDeclaracion(declaracion);
+    if (!d || VerificarFirma(d->firmado, d->firma, clave) != ResultadoFirma::Valida) {
         return ResultadoFirma::NoValida;
     }
-    // The signature line is the last one; everything before it is what was signed.
-    const qsizetype inicioFirma = declaracion.lastIndexOf("\n" + kFirma);
-    if (inicioFirma < 0) {
-        return ResultadoFirma::NoValida;
-    }
-    const QByteArray firmado = declaracion.left(inicioFirma + 1);
-    const auto firma = QByteArray::fromBase64Encoding(declaracion.mid(inicioFirma + 1 + kFirma.size()).trimmed(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
-    if (!firma || VerificarFirma(firmado, firma.decoded, clave) != ResultadoFirma::Valida) {
-        return ResultadoFirma::NoValida;
-    }
-
     // Signed by the publisher: now what it says must hold.
-    const QList<QByteArray> lineas = firmado.split('\n');
-    if (lineas.size() != 4 || sinRetorno(lineas[0]) != kEncabezado || !lineas[1].startsWith(kResumen) ||
-        !lineas[2].startsWith(kFecha)) {
+    if (d->resumen != QCryptographicHash::hash(instalador, QCryptographicHash::Sha256).toHex()) {
         return ResultadoFirma::NoValida;
     }
-    const QByteArray resumen = sinRetorno(lineas[1].mid(kResumen.size())).toLower();
-    if (resumen != QCryptographicHash::hash(instalador, QCryptographicHash::Sha256).toHex()) {
-        return ResultadoFirma::NoValida;
-    }
-    const auto fecha = ConvertirFecha(QString::fromLatin1(sinRetorno(lineas[2].mid(kFecha.size()))));
+    const auto fecha = ConvertirFecha(d->fecha);
     const auto propia = ConvertirFecha(fechaPrograma);
     if (!fecha || !propia) {
         return ResultadoFirma::NoValida;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The downloaded installer runs only when a statement signed by the publisher vouches for exactly its
 // bytes and for a release newer than the running program. The statement travels beside the installer on
 // the server (the installer's address followed by ".sig"), lines ended by LF (CR LF is read too):
@@ -23,6 +25,17 @@ enum class ResultadoFirma {
 
 // A statement is a few lines; a longer reply is not one.
 inline constexpr qint64 kLargoMaximoDeclaracion = 4096;
+
+// A statement taken apart, before anything in it is trusted.
+struct Declaracion {
+    QByteArray firmado; // the three lines the signature covers, their line ends included
+    QByteArray firma;   // the signature's bytes
+    QByteArray resumen; // the installer's SHA-256 as written (lower case hexadecimal)
+    QString fecha;      // the release date as written
+};
+
+// Takes a statement apart by its form alone; nothing when it is not one.
+std::optional<Declaracion> LeerDeclaracion(const QByteArray& texto);
 
 // The publisher's 32-byte public key from a base64 text; empty when it is not one.
 QByteArray DecodificarClave(const QString& base64);

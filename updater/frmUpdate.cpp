@@ -12,6 +12,7 @@
 #include "platform/TraduccionesQt.h"
 #include "updater/ArchivoPrivado.h"
 #include "updater/FirmaInstalador.h"
+#include "updater/VigiaTransferencia.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -37,9 +38,6 @@ constexpr qint64 kLimitePredeterminadoMiB = 512;
 constexpr qint64 kMiB = 1024 * 1024;
 // How much of a reply Qt may hold before we take it.
 constexpr qint64 kBufferLectura = 256 * 1024;
-
-const QString kCancelar = QStringLiteral("&Cancelar");
-const QString kCerrar = QStringLiteral("&Cerrar");
 
 QRect twips(int x, int y, int w, int h) {
     return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
@@ -100,12 +98,14 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent) {
     m_shape1 = new QFrame(m_picture2);
     m_shape1->setObjectName(QStringLiteral("Shape1"));
 
-    m_command1 = new QPushButton(kCerrar, this);
+    m_command1 = new QPushButton(QStringLiteral("&Cerrar"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(twips(4560, 1320, 1095, 375));
     connect(m_command1, &QPushButton::clicked, this, &frmUpdate::Command1_Click);
 
     m_inet1 = new QNetworkAccessManager(this);
+    m_vigia = new VigiaTransferencia(this);
+    connect(m_vigia, &VigiaTransferencia::agotado, this, &frmUpdate::tiempoAgotado);
     Form_Load();
 }
 
@@ -143,7 +143,7 @@ void frmUpdate::Form_Load() {
         DownStatus(QStringLiteral("Transfiriendo actualización desde ") + ServidorActualizacion());
         if (m_lenguaje == QStringLiteral("vqzEsp.ini")) {
             setWindowTitle(QStringLiteral("Actualización de Orvelle"));
-            m_command1->setText(kCerrar);
+            m_command1->setText(textoCerrar());
         }
     }
 }
@@ -155,6 +155,14 @@ bool frmUpdate::ingles() const {
 QString frmUpdate::textoFallo() const {
     return ingles() ? QStringLiteral("It has not been possible to lower the update file")
                     : QStringLiteral("No se ha podido bajar el archivo de actualización");
+}
+
+QString frmUpdate::textoCancelar() const {
+    return ingles() ? QStringLiteral("&Cancel") : QStringLiteral("&Cancelar");
+}
+
+QString frmUpdate::textoCerrar() const {
+    return ingles() ? QStringLiteral("&Close") : QStringLiteral("&Cerrar");
 }
 
 void frmUpdate::DownStatus(const QString& texto) {
@@ -205,12 +213,37 @@ void frmUpdate::iniciarDescarga() {
     connect(m_respuesta, &QNetworkReply::metaDataChanged, this, &frmUpdate::Inet1_Cabeceras);
     connect(m_respuesta, &QNetworkReply::readyRead, this, &frmUpdate::Inet1_Datos);
     connect(m_respuesta, &QNetworkReply::finished, this, &frmUpdate::Inet1_Terminado);
+    m_vigia->vigilar(m_respuesta, VigiaTransferencia::plazos().instalador);
     show();
-    m_command1->setText(kCancelar);
+    m_command1->setText(textoCancelar());
+}
+
+// The transfer's outcome waits while the user decides on cancelling; the answer may make it moot.
+bool frmUpdate::aplazar() {
+    if (m_preguntandoCancelar) {
+        m_aplazado = true;
+    }
+    return m_preguntandoCancelar;
+}
+
+// After a No to the cancel question: what came meanwhile is handled now.
+void frmUpdate::reanudar() {
+    if (!m_aplazado) {
+        return;
+    }
+    m_aplazado = false;
+    if (m_vigia->vencido()) {
+        tiempoAgotado();
+    } else if (m_respuesta && m_respuesta->isFinished()) {
+        Inet1_Terminado();
+    } else if (m_respuesta) {
+        m_vigia->reiniciarInactividad();
+        Inet1_Datos();
+    }
 }
 
 void frmUpdate::Inet1_Cabeceras() {
-    if (m_cabecerasVistas || !m_respuesta) {
+    if (m_cabecerasVistas || !m_respuesta || aplazar()) {
         return;
     }
     const int estado = m_respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -219,7 +252,7 @@ void frmUpdate::Inet1_Cabeceras() {
     }
     m_cabecerasVistas = true;
     if (estado < 200 || estado >= 300) {
-        falloTransferencia();
+        falloTransferencia(textoFallo());
         return;
     }
     bool hayLargo = false;
@@ -235,6 +268,9 @@ void frmUpdate::Inet1_Cabeceras() {
 }
 
 void frmUpdate::Inet1_Datos() {
+    if (aplazar()) {
+        return;
+    }
     if (!m_cabecerasVistas) {
         Inet1_Cabeceras();
     }
@@ -242,7 +278,7 @@ void frmUpdate::Inet1_Datos() {
         const QByteArray trozo = m_respuesta->read(kTrozo);
         // Never more than announced, never more than the limit.
         if (m_datos.size() + trozo.size() > m_largo) {
-            falloTransferencia();
+            falloTransferencia(textoFallo());
             return;
         }
         m_datos += trozo;
@@ -254,36 +290,54 @@ void frmUpdate::Inet1_Datos() {
 }
 
 void frmUpdate::Inet1_Terminado() {
+    if (aplazar()) {
+        return;
+    }
     Inet1_Datos();
     if (!m_respuesta) {
         return; // refused or failed on the way
     }
     if (m_respuesta->error() != QNetworkReply::NoError || m_datos.size() != m_largo) {
-        falloTransferencia();
+        falloTransferencia(textoFallo());
         return;
     }
     cortar(m_respuesta, this);
-    m_command1->setText(kCerrar);
+    m_command1->setText(textoCerrar());
     if (m_datos.isEmpty()) {
+        m_vigia->detener();
         emit terminado();
         return;
     }
     pedirFirma();
 }
 
+void frmUpdate::tiempoAgotado() {
+    if ((!m_respuesta && !m_respuestaFirma) || aplazar()) {
+        return;
+    }
+    falloTransferencia(ingles() ? QStringLiteral("The update file could not be downloaded: the server did not "
+                                                 "answer in time.")
+                                : QStringLiteral("No se ha podido bajar el archivo de actualización: el servidor "
+                                                 "no respondió a tiempo."));
+}
+
 // The transfer broke off: nothing of it is kept; the user reads the message and closes the window.
-void frmUpdate::falloTransferencia() {
+void frmUpdate::falloTransferencia(const QString& texto) {
+    m_vigia->detener();
     cortar(m_respuesta, this);
+    cortar(m_respuestaFirma, this);
     m_datos.clear();
+    m_firma.clear();
     setAnchoBarra(0);
     DownStatus(QString());
-    m_command1->setText(kCerrar);
-    MsgBox(textoFallo(), vbExclamation);
+    m_command1->setText(textoCerrar());
+    MsgBox(texto, vbExclamation);
     emit terminado();
 }
 
 // A reply that cannot be the installer: an error page, no length, or more than the limit.
 void frmUpdate::rechazar() {
+    m_vigia->detener();
     cortar(m_respuesta, this);
     m_datos.clear();
     MsgBox(textoFallo(), vbExclamation);
@@ -298,9 +352,10 @@ void frmUpdate::pedirFirma() {
     connect(m_respuestaFirma, &QNetworkReply::metaDataChanged, this, &frmUpdate::Firma_Cabeceras);
     connect(m_respuestaFirma, &QNetworkReply::readyRead, this, &frmUpdate::Firma_Datos);
     connect(m_respuestaFirma, &QNetworkReply::finished, this, &frmUpdate::Firma_Terminada);
+    m_vigia->vigilar(m_respuestaFirma, VigiaTransferencia::plazos().firma);
 }
 
-// A missing or oversized signature is no error here: the check on Yes refuses to start the installer.
+// A missing or oversized statement is no error here: the check refuses the installer.
 void frmUpdate::Firma_Cabeceras() {
     if (!m_respuestaFirma) {
         return;
@@ -314,7 +369,7 @@ void frmUpdate::Firma_Cabeceras() {
     if (hayLargo && largo > kLargoMaximoDeclaracion) {
         cortar(m_respuestaFirma, this);
         m_firma.clear();
-        preguntarEjecucion();
+        verificar();
     }
 }
 
@@ -324,7 +379,7 @@ void frmUpdate::Firma_Datos() {
         if (m_firma.size() > kLargoMaximoDeclaracion) {
             cortar(m_respuestaFirma, this);
             m_firma.clear();
-            preguntarEjecucion();
+            verificar();
         }
     }
 }
@@ -341,7 +396,33 @@ void frmUpdate::Firma_Terminada() {
     if (respuesta->error() != QNetworkReply::NoError) {
         m_firma.clear();
     }
-    preguntarEjecucion();
+    verificar();
+}
+
+// The statement is checked before the user is asked: an installer that will not run is not offered.
+void frmUpdate::verificar() {
+    m_vigia->detener();
+    const ResultadoFirma firma = VerificarInstalador(m_datos, m_firma, FechaVersionPrograma());
+    if (firma == ResultadoFirma::Valida) {
+        preguntarEjecucion();
+        return;
+    }
+    m_datos.clear();
+    setAnchoBarra(0);
+    if (firma == ResultadoFirma::NoEsMasNuevo) {
+        MsgBox(ingles() ? QStringLiteral("The downloaded update is not newer than the installed program. It will "
+                                         "not be executed.")
+                        : QStringLiteral("La actualización descargada no es más nueva que el programa instalado. No "
+                                         "se ejecutará."),
+               vbExclamation);
+    } else {
+        MsgBox(ingles() ? QStringLiteral("The update file does not carry a valid signature of its publisher. It "
+                                         "will not be executed.")
+                        : QStringLiteral("El archivo de actualización no tiene una firma válida de su editor. No se "
+                                         "ejecutará."),
+               vbExclamation);
+    }
+    terminar();
 }
 
 void frmUpdate::preguntarEjecucion() {
@@ -359,26 +440,9 @@ void frmUpdate::preguntarEjecucion() {
     terminar();
 }
 
-// Checks the bytes held in memory, writes exactly those into a fresh private folder and starts that file.
+// Writes exactly the verified bytes held in memory into a fresh private folder and starts that file.
 void frmUpdate::ejecutarVerificado() {
-    const ResultadoFirma firma = VerificarInstalador(m_datos, m_firma, FechaVersionPrograma());
-    if (firma == ResultadoFirma::NoEsMasNuevo) {
-        MsgBox(ingles() ? QStringLiteral("The downloaded update is not newer than the installed program. It will "
-                                         "not be executed.")
-                        : QStringLiteral("La actualización descargada no es más nueva que el programa instalado. No "
-                                         "se ejecutará."),
-               vbExclamation);
-        return;
-    }
-    if (firma != ResultadoFirma::Valida) {
-        MsgBox(ingles() ? QStringLiteral("The update file does not carry a valid signature of its publisher. It "
-                                         "will not be executed.")
-                        : QStringLiteral("El archivo de actualización no tiene una firma válida de su editor. No se "
-                                         "ejecutará."),
-               vbExclamation);
-        return;
-    }
-    const QString carpeta = CrearCarpetaPrivada(CarpetaDatos(), QStringLiteral("actualizacion-"));
+    const QString carpeta = CrearCarpetaPrivada(CarpetaDatos(), kPrefijoCarpetaInstalador);
     if (carpeta.isEmpty() || EscribirArchivoNuevo(carpeta, nombreInstalador(), m_datos) != 0) {
         if (!carpeta.isEmpty()) {
             QDir().rmdir(carpeta); // empty again: the failed write removed its file
@@ -405,7 +469,11 @@ void frmUpdate::terminar() {
 }
 
 void frmUpdate::Command1_Click() {
-    if (m_command1->text() != kCancelar) {
+    if (m_preguntandoCancelar) {
+        return; // the question already open answers this
+    }
+    if (m_command1->text() != textoCancelar()) {
+        m_vigia->detener();
         cortar(m_respuestaFirma, this);
         m_descargada = true;
         close();
@@ -415,19 +483,25 @@ void frmUpdate::Command1_Click() {
     const QString pregunta = ingles()
                                  ? QStringLiteral("This safe one that it wishes to cancel the unloading of the file?")
                                  : QStringLiteral("¿Esta seguro que desea cancelar la descarga del archivo?");
-    if (MsgBox(pregunta, vbYesNo | vbInformation) != vbYes) {
+    m_preguntandoCancelar = true;
+    const int respuesta = MsgBox(pregunta, vbYesNo | vbInformation);
+    m_preguntandoCancelar = false;
+    if (respuesta != vbYes) {
+        reanudar();
         return;
     }
+    // Stopped at once, whatever came while the question was open: nothing of it is kept or run.
     m_cancelar = true;
-    if (m_respuesta) {
-        // Stopped at once rather than at the next piece: a stalled server would otherwise never let go.
-        cortar(m_respuesta, this);
-        m_datos.clear();
-        m_command1->setText(kCerrar);
-        setAnchoBarra(0);
-        m_cancelar = false;
-        terminar();
-    }
+    m_aplazado = false;
+    m_vigia->detener();
+    cortar(m_respuesta, this);
+    cortar(m_respuestaFirma, this);
+    m_datos.clear();
+    m_firma.clear();
+    m_command1->setText(textoCerrar());
+    setAnchoBarra(0);
+    m_cancelar = false;
+    terminar();
 }
 
 void frmUpdate::closeEvent(QCloseEvent* evento) {

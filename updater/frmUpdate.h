@@ -8,11 +8,12 @@ class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
+class VigiaTransferencia;
 
 namespace renovar {
 
-// The update program's window: downloads the installer with a progress bar and a cancel button,
-// then asks whether to run it and starts it once its signature checks out.
+// The update program's window: downloads the installer with a progress bar and a cancel button, checks
+// its signed statement, then asks whether to run it and starts it.
 class frmUpdate : public QWidget {
     Q_OBJECT
 public:
@@ -50,16 +51,22 @@ private:
     void Form_Load();
     bool ingles() const;
     QString textoFallo() const;
+    QString textoCancelar() const;
+    QString textoCerrar() const;
     void setAnchoBarra(double ancho);
+    bool aplazar();
+    void reanudar();
     void Inet1_Cabeceras();
     void Inet1_Datos();
     void Inet1_Terminado();
-    void falloTransferencia();
+    void tiempoAgotado();
+    void falloTransferencia(const QString& texto);
     void rechazar();
     void pedirFirma();
     void Firma_Cabeceras();
     void Firma_Datos();
     void Firma_Terminada();
+    void verificar();
     void preguntarEjecucion();
     void ejecutarVerificado();
     void mostrarError(int numero);
@@ -71,6 +78,8 @@ private:
     QFrame* m_shape2;
     QPushButton* m_command1;
     QNetworkAccessManager* m_inet1;
+    // The installer's transfer, then its statement's.
+    VigiaTransferencia* m_vigia;
     QNetworkReply* m_respuesta = nullptr;
     QNetworkReply* m_respuestaFirma = nullptr;
     // The installer stays in memory until its signature is checked; only verified bytes reach the disk.
@@ -83,6 +92,9 @@ private:
     qint64 m_largo = 0;
     double m_anchoBarra = 0;
     bool m_cancelar = false;
+    // While the cancel question is open the transfer's outcome waits for the answer.
+    bool m_preguntandoCancelar = false;
+    bool m_aplazado = false;
     bool m_cabecerasVistas = false;
     bool m_descargada = false;
 };

@@ -1,8 +1,10 @@
 #include "updater/modUpdate.h"
 
+#include "core/base/AppFolders.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"
+#include "updater/ArchivoPrivado.h"
 #include "updater/LineaComando.h"
 #include "updater/frmUpdate.h"
 
@@ -23,6 +25,8 @@ std::unique_ptr<frmUpdate> Main(const QString& lineaComando, InstanciaUnica& ins
     case OrdenRenovar::Descargar:
         break;
     }
+    // The installers of earlier updates have run by now: their folders only take room.
+    QuitarCarpetasPrivadas(CarpetaDatos(), kPrefijoCarpetaInstalador);
     auto ventana = std::make_unique<frmUpdate>();
     ventana->iniciarDescarga();
     return ventana;

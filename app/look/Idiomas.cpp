@@ -3,18 +3,22 @@
 #include "app/EnlaceApariencia.h"
 #include "app/frmMain.h"
 #include "app/paso2/Paso2.h"
+#include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
+#include "core/base/Seguir.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
+#include "platform/TraduccionesQt.h"
 #include "widgets/common/CargarIdioma.h"
 #include "widgets/common/NombresAccesibles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace {
 
@@ -62,6 +66,14 @@ void cambioInmediato(frmMain& ventana, const QString& archivo, QAction* entrada)
     CargarIdioma(&ventana, ArchivoLenguaje());
     AplicarTextosIdioma(ventana);
     AplicarSkinBotones(ventana);
+    // The frame captions are drawn into the panels, and the status line keeps the last text it was
+    // given: both are redone in the new language.
+    seguir([&] { AplicarSkin(ventana); });
+    ControlesMain& c = ventana.controles();
+    if (c.lbEstado) {
+        c.lbEstado->setText(
+            TextoIdioma(QStringLiteral("frTol"), QStringLiteral("listo..."), QStringLiteral("listo...")));
+    }
     PonerNombresAccesibles(&ventana);
     if (guardarEleccion()) {
         marcar(ventana, entrada);
@@ -69,6 +81,8 @@ void cambioInmediato(frmMain& ventana, const QString& archivo, QAction* entrada)
 }
 
 void cambioConReinicio(const QString& archivo, const QString& pregunta) {
+    // The question speaks the chosen language, its buttons too.
+    AplicarIdiomaPlataforma(archivo);
     const int respuesta = MsgBox(pregunta, vbYesNo | vbInformation);
     setArchivoLenguaje(archivo);
     guardarEleccion();
@@ -107,6 +121,7 @@ void AplicarTextosIdioma(frmMain& ventana) {
         c.ct->setTextAyuda(texto("ctTextAyuda", {"&Ayuda", "&Help"}));
     }
     ventana.paso2().AplicarTextosIdioma();
+    ventana.paso3().AplicarTextosIdioma();
     ventana.paso4().AplicarTextosIdioma();
     AjustarBandasATitulos(ventana);
 }

@@ -52,6 +52,8 @@ public:
         std::function<void(bool)> SeleccionMultipleCabezas;
         // Step 1's panel alone in front, the other steps hidden.
         std::function<void()> MostrarSoloPaso1;
+        // The text table of the previous job is dropped.
+        std::function<void()> VaciarTabla;
     };
 
     // Places step 1's slice of the design in its panel (fr(1)), gives the kind its design state and connects
@@ -185,7 +187,7 @@ private:
     // The existing-file source chosen: the file the path box names is taken, or Next stays off.
     void ComprobarCarpeta();
     std::shared_ptr<const DescripcionTrabajo> proyectoValido();
-    void adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
+    bool adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
 
     Controles m_c;
     EstadoTrabajo& m_e;

@@ -1,14 +1,15 @@
 // Step 1: choosing an existing project file with the folder button or by typing its path.
 #include "app/paso1/Paso1.h"
 
-#include "app/paso1/NombresCampo.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
+#include "core/base/Numeros.h"
 #include "core/base/Utilidades.h"
 #include "core/proyecto/LectorProyecto.h"
 #include "core/proyecto/ProyectoAbierto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
+#include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/PictureBox/PictureBox.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int16_t kEnter = 13;
 constexpr ColorWin kBlanco = 0x00FFFFFF;
-constexpr int kMaxCabezas = 9999;
-constexpr int kMaxPaginas = 99999;
 
 class Eligiendo {
 public:
@@ -46,9 +45,11 @@ void bandaActiva(bxTitulo* banda) {
     banda->setForeColor(kBlanco);
 }
 
-// A count from the file, brought down to what its box holds.
-QString conteoLimitado(const QString& texto, int maximo) {
-    return ConteoLimitado(texto, maximo).value_or(texto);
+// A count from the file fits its box: a number within the box's range. Anything else would sit in the
+// box as no count at all (or wrap to the other end of the range) and the steps after would work from it.
+bool conteoEnRango(const QString& texto, const upDown* caja) {
+    const std::optional<double> n = LeerNumero(texto);
+    return n && *n >= caja->min() && *n <= caja->max();
 }
 
 QString textoTipoNoValido() {
@@ -85,13 +86,23 @@ std::shared_ptr<const DescripcionTrabajo> Paso1::proyectoValido() {
 }
 
 // Takes the file as the job's project: its name in the title, its kind from the extension, its counts,
-// and step 1 ready to go on.
-void Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) {
+// and step 1 ready to go on. A file whose counts do not fit their boxes is damaged: its message, and the
+// program ends (false).
+bool Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) {
     EstadoTrabajo& e = m_e;
     Controles& c = m_c;
+    if (!conteoEnRango(proyecto->general.cabezas, c.upCabezas) || !conteoEnRango(proyecto->general.paginas, c.upPag)) {
+        e.mMensaje = MensajeO(QStringLiteral("Msg069"),
+                              QStringLiteral("Archivo de configuraci\u00F3n da\u00F1ado. El sistema se cerrar\u00E1"));
+        MsgBox(e.mMensaje, vbCritical | vbOKOnly);
+        FinPrograma();
+        return false;
+    }
     const QString ruta = proyecto->lectura.ruta;
     // Kept before the counts change: the field list they refill reads its names from it.
     AdoptarProyecto(e, std::move(proyecto));
+    // Nothing of the previous job's table may come back, whatever kind this file is or becomes.
+    m_enlaces.VaciarTabla();
     e.mNombreProyecto = NombreDeArchivo(ruta, false);
     const QString extension = ExtensionDeArchivo(ruta);
     m_enlaces.PonerTitulo(e.mNombreProyecto + QStringLiteral(".") + extension + QStringLiteral(" - "));
@@ -112,8 +123,8 @@ void Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
 
     const AjustesGenerales cantidades = e.mProyecto->general;
     const QString cabezasAntes = textoCabezas();
-    setTextoCabezas(conteoLimitado(cantidades.cabezas, kMaxCabezas));
-    setTextoPaginas(conteoLimitado(cantidades.paginas, kMaxPaginas));
+    setTextoCabezas(cantidades.cabezas);
+    setTextoPaginas(cantidades.paginas);
     // The field list follows the count box; with an unchanged count it must still show this file's names.
     if (textoCabezas() == cabezasAntes) {
         LlenarListaCabezas();
@@ -132,6 +143,7 @@ void Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
 
     m_enlaces.MostrarSoloPaso1();
     m_enlaces.setAnteriorHabilitado(false);
+    return true;
 }
 
 bool Paso1::btFolder_Click() {
@@ -155,9 +167,9 @@ bool Paso1::btFolder_Click() {
         // The box did not keep the path as chosen: the job is the chosen file, as before.
         proyecto = std::make_shared<const DescripcionTrabajo>(LeerArchivoProyecto(archivo));
     }
-    adoptarProyecto(std::move(proyecto));
-    m_enlaces.setSiguienteHabilitado(true);
-    return true;
+    const bool adoptado = adoptarProyecto(std::move(proyecto));
+    m_enlaces.setSiguienteHabilitado(adoptado);
+    return adoptado;
 }
 
 void Paso1::ComprobarCarpeta() {
@@ -170,8 +182,7 @@ void Paso1::ComprobarCarpeta() {
         return;
     }
     // The counts and kind may have been reset by a new project meanwhile: the file sets them again.
-    adoptarProyecto(std::move(proyecto));
-    m_enlaces.setSiguienteHabilitado(true);
+    m_enlaces.setSiguienteHabilitado(adoptarProyecto(std::move(proyecto)));
 }
 
 void Paso1::txFolder_Change() {
@@ -184,10 +195,10 @@ void Paso1::txFolder_Change() {
         return;
     }
     auto proyecto = proyectoValido();
-    const bool valido = proyecto != nullptr;
+    bool valido = proyecto != nullptr;
     // A typed path is the file that step 2 loads, as a picked one would be.
     if (valido && ruta != m_e.mArchivo) {
-        adoptarProyecto(std::move(proyecto));
+        valido = adoptarProyecto(std::move(proyecto));
     }
     m_enlaces.setSiguienteHabilitado(valido);
 }

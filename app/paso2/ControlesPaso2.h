@@ -68,6 +68,8 @@ struct ControlesPaso2 {
     QLabel* lbSalto = nullptr;
     QLabel* lbReem = nullptr;
     QLabel* lbTexAnt = nullptr;
+    QLabel* Label10 = nullptr; // captions of the increments, shown with their boxes
+    QLabel* Label9 = nullptr;
     QLabel* lbTexDes = nullptr;
     QLabel* lbEjemplo = nullptr;
     QWidget* imgOk = nullptr;

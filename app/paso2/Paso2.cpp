@@ -79,6 +79,8 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.lbSalto = control<QLabel>(panel, "lbSalto");
     c.lbReem = control<QLabel>(panel, "lbReem");
     c.lbTexAnt = control<QLabel>(panel, "lbTexAnt");
+    c.Label10 = control<QLabel>(panel, "Label10");
+    c.Label9 = control<QLabel>(panel, "Label9");
     c.lbTexDes = control<QLabel>(panel, "lbTexDes");
     c.txPosX = control<QLineEdit>(panel, "txPosX");
     c.txPosY = control<QLineEdit>(panel, "txPosY");
@@ -276,11 +278,7 @@ void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, cons
     if (c.btMas && ventana.AyudaCalculada) {
         ventana.AyudaCalculada(c.btMas, [cabezas] { return cabezas->textoAyudaBtMas(); });
     }
-    m_cabezas->enlaces().DibujarMarco = [](QWidget* panel, const QString& caption, uint32_t color) {
-        if (auto* p = qobject_cast<PictureBox*>(panel)) {
-            DibujarMarco(*p, caption, color);
-        }
-    };
+    m_cabezas->enlaces().DibujarMarcoPosicion = [this] { DibujarMarcoPosicion(); };
 }
 
 // The events of the program's own controls the head editors handle.

@@ -129,6 +129,8 @@ public:
     // The table spans its panel.
     void AjustarTabla();
     void AplicarSkin();
+    // The position frame (Frame11) drawn at its size, in the look of the assignment tab shown.
+    void DibujarMarcoPosicion();
     // The copies' options keep their grey text.
     void ColorearTextos();
     void AplicarTextosIdioma();

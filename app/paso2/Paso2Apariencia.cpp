@@ -1,12 +1,14 @@
 // Step 2's look: set-up at load, placing, skin, text colours and the texts of the language.
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/Paso2.h"
+#include "app/paso2/formato/EditoresTextos.h"
 
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Seguir.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
@@ -186,9 +188,7 @@ void Paso2::AplicarSkin() {
     FondoPanel(c.Frame18, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
     MarcoPanel(c.Frame18, " MACRO", " MACRO");
     setColorFondo(c.Frame18, ColorClaro());
-    FondoPanel(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
-    MarcoPanel(c.Frame11, " POSICIÓN (mm)", " POSICIÓN (mm)");
-    setColorFondo(c.Frame11, ColorClaro());
+    DibujarMarcoPosicion();
     setColorFondo(c.Frame12, ColorClaro());
     ContornoPanel(c.Frame12, 0, ColorClaro());
     fondoArreglo(c.Option3, ColorMedio());
@@ -212,6 +212,25 @@ void Paso2::AplicarSkin() {
             l->setSelColor(ColorMedio());
         }
     }
+}
+
+void Paso2::DibujarMarcoPosicion() {
+    ControlesPaso2& c = *m_c;
+    // A frame drawn at an earlier size would keep that size's edges.
+    SinMarcoAnterior(c.Frame11);
+    if (c.TabStrip1->currentIndex() == 0) {
+        FondoPanel(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+        if (auto* marco = qobject_cast<PictureBox*>(c.Frame11)) {
+            DibujarMarco(*marco,
+                         TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),
+                                     QStringLiteral(" POSICION (milimetros)")),
+                         ColorMedio());
+        }
+    } else {
+        FondoPanel(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
+        MarcoPanel(c.Frame11, " POSICIÓN (mm)", " POSICIÓN (mm)");
+    }
+    setColorFondo(c.Frame11, ColorClaro());
 }
 
 void Paso2::ColorearTextos() {
@@ -244,6 +263,8 @@ void Paso2::AplicarTextosIdioma() {
         const QString listo = texto("lbEjemploListo", {"listo", "listo"});
         c.lbEjemplo->setText(listo);
         c.lbEjemplo->setProperty("TextoListo", listo);
+    } else if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoVista").toString()) {
+        m_textos->ActualizarVistaPrevia();
     }
     c.TabStrip1->setTabText(0, texto("TabStrip1(1)", {"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
     c.TabStrip1->setTabText(1, texto("TabStrip1(2)", {"     M A N U A L    ", "     M A N U A L    "}));

@@ -11,6 +11,7 @@
 #include "core/trabajo/TablaTextos.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/GrillaTexto/ModeloGrilla.h"
 #include "widgets/McListBox/McListBox.h"
 
 #include <QLineEdit>
@@ -76,6 +77,8 @@ void Paso2::CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& arch
     ControlesPaso2& c = *m_c;
     GrillaTexto* grilla = c.Grid1;
     seguir([&] {
+        // Sizing keeps the cells that fit: a row or cell the file leaves empty must not show the previous job's.
+        grilla->modelo().vaciar();
         c.txtRows->setText(QString::number(paginas));
         c.txtColumns->setText(QString::number(cabezas));
         grilla->hide();

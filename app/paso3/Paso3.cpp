@@ -177,3 +177,11 @@ void Paso3::AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorFond
     ContornoPanel(*m_c.Frame16, 0, ColorClaro());
     colorFondo(m_c.chSeleccion, ColorClaro());
 }
+
+void Paso3::AplicarTextosIdioma() {
+    for (ListaReporte* lista : {m_c.LWPrevia, m_c.LWPrevia1}) {
+        if (lista->cantidadColumnas() > 0) {
+            lista->setTextoColumna(1, TituloColumnaRegistros());
+        }
+    }
+}

@@ -64,6 +64,9 @@ public:
     void btDel_Click();
     void btVol_Click();
 
+    // The records column's title in the language in force.
+    void AplicarTextosIdioma();
+
     // The look: the frame beside step 2's (returns its height), the title band and the panels.
     int ColocarMarco(int x, int y, int ancho);
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);

@@ -120,6 +120,10 @@ double AnchoColumnaRegistros(const ListaReporte& lista, const QString& titulo) {
     return std::max(celda, encabezado) * 15.0;
 }
 
+QString TituloColumnaRegistros() {
+    return TextoIdioma(QStringLiteral("LWPreviaColumna1"), QStringLiteral("Registros"), QStringLiteral("Registros"));
+}
+
 namespace {
 
 // Gives a preview list its display settings and returns its columns ("Registros" and one per field),
@@ -131,8 +135,7 @@ std::vector<ModeloReporte::Columna> ColumnasPrevia(ListaReporte& lista, EstadoTr
     lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
     std::vector<ModeloReporte::Columna> columnas;
     columnas.reserve(size_t(campos.size()) + 1);
-    const QString titulo =
-        TextoIdioma(QStringLiteral("LWPreviaColumna1"), QStringLiteral("Registros"), QStringLiteral("Registros"));
+    const QString titulo = TituloColumnaRegistros();
     const double anchoRegistros = AnchoColumnaRegistros(lista, titulo);
     columnas.push_back({titulo, anchoRegistros, QString()});
     const float ancho = campos.isEmpty() ? 0.0f : float((lista.anchoTwips() - anchoRegistros) / campos.size());

@@ -47,6 +47,9 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
 // The width in twips of the "Registros" column: the largest record number whole, and its header.
 double AnchoColumnaRegistros(const ListaReporte& lista, const QString& titulo);
 
+// The title of the records column in the language in force.
+QString TituloColumnaRegistros();
+
 // Empties a preview list and gives it its display settings and columns ("Registros" and one per
 // field). For a dynamic-text job it also names each head after its field.
 void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto);

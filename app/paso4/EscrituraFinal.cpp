@@ -65,6 +65,9 @@ std::optional<std::vector<bool>> FilasMarcadas(const ListaReporte& lista) {
     return marcadas;
 }
 
+// The longest piece of a text a message shows.
+constexpr qsizetype kLargoMostrado = 100;
+
 ResultadoEscritura EscribirLista(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
                                  FormatoFusion formato, bool unicode) {
     CRaton raton;
@@ -80,10 +83,29 @@ ResultadoEscritura EscribirLista(const EstadoTrabajo& estado, const ListasPrevia
     if (!lista) {
         return ResultadoEscritura::Fallo;
     }
-    return EscribirRegistros(RegistrosDe(lista->modelo()), OpcionesFusion{ruta, formato, unicode});
+    const RegistrosFusion registros = RegistrosDe(lista->modelo());
+    QString fuera;
+    const ResultadoEscritura r = EscribirRegistros(registros, OpcionesFusion{ruta, formato, unicode, &fuera});
+    if (r != ResultadoEscritura::FueraDeCodigo) {
+        return r;
+    }
+    if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, true)) {
+        return ResultadoEscritura::FueraDeCodigo;
+    }
+    return EscribirRegistros(registros, OpcionesFusion{ruta, formato, unicode});
 }
 
 } // namespace
+
+bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sugerirUnicode) {
+    const QString mostrado = texto.size() > kLargoMostrado ? texto.left(kLargoMostrado) + QStringLiteral("...") : texto;
+    QString mensaje = Mensaje(clave) + QStringLiteral(" \"") + mostrado + QStringLiteral("\".");
+    if (sugerirUnicode) {
+        mensaje += QStringLiteral("\r\n") + Mensaje(QStringLiteral("Msg093"));
+    }
+    mensaje += QStringLiteral("\r\n") + Mensaje(QStringLiteral("Msg094"));
+    return MsgBox(mensaje, vbYesNo | vbExclamation | vbDefaultButton2) == vbYes;
+}
 
 ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta) {
     const bool unicode = UnicodeExacto();
@@ -127,8 +149,15 @@ ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto
     };
     estadoTexto("Msg013");
     const std::optional<std::vector<bool>> escritas = previa ? FilasMarcadas(*previa) : std::nullopt;
-    const ResultadoEscritura resultado =
-        EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode, escritas ? &*escritas : nullptr);
+    const std::vector<bool>* marcas = escritas ? &*escritas : nullptr;
+    QString fuera;
+    ResultadoEscritura resultado = EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode, marcas, &fuera);
+    if (resultado == ResultadoEscritura::FueraDeCodigo) {
+        if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, true)) {
+            return resultado;
+        }
+        resultado = EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode, marcas);
+    }
     estadoTexto("Msg014");
     return resultado;
 }

@@ -13,6 +13,14 @@ class ListaReporte;
 // The Finish step's writes: the questions the user answers, then the merge writer with what the
 // preview lists or the text grid hold.
 
+// Asks before a text goes to a file with "?" in place of the characters the file's code page cannot hold:
+// the message `clave` names the text, with the advice to use Unicode when `sugerirUnicode`. True when
+// the user goes on.
+bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sugerirUnicode);
+
+// A writer below returns FueraDeCodigo when an 8-bit file could not hold a text and the user chose to go
+// back: nothing was written.
+
 // Writes the current preview list to the merge data file: the backslash layout for ".txt", the CSV
 // layout for ".csv" (compared without regard to case); any other name is refused with Msg068.
 ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);

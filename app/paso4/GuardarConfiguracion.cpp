@@ -64,6 +64,7 @@ ResultadoGuardado GuardarConfiguracion(EstadoTrabajo& estado, const DescripcionT
         // The project file is safe; only its place in the recent list is missing.
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("GuardarConfiguracion"),
                        ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
+        return ResultadoGuardado::GuardadoSinReciente;
     }
     return ResultadoGuardado::Guardado;
 }

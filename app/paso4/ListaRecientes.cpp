@@ -17,6 +17,25 @@ namespace {
 
 enum Columna { Posicion = 0, Nombre = 1, Ubicacion = 2, Fecha = 3, Comentario = 4 };
 
+struct TituloColumna {
+    const char16_t* espanol;
+    const char16_t* ingles;
+    double ancho;
+};
+
+const TituloColumna kColumnas[] = {
+    {u"Posici\u00F3n", u"Positi\u00F3n", 700}, {u"Nombre archivo", u"File name", 1500},
+    {u"Ubicaci\u00F3n", u"Location", 3000},    {u"Fecha Creado", u"Created Date", 1200},
+    {u"Comentario", u"Commentary", 5000},
+};
+
+// Column i's title (1-based) in the language in force.
+QString tituloColumna(int i) {
+    const TituloColumna& c = kColumnas[i - 1];
+    return TextoIdioma(QStringLiteral("ListView1Columna%1").arg(i), QString::fromUtf16(c.espanol),
+                       QString::fromUtf16(c.ingles));
+}
+
 EntradaReciente entradaDeFila(const ListaReporte& lista, int i) {
     EntradaReciente e;
     e.nombre = lista.subItem(i, Nombre);
@@ -47,26 +66,19 @@ void ListaRecientes::PrepararListaRecientes(const QString& texto) {
     m_lista->setCasillas(false);
     m_lista->setSeleccionMultiple(true);
     m_lista->limpiarColumnas();
-    struct Col {
-        const char16_t* espanol;
-        const char16_t* ingles;
-        double ancho;
-    };
-    static const Col columnas[] = {
-        {u"Posici\u00F3n", u"Positi\u00F3n", 700}, {u"Nombre archivo", u"File name", 1500},
-        {u"Ubicaci\u00F3n", u"Location", 3000},    {u"Fecha Creado", u"Created Date", 1200},
-        {u"Comentario", u"Commentary", 5000},
-    };
-    int numero = 1;
-    for (const Col& c : columnas) {
-        const QString titulo = TextoIdioma(QStringLiteral("ListView1Columna%1").arg(numero++),
-                                           QString::fromUtf16(c.espanol), QString::fromUtf16(c.ingles));
-        m_lista->agregarColumna(titulo, c.ancho);
+    for (const TituloColumna& c : kColumnas) {
+        m_lista->agregarColumna(tituloColumna(m_lista->cantidadColumnas() + 1), c.ancho);
         // A title longer than its column in this language widens the column rather than being cut.
         const int i = m_lista->cantidadColumnas();
         m_lista->setAnchoColumna(i, std::max(c.ancho, m_lista->anchoTitulo(i)));
     }
     CargarArchivosRecientes();
+}
+
+void ListaRecientes::AplicarTextosIdioma() {
+    for (int i = 1; i <= std::min<int>(m_lista->cantidadColumnas(), int(std::size(kColumnas))); ++i) {
+        m_lista->setTextoColumna(i, tituloColumna(i));
+    }
 }
 
 void ListaRecientes::CargarArchivosRecientes() {

@@ -15,6 +15,8 @@ public:
 
     // Empties the list when `texto` is empty, sets up the five columns, then loads the entries.
     void PrepararListaRecientes(const QString& texto);
+    // The column titles in the language in force.
+    void AplicarTextosIdioma();
     // Fills the list from recientes.ini (compacted first), newest entry first with place 1.
     void CargarArchivosRecientes();
     // Appends a row: values[0] is the row's text, the rest its further columns in order.

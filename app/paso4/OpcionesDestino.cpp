@@ -58,20 +58,22 @@ void btCarpeta_Click(const QLineEdit* txPath) {
     }
 }
 
-void Check1_Click(const QCheckBox* Check1) {
-    EscribirINI(kConfiguracion, kUnicode, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                RutaConfig());
+bool Check1_Click(const QCheckBox* Check1) {
+    return EscribirINI(kConfiguracion, kUnicode, Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                       RutaConfig());
 }
 
-void Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2) {
+bool Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2) {
     const bool activo = Check3->isChecked();
-    SaveSetting(AppFabricante(), SeccionPrograma(), kGuardar, activo ? QStringLiteral("si") : QStringLiteral("no"));
+    const bool guardado =
+        SaveSetting(AppFabricante(), SeccionPrograma(), kGuardar, activo ? QStringLiteral("si") : QStringLiteral("no"));
     // Only the comment panel: the record tools of step 3 do not depend on the project file.
     for (QWidget* w : {Picture1, Text2}) {
         if (w) {
             w->setEnabled(activo);
         }
     }
+    return guardado;
 }
 
 void txPath_Change(const QLineEdit* txPath, const std::function<void(bool)>& setFinalEnabled) {

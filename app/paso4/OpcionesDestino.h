@@ -22,10 +22,11 @@ void CargarDestino(EstadoTrabajo& estado, QLineEdit* txPath, QCheckBox* Check3, 
 void btExaminar_Click(QWidget* dueno, EstadoTrabajo& estado, QLineEdit* txPath);
 // Opens the destination (a file or a folder) with the desktop when it exists; else nothing happens.
 void btCarpeta_Click(const QLineEdit* txPath);
-// Unicode output ("1" / "0" in config.ini).
-void Check1_Click(const QCheckBox* Check1);
+// Unicode output ("1" / "0" in config.ini); false when config.ini did not keep it.
+bool Check1_Click(const QCheckBox* Check1);
 // Save the project file ("si" / "no" in the registry); the comment panel is usable only while it is on.
-void Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2);
+// False when the registry did not keep it.
+bool Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2);
 // Finish is enabled exactly while the destination holds text.
 void txPath_Change(const QLineEdit* txPath, const std::function<void(bool)>& setFinalEnabled);
 // Enter moves on to the next control, as Tab does.

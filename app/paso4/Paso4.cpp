@@ -86,6 +86,15 @@ void Paso4::setComentario(const QString& texto) {
 
 void Paso4::PasoCuatroAdelante(bool proyectoNuevo) {
     CargarDestino(m_e, m_c.txPath, m_c.Check3, m_c.Check1, proyectoNuevo);
+    // Setting the box to the value it already has runs no click handler: the comment panel follows it here,
+    // without writing the setting again.
+    const bool comentario = m_c.Check3->isChecked();
+    if (m_c.Picture1->isEnabledTo(m_c.Picture1->parentWidget()) != comentario ||
+        m_c.Text2->isEnabledTo(m_c.Text2->parentWidget()) != comentario) {
+        m_c.Picture1->setEnabled(comentario);
+        m_c.Text2->setEnabled(comentario);
+        marcoComentario();
+    }
     m_llamadas.setFinalHabilitado(m_c.txPath->text() != m_e.mArchivo);
     m_recientes->PrepararListaRecientes(QString());
     if (m_c.Text2->toPlainText() == QStringLiteral("Text2")) {
@@ -102,11 +111,11 @@ void Paso4::btCarpeta_Click() {
 }
 
 void Paso4::Check1_Click() {
-    ::Check1_Click(m_c.Check1);
+    m_perdidos.unicode = !::Check1_Click(m_c.Check1);
 }
 
 void Paso4::Check3_Click() {
-    ::Check3_Click(m_c.Check3, m_c.Picture1, m_c.Text2);
+    m_perdidos.guardar = !::Check3_Click(m_c.Check3, m_c.Picture1, m_c.Text2);
     marcoComentario();
 }
 
@@ -176,4 +185,5 @@ void Paso4::AplicarTextosIdioma() {
         b.boton->setText(
             TextoIdioma(QString::fromLatin1(b.clave), QString::fromUtf8(b.espanol), QString::fromUtf8(b.ingles)));
     }
+    m_recientes->AplicarTextosIdioma();
 }

@@ -58,6 +58,8 @@ public:
     // Finish: remembers the destination (registry value Plantilla), writes the merge data file with the
     // writer of the job's kind, saves the project file and its recent entry when asked, and asks whether to
     // close the program. A failed write shows Msg010 and enables Finish again; a failed project file Msg009.
+    // Once the job's files are written, a setting of the step that could not be kept (the recent list,
+    // Plantilla, the two options) is told first, by name (Msg098 to Msg102).
     void ct_Final();
 
     void btExaminar_Click();
@@ -97,6 +99,8 @@ private:
     void conectar();
     void finalizar();
     bool preguntarCierre() const;
+    // Tells which settings of this step were not kept, once the job's files are written.
+    void avisarAjustesPerdidos();
     // Redraws the comment panel's frame: grey while the panel is disabled.
     void marcoComentario();
 
@@ -106,4 +110,12 @@ private:
     Llamadas m_llamadas;
     Controles m_c;
     std::unique_ptr<ListaRecientes> m_recientes;
+    // Settings of this step that could not be written, until the user is told.
+    struct AjustesPerdidos {
+        bool guardar = false;   // Check3, registry value Guardar
+        bool unicode = false;   // Check1, config.ini
+        bool plantilla = false; // registry value Plantilla
+        bool recientes = false; // the job's entry in recientes.ini
+    };
+    AjustesPerdidos m_perdidos;
 };

@@ -11,6 +11,8 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/Lenguaje.h"
+#include "core/proyecto/EscritorProyecto.h"
+#include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
@@ -36,6 +38,23 @@ bool Paso4::preguntarCierre() const {
     return MsgBox(texto, vbYesNo | vbInformation) == vbYes;
 }
 
+void Paso4::avisarAjustesPerdidos() {
+    const std::pair<bool, const char*> ajustes[] = {{m_perdidos.recientes, "Msg099"},
+                                                    {m_perdidos.plantilla, "Msg100"},
+                                                    {m_perdidos.guardar, "Msg101"},
+                                                    {m_perdidos.unicode, "Msg102"}};
+    QString texto;
+    for (const auto& [perdido, clave] : ajustes) {
+        if (perdido) {
+            texto += QStringLiteral("\r\n- ") + Mensaje(QString::fromLatin1(clave));
+        }
+    }
+    m_perdidos = {};
+    if (!texto.isEmpty()) {
+        MsgBox(Mensaje(QStringLiteral("Msg098")) + texto, vbOKOnly | vbExclamation);
+    }
+}
+
 QString CompletarDestino(const QString& texto, bool guardarProyecto) {
     QString destino = texto;
     if (guardarProyecto && !terminaEn(destino, ".txt") && !terminaEn(destino, ".csv")) {
@@ -53,7 +72,8 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
 void Paso4::finalizar() {
     EstadoTrabajo& estado = m_e;
     QLineEdit* txPath = m_c.txPath;
-    SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
+    m_perdidos.plantilla =
+        !SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
     if (txPath->text().isEmpty()) {
         return;
     }
@@ -66,6 +86,15 @@ void Paso4::finalizar() {
     const QString proyecto = guardarProyecto ? NombreArchivoConfiguracion(estado, destino) : QString();
     if (destino.isEmpty()) {
         return;
+    }
+    // A text the project file cannot hold is asked about before anything is written.
+    std::optional<DescripcionTrabajo> trabajo;
+    if (!proyecto.isEmpty()) {
+        trabajo = m_llamadas.describirTrabajo();
+        const std::optional<QString> fuera = PrimerTextoFueraDeCodigo(*trabajo);
+        if (fuera && !ContinuarFueraDeCodigo(QStringLiteral("Msg091"), *fuera, false)) {
+            return;
+        }
     }
     m_llamadas.setFinalHabilitado(false);
 
@@ -82,6 +111,10 @@ void Paso4::finalizar() {
     if (resultado == ResultadoEscritura::Rechazado) {
         return;
     }
+    if (resultado == ResultadoEscritura::FueraDeCodigo) {
+        m_llamadas.setFinalHabilitado(true); // nothing was written: the user may change the texts or the output
+        return;
+    }
     if (resultado == ResultadoEscritura::Fallo) {
         MsgBox(Mensaje(QStringLiteral("Msg010")), vbOKOnly | vbCritical);
         m_llamadas.setFinalHabilitado(true); // nothing was written: the user may fix the path and try again
@@ -89,14 +122,14 @@ void Paso4::finalizar() {
     }
 
     if (proyecto.isEmpty()) {
+        avisarAjustesPerdidos();
         if (!texto && preguntarCierre()) {
             m_llamadas.cerrarVentana();
         }
         return;
     }
-    const DescripcionTrabajo trabajo = m_llamadas.describirTrabajo();
     const ResultadoGuardado guardado =
-        GuardarConfiguracion(estado, trabajo, proyecto, destino, m_llamadas.mostrarEstado);
+        GuardarConfiguracion(estado, *trabajo, proyecto, destino, m_llamadas.mostrarEstado);
     if (guardado == ResultadoGuardado::Rechazado) {
         return;
     }
@@ -104,6 +137,8 @@ void Paso4::finalizar() {
         MsgBox(Mensaje(QStringLiteral("Msg009")), vbOKOnly | vbInformation);
         return;
     }
+    m_perdidos.recientes = guardado == ResultadoGuardado::GuardadoSinReciente;
+    avisarAjustesPerdidos();
     if (preguntarCierre()) {
         m_llamadas.cerrarVentana();
     } else if (!texto) {

@@ -9,7 +9,13 @@ VersionRemota CompararVersion(const QString& cuerpo, const QString& fechaProgram
     const auto remota = ConvertirFecha(v.lineas.value(0));
     const auto propia = ConvertirFecha(fechaPrograma);
     if (!remota || !propia) {
-        v.resultado = VersionRemota::Resultado::NoValida;
+        QString primera = cuerpo.section(u'\n', 0, 0);
+        if (primera.endsWith(u'\r')) {
+            primera.chop(1);
+        }
+        // A date up to the first LF that is no line of its own: the line ends lack their CR.
+        const bool soloLF = propia && cuerpo.contains(u'\n') && ConvertirFecha(primera);
+        v.resultado = soloLF ? VersionRemota::Resultado::LineasLF : VersionRemota::Resultado::NoValida;
     } else {
         v.resultado = *remota > *propia ? VersionRemota::Resultado::Nueva : VersionRemota::Resultado::SinActualizacion;
     }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -128,6 +129,11 @@ void frmTuto::crearControles() {
     m_command1->setGeometry(twips(7200, 6480, 1095, 375));
     m_command1->setAutoDefault(false);
     connect(m_command1, &QPushButton::clicked, this, &frmTuto::Command1_Click);
+
+    // Esc leaves whatever has the focus: the list takes every key for itself and would keep it.
+    auto* salir = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    salir->setContext(Qt::WindowShortcut);
+    connect(salir, &QShortcut::activated, this, &frmTuto::Command1_Click);
 }
 
 void frmTuto::Form_Load() {

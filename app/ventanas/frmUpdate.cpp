@@ -305,6 +305,17 @@ void frmUpdate::Text2_Change(const QString& texto) {
         MsgBox(textoNoVersion(), vbCritical);
         descargar();
         break;
+    case VersionRemota::Resultado::LineasLF:
+        // The server's file is at fault, not the user's connection.
+        setPunteroPantalla(vbDefault);
+        MsgBox(TextoIdioma(QStringLiteral("frmUpdate.LineasLF"),
+                           QStringLiteral("El archivo de versión del servidor de actualizaciones está mal formado: sus "
+                                          "líneas no terminan en CR LF. Póngase en contacto con su proveedor."),
+                           QStringLiteral("The update server's version file is malformed: its lines do not end in "
+                                          "CR LF. Please contact your supplier.")),
+               vbCritical);
+        descargar();
+        break;
     }
 }
 

@@ -4,22 +4,31 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/IniFile.h"
+#include "core/base/LecturaSegura.h"
 
 #include <QFileInfo>
 
 namespace {
 
-// A settings file that could not be saved is noted in the error log (unless the log is what failed).
-bool guardado(const IniFile& f, const char* procedimiento) {
-    if (f.guardar()) {
-        return true;
-    }
+// A settings file that could not be read or saved is noted in the error log (unless the log is what failed).
+bool fallo(const IniFile& f, const char* procedimiento) {
     if (QFileInfo(f.ruta()).absoluteFilePath() != QFileInfo(RutaErrorLog()).absoluteFilePath()) {
         RegistrarError(QStringLiteral("INI"),
                        QString::fromLatin1(procedimiento) + u' ' + QFileInfo(f.ruta()).fileName(),
                        ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta));
     }
     return false;
+}
+
+bool guardado(const IniFile& f, const char* procedimiento) {
+    return f.guardar() || fallo(f, procedimiento);
+}
+
+// Reads a settings file to change it; false when it is there but could not be read, which a save would
+// replace by the one change.
+bool cargadoParaCambiar(IniFile& f, bool& leido) {
+    leido = f.cargar(LecturaSegura::kMaximoAjustes);
+    return !f.ilegible();
 }
 
 QString unaLinea(QString valor) {
@@ -32,7 +41,7 @@ QString unaLinea(QString valor) {
 
 QString LeerINI(const QString& seccion, const QString& clave, const QString& archivo) {
     IniFile f(archivo);
-    f.cargar();
+    f.cargar(LecturaSegura::kMaximoAjustes);
     return f.valor(seccion, clave, kVacio);
 }
 
@@ -41,7 +50,10 @@ bool EscribirINI(const QString& seccion, const QString& clave, const QString& va
         archivo = RutaConfig();
     }
     IniFile f(archivo);
-    const bool leido = f.cargar();
+    bool leido = false;
+    if (!cargadoParaCambiar(f, leido)) {
+        return fallo(f, "EscribirINI");
+    }
     const QString linea = unaLinea(valor);
     // A value the file already holds needs no synced save (opening a project records its folder each time).
     if (leido && f.valor(seccion, clave) == linea) {
@@ -61,7 +73,7 @@ QStringList LeerSeccionesINI(QString& archivo) {
         archivo = RutaDatos(QStringLiteral("config.inf"));
     }
     IniFile f(archivo);
-    f.cargar();
+    f.cargar(LecturaSegura::kMaximoAjustes);
     return f.secciones();
 }
 
@@ -75,7 +87,11 @@ bool BorrarSeccionINI(const QString& seccion, QString& archivo) {
         archivo = RutaConfig();
     }
     IniFile f(archivo);
-    if (!f.cargar() || !f.borrarSeccion(seccion)) {
+    bool leido = false;
+    if (!cargadoParaCambiar(f, leido)) {
+        return fallo(f, "BorrarSeccionINI");
+    }
+    if (!leido || !f.borrarSeccion(seccion)) {
         return true; // nothing to delete
     }
     return guardado(f, "BorrarSeccionINI");

@@ -1,9 +1,9 @@
 #include "core/base/IniFile.h"
 
 #include "core/base/GuardadoSeguro.h"
+#include "core/base/LecturaSegura.h"
 #include "core/base/Windows1252.h"
 
-#include <QFile>
 #include <cstring>
 #include <limits>
 
@@ -78,7 +78,7 @@ IniFile::Nombre::Nombre(QStringView t) : texto(t), hash(HashPlegado(t)) {}
 
 IniFile::IniFile(QString ruta) : m_ruta(std::move(ruta)) {}
 
-bool IniFile::cargar() {
+bool IniFile::cargar(qint64 maximo) {
     m_preambulo.clear();
     m_secciones.clear();
     m_lineas.clear();
@@ -86,26 +86,34 @@ bool IniFile::cargar() {
     m_indiceSecciones.limpiar();
     m_fuente.clear();
     m_error.clear();
-    QFile f(m_ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
+    m_leido = false;
+    // Lines keep 32-bit positions in the text.
+    LecturaSegura f(m_ruta);
+    switch (f.abrir(qMin(maximo, qint64(std::numeric_limits<uint32_t>::max())))) {
+    case LecturaSegura::Estado::NoExiste:
         m_existia = false;
-        m_error = f.errorString();
         return false;
+    case LecturaSegura::Estado::Error:
+        m_existia = true;
+        m_error = f.error();
+        return false;
+    case LecturaSegura::Estado::Abierto:
+        break;
     }
     m_existia = true;
-    // Lines keep 32-bit positions in the text.
-    if (f.size() > qint64(std::numeric_limits<uint32_t>::max())) {
-        m_error = QStringLiteral("File too large");
-        return false;
-    }
     // Decoded piece by piece into the text's place: the file's bytes are never held whole beside it.
     constexpr qint64 kTrozo = 1 << 16;
-    QString texto(qsizetype(f.size()), Qt::Uninitialized);
+    QString texto(qsizetype(f.tamano()), Qt::Uninitialized);
     QByteArray trozo(kTrozo, Qt::Uninitialized);
     qsizetype hecho = 0;
     for (;;) {
-        const qint64 leidos = f.read(trozo.data(), kTrozo);
-        if (leidos <= 0) {
+        const qint64 leidos = f.leer(trozo.data(), kTrozo);
+        if (leidos < 0) {
+            // What was read before the error is not the file: nothing of it is kept.
+            m_error = f.error();
+            return false;
+        }
+        if (leidos == 0) {
             break;
         }
         if (hecho + leidos > texto.size()) {
@@ -117,6 +125,7 @@ bool IniFile::cargar() {
     }
     texto.truncate(hecho);
     cargarTexto(texto);
+    m_leido = true;
     return true;
 }
 

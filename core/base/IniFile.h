@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,9 +18,9 @@ public:
     IniFile() = default;
     explicit IniFile(QString ruta);
 
-    // Reads the file; false (and an empty file in memory) when it is missing, unreadable or over 4 Gi
-    // characters.
-    bool cargar();
+    // Reads the file; false (and an empty file in memory) when it is missing, or cannot be read: no regular
+    // file, a failed read, or over `maximo` bytes (4 Gi at most).
+    bool cargar(qint64 maximo = std::numeric_limits<qint64>::max());
     // Writes the whole file through a temporary file renamed into place; false leaves the old file.
     bool guardar() const;
     // Reads the file from text already in memory (tests and callers that hold the bytes), of at most 4 Gi
@@ -30,6 +31,8 @@ public:
     const QString& ruta() const { return m_ruta; }
     void setRuta(const QString& ruta) { m_ruta = ruta; }
     bool existia() const { return m_existia; }
+    // The file is there but the last load could not read it: saving now would lose what it holds.
+    bool ilegible() const { return m_existia && !m_leido; }
     const QString& error() const { return m_error; }
 
     std::optional<QString> valor(const QString& seccion, const QString& clave) const;
@@ -110,6 +113,7 @@ private:
     QString m_ruta;
     mutable QString m_error; // why the last load or save failed
     bool m_existia = false;
+    bool m_leido = false;
     QString m_fuente;                     // the text as loaded
     std::vector<QStringView> m_preambulo; // lines before the first section
     std::vector<Seccion> m_secciones;

@@ -73,6 +73,29 @@ constexpr std::array kTabla = {
             u"All the values assigned to lsa heads will be lost. It wishes to continue of all ways?"},
     Entrada{u"Msg089", nullptr, u"The name of this field cannot be changed"},
     Entrada{u"Msg090", u"No se pudieron generar todos los registros: ", u"Not all records could be generated: "},
+    Entrada{u"Msg091", u"El archivo de configuraci\u00F3n no puede guardar todos los caracteres del texto",
+            u"The configuration file cannot keep every character of the text"},
+    Entrada{u"Msg092", u"La plantilla sin Unicode no puede guardar todos los caracteres del texto",
+            u"The template without Unicode cannot keep every character of the text"},
+    Entrada{u"Msg093",
+            u"Para conservarlos, guarde la plantilla como .txt con la opci\u00F3n 'Guardar plantilla como Unicode "
+            u"(para XP)'.",
+            u"To keep them, save the template as .txt with the option 'Save template as Unicode (for XP)'."},
+    Entrada{u"Msg094", u"Esos caracteres se guardar\u00E1n como \"?\". \u00BFDesea continuar de todas maneras?",
+            u"Those characters will be saved as \"?\". Do you want to continue anyway?"},
+    Entrada{u"Msg095", u"Ya se est\u00E1 ejecutando una instancia de este programa en este sistema.",
+            u"An instance of this program is already running on this system."},
+    Entrada{u"Msg096",
+            u"Vuelva a la ventana de Orvelle que ya est\u00E1 abierta (puede estar minimizada o en otro escritorio). "
+            u"Si no responde, ci\u00E9rrela desde el monitor del sistema de su escritorio.",
+            u"Go back to the Orvelle window that is already open (it may be minimised or on another desktop). If it "
+            u"does not respond, close it from the system monitor of your desktop."},
+    Entrada{u"Msg098", u"Los archivos del trabajo se guardaron, pero no se pudieron guardar estos ajustes:",
+            u"The job's files were saved, but these settings could not be kept:"},
+    Entrada{u"Msg099", u"la lista de archivos recientes", u"the list of recent files"},
+    Entrada{u"Msg100", u"el destino de la plantilla", u"the template destination"},
+    Entrada{u"Msg101", u"la opción Guardar archivo de configuración", u"the option Save configuration file"},
+    Entrada{u"Msg102", u"la opción Guardar plantilla como Unicode", u"the option Save template as Unicode"},
 };
 
 } // namespace

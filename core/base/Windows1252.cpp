@@ -133,6 +133,23 @@ void anexarWindows1252(QByteArray& destino, QStringView texto) {
     }
 }
 
+bool cabeEnWindows1252(QStringView texto) {
+    const char16_t* src = texto.utf16();
+    const qsizetype n = texto.size();
+    char ascii[kBloque];
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i + kBloque <= n && bloqueAscii(src + i, ascii)) {
+            i += kBloque - 1;
+            continue;
+        }
+        const char16_t c = src[i];
+        if (c != u'?' && byteDe(c) == '?') {
+            return false;
+        }
+    }
+    return true;
+}
+
 QByteArray codificarWindows1252(QStringView text) {
     QByteArray out;
     anexarWindows1252(out, text);

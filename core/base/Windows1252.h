@@ -13,3 +13,5 @@ QByteArray codificarWindows1252(QStringView text);
 char* codificarWindows1252(QStringView texto, char* destino);
 // Appends the encoded text to `destino`, for callers that build one buffer from many pieces.
 void anexarWindows1252(QByteArray& destino, QStringView texto);
+// Whether the code page holds every character of the text, so that it comes back as it went.
+bool cabeEnWindows1252(QStringView texto);

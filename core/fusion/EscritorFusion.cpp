@@ -3,6 +3,7 @@
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "core/base/Numeros.h"
+#include "core/base/Windows1252.h"
 #include "core/fusion/SalidaCodificada.h"
 #include "core/numeracion/FuenteRegistros.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -30,12 +31,30 @@ void AnexarCampo(SalidaCodificada& salida, Formato formato, QStringView texto) {
     }
 }
 
+// Finds the first field text an 8-bit file cannot hold, when the caller asked to hear of it.
+class Vigia {
+public:
+    Vigia(const SalidaCodificada& salida, QString* destino) : m_destino(salida.unicode() ? nullptr : destino) {}
+
+    void revisar(QStringView texto) {
+        if (m_destino && !m_hallado && !cabeEnWindows1252(texto)) {
+            *m_destino = texto.toString();
+            m_hallado = true;
+        }
+    }
+    bool hallado() const { return m_hallado; }
+
+private:
+    QString* m_destino;
+    bool m_hallado = false;
+};
+
 // Encodes the record lines of a preview list. Cells that all records of a page share are encoded once
 // per page and copied for each of its records.
 class LineasRegistros {
 public:
-    LineasRegistros(SalidaCodificada& salida, Formato formato, const FuenteRegistros& fuente, int campos)
-        : m_salida(salida), m_formato(formato), m_fuente(fuente), m_campos(campos) {}
+    LineasRegistros(SalidaCodificada& salida, Formato formato, const FuenteRegistros& fuente, int campos, Vigia& vigia)
+        : m_salida(salida), m_formato(formato), m_fuente(fuente), m_campos(campos), m_vigia(vigia) {}
 
     void escribir(int32_t registro) {
         const int64_t grupo = m_fuente.grupo(registro);
@@ -58,6 +77,7 @@ public:
             } else {
                 m_texto.resize(0); // keeps its room, unlike clear()
                 m_fuente.anexarTexto(registro, t.columna, m_texto);
+                m_vigia.revisar(m_texto);
                 AnexarCampo(m_salida, m_formato, m_texto);
             }
         }
@@ -76,7 +96,9 @@ private:
         if (m_formato == Formato::Barras) {
             texto += QLatin1Char('\\');
         }
+        const qsizetype inicio = texto.size();
         m_fuente.anexarTexto(registro, columna, texto);
+        m_vigia.revisar(QStringView(texto).sliced(inicio));
         texto += QLatin1Char(m_formato == Formato::Barras ? '\\' : ',');
         return texto;
     }
@@ -105,7 +127,9 @@ private:
                 if (m_formato == Formato::Barras) {
                     comun += QLatin1Char('\\');
                 }
+                const qsizetype inicio = comun.size();
                 m_fuente.anexarTexto(registro, c, comun);
+                m_vigia.revisar(QStringView(comun).sliced(inicio));
                 comun += QLatin1Char(m_formato == Formato::Barras ? '\\' : ',');
             } else {
                 cerrarComun();
@@ -121,6 +145,7 @@ private:
     Formato m_formato;
     const FuenteRegistros& m_fuente;
     int m_campos;
+    Vigia& m_vigia;
     std::vector<Tramo> m_tramos;
     std::map<size_t, std::vector<QByteArray>> m_variantes; // column → encoded text per variant
     int64_t m_grupo = 0;
@@ -155,6 +180,10 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     if (!salida.abrir()) {
         return ResultadoEscritura::Fallo;
     }
+    Vigia vigia(salida, opciones.fueraDeCodigo);
+    for (const QString& campo : registros.campos) {
+        vigia.revisar(campo);
+    }
     const int campos = int(registros.campos.size());
     if (formato == Formato::Barras) {
         salida.anexar(QString::number(campos));
@@ -167,34 +196,44 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     }
     salida.terminarLinea(true);
     if (registros.fuente) {
-        LineasRegistros lineas(salida, formato, *registros.fuente, campos);
+        LineasRegistros lineas(salida, formato, *registros.fuente, campos, vigia);
         for (const FilaFusion& f : registros.filas) {
+            if (vigia.hallado()) {
+                break;
+            }
             if (f.marcado) {
                 lineas.escribir(f.registro);
                 salida.terminarLinea();
             }
         }
     }
+    if (vigia.hallado()) {
+        salida.cancelar();
+        return ResultadoEscritura::FueraDeCodigo;
+    }
     return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas) {
+                                       bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
         return ResultadoEscritura::Fallo;
     }
+    Vigia vigia(salida, fueraDeCodigo);
     const int columnas = tabla.columnas();
     salida.anexar(QString::number(columnas));
     salida.terminarLinea(true);
     for (int c = 0; c < columnas; ++c) {
-        AnexarCampo(salida, Formato::Barras, tabla.texto(0, c));
+        const QString nombre = tabla.texto(0, c);
+        vigia.revisar(nombre);
+        AnexarCampo(salida, Formato::Barras, nombre);
     }
     salida.terminarLinea(true);
     estado.mCargando = true;
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
-    for (int r = 1; r < tabla.filas(); ++r) {
+    for (int r = 1; r < tabla.filas() && !vigia.hallado(); ++r) {
         if (escritas && (size_t(r - 1) >= escritas->size() || !(*escritas)[size_t(r - 1)])) {
             continue;
         }
@@ -205,6 +244,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
                 if (EsBlanco(celda->texto)) {
                     salida.anexarBytes(vacia);
                 } else {
+                    vigia.revisar(celda->texto);
                     AnexarCampo(salida, Formato::Barras, celda->texto);
                 }
                 ++celda;
@@ -215,5 +255,9 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
         salida.terminarLinea();
     }
     estado.mCargando = false;
+    if (vigia.hallado()) {
+        salida.cancelar();
+        return ResultadoEscritura::FueraDeCodigo;
+    }
     return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
 }

@@ -10,7 +10,8 @@ class TablaTextos;
 struct EstadoTrabajo;
 
 // How a merge data file write ended. Only Fallo is reported, once, by the Finish step (Msg010).
-enum class ResultadoEscritura { Escrito, Rechazado, Fallo };
+// FueraDeCodigo: an 8-bit file could not hold a text and the caller asked to hear of it first.
+enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo };
 
 // One row of a preview list: the record it shows and its check mark.
 struct FilaFusion {
@@ -34,6 +35,9 @@ struct OpcionesFusion {
     FormatoFusion formato = FormatoFusion::Barras;
     // The backslash layout in UTF-16LE with a byte-order mark; else (and always for CSV) Windows-1252.
     bool unicode = false;
+    // When set, a text that Windows-1252 cannot hold stops the write before anything is replaced: the
+    // text goes here and the writer returns FueraDeCodigo. When null such characters are written as "?".
+    QString* fueraDeCodigo = nullptr;
 };
 
 // The writers ask nothing: the window asks about the record count and an existing file before it calls
@@ -41,9 +45,10 @@ struct OpcionesFusion {
 ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones);
 // Writes the data rows of a text table (row 0 holds the field names) in the backslash layout: every row,
 // or with `escritas` only data row r whose entry r - 1 is set. An empty or blank cell becomes one no-break
-// space. `estado.mCargando` is set while the rows are written.
+// space. `estado.mCargando` is set while the rows are written. `fueraDeCodigo` as in OpcionesFusion.
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas = nullptr);
+                                       bool unicode, const std::vector<bool>* escritas = nullptr,
+                                       QString* fueraDeCodigo = nullptr);
 
 // The Unicode setting of config.ini as each writer reads it: exactly "1", or anything reading as 1.
 bool UnicodeExacto();

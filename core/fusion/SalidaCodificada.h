@@ -43,6 +43,8 @@ public:
     void terminarLinea(bool aunVacia = false);
     // Writes what is left and renames the file into place; false when anything failed.
     bool confirmar();
+    // Drops what was written; any older file stays.
+    void cancelar() { m_archivo.cancelar(); }
 
 private:
     void volcar();

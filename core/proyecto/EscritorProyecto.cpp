@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -345,6 +346,22 @@ template <typename Escritor> void escribirCabecera(Escritor& w, const Descripcio
     }
 }
 
+// Reads the texts the sections would get, without writing them.
+class RevisorCodigo {
+public:
+    template <typename V> void operator()(QStringView, QStringView, const V& valor) {
+        if constexpr (std::is_convertible_v<const V&, QStringView>) {
+            revisar(valor);
+        }
+    }
+    void revisar(QStringView texto) {
+        if (!primero && !cabeEnWindows1252(texto)) {
+            primero = texto.toString();
+        }
+    }
+    std::optional<QString> primero;
+};
+
 IniFile construirCabecera(const DescripcionTrabajo& trabajo) {
     IniFile ini;
     EscritorIni w(ini);
@@ -385,6 +402,22 @@ IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo) {
     }
     w(kGrid, QStringLiteral("check"), trabajo.check);
     return ini;
+}
+
+std::optional<QString> PrimerTextoFueraDeCodigo(const DescripcionTrabajo& trabajo) {
+    RevisorCodigo revisor;
+    escribirCabecera(revisor, trabajo);
+    if (trabajo.esTexto()) {
+        for (const auto& [fila, celdas] : trabajo.filas.filasConTexto()) {
+            for (const TablaTextos::Celda& c : celdas) {
+                if (revisor.primero) {
+                    return revisor.primero;
+                }
+                revisor.revisar(c.texto);
+            }
+        }
+    }
+    return revisor.primero;
 }
 
 bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& ruta, QString* error) {

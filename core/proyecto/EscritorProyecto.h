@@ -3,6 +3,7 @@
 #include "core/base/IniFile.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct DescripcionTrabajo;
@@ -17,6 +18,9 @@ QString TextoMarcas(const std::vector<bool>& marcas);
 
 // Builds the whole file in memory; nothing is written.
 IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo);
+// The first text of the job that the file's code page (Windows-1252) cannot hold, which would come back
+// with "?" in its place; none when every text fits.
+std::optional<QString> PrimerTextoFueraDeCodigo(const DescripcionTrabajo& trabajo);
 // Writes the file in one pass through a temporary file renamed into place. False leaves any old file as
 // it was; the reason is in `error` when given.
 bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& ruta, QString* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/base/AppFolders.h"
 #include "core/base/IniFile.h"
+#include "core/base/LecturaSegura.h"
 #include "core/base/Utilidades.h"
 
 #include <QDate>
@@ -60,14 +61,14 @@ std::vector<EntradaReciente> LeerRecientes(const IniFile& ini) {
 
 std::vector<EntradaReciente> LeerRecientes() {
     IniFile ini(RutaRecientes());
-    ini.cargar();
+    ini.cargar(LecturaSegura::kMaximoAjustes);
     return LeerRecientes(ini);
 }
 
 bool ReordenarRecientes() {
     IniFile ini(RutaRecientes());
-    if (!ini.cargar()) {
-        return true; // no file, nothing to compact
+    if (!ini.cargar(LecturaSegura::kMaximoAjustes)) {
+        return !ini.ilegible(); // no file, nothing to compact
     }
     const std::vector<EntradaReciente> entradas = LeerRecientes(ini);
     if (entradas.empty()) {
@@ -80,7 +81,12 @@ bool AgregarReciente(const EntradaReciente& entrada) {
     if (entrada.ubicacion.isEmpty()) {
         return true; // the job's files are not there: nothing to list
     }
-    std::vector<EntradaReciente> entradas = LeerRecientes();
+    IniFile ini(RutaRecientes());
+    ini.cargar(LecturaSegura::kMaximoAjustes);
+    if (ini.ilegible()) {
+        return false; // a list that cannot be read is not replaced by the one new entry
+    }
+    std::vector<EntradaReciente> entradas = LeerRecientes(ini);
     std::erase_if(entradas, [&](const EntradaReciente& e) { return e.mismoArchivo(entrada); });
     while (entradas.size() >= std::size_t(kMaxRecientes)) {
         entradas.erase(entradas.begin());
@@ -90,10 +96,11 @@ bool AgregarReciente(const EntradaReciente& entrada) {
 }
 
 bool QuitarRecientes(const std::vector<EntradaReciente>& quitar) {
-    if (!QFileInfo::exists(RutaRecientes())) {
-        return true;
+    IniFile ini(RutaRecientes());
+    if (!ini.cargar(LecturaSegura::kMaximoAjustes)) {
+        return !ini.ilegible(); // no file, nothing to remove
     }
-    std::vector<EntradaReciente> entradas = LeerRecientes();
+    std::vector<EntradaReciente> entradas = LeerRecientes(ini);
     const auto antes = entradas.size();
     std::erase_if(entradas, [&](const EntradaReciente& e) {
         return std::any_of(quitar.begin(), quitar.end(), [&](const EntradaReciente& q) { return e.mismoArchivo(q); });

@@ -7,7 +7,8 @@ class IniFile;
 
 // recientes.ini in the data folder: the recently written jobs, oldest in section "1", newest in
 // section "Cantidad" (of section "Archivos"), at most 30. Every change is built in memory and written
-// in one pass through a temporary file renamed into place; a failure leaves the old file.
+// in one pass through a temporary file renamed into place; a failure leaves the old file. A file that is
+// there but cannot be read is never changed: every change to it fails.
 
 struct EntradaReciente {
     QString nombre;     // the merge data file's name

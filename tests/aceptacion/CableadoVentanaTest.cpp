@@ -1,9 +1,11 @@
 // The handlers and start state of the assembled main window: each control answers as the user meets it.
 #include "aceptacion/Usuario.h"
 
+#include "app/paso4/OpcionesDestino.h"
 #include "core/proyecto/Recientes.h"
 #include "platform/Portapapeles.h"
 #include "platform/QuillEditHost.h"
+#include "platform/Registro.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
@@ -178,6 +180,56 @@ TEST_F(CableadoVentana, ElPrefijoEmpiezaApagadoConAlmohadilla) {
     ASSERT_EQ(c().lista->ListCount(), 3);
     EXPECT_EQ(c().lista->List(0), "#1");
     EXPECT_EQ(c().lista->List(2), "#3");
+}
+
+TEST_F(CableadoVentana, ElComentarioEntraFueraDeUsoSiNoSeGuardaElProyecto) {
+    // The stored save option, as step 4 finds it: nothing stored yet, off, on.
+    const struct {
+        const char* guardar;
+        bool comentario;
+    } casos[] = {{"", false}, {"no", false}, {"si", true}};
+    for (const auto& caso : casos) {
+        reiniciar();
+        SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Guardar"), QString::fromLatin1(caso.guardar));
+        ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
+        siguiente();
+        ASSERT_EQ(paso(), 4);
+        EXPECT_EQ(c().Check3->isChecked(), caso.comentario) << caso.guardar;
+        EXPECT_EQ(c().Picture1->isEnabled(), caso.comentario) << caso.guardar;
+        EXPECT_EQ(c().Text2->isEnabled(), caso.comentario) << caso.guardar;
+        // Entering the step stores nothing by itself.
+        EXPECT_EQ(GetSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Guardar")),
+                  QString::fromLatin1(caso.guardar));
+        // The box still switches the panel.
+        pulsar(c().Check3);
+        EXPECT_EQ(c().Text2->isEnabled(), !caso.comentario) << caso.guardar;
+    }
+}
+
+TEST_F(CableadoVentana, LasOpcionesDeColocacionSeVenYSePulsanConMasOpciones) {
+    pulsar(c().Option1[0]);
+    escribir(c().upCabezas, "1");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    pulsarPestana(0);
+    elegirTipoSerie(0);
+    pulsar(c().btMas);
+    ASSERT_TRUE(c().Frame17->isVisible());
+    QString vistas;
+    for (int i = 2; i >= 0; --i) {
+        QRadioButton* opcion = c().Option3[size_t(i)];
+        ASSERT_TRUE(opcion->isVisible());
+        // The click lands on whatever lies on top where the option is drawn.
+        const QPoint punto(7, opcion->height() / 2);
+        QWidget* arriba = ventana->childAt(opcion->mapTo(ventana.get(), punto));
+        ASSERT_EQ(arriba, opcion) << i << " lies under " << (arriba ? arriba->objectName().toStdString() : "");
+        QTest::mouseClick(arriba, Qt::LeftButton, Qt::NoModifier, punto);
+        procesar();
+        EXPECT_TRUE(opcion->isChecked()) << i;
+        vistas += c().lbEjemplo->text() + u'|';
+    }
+    // Each placement shows the series where it goes: on both sides, after, before the number.
+    EXPECT_EQ(vistas, "Vista previa: A0A|Vista previa: 0A|Vista previa: A0|") << vistas.toStdString();
 }
 
 TEST_F(CableadoVentana, LaAyudaDelAsistenteNoSeVe) {

@@ -1,5 +1,6 @@
 #include "aceptacion/Usuario.h"
 
+#include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
 #include "core/base/Windows1252.h"
 #include "platform/Portapapeles.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,3 +183,78 @@ TEST_F(FidelidadArchivos, SerieDeLetrasEnTipoDeDigitosNoReiniciaADiez) {
 }
 
 } // namespace
+
+TEST_F(FidelidadArchivos, ATextTheFilesCannotHoldIsNamedBeforeAnythingIsWritten) {
+    const QString lodz = QStringLiteral("\u0141\u00F3d\u017A");
+    struct Caso {
+        const char* nombre;
+        bool unicode;
+        bool proyecto;
+        int respuesta;
+        const char* clave; // the message that names the text
+    };
+    const Caso casos[] = {
+        {"ansi-proyecto-atras", false, true, vbNo, "Msg091"},
+        {"unicode-proyecto-sigue", true, true, vbYes, "Msg091"},
+        {"ansi-atras", false, false, vbNo, "Msg092"},
+        {"ansi-sigue", false, false, vbYes, "Msg092"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        reiniciar();
+        ASSERT_NO_FATAL_FAILURE(paso1(2, 1, true));
+        PortapapelesPrueba portapapeles(QStringLiteral("Ana\t") + lodz + QStringLiteral("\r\n"));
+        ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
+        pulsar(c().cmdPaste);
+        siguiente();
+        ASSERT_EQ(paso(), 3);
+        siguiente();
+        ASSERT_EQ(paso(), 4);
+        const QString txt = carpeta->ruta(QStringLiteral("%1.txt").arg(QString::fromLatin1(caso.nombre)));
+        const QString wqz = carpeta->ruta(QStringLiteral("%1.wqz").arg(QString::fromLatin1(caso.nombre)));
+        escribir(c().txPath, txt);
+        if (c().Check1->isChecked() != caso.unicode) {
+            pulsar(c().Check1);
+        }
+        if (c().Check3->isChecked() != caso.proyecto) {
+            pulsar(c().Check3);
+        }
+        guion->limpiar();
+        guion->responder(caso.respuesta);
+        if (caso.respuesta == vbYes) {
+            guion->responder(vbNo); // the closing question
+        }
+        finalizar();
+
+        ASSERT_FALSE(guion->mostrados().empty());
+        const MensajeMostrado& aviso = guion->mostrados().front();
+        const QString clave = QString::fromLatin1(caso.clave);
+        EXPECT_TRUE(aviso.texto.startsWith(Mensaje(clave) + QStringLiteral(" \"") + lodz + QStringLiteral("\".")))
+            << aviso.texto.toStdString();
+        // Unicode keeps the text in the merge file; the project file has no such choice.
+        EXPECT_EQ(aviso.texto.contains(Mensaje(QStringLiteral("Msg093"))), clave == QStringLiteral("Msg092"));
+        EXPECT_EQ(aviso.estilo & 7, vbYesNo);
+        EXPECT_TRUE(aviso.estilo & vbDefaultButton2) << "going back is the default";
+        if (caso.respuesta == vbNo) {
+            EXPECT_EQ(guion->mostrados().size(), 1u) << mensajes().toStdString();
+            EXPECT_FALSE(QFile::exists(txt));
+            EXPECT_FALSE(QFile::exists(wqz));
+            EXPECT_TRUE(ventana->finalHabilitado()) << "the user may change the job and finish again";
+            continue;
+        }
+        // Going on writes what the files can hold, the text once asked about.
+        ASSERT_TRUE(QFile::exists(txt)) << mensajes().toStdString();
+        const QByteArray fusion = leerArchivo(txt);
+        if (caso.unicode) {
+            EXPECT_TRUE(fusion.contains(QByteArray(reinterpret_cast<const char*>(lodz.utf16()), lodz.size() * 2)));
+        } else {
+            EXPECT_TRUE(fusion.contains("\\?\xF3"
+                                        "d?\\"))
+                << fusion.toStdString();
+        }
+        EXPECT_EQ(QFile::exists(wqz), caso.proyecto);
+        if (caso.proyecto) {
+            EXPECT_EQ(lineaDe(leerArchivo(wqz), "fila 1"), QStringLiteral("fila 1=Ana\\?\u00F3d?"));
+        }
+    }
+}

@@ -70,6 +70,32 @@ TEST_F(IdiomaPlataforma, CambiaConElIdiomaElegido) {
     EXPECT_EQ(rotuloDialogo(), "Look in:");
 }
 
+TEST_F(IdiomaPlataforma, TheRestartQuestionsButtonsSpeakTheQuestionsLanguage) {
+    const struct {
+        QAction* ControlesVentana::*entrada;
+        const char* comienzo;
+        QStringList botones;
+    } casos[] = {
+        // From the Spanish window, the English entry asks in English; then back again.
+        {&ControlesVentana::mnuIng, "So that the changes", {QStringLiteral("Yes"), QStringLiteral("No")}},
+        {&ControlesVentana::mnuEsp, "Para que los cambios", {QString::fromUtf8("S\u00ED"), QStringLiteral("No")}},
+    };
+    for (const auto& caso : casos) {
+        guion->limpiar();
+        guion->responder(vbNo);
+        (c().*caso.entrada)->trigger();
+        procesar();
+        ASSERT_EQ(guion->mostrados().size(), 1u);
+        const MensajeMostrado& m = guion->mostrados()[0];
+        EXPECT_TRUE(m.texto.startsWith(QString::fromLatin1(caso.comienzo))) << m.texto.toStdString();
+        QStringList botones;
+        for (const QString& b : m.botones) {
+            botones << QString(b).remove(u'&');
+        }
+        EXPECT_EQ(botones, caso.botones) << m.texto.toStdString();
+    }
+}
+
 TEST_F(IdiomaPlataforma, LaFechaDeLosRecientesLlevaLosMesesDelIdioma) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[1]);

@@ -47,7 +47,102 @@ protected:
         escribir(c().txPath, carpeta->ruta("anterior.txt"));
         ASSERT_TRUE(c().ct->btFinalEnabled());
     }
+    // A new dynamic-text job of three fields and four pages, every cell typed, left at step 2.
+    void trabajoTextoLleno() {
+        pulsar(c().Option1[0]);
+        pulsar(c().Option2[1]);
+        escribir(c().upCabezas, "3");
+        escribir(c().upPag, "4");
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        for (int fila = 1; fila <= 4; ++fila) {
+            for (int columna = 0; columna < 3; ++columna) {
+                ASSERT_NO_FATAL_FAILURE(
+                    escribirCelda(fila, columna, QStringLiteral("viejo%1%2").arg(fila).arg(columna)));
+            }
+        }
+    }
+    // A copy of a project of the acceptance data, opened from the File menu.
+    void abrirDeDatos(const QString& nombre) {
+        const QString ruta = carpeta->escribir(nombre, leerArchivo(rutaDatosPrueba(QStringLiteral("e2e/") + nombre)));
+        dialogos->elegir(ruta);
+        c().mnuAbrir->trigger();
+        procesar();
+    }
 };
+
+// A smaller project than the job before it: rows it leaves empty and a row with fewer cells than fields
+// must not keep that job's cells, in the table or in the merge file. Nor do cells typed into those rows
+// survive going back to step 1, which loads the file again.
+TEST_F(MenuArchivo, OpeningATextProjectStartsFromAnEmptyTable) {
+    enum class Antes { Escrito, Abierto, MismoEditado };
+    for (const Antes antes : {Antes::Escrito, Antes::Abierto, Antes::MismoEditado}) {
+        SCOPED_TRACE(antes == Antes::Escrito   ? "after a typed job"
+                     : antes == Antes::Abierto ? "after an opened project"
+                                               : "back to step 1 after editing it");
+        reiniciar();
+        switch (antes) {
+        case Antes::Escrito:
+            ASSERT_NO_FATAL_FAILURE(trabajoTextoLleno());
+            abrirDeDatos("corto.wqz");
+            break;
+        case Antes::Abierto:
+            abrirDeDatos("texto.wqz");
+            siguiente();
+            ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+            ASSERT_EQ(c().Grid1->TextMatrix(3, 1), "Cusco");
+            abrirDeDatos("corto.wqz");
+            break;
+        case Antes::MismoEditado:
+            abrirDeDatos("corto.wqz");
+            siguiente();
+            ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+            ASSERT_NO_FATAL_FAILURE(escribirCelda(2, 1, "Lima"));
+            ASSERT_NO_FATAL_FAILURE(escribirCelda(3, 0, "Zoe"));
+            pulsar(c().ct->btAnterior());
+            ASSERT_EQ(paso(), 1) << mensajes().toStdString();
+            break;
+        }
+
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        EXPECT_EQ(c().Grid1->Cols(), 2);
+        EXPECT_EQ(c().Grid1->Rows(), 4);
+        EXPECT_EQ(c().Grid1->TextMatrix(2, 1), QString());
+        EXPECT_EQ(c().Grid1->TextMatrix(3, 0), QString());
+        EXPECT_EQ(c().Grid1->TextMatrix(3, 1), QString());
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+        siguiente();
+        ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+        const QString salida = carpeta->ruta(QStringLiteral("corto%1.txt").arg(int(antes)));
+        ASSERT_NO_FATAL_FAILURE(terminar(salida, false, true));
+        ASSERT_EQ(mostradosAlTerminar, 1u); // the closing question alone: the file was written
+        EXPECT_TRUE(MismosBytes("corto.txt", salida));
+    }
+}
+
+TEST_F(MenuArchivo, ANumericProjectOpenedAfterATextJobLeavesNoCellForANewTextJob) {
+    ASSERT_NO_FATAL_FAILURE(trabajoTextoLleno());
+    abrirDeDatos("numerico.vqz");
+    ASSERT_TRUE(c().Option1[1]->isChecked());
+    ASSERT_TRUE(c().Option2[0]->isChecked());
+
+    // The user turns to a new dynamic-text job of the same size as the first one.
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, "3");
+    escribir(c().upPag, "4");
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_EQ(c().Grid1->Rows(), 5);
+    ASSERT_EQ(c().Grid1->Cols(), 3);
+    for (int fila = 1; fila <= 4; ++fila) {
+        for (int columna = 0; columna < 3; ++columna) {
+            EXPECT_EQ(c().Grid1->TextMatrix(fila, columna), QString()) << fila << "," << columna;
+        }
+    }
+}
 
 TEST_F(MenuArchivo, OpenCancelledAtTheLastStepKeepsTheStepAndTheEditedTable) {
     dialogos->elegir(proyectoTexto());

@@ -1,114 +1,21 @@
-#include "aceptacion/Usuario.h"
+#include "aceptacion/Teclado.h"
 
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
-#include "widgets/common/Controles.h"
+#include "widgets/PictureBox/PictureBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
-
-// The keyboard alone, as a user who never touches the mouse drives the window.
-class Teclado : public Usuario {
-protected:
-    static QWidget* foco() { return QApplication::focusWidget(); }
-
-    // A key to whatever holds the focus, as the keyboard delivers it.
-    void tecla(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* w = foco();
-        ASSERT_TRUE(w) << "no control holds the focus";
-        QTest::keyClick(w, k, mods);
-        procesar();
-    }
-
-    static QString nombre(const QWidget* w) {
-        if (!w) {
-            return QStringLiteral("(none)");
-        }
-        QString n;
-        for (const QWidget* p = w; p && n.isEmpty(); p = p->parentWidget()) {
-            n = p->objectName();
-        }
-        return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" in ") + n;
-    }
-
-    // Seen by the user: the topmost widget at its centre, or for the tab strip at its current tab.
-    static bool aLaVista(QWidget* w) {
-        auto* pestanas = qobject_cast<QTabBar*>(w);
-        const QPoint p = pestanas ? pestanas->tabRect(pestanas->currentIndex()).center() : w->rect().center();
-        const QWidget* arriba = w->window()->childAt(w->mapTo(w->window(), p));
-        return arriba && (arriba == w || w->isAncestorOf(arriba));
-    }
-
-    // Tab walks through one whole round of the window's controls; every stop must be a control the
-    // user sees and can use.
-    void recorrerConTab(int vueltas) {
-        for (int i = 0; i < vueltas; ++i) {
-            ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
-            QWidget* w = foco();
-            ASSERT_TRUE(w);
-            EXPECT_TRUE(w->isVisible()) << nombre(w).toStdString();
-            EXPECT_TRUE(w->isEnabled()) << nombre(w).toStdString();
-            EXPECT_TRUE(aLaVista(w)) << nombre(w).toStdString() << " is covered";
-        }
-    }
-
-    // The controls Tab stops at, from the focus round to it again, by their names ("Option1(0)").
-    // A Tab landing under a panel moves on by a queued Tab, one control at a time: on a slow run one pass
-    // of the event loop may end halfway, so the queue is emptied until the focus stays put.
-    void asentarFoco() {
-        for (int i = 0; i < 200; ++i) {
-            const QWidget* antes = foco();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            if (foco() == antes) {
-                return;
-            }
-        }
-    }
-
-    void vueltaConTab(QStringList& paradas) {
-        paradas.clear();
-        QWidget* inicio = foco();
-        ASSERT_TRUE(inicio);
-        for (int i = 0; i < 100; ++i) {
-            ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
-            asentarFoco();
-            if (foco() == inicio) {
-                return;
-            }
-            const QWidget* control = foco();
-            while (control && !esControlConNombre(control)) {
-                control = control->parentWidget();
-            }
-            QString parada = control ? claveControl(control) : nombre(foco());
-            // The wizard bar's buttons go by their captions.
-            if (const auto* boton = qobject_cast<const QAbstractButton*>(foco()); boton && control == c().ct) {
-                parada += QStringLiteral(":") + boton->text();
-            }
-            paradas << parada;
-        }
-        FAIL() << "Tab never came back to " << nombre(inicio).toStdString();
-    }
-
-    // Step 1 of a new numeric job with one head and one page, typed only.
-    void pasoUnoNumerico() {
-        pulsar(c().Option1[0]);
-        pulsar(c().Option2[0]);
-        escribir(c().upCabezas, "1");
-        escribir(c().upPag, "1");
-    }
-};
 
 TEST_F(Teclado, AlEmpezarElFocoEstaEnElPrimerControlDelPasoUno) {
     EXPECT_EQ(foco(), c().Option1[0]) << nombre(foco()).toStdString();
@@ -213,8 +120,9 @@ TEST_F(Teclado, TabRecorreCadaPasoEnElOrdenDeSusControles) {
     ASSERT_EQ(paso(), 2);
     c().cmdCut->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
-    EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "txtEdit",
-                                    "ct:&Siguiente>", "ct:&Cancelar", "ct:<&Anterior"}));
+    EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "ct:&Siguiente>",
+                                    "ct:&Cancelar", "ct:<&Anterior"}))
+        << paradas.join(u' ').toStdString();
 }
 
 TEST_F(Teclado, EnterEnLaTablaDejaElFocoEnLaTabla) {
@@ -274,6 +182,124 @@ TEST_F(Teclado, LasFlechasEnUnaListaCarganLaFilaComoUnClic) {
     EXPECT_EQ(c().upMin->Text(), "5");
     EXPECT_EQ(c().lista2->List(0).left(6), "Campo1");
     EXPECT_EQ(c().lista2->ListIcon(0), 1);
+}
+
+// Where the focus is after a step change: on a control of the step shown that the user sees and can use.
+::testing::AssertionResult focoEnPaso(ControlesVentana& c, int paso) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w || !c.fr[size_t(paso)]->isAncestorOf(w) || !w->isVisible() || !w->isEnabled()) {
+        QString donde = w ? w->objectName() : QStringLiteral("(none)");
+        for (QWidget* p = w; p && donde.isEmpty(); p = p->parentWidget()) {
+            donde = p->objectName();
+        }
+        if (w && c.ct->isAncestorOf(w)) {
+            donde = QStringLiteral("the wizard bar's ") + static_cast<QAbstractButton*>(w)->text();
+        }
+        return ::testing::AssertionFailure() << "step " << paso << ": the focus is on " << donde.toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(Teclado, TrasCambiarDePasoElFocoQuedaEnElPasoYNuncaEnCancelar) {
+    ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
+    c().ct->btSiguiente()->setFocus();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
+    ASSERT_EQ(paso(), 2);
+    EXPECT_TRUE(focoEnPaso(c(), 2));
+    pulsarPestana(0);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    escribir(c().upMin, "1");
+    pulsar(c().btSeries);
+    // Next by the mouse and by the keyboard: the preview is built while Next is disabled.
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    EXPECT_TRUE(focoEnPaso(c(), 3));
+    EXPECT_NE(foco(), c().ct->btCancelar());
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
+    EXPECT_FALSE(fin->terminado());
+    EXPECT_EQ(paso(), 3);
+    c().ct->btAnterior()->setFocus();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
+    ASSERT_EQ(paso(), 2);
+    EXPECT_TRUE(focoEnPaso(c(), 2));
+    c().ct->btSiguiente()->setFocus();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
+    ASSERT_EQ(paso(), 3);
+    EXPECT_TRUE(focoEnPaso(c(), 3));
+    c().ct->btSiguiente()->setFocus();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
+    ASSERT_EQ(paso(), 4);
+    EXPECT_TRUE(focoEnPaso(c(), 4));
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
+    EXPECT_FALSE(fin->terminado());
+}
+
+TEST_F(Teclado, TrasUnMenuElFocoQuedaEnElPasoUno) {
+    // From step 2 of a job with no values yet, the focus in the head list that the menu hides.
+    ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    ASSERT_TRUE(focoEnPaso(c(), 2));
+    // New numeric and new text job: on the heads count.
+    for (QAction* nuevo : {c().mnuNum, c().mnuTexto}) {
+        nuevo->trigger();
+        procesar();
+        ASSERT_TRUE(c().fr[1]->isVisible());
+        EXPECT_TRUE(c().upCabezas->isAncestorOf(foco())) << nombre(foco()).toStdString();
+        ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
+        EXPECT_FALSE(fin->terminado());
+    }
+    // Open, its dialog cancelled: on a control of step 1.
+    escribir(c().upCabezas, "1");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    c().mnuAbrir->trigger();
+    procesar();
+    EXPECT_TRUE(focoEnPaso(c(), 1));
+}
+
+TEST_F(Teclado, TabYMayusTabSalenDeLaListaDeRecientes) {
+    ASSERT_NO_FATAL_FAILURE(agregarRecientes(3));
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    ListaReporte* lista = c().ListView1;
+    ASSERT_EQ(lista->cantidad(), 3);
+    for (const bool atras : {false, true}) {
+        lista->setFocus();
+        procesar();
+        // The arrows move between the rows and keep the focus in the list.
+        ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Down));
+        EXPECT_EQ(foco(), lista);
+        ASSERT_NO_FATAL_FAILURE(atras ? tecla(Qt::Key_Backtab, Qt::ShiftModifier) : tecla(Qt::Key_Tab));
+        asentarFoco();
+        ASSERT_TRUE(foco());
+        EXPECT_NE(foco(), lista) << (atras ? "Shift+Tab" : "Tab");
+        EXPECT_FALSE(lista->isAncestorOf(foco())) << nombre(foco()).toStdString();
+    }
+}
+
+TEST_F(Teclado, LosBotonesConPielMuestranElFoco) {
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
+    // A picture button of the preview's tools, then the blue buttons of the recent list.
+    auto comprobarBoton = [this](QPushButton* boton, QWidget* otro) {
+        otro->setFocus(Qt::TabFocusReason);
+        procesar();
+        const QImage sinFoco = boton->grab().toImage();
+        boton->setFocus(Qt::TabFocusReason);
+        procesar();
+        ASSERT_TRUE(boton->hasFocus());
+        EXPECT_NE(boton->grab().toImage(), sinFoco) << boton->objectName().toStdString() << " looks the same";
+        otro->setFocus(Qt::TabFocusReason);
+        procesar();
+        EXPECT_EQ(boton->grab().toImage(), sinFoco) << boton->objectName().toStdString();
+    };
+    comprobarBoton(c().btSel1, c().LWPrevia);
+    comprobarBoton(c().btVol, c().LWPrevia);
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    comprobarBoton(c().Command4, c().txPath);
+    comprobarBoton(c().btExaminar, c().txPath);
 }
 
 } // namespace

@@ -10,12 +10,16 @@
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -34,15 +38,20 @@ std::set<QString> textosDelArchivo(const QString& archivo) {
     return textos;
 }
 
-// Every visible text of every step, in each of the four languages, at the stored layout: each fits its
-// control, no two text controls overlap, and each comes from the language file in force.
-class TextosVentana : public Usuario, public ::testing::WithParamInterface<const char*> {
+// Measures every visible text of the window: each fits its control, no two text controls overlap, no
+// frame line runs through one, and each comes from the language file in force.
+class MedidorTextos : public Usuario {
 protected:
-    void SetUp() override {
-        Usuario::SetUp();
-        archivo = QString::fromLatin1(GetParam());
+    // Starts a new run in the language of `nuevo`.
+    void abrirEn(const char* nuevo) {
+        usarIdioma(nuevo);
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), archivo, RutaConfig());
         reiniciar();
+    }
+    // The language file the texts are checked against from now on.
+    void usarIdioma(const char* nuevo) {
+        idioma = nuevo;
+        archivo = QString::fromLatin1(nuevo);
         textos = textosDelArchivo(archivo);
     }
 
@@ -52,7 +61,9 @@ protected:
         // The preview's columns after the first are the job's field names.
         const bool campo =
             t.donde.startsWith(QStringLiteral("LWPrevia")) && !t.donde.endsWith(QStringLiteral("header 1"));
-        return campo || numeros.match(t.texto).hasMatch() || t.texto == QStringLiteral("...");
+        // A combo box shows one of its entries, or the design's placeholder: the user's choice.
+        const bool eleccion = qobject_cast<QComboBox*>(t.control) != nullptr;
+        return campo || eleccion || numeros.match(t.texto).hasMatch() || t.texto == QStringLiteral("...");
     }
 
     bool nombrado(const QString& texto) const {
@@ -71,24 +82,37 @@ protected:
 
     void medir(const char* paso) {
         for (const TextoVisible& t : TextosVisibles(ventana.get())) {
-            EXPECT_TRUE(t.cabe()) << GetParam() << ", " << paso << ": " << t.describir();
+            EXPECT_TRUE(t.cabe()) << idioma << ", " << paso << ": " << t.describir();
             if (!esDatoDelTrabajo(t)) {
                 EXPECT_TRUE(nombrado(t.texto))
-                    << GetParam() << ", " << paso << ": not in the language file: " << t.describir();
+                    << idioma << ", " << paso << ": not in the language file: " << t.describir();
             }
         }
         for (const std::string& par : TextosSuperpuestos(ventana.get())) {
-            ADD_FAILURE() << GetParam() << ", " << paso << ": overlapping texts " << par;
+            ADD_FAILURE() << idioma << ", " << paso << ": overlapping texts " << par;
+        }
+        for (const std::string& falla : MarcosCruzados(ventana.get())) {
+            ADD_FAILURE() << idioma << ", " << paso << ": " << falla;
         }
     }
 
     void estadoNombrado(const char* donde) {
         EXPECT_TRUE(nombrado(c().lbEstado->text()))
-            << GetParam() << ", " << donde << ": status \"" << c().lbEstado->text().toStdString() << "\"";
+            << idioma << ", " << donde << ": status \"" << c().lbEstado->text().toStdString() << "\"";
     }
 
+    const char* idioma = "";
     QString archivo;
     std::set<QString> textos;
+};
+
+// Every visible text of every step, in each of the four languages, at the stored layout.
+class TextosVentana : public MedidorTextos, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        MedidorTextos::SetUp();
+        abrirEn(GetParam());
+    }
 };
 
 TEST_P(TextosVentana, EveryStepOfANumericJobShowsItsTextsWholeAndInTheLanguage) {
@@ -146,10 +170,84 @@ TEST_P(TextosVentana, TheTextTableStepShowsItsTextsWholeAndInTheLanguage) {
     estadoNombrado("a cell");
 }
 
+TEST_P(TextosVentana, HintsOfTheDestinationButtonsAndIntervalBoxesDescribeTheirOwnControl) {
+    // Words that tell the two destination buttons apart (choosing the file, opening its folder) and the
+    // two interval boxes (records checked, records left out between runs).
+    const struct {
+        const char* archivo;
+        const char* eligeArchivo;
+        const char* abreCarpeta;
+        const char* marcados;
+        const char* sinMarcar;
+    } palabras[] = {
+        {"vqzEsp.ini", "archivo", "carpeta", "a marcar", "sin marcar"},
+        {"vqzIng.ini", "file", "folder", "to check", "unchecked"},
+        {"vqzAle.ini", "Zieldatei", "Zielordner", "zu markierenden", "nicht markiert"},
+        {"vqzPor.ini", "arquivo", "pasta", "a marcar", "sem marcar"},
+    };
+    const auto p = std::find_if(std::begin(palabras), std::end(palabras),
+                                [&](const auto& x) { return archivo == QLatin1String(x.archivo); });
+    ASSERT_NE(p, std::end(palabras));
+    hastaPreviaNumerica(1, 2);
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    const auto pista = [&](QWidget* control) {
+        moverRaton(control);
+        return c().lbEstado->text();
+    };
+    const QString cada = pista(c().txCada);
+    const QString cada1 = pista(c().txCada1);
+    EXPECT_TRUE(cada.contains(QString::fromUtf8(p->marcados))) << cada.toStdString();
+    EXPECT_FALSE(cada.contains(QString::fromUtf8(p->sinMarcar))) << cada.toStdString();
+    EXPECT_TRUE(cada1.contains(QString::fromUtf8(p->sinMarcar))) << cada1.toStdString();
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    const QString examinar = pista(c().btExaminar);
+    const QString carpetaPista = pista(c().btCarpeta);
+    EXPECT_TRUE(examinar.contains(QString::fromUtf8(p->eligeArchivo))) << examinar.toStdString();
+    EXPECT_FALSE(examinar.contains(QString::fromUtf8(p->abreCarpeta))) << examinar.toStdString();
+    EXPECT_TRUE(carpetaPista.contains(QString::fromUtf8(p->abreCarpeta))) << carpetaPista.toStdString();
+    // A screen reader names the buttons by what they do, as the status line does.
+    for (QWidget* boton : {static_cast<QWidget*>(c().btExaminar), static_cast<QWidget*>(c().btCarpeta)}) {
+        const QString nombre = boton->accessibleName();
+        EXPECT_TRUE(nombre.isEmpty() || nombre == pista(boton)) << nombre.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextosVentana,
                          ::testing::Values("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(3, 3);
                          });
+
+// A language chosen from the menu that applies at once, at each step: nothing of the old one stays.
+using CambioIdioma = MedidorTextos;
+
+TEST_F(CambioIdioma, AnImmediateSwitchRedrawsEveryVisibleText) {
+    abrirEn("vqzEsp.ini");
+    const auto cambiar = [this](const char* nuevo) {
+        usarIdioma(nuevo);
+        (archivo == QStringLiteral("vqzAle.ini") ? c().mnuAle : c().mnuPor)->trigger();
+        procesar();
+    };
+    hastaPreviaNumerica(2, 4);
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    cambiar("vqzAle.ini");
+    medir("step 3");
+    estadoNombrado("step 3");
+    pulsar(c().ct->btAnterior());
+    ASSERT_EQ(paso(), 2);
+    pulsarPestana(1);
+    cambiar("vqzPor.ini");
+    medir("step 2 manual");
+    estadoNombrado("step 2 manual");
+    pulsarPestana(0);
+    medir("step 2 automatic");
+    siguiente();
+    siguiente();
+    ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+    cambiar("vqzAle.ini");
+    medir("step 4");
+    estadoNombrado("step 4");
+}
 
 } // namespace

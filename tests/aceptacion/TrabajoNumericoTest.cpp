@@ -4,7 +4,10 @@
 #include "core/base/ErrorLog.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
+#include "core/proyecto/Recientes.h"
+#include "platform/Registro.h"
 #include "support/DiscoLleno.h"
+#include "support/LecturaNegada.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/McListBox/TextoLista.h"
@@ -149,6 +152,54 @@ TEST_F(TrabajoNumerico, DiscoLlenoConservaLosAjustesYLoAnotaEnElRegistroDeErrore
     EXPECT_EQ(leerArchivo(RutaConfig()), config);
     EXPECT_EQ(LeerINI(QStringLiteral("INI"), QStringLiteral("EscribirINI config.ini"), RutaErrorLog()),
               QStringLiteral("75- Path/File access error"));
+    EXPECT_EQ(QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+// Settings files that cannot be read (mode 0200) are never replaced by the one value a change writes; at
+// Finish the job's own files are written and the user is told which settings were not kept.
+TEST_F(TrabajoNumerico, SettingsThatCannotBeKeptAreToldAfterTheJobIsWritten) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    const QByteArray recientes("[Archivos]\r\nCantidad=1\r\n[1]\r\nNombre=otro.txt\r\nFecha=01/02/2024\r\n"
+                               "Comentario=lote anterior\r\nUbicacion=/home/ana/\r\n");
+    {
+        QFile f(RutaRecientes());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(recientes);
+    }
+    EscribirINI(QStringLiteral("Configuraci\u00F3n"), QStringLiteral("Lenguaje"), QStringLiteral("vqzEsp.ini"),
+                RutaConfig());
+    const QByteArray config = leerArchivo(RutaConfig());
+    const QByteArray registro = leerArchivo(RutaRegistro());
+    ASSERT_FALSE(config.isEmpty());
+    ASSERT_FALSE(registro.isEmpty());
+    ASSERT_FALSE(c().Check1->isChecked());
+    ASSERT_FALSE(c().Check3->isChecked());
+    const QString txt = carpeta->ruta("numerico.txt");
+    escribir(c().txPath, txt);
+    {
+        LecturaNegada sinConfig(RutaConfig());
+        LecturaNegada sinRecientes(RutaRecientes());
+        LecturaNegada sinRegistro(RutaRegistro());
+        ASSERT_TRUE(sinConfig.vigente() && sinRecientes.vigente() && sinRegistro.vigente());
+        pulsar(c().Check1);
+        pulsar(c().Check3);
+        guion->limpiar();
+        guion->responder(vbNo);
+        finalizar();
+    }
+    const auto& mostrados = guion->mostrados();
+    ASSERT_EQ(mostrados.size(), 2u) << mensajes().toStdString();
+    EXPECT_EQ(mostrados[0].texto, Mensaje(QStringLiteral("Msg098")) + "\r\n- " + Mensaje(QStringLiteral("Msg099")) +
+                                      "\r\n- " + Mensaje(QStringLiteral("Msg100")) + "\r\n- " +
+                                      Mensaje(QStringLiteral("Msg101")) + "\r\n- " + Mensaje(QStringLiteral("Msg102")));
+    EXPECT_EQ(mostrados[0].estilo, vbOKOnly | vbExclamation);
+    EXPECT_TRUE(mostrados[0].texto.startsWith(QStringLiteral("Los archivos del trabajo se guardaron")));
+    EXPECT_TRUE(mostrados[1].texto.startsWith(Mensaje(QStringLiteral("Msg007")))); // then the closing question
+    EXPECT_TRUE(QFile::exists(txt));
+    EXPECT_TRUE(QFile::exists(carpeta->ruta("numerico.vqz")));
+    EXPECT_EQ(leerArchivo(RutaRecientes()), recientes);
+    EXPECT_EQ(leerArchivo(RutaConfig()), config);
+    EXPECT_EQ(leerArchivo(RutaRegistro()), registro);
     EXPECT_EQ(QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
 }
 

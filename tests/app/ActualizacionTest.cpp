@@ -118,6 +118,16 @@ TEST_F(ActualizacionMenu, AnOversizedReplyIsRefusedWithoutShowingTheWindow) {
     EXPECT_EQ(PunteroPantalla(), vbDefault);
 }
 
+TEST_F(ActualizacionMenu, AVersionFileWithLfLineEndsIsCalledMalformedNotAConnectionFault) {
+    servidor.responder(kRutaVersion, "08-07-2007\nnotas\n1.1.0\n");
+    EXPECT_FALSE(verificar().has_value());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("El archivo de versión del servidor de actualizaciones está mal "
+                                                   "formado: sus líneas no terminan en CR LF. Póngase en contacto "
+                                                   "con su proveedor.")});
+    EXPECT_EQ(PunteroPantalla(), vbDefault);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(ActualizacionMenu, TheReleaseDateReadsDayFirstUnderAnEnglishLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     servidor.responder(kRutaVersion, "06-08-2007\r\n\r\n1.1.0");

@@ -95,7 +95,7 @@ TEST_F(CargarProyecto, ConteosConRespaldoYLimites) {
         {"[General]\r\nTipo=Numerico\r\nCabezas=2\r\nPaginas=7\r\n", "2", "7"},
         {"[General]\r\nTipo=Numerico\r\n[Num]\r\nupCabezas=3\r\nupPag=9\r\n", "3", "9"},
         {"[General]\r\nTipo=Numerico\r\n", "1", "1"},
-        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\nPaginas=250000\r\n", "1", "99999"},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=3\r\nPaginas=99999\r\n", "3", "99999"},
     };
     for (const Caso& k : casos) {
         reabrir();
@@ -105,6 +105,33 @@ TEST_F(CargarProyecto, ConteosConRespaldoYLimites) {
         EXPECT_EQ(c().upCabezas->Text(), QString::fromUtf8(k.cabezas)) << k.contenido;
         EXPECT_EQ(c().upPag->Text(), QString::fromUtf8(k.paginas)) << k.contenido;
         EXPECT_EQ(c().lista->ListCount(), QString::fromUtf8(k.cabezas).toInt()) << k.contenido;
+    }
+}
+
+// A count the boxes cannot hold would sit in them as no count (or wrap round), and the wizard would go on
+// from it: the file is damaged, told as other damage is, and the program ends.
+TEST_F(CargarProyecto, CountsOutsideTheirBoxesAreADamagedFile) {
+    const char* const casos[] = {
+        "Cabezas=1\r\nPaginas=-1e300\r\n", "Cabezas=1\r\nPaginas=0\r\n",      "Cabezas=1\r\nPaginas=100000\r\n",
+        "Cabezas=1\r\nPaginas=1e300\r\n",  "Cabezas=1\r\nPaginas=doce\r\n",   "Cabezas=10000\r\nPaginas=5\r\n",
+        "Cabezas=-1\r\nPaginas=5\r\n",     "Cabezas=-1e300\r\nPaginas=5\r\n", "Cabezas=\r\nPaginas=5\r\n",
+    };
+    for (const bool escrita : {false, true}) {
+        for (const char* conteos : casos) {
+            reabrir();
+            fin.reset();
+            fin = std::make_unique<FinProgramaGrabado>();
+            const QString ruta =
+                archivo("conteos.vqz", QByteArray("[General]\r\nTipo=Numerico\r\n") + conteos + "[0]\r\nNombre=a\r\n");
+            if (escrita) {
+                c().txFolder->setText(ruta);
+            } else {
+                elegir(ruta);
+            }
+            EXPECT_TRUE(mostro(kDanado)) << conteos << escrita;
+            EXPECT_TRUE(fin->terminado()) << conteos << escrita;
+            EXPECT_FALSE(siguiente()) << conteos << escrita;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/look/Idiomas.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
+#include "support/LecturaNegada.h"
 #include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
@@ -182,4 +183,28 @@ TEST_F(Idiomas, ASettingsFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(guion->mostrados()[0].estilo, vbExclamation);
     EXPECT_TRUE(c().mnuPor->isChecked());
     QDir(RutaConfig()).removeRecursively();
+}
+
+TEST_F(Idiomas, ASettingsFileThatCannotBeReadIsLeftWholeAndTheFailureIsReported) {
+    const QByteArray antes("[Configuraci\xF3n]\r\nLenguaje=vqzEsp.ini\r\nUnicode=1\r\nSeleccion=1\r\n"
+                           "[Archivo]\r\nReciente=/home/ana/plantillas\r\n[Asignar]\r\nTipo=0\r\n");
+    {
+        QFile f(RutaConfig());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antes);
+    }
+    abrir();
+    guion->limpiar();
+    {
+        LecturaNegada negada(RutaConfig());
+        ASSERT_TRUE(negada.vigente());
+        mnuPor_Click(*ventana);
+    }
+    EXPECT_EQ(ArchivoLenguaje(), QStringLiteral("vqzPor.ini"));
+    ASSERT_EQ(guion->mostrados().size(), 1u);
+    EXPECT_TRUE(guion->mostrados()[0].texto.startsWith(QStringLiteral("No se pudo guardar el idioma elegido en ")));
+    EXPECT_EQ(guion->mostrados()[0].estilo, vbExclamation);
+    QFile f(RutaConfig());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
 }

@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     // The platform's own look: no desktop theme of the machine that runs the tests.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_SCALE_FACTOR");
+    // Off the session bus of whoever runs the tests: the display is private, and libdbus keeps a buffer of a
+    // failed connection that LeakSanitizer reports.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     CarpetaTemporal::prepararEntornoDePrueba();
     int resultado = 1;
     {

@@ -1,10 +1,18 @@
 #include "platform/InstanciaUnica.h"
 
+#include "core/base/AppFolders.h"
+#include "support/CarpetaTemporal.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstGoes) {
     auto primera = std::make_unique<InstanciaUnica>(QStringLiteral("prueba"));
@@ -23,4 +31,53 @@ TEST(InstanciaUnica, ALockLeftByADeadProcessDoesNotBlock) {
     f.close();
     InstanciaUnica i(QStringLiteral("muerta"));
     EXPECT_TRUE(i.adquirir());
+}
+
+// Without XDG_RUNTIME_DIR the lock must not go to the temporary folder every user shares: another account
+// could plant the lock there (and the per-user folder Qt would make there) and keep the program from
+// starting. The update program is run as a child with the variable unset, beside a lock planted in its
+// temporary folder and a file in the place of Qt's folder; "/G" ends it at once when it gets its lock.
+TEST(InstanciaUnica, WithoutARuntimeFolderTheLockGoesToAPrivateFolderOfTheUser) {
+    CarpetaTemporal raiz;
+    const QString compartida = raiz.ruta(QStringLiteral("tmp"));
+    const QString home = raiz.ruta(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(compartida));
+    ASSERT_TRUE(QDir().mkpath(home));
+    QFile::setPermissions(compartida, QFileDevice::Permissions(0x7777)); // like /tmp, for everyone
+    const passwd* usuario = ::getpwuid(::geteuid());
+    ASSERT_TRUE(usuario);
+    QFile planta(compartida + QStringLiteral("/runtime-") + QString::fromLocal8Bit(usuario->pw_name));
+    ASSERT_TRUE(planta.open(QIODevice::WriteOnly));
+    planta.close();
+    QLockFile ajeno(compartida + QStringLiteral("/orvrenew.lock"));
+    ASSERT_TRUE(ajeno.tryLock(0));
+
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    entorno.insert(QStringLiteral("TMPDIR"), compartida);
+    entorno.insert(QStringLiteral("HOME"), home);
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess hijo;
+    hijo.setProcessEnvironment(entorno);
+    hijo.start(RutaPrograma(QStringLiteral("orvrenew")), {QStringLiteral("/G")});
+    ASSERT_TRUE(hijo.waitForStarted(10000));
+    // Blocked by the planted lock it would show its "already running" message and wait there.
+    const bool termino = hijo.waitForFinished(20000);
+    if (!termino) {
+        hijo.kill();
+        hijo.waitForFinished(5000);
+    }
+    ASSERT_TRUE(termino) << "the update program did not start: " << hijo.readAllStandardError().toStdString();
+    EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(hijo.exitCode(), 0);
+
+    struct stat s {};
+    const QString privada = home + QStringLiteral("/.config/orvelle/bloqueos");
+    ASSERT_EQ(::lstat(QFile::encodeName(privada).constData(), &s), 0);
+    EXPECT_TRUE(S_ISDIR(s.st_mode));
+    EXPECT_EQ(s.st_uid, ::geteuid());
+    EXPECT_EQ(s.st_mode & 0777, 0700u);
+    EXPECT_EQ(QDir(compartida).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("orvrenew.lock"), planta.fileName().section(u'/', -1)}));
 }

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 CarpetaTemporal::CarpetaTemporal() = default;
 
 QString CarpetaTemporal::ruta(const QString& nombre) const {
@@ -44,4 +48,15 @@ QByteArray leerArchivo(const QString& ruta) {
 
 QString rutaDatosPrueba(const QString& nombre) {
     return QStringLiteral(ORV_TEST_DATA "/") + nombre;
+}
+
+QString DispositivoCeros(const QString& carpeta) {
+    if (::geteuid() != 0) {
+        return QStringLiteral("/dev/zero");
+    }
+    const QString nodo = carpeta + QStringLiteral("/ceros");
+    if (::mknod(QFile::encodeName(nodo).constData(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) {
+        return QString();
+    }
+    return nodo;
 }

@@ -22,3 +22,8 @@ private:
 
 QByteArray leerArchivo(const QString& ruta);
 QString rutaDatosPrueba(const QString& nombre);
+
+// A device that reads zeros for ever, to link a file to: for root a node of its own in `carpeta` (a save
+// that wrongly followed the link replaces that node, never the system's /dev/zero), for anyone else
+// /dev/zero itself, which they cannot replace.
+QString DispositivoCeros(const QString& carpeta);

@@ -3,6 +3,7 @@
 #include "widgets/bxTitulo/bxTitulo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -146,6 +147,30 @@ void marcoDibujado(std::vector<TextoVisible>& v, QWidget* panel) {
             panel->width() - kEsquina);
 }
 
+// The text shown in a combo box's field: its current entry, or its placeholder when none is chosen.
+QString textoCombo(const QComboBox* c) {
+    return c->currentIndex() < 0 ? c->placeholderText() : c->currentText();
+}
+
+QRect campoCombo(QComboBox* c, const QString& texto) {
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(c);
+    opcion.editable = c->isEditable();
+    opcion.frame = c->hasFrame();
+    opcion.currentText = texto;
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, c);
+}
+
+void combo(std::vector<TextoVisible>& v, QComboBox* c) {
+    const QString texto = textoCombo(c);
+    if (texto.isEmpty()) {
+        return;
+    }
+    // The style draws the text one pixel in from each side of the field.
+    const QFontMetrics fm(c->font());
+    agregar(v, c, QString(), texto, fm.horizontalAdvance(texto) + 2, campoCombo(c, texto).width());
+}
+
 void pestanas(std::vector<TextoVisible>& v, QTabBar* t) {
     for (int i = 0; i < t->count(); ++i) {
         if (!t->isTabVisible(i)) {
@@ -212,6 +237,8 @@ std::vector<TextoVisible> TextosVisibles(QWidget* ventana) {
             pestanas(v, t);
         } else if (auto* h = qobject_cast<QHeaderView*>(w)) {
             cabecera(v, h);
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            combo(v, cb);
         }
         marcoDibujado(v, w);
     }
@@ -241,4 +268,100 @@ std::vector<std::string> TextosSuperpuestos(QWidget* ventana) {
         }
     }
     return pares;
+}
+
+namespace {
+
+// Where a control's text is drawn, in its parent's coordinates; the whole control for push buttons and
+// combo boxes, whose own frames hold the text. Empty for a control that shows no text.
+QRect rectanguloTexto(QWidget* w) {
+    QRect r;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) {
+            return QRect();
+        }
+        const QFontMetrics fm(l->font());
+        const QRect dentro = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QString texto = l->buddy() ? sinMarcas(l->text()) : l->text();
+        r = l->wordWrap() ? fm.boundingRect(dentro, int(l->alignment()) | Qt::TextWordWrap, texto)
+                          : l->style()->itemTextRect(fm, dentro, int(l->alignment()), l->isEnabled(), texto);
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        if (b->text().isEmpty()) {
+            return QRect();
+        }
+        QStyleOptionButton opcion;
+        opcion.initFrom(b);
+        opcion.text = b->text();
+        const QStyle::SubElement parte =
+            qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        const QRect contenido = b->style()->subElementRect(parte, &opcion, b);
+        const QFontMetrics fm(b->font());
+        const QString texto = sinMarcas(b->text());
+        if (b->property("wordWrap").toBool()) {
+            r = fm.boundingRect(contenido, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texto);
+        } else {
+            r = QRect(contenido.left(), contenido.center().y() - fm.height() / 2, fm.horizontalAdvance(texto),
+                      fm.height());
+        }
+    } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w)) {
+        r = w->rect();
+    }
+    return r.translated(w->pos());
+}
+
+} // namespace
+
+std::vector<std::string> MarcosCruzados(QWidget* ventana) {
+    std::vector<std::string> fallas;
+    for (QWidget* panel : ventana->findChildren<QWidget*>()) {
+        const QVariant contorno = panel->property("ContornoMarco");
+        if (!panel->isVisible() || !contorno.isValid()) {
+            continue;
+        }
+        const QRect m = contorno.toRect();
+        const QString nombre = nombreDe(panel);
+        // Drawn for the panel's size: every edge inside it and at most a pixel or two from its sides.
+        const QRect dentro = panel->rect();
+        if (!dentro.contains(m) || dentro.right() - m.right() > 2 || dentro.bottom() - m.bottom() > 2) {
+            fallas.push_back(QStringLiteral("%1: frame drawn to (%2, %3), the panel is %4 x %5")
+                                 .arg(nombre)
+                                 .arg(m.right())
+                                 .arg(m.bottom())
+                                 .arg(panel->width())
+                                 .arg(panel->height())
+                                 .toStdString());
+            continue;
+        }
+        const int hueco = panel->property("HuecoMarco").toInt();
+        const QRect lineas[] = {QRect(m.left(), m.top(), m.width(), 1), QRect(m.left(), m.bottom(), m.width(), 1),
+                                QRect(m.left(), m.top(), 1, m.height()), QRect(m.right(), m.top(), 1, m.height())};
+        for (QObject* o : panel->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || !w->isVisible()) {
+                continue;
+            }
+            const QRect texto = rectanguloTexto(w);
+            if (texto.isEmpty()) {
+                continue;
+            }
+            for (const QRect& linea : lineas) {
+                QRect cruce = texto.intersected(linea);
+                // The caption's stretch of the top line is not drawn.
+                if (!cruce.isEmpty() && linea.height() == 1 && linea.top() == m.top() && cruce.left() >= 17 &&
+                    cruce.right() < hueco) {
+                    cruce = QRect();
+                }
+                if (!cruce.isEmpty()) {
+                    fallas.push_back(QStringLiteral("%1: the frame line of %2 runs through it at (%3, %4)")
+                                         .arg(nombreDe(w), nombre)
+                                         .arg(cruce.left())
+                                         .arg(cruce.top())
+                                         .toStdString());
+                    break;
+                }
+            }
+        }
+    }
+    return fallas;
 }

@@ -20,9 +20,13 @@ struct TextoVisible {
 };
 
 // Every text shown by the visible controls under the window: captions of labels, buttons, check and
-// option boxes, group boxes, title bands and drawn frame captions, tab headers and column headers.
-// Texts of edit boxes, combo boxes and list rows (the user's data and choices) are not included.
+// option boxes, group boxes, title bands and drawn frame captions, tab headers, column headers and
+// the text a combo box shows. Texts of edit boxes and list rows (the user's data) are not included.
 std::vector<TextoVisible> TextosVisibles(QWidget* ventana);
 
 // The pairs of visible text controls under one parent whose rectangles overlap, as "a / b".
 std::vector<std::string> TextosSuperpuestos(QWidget* ventana);
+
+// Frame lines drawn on a panel that do not frame it as it is now (drawn for another size, so an edge
+// is missing or runs inside), and texts of the panel's controls that such a line runs through.
+std::vector<std::string> MarcosCruzados(QWidget* ventana);

@@ -9,6 +9,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Proceso.h"
 #include "support/CarpetaTemporal.h"
+#include "updater/VigiaTransferencia.h"
 #include "updater/frmUpdate.h"
 #include "updater/modUpdate.h"
 
@@ -17,10 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +38,9 @@ const QString kFirmaNoValida =
     QStringLiteral("El archivo de actualización no tiene una firma válida de su editor. No se ejecutará.");
 const QString kNoEsMasNueva =
     QStringLiteral("La actualización descargada no es más nueva que el programa instalado. No se ejecutará.");
+const QString kTiempoAgotado =
+    QStringLiteral("No se ha podido bajar el archivo de actualización: el servidor no respondió a tiempo.");
+const QString kPreguntaCancelar = QStringLiteral("¿Esta seguro que desea cancelar la descarga del archivo?");
 const QByteArray kFechaNueva = "08-07-2007";
 
 // What the update program left in the data folder besides the settings.
@@ -62,6 +68,7 @@ protected:
         EscribirINI(QStringLiteral("Actualizacion"), QStringLiteral("ClavePublicador"), claves.publicaBase64(),
                     RutaConfig());
     }
+    void TearDown() override { VigiaTransferencia::setPlazos({}); }
 
     void servirInstalador(const QByteArray& cuerpo, const QByteArray& tipo = "application/octet-stream") {
         servidor.responder(kRutaInstalador, cuerpo, tipo);
@@ -90,9 +97,10 @@ protected:
         EscribirINI(QStringLiteral("Actualizacion"), QStringLiteral("MaximoInstaladorMiB"), QString::number(mib),
                     RutaConfig());
     }
-    QStringList textos() const {
+    QStringList textos() const { return textos(guion); }
+    static QStringList textos(const MsgBoxGuion& g) {
         QStringList t;
-        for (const auto& m : guion.mostrados()) {
+        for (const auto& m : g.mostrados()) {
             t << m.texto;
         }
         return t;
@@ -191,7 +199,7 @@ TEST_F(RenovarTest, NoLeavesNothingOnDisk) {
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, AnUnverifiedInstallerGetsItsOwnMessageAndNothingStaysOnDisk) {
+TEST_F(RenovarTest, AnUnverifiedInstallerIsRefusedBeforeAnyQuestionAndNothingStaysOnDisk) {
     ClavesPrueba otra;
     const struct {
         const char* caso;
@@ -210,11 +218,10 @@ TEST_F(RenovarTest, AnUnverifiedInstallerGetsItsOwnMessageAndNothingStaysOnDisk)
             otro.responder(kRutaInstalador + QStringLiteral(".sig"), c.firma);
         }
         MsgBoxGuion g;
-        g.responder(vbYes);
         auto v = descargar();
-        ASSERT_EQ(g.mostrados().size(), 2u) << c.caso;
-        EXPECT_EQ(g.mostrados()[1].texto, kFirmaNoValida) << c.caso;
-        EXPECT_EQ(g.mostrados()[1].estilo, vbExclamation);
+        ASSERT_EQ(g.mostrados().size(), 1u) << c.caso;
+        EXPECT_EQ(g.mostrados()[0].texto, kFirmaNoValida) << c.caso;
+        EXPECT_EQ(g.mostrados()[0].estilo, vbExclamation);
         EXPECT_TRUE(procesos.pedidos().empty());
         EXPECT_EQ(restosEnDatos(), QStringList()) << c.caso;
     }
@@ -225,10 +232,9 @@ TEST_F(RenovarTest, AnOlderSignedInstallerServedAgainIsRefused) {
     for (const char* fecha : {"07-07-2007", "01-06-2006"}) {
         servirFirmado("instalador viejo", fecha);
         MsgBoxGuion g;
-        g.responder(vbYes);
         auto v = descargar();
-        ASSERT_EQ(g.mostrados().size(), 2u) << fecha;
-        EXPECT_EQ(g.mostrados()[1].texto, kNoEsMasNueva);
+        ASSERT_EQ(g.mostrados().size(), 1u) << fecha;
+        EXPECT_EQ(g.mostrados()[0].texto, kNoEsMasNueva);
         EXPECT_TRUE(procesos.pedidos().empty());
         EXPECT_EQ(restosEnDatos(), QStringList());
     }
@@ -237,11 +243,9 @@ TEST_F(RenovarTest, AnOlderSignedInstallerServedAgainIsRefused) {
 TEST_F(RenovarTest, EnglishSignatureMessages) {
     lenguaje(QStringLiteral("vqzIng.ini"));
     servirInstalador("instalador");
-    guion.responder(vbYes);
     auto v = descargar();
-    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Completed Transference. It wishes to execute the update now?."),
-                                     QStringLiteral("The update file does not carry a valid signature of its "
-                                                    "publisher. It will not be executed.")}));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("The update file does not carry a valid signature of its "
+                                                   "publisher. It will not be executed.")});
 }
 
 TEST_F(RenovarTest, ASmallHtmlReplyIsAnErrorPageAndNothingIsSaved) {
@@ -254,15 +258,15 @@ TEST_F(RenovarTest, ASmallHtmlReplyIsAnErrorPageAndNothingIsSaved) {
 
 TEST_F(RenovarTest, ALargerHtmlReplyIsTakenAndThenFailsTheCheck) {
     servirInstalador(QByteArray(1636, 'h'), "text/html");
-    guion.responder(vbYes);
     auto v = descargar();
-    EXPECT_EQ(textos(), (QStringList{kPregunta, kFirmaNoValida}));
+    EXPECT_EQ(textos(), QStringList{kFirmaNoValida});
     EXPECT_TRUE(procesos.pedidos().empty());
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
 TEST_F(RenovarTest, TheHtmlTypeMustMatchExactly) {
     servirInstalador(QByteArray(100, 'h'), "text/html; charset=utf-8");
+    servirFirma(claves.declaracion(QByteArray(100, 'h'), kFechaNueva));
     guion.responder(vbNo);
     auto v = descargar();
     EXPECT_EQ(textos(), QStringList{kPregunta});
@@ -365,12 +369,11 @@ TEST_F(RenovarTest, ASignatureReplyPastAFewKiBIsCutAndTheInstallerRefused) {
     for (const bool conLargo : {false, true}) {
         servidor.responder(kRutaInstalador + QStringLiteral(".sig"), cuerpoInterminable(400 * 1024, conLargo));
         MsgBoxGuion g;
-        g.responder(vbYes);
         QElapsedTimer reloj;
         reloj.start();
         auto v = descargar(); // the reply would take 20 s
         EXPECT_LT(reloj.elapsed(), 5000) << conLargo;
-        EXPECT_EQ(g.mostrados().size(), 2u);
+        EXPECT_EQ(g.mostrados().size(), 1u);
         EXPECT_EQ(g.mostrados().back().texto, kFirmaNoValida);
         EXPECT_TRUE(procesos.pedidos().empty());
     }
@@ -393,6 +396,165 @@ TEST_F(RenovarTest, CancellingAsksAndOnYesStopsTheDownloadAndEnds) {
     EXPECT_EQ(textos(), (QStringList{QStringLiteral("¿Esta seguro que desea cancelar la descarga del archivo?"),
                                      QStringLiteral("¿Esta seguro que desea cancelar la descarga del archivo?")}));
     EXPECT_EQ(restosEnDatos(), QStringList());
+}
+
+TEST_F(RenovarTest, AServerThatStopsGivingEndsTheTransferWithAMessageAndLeavesNothing) {
+    VigiaTransferencia::setPlazos(
+        {std::chrono::milliseconds(400), std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)});
+    const QByteArray instalador(600, 'i');
+    ServidorHttpPrueba::Respuesta silencio;
+    silencio.sinRespuesta = true;
+    ServidorHttpPrueba::Respuesta goteo; // a byte every 100 ms: never idle, never done in time
+    goteo.cuerpo = instalador;
+    goteo.tipo = "application/octet-stream";
+    goteo.trozos = static_cast<int>(instalador.size());
+    goteo.pausa = 100;
+    ServidorHttpPrueba::Respuesta cabeceras;
+    cabeceras.cabecerasSinFin = true;
+    cabeceras.pausa = 50;
+    const QByteArray declaracion = claves.declaracion(instalador, kFechaNueva);
+    ServidorHttpPrueba::Respuesta firmaDetenida; // headers and a first piece, then nothing
+    firmaDetenida.cuerpo = declaracion;
+    firmaDetenida.trozos = 4;
+    firmaDetenida.trozosEnviados = 1;
+    ServidorHttpPrueba::Respuesta entero;
+    entero.cuerpo = instalador;
+    entero.tipo = "application/octet-stream";
+    ServidorHttpPrueba::Respuesta firmaGoteo = goteo;
+    firmaGoteo.cuerpo = declaracion;
+    firmaGoteo.trozos = static_cast<int>(declaracion.size());
+    const struct {
+        const char* caso;
+        ServidorHttpPrueba::Respuesta instalador;
+        std::optional<ServidorHttpPrueba::Respuesta> firma;
+    } casos[] = {
+        {"silent server", silencio, std::nullopt},    {"dripping installer", goteo, std::nullopt},
+        {"endless headers", cabeceras, std::nullopt}, {"silent signature", entero, silencio},
+        {"stalled signature", entero, firmaDetenida}, {"dripping signature", entero, firmaGoteo},
+    };
+    for (const auto& c : casos) {
+        ServidorHttpPrueba otro;
+        otro.configurarComoServidor();
+        otro.responder(kRutaInstalador, c.instalador);
+        if (c.firma) {
+            otro.responder(kRutaInstalador + QStringLiteral(".sig"), *c.firma);
+        }
+        MsgBoxGuion g;
+        auto v = descargar();
+        ASSERT_TRUE(v) << c.caso;
+        EXPECT_EQ(textos(g), QStringList{kTiempoAgotado}) << c.caso;
+        EXPECT_EQ(v->lblStatus(), QString()) << c.caso;
+        EXPECT_EQ(v->captionCommand1(), QStringLiteral("&Cerrar")) << c.caso;
+        EXPECT_EQ(v->anchoBarra(), 0) << c.caso;
+        EXPECT_TRUE(procesos.pedidos().empty()) << c.caso;
+        EXPECT_EQ(restosEnDatos(), QStringList()) << c.caso;
+    }
+}
+
+TEST_F(RenovarTest, ADownloadThatFinishesWhileTheCancelQuestionIsOpenWaitsForTheAnswer) {
+    const QByteArray instalador(3000, 'i');
+    for (const int respuesta : {vbYes, vbNo}) {
+        ServidorHttpPrueba otro;
+        otro.configurarComoServidor();
+        ServidorHttpPrueba::Respuesta r; // the body comes after the user pressed Cancel
+        r.cuerpo = instalador;
+        r.tipo = "application/octet-stream";
+        r.trozos = 2;
+        r.pausa = 200;
+        otro.responder(kRutaInstalador, r);
+        otro.responder(kRutaInstalador + QStringLiteral(".sig"), claves.declaracion(instalador, kFechaNueva));
+        MsgBoxGuion g;
+        bool terminadaConPreguntaAbierta = false;
+        g.responderCon([&] {
+            // The box stays open until the whole transfer had its time to end.
+            (void)QTest::qWaitFor([&] { return otro.pedidos().size() > 1; }, 1500);
+            terminadaConPreguntaAbierta = true;
+            return respuesta;
+        });
+        g.responder(vbYes); // the run question, if it comes
+        InstanciaUnica instancia(QStringLiteral("orvrenew-prueba"));
+        auto v = renovar::Main(QStringLiteral("/U"), instancia);
+        ASSERT_TRUE(v);
+        QTest::qWait(50);
+        QSignalSpy espera(v.get(), &frmUpdate::terminado);
+        v->Command1_Click();
+        ASSERT_TRUE(terminadaConPreguntaAbierta);
+        ASSERT_TRUE(espera.count() > 0 || espera.wait(30000)) << respuesta;
+        if (respuesta == vbYes) {
+            EXPECT_EQ(textos(g), QStringList{kPreguntaCancelar});
+            EXPECT_EQ(otro.pedidos(), QStringList{kRutaInstalador});
+            EXPECT_TRUE(procesos.pedidos().empty());
+            EXPECT_EQ(restosEnDatos(), QStringList());
+        } else {
+            EXPECT_EQ(textos(g), (QStringList{kPreguntaCancelar, kPregunta}));
+            ASSERT_EQ(procesos.pedidos().size(), 1u);
+            EXPECT_EQ(leerArchivo(v->rutaInstalador()), instalador);
+        }
+    }
+    EXPECT_EQ(fin.llamadas(), 2);
+}
+
+TEST_F(RenovarTest, TheFoldersOfEarlierUpdatesGoWhenTheNextOneStarts) {
+    CarpetaTemporal fuera;
+    const QString ajeno = fuera.escribir(QStringLiteral("ajeno"), "intacto");
+    for (const char* anterior : {"actualizacion-a1B2c3", "actualizacion-zzzzzz"}) {
+        ASSERT_TRUE(QDir().mkpath(RutaDatos(QString::fromLatin1(anterior)) + QStringLiteral("/sub")));
+        QFile f(RutaDatos(QString::fromLatin1(anterior)) + QStringLiteral("/act_orvelle.exe"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("viejo");
+    }
+    // A link inside an old folder is removed, never followed.
+    ASSERT_TRUE(QFile::link(fuera.ruta(), RutaDatos(QStringLiteral("actualizacion-a1B2c3/sub/enlace"))));
+    // Not ours to remove: a link of that form, a file, and other names.
+    ASSERT_TRUE(QFile::link(fuera.ruta(), RutaDatos(QStringLiteral("actualizacion-enlace"))));
+    QFile archivo(RutaDatos(QStringLiteral("actualizacion-nota12")));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.close();
+    ASSERT_TRUE(QDir().mkpath(RutaDatos(QStringLiteral("actualizacion-largo1234"))));
+    servirFirmado("nuevo");
+    guion.responder(vbYes);
+    auto v = descargar();
+    ASSERT_FALSE(v->rutaInstalador().isEmpty());
+    const QString nueva = QFileInfo(QFileInfo(v->rutaInstalador()).absolutePath()).fileName();
+    QStringList esperados{QStringLiteral("actualizacion-enlace"), QStringLiteral("actualizacion-largo1234"),
+                          QStringLiteral("actualizacion-nota12"), nueva};
+    esperados.sort();
+    QStringList quedan = restosEnDatos();
+    quedan.sort();
+    EXPECT_EQ(quedan, esperados);
+    EXPECT_EQ(leerArchivo(ajeno), QByteArray("intacto"));
+}
+
+TEST_F(RenovarTest, TheButtonSpeaksTheWindowsLanguageWhileTransferringAndAfter) {
+    const struct {
+        const char* lenguaje;
+        const char* cancelar;
+        const char* cerrar;
+        const char* pregunta;
+    } casos[] = {
+        {"vqzIng.ini", "&Cancel", "&Close", "This safe one that it wishes to cancel the unloading of the file?"},
+        {"vqzEsp.ini", "&Cancelar", "&Cerrar", "¿Esta seguro que desea cancelar la descarga del archivo?"},
+        {"vqzPor.ini", "&Cancelar", "&Cerrar", "¿Esta seguro que desea cancelar la descarga del archivo?"},
+    };
+    ServidorHttpPrueba::Respuesta silencio;
+    silencio.sinRespuesta = true;
+    for (const auto& c : casos) {
+        lenguaje(QString::fromLatin1(c.lenguaje));
+        servidor.responder(kRutaInstalador, silencio);
+        MsgBoxGuion g;
+        g.responder(vbNo);
+        g.responder(vbYes);
+        InstanciaUnica instancia(QStringLiteral("orvrenew-prueba"));
+        auto v = renovar::Main(QStringLiteral("/U"), instancia);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->captionCommand1(), QString::fromUtf8(c.cancelar)) << c.lenguaje;
+        v->Command1_Click();
+        EXPECT_EQ(v->captionCommand1(), QString::fromUtf8(c.cancelar)) << c.lenguaje;
+        v->Command1_Click();
+        EXPECT_EQ(v->captionCommand1(), QString::fromUtf8(c.cerrar)) << c.lenguaje;
+        EXPECT_EQ(textos(g), QStringList(2, QString::fromUtf8(c.pregunta))) << c.lenguaje;
+    }
+    EXPECT_EQ(fin.llamadas(), 3);
 }
 
 TEST_F(RenovarTest, TextsFollowTheStoredLanguage) {

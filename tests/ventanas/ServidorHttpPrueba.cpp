@@ -62,6 +62,15 @@ void ServidorHttpPrueba::atender(QTcpSocket* socket) {
         return;
     }
     QByteArray cabecera = "HTTP/1.1 " + QByteArray::number(r.estado) + (r.estado == 200 ? " OK" : " Error") + "\r\n";
+    if (r.cabecerasSinFin) {
+        socket->write(cabecera);
+        auto* reloj = new QTimer(socket);
+        connect(reloj, &QTimer::timeout, socket, [socket, n = 0]() mutable {
+            socket->write("X-Relleno-" + QByteArray::number(++n) + ": " + QByteArray(64, 'r') + "\r\n");
+        });
+        reloj->start(r.pausa);
+        return;
+    }
     cabecera += "Content-Type: " + r.tipo + "\r\n";
     if (!r.sinLargo) {
         const qint64 largo = r.largoDeclarado >= 0 ? r.largoDeclarado : r.cuerpo.size();
@@ -78,7 +87,8 @@ void ServidorHttpPrueba::atender(QTcpSocket* socket) {
     const int trozos = std::max(1, r.trozos);
     const qsizetype paso = (r.cuerpo.size() + trozos - 1) / trozos;
     QPointer<QTcpSocket> s(socket);
-    for (int i = 0; i < trozos; ++i) {
+    const int enviados = r.trozosEnviados >= 0 ? std::min(trozos, r.trozosEnviados) : trozos;
+    for (int i = 0; i < enviados; ++i) {
         const QByteArray parte = r.cuerpo.mid(i * paso, paso);
         const bool ultimo = i == trozos - 1;
         QTimer::singleShot(r.pausa * i, this, [s, parte, ultimo] {

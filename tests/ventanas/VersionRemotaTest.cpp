@@ -47,6 +47,9 @@ TEST(CompararVersion, OnlyAStrictlyLaterDateIsNewer) {
         {"01-01-2008\r\n", VersionRemota::Resultado::Nueva},
         {"Not Found", VersionRemota::Resultado::NoValida},
         {"\r\n08-07-2007", VersionRemota::Resultado::NoValida},
+        {"08-07-2007\nnotas\n1.1.0\n", VersionRemota::Resultado::LineasLF},
+        {"06-07-2007\r\nx\n", VersionRemota::Resultado::SinActualizacion},
+        {"Not Found\n08-07-2007\n", VersionRemota::Resultado::NoValida},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(CompararVersion(QString::fromLatin1(c.cuerpo), QStringLiteral("07-07-2007")).resultado, c.esperado)

@@ -51,6 +51,8 @@ struct Pareja {
         tabla.setSelectionBehavior(QAbstractItemView::SelectRows);
         tabla.setSelectionMode(QAbstractItemView::ExtendedSelection);
         tabla.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the list for the next control, as it leaves this table.
+        tabla.setTabKeyNavigation(false);
         tabla.setShowGrid(false);
         tabla.setWordWrap(false);
         tabla.setCornerButtonEnabled(false);

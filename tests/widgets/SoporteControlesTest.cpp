@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +180,44 @@ TEST(DisenoVentana, GuardaYRelee) {
     EXPECT_EQ(copia.valor, 12);
     EXPECT_EQ(releido.archivo().valor(QStringLiteral("ct"), QStringLiteral("Clase")),
               std::optional<QString>(QStringLiteral("Orvelle.ControlUsuario")));
+}
+
+TEST(ControlRequerido, AMissingOrWrongKindNameFailsWithTheNameAndTheKind) {
+    QWidget raiz;
+    auto* boton = new QPushButton(&raiz);
+    boton->setObjectName(QStringLiteral("btVol"));
+    auto* opcion = new QRadioButton(&raiz);
+    opcion->setObjectName(QStringLiteral("Option1"));
+    setIndiceControl(opcion, 1);
+    EXPECT_EQ(controlRequerido<QPushButton>(&raiz, QStringLiteral("btVol")), boton);
+    EXPECT_EQ(controlRequerido<QRadioButton>(&raiz, QStringLiteral("Option1"), 1), opcion);
+
+    const struct {
+        const char* nombre;
+        int indice;
+        const char* mensaje;
+    } fallos[] = {
+        {"btVolver", -1, "control btVolver missing or not a QPushButton"},
+        {"Option1", 0, "control Option1(0) missing or not a QPushButton"},
+        {"Option1", -1, "control Option1 missing or not a QPushButton"},
+    };
+    for (const auto& f : fallos) {
+        try {
+            controlRequerido<QPushButton>(&raiz, QString::fromLatin1(f.nombre), f.indice);
+            ADD_FAILURE() << f.nombre << " was found";
+        } catch (const ControlNoEncontrado& e) {
+            EXPECT_STREQ(e.what(), f.mensaje);
+        }
+    }
+    // A control of another kind under the name says what it is.
+    EXPECT_THROW(
+        {
+            try {
+                controlRequerido<QPushButton>(&raiz, QStringLiteral("Option1"), 1);
+            } catch (const ControlNoEncontrado& e) {
+                EXPECT_STREQ(e.what(), "control Option1(1) (QRadioButton) missing or not a QPushButton");
+                throw;
+            }
+        },
+        ControlNoEncontrado);
 }

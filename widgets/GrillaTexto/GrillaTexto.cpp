@@ -13,6 +13,9 @@ GrillaTexto::GrillaTexto(QWidget* parent) : QTableView(parent), m_modelo(new Mod
     setModel(m_modelo);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab go on to the next control, as the grid's default tab behaviour does; the arrows move
+    // between cells.
+    setTabKeyNavigation(false);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -29,7 +29,8 @@ ListaReporte::ListaReporte(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(true);
+    // Tab and Shift+Tab leave the list for the next control; the arrows move between rows.
+    setTabKeyNavigation(false);
     connect(m_cabecera, &QHeaderView::sectionResized, this, [this] {
         updateGeometries();
         viewport()->update();
@@ -196,6 +197,12 @@ double ListaReporte::anchoTitulo(int i) const {
 void ListaReporte::setTagColumna(int i, const QString& tag) {
     comprobarColumna(i);
     m_modelo->setTagColumna(i - 1, tag);
+}
+
+void ListaReporte::setTextoColumna(int i, const QString& texto) {
+    comprobarColumna(i);
+    m_modelo->setTextoColumna(i - 1, texto);
+    setAnchoColumna(i, std::max(anchoColumna(i), anchoTitulo(i)));
 }
 
 void ListaReporte::setOrdenado(bool ordenado) {

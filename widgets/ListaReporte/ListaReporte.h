@@ -54,6 +54,8 @@ public:
     double anchoColumna(int i) const;
     void setAnchoColumna(int i, double ancho);
     void setTagColumna(int i, const QString& tag);
+    // Renames column i (1-based), widening it when the new title needs more room.
+    void setTextoColumna(int i, const QString& texto);
     // The width in twips column i (1-based) needs to show its title whole.
     double anchoTitulo(int i) const;
 

@@ -115,6 +115,11 @@ void ModeloReporte::setColor(int fila, ColorWin color) {
     emit dataChanged(index(fila, 0), index(fila, std::max(0, columnCount() - 1)), {Qt::ForegroundRole});
 }
 
+void ModeloReporte::setTextoColumna(int i, const QString& texto) {
+    m_columnas[size_t(i)].texto = texto;
+    emit headerDataChanged(Qt::Horizontal, i, i);
+}
+
 void ModeloReporte::limpiarColumnas() {
     beginResetModel();
     m_columnas.clear();

@@ -66,6 +66,8 @@ public:
     void asignarColumnas(std::vector<Columna> columnas);
     void setAnchoColumna(int i, double ancho) { m_columnas[size_t(i)].ancho = ancho; }
     void setTagColumna(int i, const QString& tag) { m_columnas[size_t(i)].tag = tag; }
+    // A new title for a column; the header repaints it.
+    void setTextoColumna(int i, const QString& texto);
 
     void setCasillas(bool casillas);
     bool casillas() const { return m_casillas; }

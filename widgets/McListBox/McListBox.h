@@ -260,6 +260,7 @@ private:
     QBasicTimer m_timerArrastre;
     float m_yArrastre = 0;
     bool m_botonIzquierdo = false;
+    bool m_trasDobleClic = false;
     bool m_mouseOver = false;
     bool m_dibujoPendiente = false;
     bool m_enRefresh = false;

@@ -6,12 +6,15 @@
 #include "widgets/common/EventosClasicos.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -72,6 +75,7 @@ bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
         ratonSoltado(static_cast<QMouseEvent*>(evento));
         return true;
     case QEvent::MouseButtonDblClick:
+        m_trasDobleClic = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton;
         dobleClic();
         return true;
     case QEvent::MouseMove:
@@ -81,7 +85,9 @@ bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
         rueda(static_cast<QWheelEvent*>(evento));
         return true;
     case QEvent::Leave:
-        if (m_mouseOver) {
+        // Showing the full-text popup under the pointer makes the toolkit send a leave, though the popup
+        // lets the pointer through to the rows it still rests on: not a leave of the list.
+        if (m_mouseOver && !(m_popup->isVisible() && QApplication::widgetAt(QCursor::pos()) == m_area->viewport())) {
             m_mouseOver = false;
             m_popup->hide();
             m_popupRow = -100;
@@ -169,6 +175,7 @@ void McListBox::pulsar(int boton, int shift, float x, float y, Qt::KeyboardModif
 }
 
 void McListBox::ratonPulsado(QMouseEvent* e) {
+    m_trasDobleClic = false;
     setFocus(Qt::MouseFocusReason);
     if (e->button() == Qt::LeftButton) {
         m_botonIzquierdo = true;
@@ -194,7 +201,10 @@ void McListBox::ratonSoltado(QMouseEvent* e) {
     float x = static_cast<float>(e->position().x());
     float y = static_cast<float>(e->position().y());
     emit MouseUp(b, s, x, y);
-    if (e->button() == Qt::LeftButton && m_area->viewport()->rect().contains(e->position().toPoint())) {
+    // The release that ends a double click closes it; it is no click of its own.
+    const bool finDobleClic = std::exchange(m_trasDobleClic, false);
+    if (e->button() == Qt::LeftButton && !finDobleClic &&
+        m_area->viewport()->rect().contains(e->position().toPoint())) {
         emit Click();
     }
 }

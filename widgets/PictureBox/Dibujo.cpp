@@ -139,4 +139,9 @@ void DibujarMarco(PictureBox& panel, const QString& caption, ColorWin color) {
     // The caption is only pixels once drawn; the panel keeps its text and width for whoever reads it.
     panel.setProperty("TextoMarco", caption);
     panel.setProperty("AnchoMarco", int(tw + 21));
+    // The lines as drawn, and the stretch of the top line the caption takes, for whoever checks what
+    // they cross.
+    panel.setProperty("ContornoMarco",
+                      QRect(QPoint(1, m), QPoint(CLng(panel.ScaleWidth() - 1) - 1, CLng(panel.ScaleHeight() - 1) - 1)));
+    panel.setProperty("HuecoMarco", int(tw + 21));
 }

@@ -9,10 +9,16 @@
 void ContornoPanel(PictureBox& panel, int32_t top, ColorWin relleno) {
     DibujarRectanguloRedondeado(0, top, panel, 0, relleno, ColorOscuro(), true, int32_t(panel.ScaleWidth()),
                                 int32_t(panel.ScaleHeight()));
+    // The lines as drawn, with no gap for a caption, for whoever checks what they cross.
+    panel.setProperty("ContornoMarco",
+                      QRect(QPoint(0, top), QPoint(int(panel.ScaleWidth()) - 1, int(panel.ScaleHeight()) - 1)));
+    panel.setProperty("HuecoMarco", 0);
 }
 
 void SinMarcoAnterior(PictureBox& panel) {
     panel.setPicture(QImage());
+    panel.setProperty("ContornoMarco", QVariant());
+    panel.setProperty("HuecoMarco", QVariant());
 }
 
 void MarcoPanel(PictureBox& panel, const char* espanol, const char* ingles) {

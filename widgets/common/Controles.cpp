@@ -80,3 +80,11 @@ QObject* buscarControl(QObject* raiz, const QString& nombre, int indice) {
 ControlNoEncontrado::ControlNoEncontrado(const QString& clave, const char* tipo)
     : std::logic_error(
           QStringLiteral("control %1 missing or not a %2").arg(clave, QString::fromLatin1(tipo)).toStdString()) {}
+
+void faltaControl(const QObject* encontrado, const QString& nombre, int indice, const char* tipo) {
+    QString clave = indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
+    if (encontrado) {
+        clave += QStringLiteral(" (%1)").arg(QString::fromLatin1(encontrado->metaObject()->className()));
+    }
+    throw ControlNoEncontrado(clave, tipo);
+}

@@ -33,15 +33,13 @@ class ControlNoEncontrado : public std::logic_error {
 public:
     ControlNoEncontrado(const QString& clave, const char* tipo);
 };
+// Throws ControlNoEncontrado for the control found under that name (null when none) and the kind expected.
+[[noreturn]] void faltaControl(const QObject* encontrado, const QString& nombre, int indice, const char* tipo);
 template <typename T> T* controlRequerido(QObject* raiz, const QString& nombre, int indice = -1) {
     QObject* o = buscarControl(raiz, nombre, indice);
     T* control = qobject_cast<T*>(o);
     if (!control) {
-        const QString clave = indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
-        throw ControlNoEncontrado(o ? clave + QStringLiteral(" (") + QString::fromLatin1(o->metaObject()->className()) +
-                                          QStringLiteral(")")
-                                    : clave,
-                                  T::staticMetaObject.className());
+        faltaControl(o, nombre, indice, T::staticMetaObject.className());
     }
     return control;
 }

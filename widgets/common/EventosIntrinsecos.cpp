@@ -1,8 +1,10 @@
 #include "widgets/common/EventosIntrinsecos.h"
 
+#include "platform/FocoEntreControles.h"
 #include "widgets/common/EventosClasicos.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -20,8 +22,15 @@ EventosIntrinsecos* EventosIntrinsecos::de(QWidget* control) {
 
 EventosIntrinsecos::EventosIntrinsecos(QWidget* control) : QObject(control), m_control(control) {
     control->installEventFilter(this);
+    // The focus goes to the end of the proxy chain; its focus-in event, sent just before focusChanged,
+    // tells why it came.
+    for (QWidget* w = control->focusProxy(); w && w != control; w = w->focusProxy()) {
+        w->installEventFilter(this);
+    }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-        if (dentro(ahora) && !dentro(antes)) {
+        const Qt::FocusReason razon = m_razonEntrada;
+        m_razonEntrada = Qt::OtherFocusReason;
+        if (dentro(ahora) && !dentro(antes) && FocoEntreControles(razon)) {
             emit GotFocus();
         }
     });
@@ -32,6 +41,10 @@ bool EventosIntrinsecos::dentro(const QWidget* w) const {
 }
 
 bool EventosIntrinsecos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        m_razonEntrada = static_cast<QFocusEvent*>(evento)->reason();
+        return false;
+    }
     if (objeto != m_control || evento->type() != QEvent::KeyPress) {
         return false;
     }

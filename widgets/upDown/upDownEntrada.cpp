@@ -1,8 +1,10 @@
+#include "platform/FocoEntreControles.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/common/Twips.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -35,7 +37,9 @@ bool upDown::eventFilter(QObject* objeto, QEvent* evento) {
         SeleccionarTodo(m_tx);
         return true;
     case QEvent::FocusOut:
-        emit LostFocus();
+        if (FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
+            emit LostFocus();
+        }
         return false;
     default:
         return false;

@@ -5,6 +5,7 @@
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
+#include "platform/FocoEntreControles.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -86,7 +87,8 @@ bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
         TabStrip1_MouseUp();
         return false;
     }
-    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+    if ((evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) &&
+        FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
         for (int i = 0; i < int(m_c.Text1.size()); ++i) {
             if (objeto != m_c.Text1[size_t(i)])
                 continue;

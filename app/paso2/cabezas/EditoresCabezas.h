@@ -18,7 +18,7 @@ struct EnlacesCabezas {
     std::function<void(bool)> ValidarRangoMinMax;      // enables the current tab's Apply when a range is set
     std::function<QString()> CalcularMacro;            // the next series text
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
-    std::function<void(QWidget*, const QString&, uint32_t)> DibujarMarco; // a panel frame with its caption
+    std::function<void()> DibujarMarcoPosicion;        // Frame11's frame at its size, for the tab shown
 };
 
 // The head editors of wizard step 2: the head list, the copies, and the automatic and manual assignment.

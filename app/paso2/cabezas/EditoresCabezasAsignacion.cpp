@@ -272,11 +272,6 @@ void EditoresCabezas::TabStrip1_Click() {
         mover(w, panel);
     moverA(m_c.Frame10, panel, 64);
     if (automatico) {
-        if (m_enlaces.DibujarMarco && m_c.Frame11)
-            m_enlaces.DibujarMarco(m_c.Frame11,
-                                   TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),
-                                               QStringLiteral(" POSICION (milimetros)")),
-                                   ColorMedio());
         mover(m_c.Frame11, m_c.Frame17);
         if (m_c.Frame11)
             m_c.Frame11->setGeometry(8, 20, 245, 117);
@@ -285,6 +280,9 @@ void EditoresCabezas::TabStrip1_Click() {
         if (m_c.Frame11)
             m_c.Frame11->setGeometry(8, 192, 263, 65);
     }
+    // Drawn once the frame has its new size, so all four edges show.
+    if (m_enlaces.DibujarMarcoPosicion)
+        m_enlaces.DibujarMarcoPosicion();
     if (m_c.txPosX) {
         m_c.txPosX->move(automatico ? 165 : 172, m_c.txPosX->y());
         for (QLineEdit* caja : {m_c.txPosY, m_c.txIncX, m_c.txIncY}) {
@@ -294,6 +292,9 @@ void EditoresCabezas::TabStrip1_Click() {
     }
     mostrar(m_c.txIncX, automatico);
     mostrar(m_c.txIncY, automatico);
+    // Their labels go with them: the manual tab's lower panel would show a sliver of each.
+    mostrar(m_c.Label10, automatico);
+    mostrar(m_c.Label9, automatico);
     moverA(m_c.txAntes, panel, automatico ? 265 : 138, automatico ? 184 : 180);
     moverA(m_c.txDespues, panel, automatico ? 292 : 165, automatico ? 184 : 180);
     moverA(m_c.lbTexAnt, panel, automatico ? 269 : 142);

@@ -10,10 +10,12 @@
 #include "core/numeracion/LineaCabeza.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
+#include "platform/FocoEntreControles.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +122,8 @@ void EditoresTextos::ActualizarVistaPrevia() {
     // A digit count too large to show leaves the line as it was.
     if (const auto linea = TextoVistaPrevia(inicio, cifras, texto(m_c.txReemplazo), t)) {
         m_c.lbEjemplo->setText(*linea);
+        // Marked so a language switch can tell this line from the other texts the label shows.
+        m_c.lbEjemplo->setProperty("TextoVista", *linea);
     }
 }
 
@@ -224,10 +228,13 @@ bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
     if (caja) {
         switch (evento->type()) {
         case QEvent::FocusIn:
-            QTimer::singleShot(0, caja, [caja] { SeleccionarTodo(caja); });
+            if (FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
+                QTimer::singleShot(0, caja, [caja] { SeleccionarTodo(caja); });
+            }
             return false;
         case QEvent::FocusOut:
-            if (caja == m_c.txSalto && caja->text().isEmpty()) {
+            if (caja == m_c.txSalto && caja->text().isEmpty() &&
+                FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
                 caja->setText(QStringLiteral("0"));
             }
             return false;

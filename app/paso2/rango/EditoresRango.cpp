@@ -13,12 +13,14 @@
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
 #include "core/trabajo/EstadoTrabajo.h"
+#include "platform/FocoEntreControles.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,10 +254,14 @@ bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == m_c.Text3) {
         switch (evento->type()) {
         case QEvent::FocusIn:
-            QTimer::singleShot(0, m_c.Text3, [caja = m_c.Text3] { SeleccionarTodo(caja); });
+            if (FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
+                QTimer::singleShot(0, m_c.Text3, [caja = m_c.Text3] { SeleccionarTodo(caja); });
+            }
             break;
         case QEvent::FocusOut:
-            Text3_LostFocus();
+            if (FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
+                Text3_LostFocus();
+            }
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(evento);

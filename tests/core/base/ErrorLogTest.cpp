@@ -1,7 +1,10 @@
 #include "core/base/ErrorLog.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/INI.h"
+#include "support/CarpetaTemporal.h"
+#include "support/LecturaNegada.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(ErrorLog, WritesNumberDashDescriptionUnderWindowAndProcedure) {
@@ -24,4 +27,22 @@ TEST(ErrorEjecucion, ClassicDescriptions) {
         EXPECT_EQ(ErrorEjecucion(n).descripcion(), QString::fromLatin1(d)) << n;
     }
     EXPECT_EQ(ErrorEjecucion(13).textoLog(), QStringLiteral("13- Type mismatch"));
+}
+
+TEST(ErrorLog, AnUnreadableLogIsLeftAsItWas) {
+    const QString ruta = RutaErrorLog();
+    const QByteArray antes("[frmMain]\r\nct_Final=75- Path/File access error\r\n");
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antes);
+    }
+    {
+        LecturaNegada negada(ruta);
+        ASSERT_TRUE(negada.vigente());
+        RegistrarError(QStringLiteral("frmMain"), QStringLiteral("Otro"),
+                       ErrorEjecucion(ErrorEjecucion::Desbordamiento));
+    }
+    EXPECT_EQ(leerArchivo(ruta), antes);
+    QFile::remove(ruta);
 }

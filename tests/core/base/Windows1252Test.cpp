@@ -37,3 +37,20 @@ TEST(Windows1252, EveryByteRoundTripsAtEveryPlaceInALongBuffer) {
     esperado.remove(34, 1);
     EXPECT_EQ(codificarWindows1252(largo), esperado);
 }
+
+TEST(Windows1252, TellsWhetherATextComesBackWhole) {
+    const struct {
+        const char* utf8;
+        bool cabe;
+    } casos[] = {
+        {"", true},
+        {"Ana?", true},
+        {"Configuraci\xC3\xB3n \xE2\x82\xAC \xC5\x92", true},
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", false}, // Łódź
+        {"x\xF0\x9F\x98\x80y", false},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xE4\xB8\xAD", false}, // past the first blocks
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(cabeEnWindows1252(QString::fromUtf8(c.utf8)), c.cabe) << c.utf8;
+    }
+}

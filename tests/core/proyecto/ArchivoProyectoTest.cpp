@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -284,5 +286,38 @@ TEST_F(ArchivoProyecto, FailedSaveReportsItAndLeavesTheOldFile) {
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
         EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden), QStringList{"lista.vqz"});
+    }
+}
+
+TEST_F(ArchivoProyecto, TheFirstTextTheFileCannotHoldIsFound) {
+    const QString lodz = QStringLiteral("\u0141\u00F3d\u017A");
+    struct Caso {
+        const char* nombre;
+        std::function<void(DescripcionTrabajo&)> cambiar;
+        std::optional<QString> esperado;
+    };
+    const Caso casos[] = {
+        {"numeric, all held", [](DescripcionTrabajo&) {}, std::nullopt},
+        {"text, all held", [](DescripcionTrabajo& t) { t = trabajoTexto(); }, std::nullopt},
+        {"comment", [&](DescripcionTrabajo& t) { t.general.comentario = lodz; }, lodz},
+        {"field name before the copies label",
+         [&](DescripcionTrabajo& t) {
+             t.cabezas[1]->setNombre(QStringLiteral("\u4E2D"));
+             t.cabezas[2]->setEspecial(QStringLiteral("|") + lodz);
+         },
+         QStringLiteral("\u4E2D")},
+        {"copies label", [&](DescripcionTrabajo& t) { t.cabezas[2]->setEspecial(QStringLiteral("|") + lodz); },
+         QStringLiteral("|") + lodz},
+        {"table cell",
+         [&](DescripcionTrabajo& t) {
+             t = trabajoTexto();
+             t.filas.setTexto(1, 0, lodz);
+         },
+         lodz},
+    };
+    for (const Caso& c : casos) {
+        DescripcionTrabajo t = trabajoNumerico();
+        c.cambiar(t);
+        EXPECT_EQ(PrimerTextoFueraDeCodigo(t), c.esperado) << c.nombre;
     }
 }
