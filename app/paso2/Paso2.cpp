@@ -5,6 +5,7 @@
 
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/formato/EditoresTextos.h"
+#include "app/paso2/formato/FocoEditores.h"
 #include "app/paso2/rango/EditoresRango.h"
 #include "app/paso2/tabla/EditorTablaTexto.h"
 #include "core/base/Lenguaje.h"
@@ -171,8 +172,64 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
-    m_rango = new EditoresRango(c, estado, this);
-    m_textos = new EditoresTextos(c, estado, *m_rango, this);
+    FocoEditores::Controles foco;
+    foco.TabStrip1 = c.TabStrip1;
+    foco.Frame17 = c.Frame17;
+    foco.upMin = c.upMin;
+    foco.upTope = c.upTope;
+    foco.upcifras = c.upcifras;
+    foco.Text3 = c.Text3;
+    foco.chCifras = c.chCifras;
+    foco.btSeries = c.btSeries;
+    foco.btAplicar = c.btAplicar;
+    foco.btMas = c.btMas;
+    foco.txAntes = c.txAntes;
+    foco.txDespues = c.txDespues;
+    foco.txReemplazo = c.txReemplazo;
+    foco.cboTipo = c.cboTipo;
+    foco.txInic = c.txInic;
+    foco.txSalto = c.txSalto;
+    foco.txSerie1 = c.txSerie1;
+    foco.txSerie2 = c.txSerie2;
+    foco.Option3 = c.Option3;
+    foco.txPosX = c.txPosX;
+    foco.txPosY = c.txPosY;
+    foco.txIncX = c.txIncX;
+    foco.txIncY = c.txIncY;
+    foco.ct = c.ct;
+    m_foco = std::make_unique<FocoEditores>(foco);
+    EditoresRango::Controles rango;
+    rango.upMin = c.upMin;
+    rango.upTope = c.upTope;
+    rango.upcifras = c.upcifras;
+    rango.Text3 = c.Text3;
+    rango.chCifras = c.chCifras;
+    rango.btSeries = c.btSeries;
+    rango.btAplicar = c.btAplicar;
+    rango.imgListo = c.imgListo;
+    rango.lista2 = c.lista2;
+    rango.lbEstado = c.lbEstado;
+    m_rango = new EditoresRango(rango, *m_foco, estado, this);
+    EditoresTextos::Controles textos;
+    textos.upMin = c.upMin;
+    textos.upTope = c.upTope;
+    textos.upcifras = c.upcifras;
+    textos.txAntes = c.txAntes;
+    textos.txDespues = c.txDespues;
+    textos.txReemplazo = c.txReemplazo;
+    textos.txPosX = c.txPosX;
+    textos.txPosY = c.txPosY;
+    textos.txIncX = c.txIncX;
+    textos.txIncY = c.txIncY;
+    textos.cboTipo = c.cboTipo;
+    textos.txInic = c.txInic;
+    textos.txSalto = c.txSalto;
+    textos.txSerie1 = c.txSerie1;
+    textos.txSerie2 = c.txSerie2;
+    textos.Option3 = c.Option3;
+    textos.btMas = c.btMas;
+    textos.lbEjemplo = c.lbEjemplo;
+    m_textos = new EditoresTextos(textos, *m_foco, estado, *m_rango, this);
     if (upDown* upMin = c.upMin; upMin && ventana.AyudaCalculada) {
         // In the automatic tab the start value starts the whole series, and the hint says so.
         QWidget* frame9 = c.Frame9;

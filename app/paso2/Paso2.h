@@ -18,6 +18,7 @@ class GrillaTexto;
 class EditoresCabezas;
 class EditoresRango;
 class EditoresTextos;
+class FocoEditores;
 class McImageList;
 class McListBox;
 class PictureBox;
@@ -141,6 +142,7 @@ private:
     void conectarPropios();
 
     std::unique_ptr<ControlesPaso2> m_c;
+    std::unique_ptr<FocoEditores> m_foco;
     EstadoTrabajo& m_e;
     EditoresRango* m_rango = nullptr;
     EditoresTextos* m_textos = nullptr;

@@ -1,6 +1,5 @@
 #include "app/paso2/formato/EditoresTextos.h"
 
-#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/formato/FocoEditores.h"
 
 #include "app/paso2/formato/SerieMacro.h"
@@ -56,9 +55,9 @@ int codigoDe(const QKeyEvent* k) {
 
 } // namespace
 
-EditoresTextos::EditoresTextos(const ControlesPaso2& controles, EstadoTrabajo& estado, EditoresRango& rango,
-                               QObject* parent)
-    : QObject(parent), m_c(controles), m_estado(estado), m_rango(rango) {
+EditoresTextos::EditoresTextos(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
+                               EditoresRango& rango, QObject* parent)
+    : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado), m_rango(rango) {
     m_rango.setActualizarVistaPrevia([this] { ActualizarVistaPrevia(); });
     for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo}) {
         if (caja) {
@@ -213,12 +212,12 @@ bool EditoresTextos::teclaEnCaja(QLineEdit* caja, QKeyEvent* k) {
     if (codigo == 0) {
         return false;
     }
-    const EstadoFoco estado = EstadoFocoDe(m_c);
+    const EstadoFoco estado = m_foco.EstadoFocoDe();
     if (FiltrarTeclaEditor(nombre, codigo, estado) == 0) {
         return true;
     }
     if (codigo == 13) {
-        return MoverConEnter(m_c, nombre);
+        return m_foco.MoverConEnter(nombre);
     }
     return false;
 }
@@ -252,11 +251,11 @@ bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     }
     if (objeto == m_c.cboTipo) {
-        return MoverConEnter(m_c, QStringLiteral("cboTipo"));
+        return m_foco.MoverConEnter(QStringLiteral("cboTipo"));
     }
     for (QRadioButton* op : m_c.Option3) {
         if (objeto == op) {
-            return MoverConEnter(m_c, QStringLiteral("Option3"));
+            return m_foco.MoverConEnter(QStringLiteral("Option3"));
         }
     }
     return false;

@@ -3,11 +3,17 @@
 #include <QString>
 
 #include <QObject>
+#include <array>
 
 class EditoresRango;
+class FocoEditores;
+class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
-struct ControlesPaso2;
+class QPushButton;
+class QRadioButton;
+class upDown;
 struct EstadoTrabajo;
 
 // The text, fill and series editors of step 2: the key filters and Enter moves of the head editors'
@@ -15,7 +21,29 @@ struct EstadoTrabajo;
 class EditoresTextos : public QObject {
     Q_OBJECT
 public:
-    EditoresTextos(const ControlesPaso2& controles, EstadoTrabajo& estado, EditoresRango& rango,
+    // The text, fill, series and placement boxes, the range they show in the preview, and the preview line.
+    struct Controles {
+        upDown* upMin = nullptr;
+        upDown* upTope = nullptr;
+        upDown* upcifras = nullptr;
+        QLineEdit* txAntes = nullptr;
+        QLineEdit* txDespues = nullptr;
+        QLineEdit* txReemplazo = nullptr;
+        QLineEdit* txPosX = nullptr;
+        QLineEdit* txPosY = nullptr;
+        QLineEdit* txIncX = nullptr;
+        QLineEdit* txIncY = nullptr;
+        QComboBox* cboTipo = nullptr;
+        QLineEdit* txInic = nullptr;
+        QLineEdit* txSalto = nullptr;
+        QLineEdit* txSerie1 = nullptr;
+        QLineEdit* txSerie2 = nullptr;
+        std::array<QRadioButton*, 3> Option3{};
+        QPushButton* btMas = nullptr;
+        QLabel* lbEjemplo = nullptr;
+    };
+
+    EditoresTextos(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado, EditoresRango& rango,
                    QObject* parent = nullptr);
 
     void ActualizarVistaPrevia();
@@ -36,7 +64,8 @@ private:
     void habilitarSerie(bool habilitar);
     QString nombreDe(const QLineEdit* caja) const;
 
-    const ControlesPaso2& m_c;
+    const Controles m_c;
+    const FocoEditores& m_foco;
     EstadoTrabajo& m_estado;
     EditoresRango& m_rango;
 };

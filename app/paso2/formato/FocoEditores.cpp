@@ -1,7 +1,5 @@
 #include "app/paso2/formato/FocoEditores.h"
 
-#include "app/paso2/ControlesPaso2.h"
-
 #include "app/paso2/formato/TeclasEditores.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -15,24 +13,26 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-bool Automatico(const ControlesPaso2& c) {
-    return !c.TabStrip1 || c.TabStrip1->currentIndex() == 0;
+bool FocoEditores::Automatico() const {
+    return m_c.TabStrip1->currentIndex() == 0;
 }
 
-EstadoFoco EstadoFocoDe(const ControlesPaso2& c) {
+EstadoFoco FocoEditores::EstadoFocoDe() const {
+    const Controles& c = m_c;
     EstadoFoco e;
-    e.automatico = Automatico(c);
-    const int tipo = c.cboTipo ? c.cboTipo->currentIndex() : -1;
+    e.automatico = Automatico();
+    const int tipo = c.cboTipo->currentIndex();
     e.serieDigitos = tipo == 2 || tipo == 3;
-    e.btSeriesHabilitado = c.btSeries && c.btSeries->isEnabledTo(c.btSeries->parentWidget());
-    e.btAplicarHabilitado = c.btAplicar && c.btAplicar->isEnabledTo(c.btAplicar->parentWidget());
-    e.upcifrasHabilitado = c.upcifras && c.upcifras->Enabled();
-    e.frame17Visible = c.Frame17 && !c.Frame17->isHidden();
-    e.txIncXVisible = c.txIncX && !c.txIncX->isHidden();
+    e.btSeriesHabilitado = c.btSeries->isEnabledTo(c.btSeries->parentWidget());
+    e.btAplicarHabilitado = c.btAplicar->isEnabledTo(c.btAplicar->parentWidget());
+    e.upcifrasHabilitado = c.upcifras->Enabled();
+    e.frame17Visible = !c.Frame17->isHidden();
+    e.txIncXVisible = !c.txIncX->isHidden();
     return e;
 }
 
-QWidget* ControlDeNombre(const ControlesPaso2& c, const QString& n) {
+QWidget* FocoEditores::ControlDeNombre(const QString& n) const {
+    const Controles& c = m_c;
     const std::pair<const char*, QWidget*> tabla[] = {
         {"upMin", c.upMin},
         {"upTope", c.upTope},
@@ -65,12 +65,12 @@ QWidget* ControlDeNombre(const ControlesPaso2& c, const QString& n) {
     return nullptr;
 }
 
-bool MoverConEnter(const ControlesPaso2& c, const QString& caja) {
-    const auto mov = DestinoEnter(caja, EstadoFocoDe(c));
+bool FocoEditores::MoverConEnter(const QString& caja) const {
+    const auto mov = DestinoEnter(caja, EstadoFocoDe());
     if (!mov) {
         return false;
     }
-    if (QWidget* destino = ControlDeNombre(c, mov->destino)) {
+    if (QWidget* destino = ControlDeNombre(mov->destino)) {
         // A control that cannot take the focus is passed over.
         if (destino->isEnabled() && destino->isVisible()) {
             destino->setFocus(Qt::TabFocusReason);

@@ -1,6 +1,5 @@
 #include "app/paso2/rango/EditoresRango.h"
 
-#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/formato/FocoEditores.h"
 
 #include "app/paso2/cabezas/AsignacionManual.h"
@@ -56,14 +55,15 @@ void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
         caja, &upDown::KeyPress, this,
         [this, nombre](int& k) {
             if (k == 13) {
-                MoverConEnter(m_c, nombre);
+                m_foco.MoverConEnter(nombre);
             }
         },
         Qt::DirectConnection);
 }
 
-EditoresRango::EditoresRango(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent)
-    : QObject(parent), m_c(controles), m_estado(estado) {
+EditoresRango::EditoresRango(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
+                             QObject* parent)
+    : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado) {
     if (m_c.upMin) {
         connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
         connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
@@ -90,7 +90,7 @@ EditoresRango::EditoresRango(const ControlesPaso2& controles, EstadoTrabajo& est
 void EditoresRango::marcarDesbordamiento() {
     m_desbordado = true;
     // The end shown is the one before the failed change: Apply must not take it.
-    QAbstractButton* aplicar = Automatico(m_c) ? m_c.btSeries : m_c.btAplicar;
+    QAbstractButton* aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
     if (aplicar) {
         aplicar->setEnabled(false);
     }
@@ -112,7 +112,7 @@ void EditoresRango::upMin_Change() {
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         const bool hayActual = !m_c.lista2 || m_c.lista2->ListIndex() != -1;
         const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
-        const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !Automatico(m_c));
+        const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -137,7 +137,7 @@ void EditoresRango::Text3_Change() {
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
-        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !Automatico(m_c));
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -168,7 +168,7 @@ void EditoresRango::MostrarTotalNumeros() {
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t fin = m_estado.mFinRango.valor();
-        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !Automatico(m_c));
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !m_foco.Automatico());
         if (total) {
             m_c.lbEstado->setText(TextoTotalNumeros(*total));
         }
@@ -241,7 +241,7 @@ void EditoresRango::ValidarRangoMinMax(bool enable) {
     if (m_estado.mInicioRango.numero() == 0 && m_estado.mFinRango.numero() == 0) {
         return;
     }
-    QAbstractButton* aplicar = Automatico(m_c) ? m_c.btSeries : m_c.btAplicar;
+    QAbstractButton* aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
     if (aplicar) {
         aplicar->setEnabled(true);
     }
@@ -266,7 +266,7 @@ bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(evento);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                return MoverConEnter(m_c, QStringLiteral("Text3"));
+                return m_foco.MoverConEnter(QStringLiteral("Text3"));
             }
             if (k->text() == QLatin1String("/")) {
                 return true;
@@ -281,7 +281,7 @@ bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == m_c.chCifras && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            return MoverConEnter(m_c, QStringLiteral("chCifras"));
+            return m_foco.MoverConEnter(QStringLiteral("chCifras"));
         }
     }
     return false;

@@ -5,8 +5,14 @@
 #include <QObject>
 #include <functional>
 
+class FocoEditores;
+class McListBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
 class upDown;
-struct ControlesPaso2;
 struct EstadoTrabajo;
 
 // The range and digit editors of step 2: the end value follows the start, the page count and the
@@ -15,7 +21,23 @@ struct EstadoTrabajo;
 class EditoresRango : public QObject {
     Q_OBJECT
 public:
-    EditoresRango(const ControlesPaso2& controles, EstadoTrabajo& estado, QObject* parent = nullptr);
+    // The range and digit editors, the buttons they enable, the head list whose selection they follow and
+    // the window's status line.
+    struct Controles {
+        upDown* upMin = nullptr;
+        upDown* upTope = nullptr;
+        upDown* upcifras = nullptr;
+        QLineEdit* Text3 = nullptr;
+        QCheckBox* chCifras = nullptr;
+        QPushButton* btSeries = nullptr;
+        QPushButton* btAplicar = nullptr;
+        QWidget* imgListo = nullptr;
+        McListBox* lista2 = nullptr;
+        QLabel* lbEstado = nullptr;
+    };
+
+    EditoresRango(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
+                  QObject* parent = nullptr);
 
     // Rebuilds the format preview line; set by the text editors.
     void setActualizarVistaPrevia(std::function<void()> f) { m_actualizarVistaPrevia = std::move(f); }
@@ -42,7 +64,8 @@ private:
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
 
-    const ControlesPaso2& m_c;
+    const Controles m_c;
+    const FocoEditores& m_foco;
     EstadoTrabajo& m_estado;
     std::function<void()> m_actualizarVistaPrevia;
     bool m_desbordado = false;
