@@ -340,11 +340,11 @@ TEST(EscribirTablaTextos, ATextTheCodePageCannotHoldStopsTheWriteWhenAsked) {
     tabla.setTexto(2, 1, QStringLiteral("\u4E2D"));
     EstadoTrabajo estado;
     QString hallado;
-    EXPECT_EQ(EscribirTablaTextos(estado, tabla, ruta, false, &hallado), ResultadoEscritura::FueraDeCodigo);
+    EXPECT_EQ(EscribirTablaTextos(estado, tabla, ruta, false, nullptr, &hallado), ResultadoEscritura::FueraDeCodigo);
     EXPECT_EQ(hallado, QStringLiteral("\u0141\u00F3d\u017A"));
     EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
     EXPECT_FALSE(estado.mCargando);
-    EXPECT_EQ(EscribirTablaTextos(estado, tabla, ruta, true, &hallado), ResultadoEscritura::Escrito);
+    EXPECT_EQ(EscribirTablaTextos(estado, tabla, ruta, true, nullptr, &hallado), ResultadoEscritura::Escrito);
     EXPECT_EQ(EscribirTablaTextos(estado, tabla, ruta, false), ResultadoEscritura::Escrito);
     EXPECT_TRUE(leerArchivo(ruta).contains("\\?\xF3"
                                            "d?\\"));
