@@ -249,13 +249,14 @@ TEST_F(Teclado, TrasUnMenuElFocoQuedaEnElPasoUno) {
         ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
         EXPECT_FALSE(fin->terminado());
     }
-    // Open, its dialog cancelled: on a control of step 1.
+    // Open, its dialog cancelled: the step stays, and so does the focus on a control of it.
     escribir(c().upCabezas, "1");
     siguiente();
     ASSERT_EQ(paso(), 2);
     c().mnuAbrir->trigger();
     procesar();
-    EXPECT_TRUE(focoEnPaso(c(), 1));
+    EXPECT_EQ(paso(), 2);
+    EXPECT_TRUE(focoEnPaso(c(), 2));
 }
 
 TEST_F(Teclado, TabYMayusTabSalenDeLaListaDeRecientes) {
