@@ -64,53 +64,38 @@ void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
 EditoresRango::EditoresRango(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
                              QObject* parent)
     : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado) {
-    if (m_c.upMin) {
-        connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
-        connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
-        conectarEnter(m_c.upMin, QStringLiteral("upMin"));
-    }
-    if (m_c.upTope) {
-        connect(m_c.upTope, &upDown::Change, this, &EditoresRango::upTope_Change);
-    }
-    if (m_c.upcifras) {
-        connect(m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
-        connect(m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
-        conectarEnter(m_c.upcifras, QStringLiteral("upcifras"));
-    }
-    if (m_c.Text3) {
-        connect(m_c.Text3, &QLineEdit::textChanged, this, &EditoresRango::Text3_Change);
-        m_c.Text3->installEventFilter(this);
-    }
-    if (m_c.chCifras) {
-        connect(m_c.chCifras, &QCheckBox::toggled, this, &EditoresRango::chCifras_Click);
-        m_c.chCifras->installEventFilter(this);
-    }
+    connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
+    connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
+    conectarEnter(m_c.upMin, QStringLiteral("upMin"));
+    connect(m_c.upTope, &upDown::Change, this, &EditoresRango::upTope_Change);
+    connect(m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
+    connect(m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
+    conectarEnter(m_c.upcifras, QStringLiteral("upcifras"));
+    connect(m_c.Text3, &QLineEdit::textChanged, this, &EditoresRango::Text3_Change);
+    m_c.Text3->installEventFilter(this);
+    connect(m_c.chCifras, &QCheckBox::toggled, this, &EditoresRango::chCifras_Click);
+    m_c.chCifras->installEventFilter(this);
 }
 
 void EditoresRango::marcarDesbordamiento() {
     m_desbordado = true;
     // The end shown is the one before the failed change: Apply must not take it.
     QAbstractButton* aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
-    if (aplicar) {
-        aplicar->setEnabled(false);
-    }
+    aplicar->setEnabled(false);
 }
 
 void EditoresRango::upMin_Change() {
-    if (!m_c.upMin || !m_c.upTope) {
-        return;
-    }
-    if (m_c.lista2 && m_c.lista2->SelCount() == 0) {
+    if (m_c.lista2->SelCount() == 0) {
         m_c.upMin->setText(QStringLiteral("0"));
         return;
     }
     try {
-        if (m_c.upcifras && m_c.chCifras && m_c.chCifras->isChecked() && m_c.upcifras->Value() < largo(m_c.upMin)) {
+        if (m_c.chCifras->isChecked() && m_c.upcifras->Value() < largo(m_c.upMin)) {
             m_c.upcifras->setValue(largo(m_c.upTope));
         }
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
-        const bool hayActual = !m_c.lista2 || m_c.lista2->ListIndex() != -1;
+        const bool hayActual = m_c.lista2->ListIndex() != -1;
         const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_foco.Automatico());
         m_desbordado = false;
@@ -129,9 +114,6 @@ void EditoresRango::upMin_Change() {
 }
 
 void EditoresRango::Text3_Change() {
-    if (!m_c.upMin || !m_c.upTope || !m_c.Text3) {
-        return;
-    }
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
@@ -148,13 +130,13 @@ void EditoresRango::Text3_Change() {
 }
 
 void EditoresRango::Text3_LostFocus() {
-    if (m_c.Text3 && (m_c.Text3->text().isEmpty() || !EsNumerico(m_c.Text3->text()))) {
+    if (m_c.Text3->text().isEmpty() || !EsNumerico(m_c.Text3->text())) {
         m_c.Text3->setText(QStringLiteral("1"));
     }
 }
 
 void EditoresRango::upTope_Change() {
-    if (m_c.upTope && m_c.upcifras && m_c.chCifras && m_c.chCifras->isChecked()) {
+    if (m_c.chCifras->isChecked()) {
         // With auto-completion the digit count is exactly the end's length, shorter ends included.
         m_c.upcifras->setValue(CifrasDelFin(m_c.upTope->Text()));
     }
@@ -162,7 +144,7 @@ void EditoresRango::upTope_Change() {
 }
 
 void EditoresRango::MostrarTotalNumeros() {
-    if (!m_c.upMin || !m_c.upTope || !m_c.lbEstado) {
+    if (!m_c.lbEstado) {
         return;
     }
     try {
@@ -177,8 +159,7 @@ void EditoresRango::MostrarTotalNumeros() {
 }
 
 void EditoresRango::upcifras_Change() {
-    if (m_c.upcifras && m_c.upTope && m_c.chCifras && m_c.chCifras->isChecked() &&
-        m_c.upcifras->Value() < largo(m_c.upTope)) {
+    if (m_c.chCifras->isChecked() && m_c.upcifras->Value() < largo(m_c.upTope)) {
         m_c.upcifras->setValue(largo(m_c.upTope));
     }
     ValidarRangoMinMax(true);
@@ -193,9 +174,6 @@ void EditoresRango::guardarAutocompletar(bool activo) {
 }
 
 void EditoresRango::upcifras_Click() {
-    if (!m_c.chCifras || !m_c.upcifras) {
-        return;
-    }
     if (m_c.chCifras->isChecked()) {
         guardarAutocompletar(true);
         m_c.upcifras->setValue(largo(m_c.upTope));
@@ -208,9 +186,6 @@ void EditoresRango::upcifras_Click() {
 }
 
 void EditoresRango::chCifras_Click() {
-    if (!m_c.chCifras || !m_c.upcifras) {
-        return;
-    }
     if (m_c.chCifras->isChecked()) {
         guardarAutocompletar(true);
         m_c.upcifras->setValue(largo(m_c.upTope));
@@ -227,12 +202,10 @@ void EditoresRango::chCifras_Click() {
 
 void EditoresRango::ValidarRangoMinMax(bool enable) {
     if (!enable) {
-        if (m_c.btAplicar) {
-            m_c.btAplicar->setEnabled(false);
-        }
+        m_c.btAplicar->setEnabled(false);
         return;
     }
-    if (m_desbordado || !m_c.upMin || !m_c.upTope) {
+    if (m_desbordado) {
         return;
     }
     if (!m_estado.mInicioRango.numerico() || !m_estado.mFinRango.numerico()) {
@@ -242,12 +215,8 @@ void EditoresRango::ValidarRangoMinMax(bool enable) {
         return;
     }
     QAbstractButton* aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
-    if (aplicar) {
-        aplicar->setEnabled(true);
-    }
-    if (m_c.imgListo) {
-        m_c.imgListo->hide();
-    }
+    aplicar->setEnabled(true);
+    m_c.imgListo->hide();
 }
 
 bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
