@@ -19,8 +19,8 @@ class bxTitulo;
 class ctAsitente;
 class upDown;
 
-// The controls step 2 works on, held once by its page and read by the page's editors: its own, and the
-// window's wizard bar and status line.
+// The controls of step 2 and the window's wizard bar and status line, found once by the page, which hands
+// each editor its own share.
 struct ControlesPaso2 {
     // The window: the wizard bar (the end of the Enter chain) and the status line.
     ctAsitente* ct = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/DisenoPaso2.h"
+#include "app/paso2/RepartoControles.h"
 
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/formato/EditoresTextos.h"
@@ -172,64 +173,9 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
-    FocoEditores::Controles foco;
-    foco.TabStrip1 = c.TabStrip1;
-    foco.Frame17 = c.Frame17;
-    foco.upMin = c.upMin;
-    foco.upTope = c.upTope;
-    foco.upcifras = c.upcifras;
-    foco.Text3 = c.Text3;
-    foco.chCifras = c.chCifras;
-    foco.btSeries = c.btSeries;
-    foco.btAplicar = c.btAplicar;
-    foco.btMas = c.btMas;
-    foco.txAntes = c.txAntes;
-    foco.txDespues = c.txDespues;
-    foco.txReemplazo = c.txReemplazo;
-    foco.cboTipo = c.cboTipo;
-    foco.txInic = c.txInic;
-    foco.txSalto = c.txSalto;
-    foco.txSerie1 = c.txSerie1;
-    foco.txSerie2 = c.txSerie2;
-    foco.Option3 = c.Option3;
-    foco.txPosX = c.txPosX;
-    foco.txPosY = c.txPosY;
-    foco.txIncX = c.txIncX;
-    foco.txIncY = c.txIncY;
-    foco.ct = c.ct;
-    m_foco = std::make_unique<FocoEditores>(foco);
-    EditoresRango::Controles rango;
-    rango.upMin = c.upMin;
-    rango.upTope = c.upTope;
-    rango.upcifras = c.upcifras;
-    rango.Text3 = c.Text3;
-    rango.chCifras = c.chCifras;
-    rango.btSeries = c.btSeries;
-    rango.btAplicar = c.btAplicar;
-    rango.imgListo = c.imgListo;
-    rango.lista2 = c.lista2;
-    rango.lbEstado = c.lbEstado;
-    m_rango = new EditoresRango(rango, *m_foco, estado, this);
-    EditoresTextos::Controles textos;
-    textos.upMin = c.upMin;
-    textos.upTope = c.upTope;
-    textos.upcifras = c.upcifras;
-    textos.txAntes = c.txAntes;
-    textos.txDespues = c.txDespues;
-    textos.txReemplazo = c.txReemplazo;
-    textos.txPosX = c.txPosX;
-    textos.txPosY = c.txPosY;
-    textos.txIncX = c.txIncX;
-    textos.txIncY = c.txIncY;
-    textos.cboTipo = c.cboTipo;
-    textos.txInic = c.txInic;
-    textos.txSalto = c.txSalto;
-    textos.txSerie1 = c.txSerie1;
-    textos.txSerie2 = c.txSerie2;
-    textos.Option3 = c.Option3;
-    textos.btMas = c.btMas;
-    textos.lbEjemplo = c.lbEjemplo;
-    m_textos = new EditoresTextos(textos, *m_foco, estado, *m_rango, this);
+    m_foco = std::make_unique<FocoEditores>(ControlesFoco(c));
+    m_rango = new EditoresRango(ControlesRango(c), *m_foco, estado, this);
+    m_textos = new EditoresTextos(ControlesTextos(c), *m_foco, estado, *m_rango, this);
     if (upDown* upMin = c.upMin; upMin && ventana.AyudaCalculada) {
         // In the automatic tab the start value starts the whole series, and the hint says so.
         QWidget* frame9 = c.Frame9;
@@ -244,19 +190,7 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     }
 
     prepararEditorCelda(qobject_cast<QuillEditHost*>(c.txtEdit));
-    EditorTablaTexto::Controles tabla;
-    tabla.Grid1 = c.Grid1;
-    tabla.txtEdit = c.txtEdit;
-    tabla.txtRows = c.txtRows;
-    tabla.txtColumns = c.txtColumns;
-    tabla.cmdSet = c.cmdSet;
-    tabla.cmdCopy = c.cmdCopy;
-    tabla.cmdCut = c.cmdCut;
-    tabla.cmdDelete = c.cmdDelete;
-    tabla.cmdPaste = c.cmdPaste;
-    tabla.cmdExcel = c.cmdExcel;
-    tabla.lbEstado = c.lbEstado;
-    m_tabla = new EditorTablaTexto(tabla, estado, paso1, this);
+    m_tabla = new EditorTablaTexto(ControlesTabla(c), estado, paso1, this);
 
     crearEditoresCabezas(estado, paso1, ventana);
 }
@@ -323,7 +257,7 @@ void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, cons
         if (estadoLinea)
             estadoLinea->setText(texto);
     };
-    m_cabezas = new EditoresCabezas(estado, c, paso1, std::move(enlaces), this);
+    m_cabezas = new EditoresCabezas(estado, ControlesCabezas(c), paso1, std::move(enlaces), this);
     m_cabezas->conectar();
     conectarPropios();
 

@@ -1,7 +1,6 @@
 #include "app/paso2/cabezas/EditoresCabezas.h"
 
 #include "app/paso1/CamposPaso1.h"
-#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
@@ -22,7 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 
-EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, CamposPaso1& paso1,
+EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, CamposPaso1& paso1,
                                  EnlacesCabezas enlaces, QObject* parent)
     : QObject(parent), m_estado(estado), m_c(controles), m_paso1(paso1), m_enlaces(std::move(enlaces)) {
     m_pestana = m_c.TabStrip1->currentIndex();

@@ -2,15 +2,23 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
 class CamposPaso1;
 class McListBox;
+class QCheckBox;
 class QEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
 class QWidget;
+class ctAsitente;
 class upDown;
-struct ControlesPaso2;
 struct EstadoTrabajo;
 
 // What the head editors call of the window's other procedures.
@@ -27,7 +35,59 @@ struct EnlacesCabezas {
 // and counts.
 class EditoresCabezas : public QObject {
 public:
-    EditoresCabezas(EstadoTrabajo& estado, const ControlesPaso2& controles, CamposPaso1& paso1, EnlacesCabezas enlaces,
+    // The head list, its assignment and copies editors, the range and text boxes a head is loaded into,
+    // and the window's wizard bar.
+    struct Controles {
+        ctAsitente* ct = nullptr;
+        QWidget* fr2 = nullptr;
+        McListBox* lista2 = nullptr;
+        QListWidget* List = nullptr; // hidden mirror of the head list's selection
+        upDown* upMin = nullptr;
+        upDown* upTope = nullptr;
+        upDown* upcifras = nullptr;
+        QCheckBox* chCifras = nullptr;
+        QLineEdit* Text3 = nullptr;
+        QLineEdit* txAntes = nullptr;
+        QLineEdit* txDespues = nullptr;
+        QLineEdit* txReemplazo = nullptr;
+        QLineEdit* txPosX = nullptr;
+        QLineEdit* txPosY = nullptr;
+        QLineEdit* txIncX = nullptr;
+        QLineEdit* txIncY = nullptr;
+        QPushButton* btSeries = nullptr;
+        QPushButton* btAplicar = nullptr;
+        QPushButton* btMas = nullptr;
+        QPushButton* btLimpiar = nullptr;
+        QPushButton* btSel = nullptr;
+        QPushButton* btDes = nullptr;
+        QPushButton* btInv = nullptr;
+        QTabBar* TabStrip1 = nullptr; // tab 1 (index 0) automatic, tab 2 (index 1) manual
+        QWidget* Frame9 = nullptr;    // manual editors
+        QWidget* Frame10 = nullptr;   // digit count
+        QWidget* Frame11 = nullptr;   // positions
+        QWidget* Frame12 = nullptr;   // automatic editors
+        QWidget* Frame17 = nullptr;   // series placement
+        QLabel* lbInicio = nullptr;
+        QLabel* lbFin = nullptr;
+        QLabel* lbSalto = nullptr;
+        QLabel* lbReem = nullptr;
+        QLabel* lbTexAnt = nullptr;
+        QLabel* Label10 = nullptr; // captions of the increments, shown with their boxes
+        QLabel* Label9 = nullptr;
+        QLabel* lbTexDes = nullptr;
+        QLabel* lbEjemplo = nullptr;
+        QWidget* imgOk = nullptr;
+        QWidget* imgListo = nullptr;
+        QLineEdit* txSerie1 = nullptr;
+        QLineEdit* txSerie2 = nullptr;
+        std::array<QRadioButton*, 3> Option3{};
+        QWidget* picEspecial = nullptr;
+        std::array<QRadioButton*, 10> Option4{};
+        std::array<QLineEdit*, 10> Text1{};
+        QPushButton* Command1 = nullptr;
+    };
+
+    EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, CamposPaso1& paso1, EnlacesCabezas enlaces,
                     QObject* parent = nullptr);
 
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
@@ -88,7 +148,7 @@ private:
     int paginas() const;
 
     EstadoTrabajo& m_estado;
-    const ControlesPaso2& m_c;
+    const Controles m_c;
     CamposPaso1& m_paso1;
     EnlacesCabezas m_enlaces;
     int m_pestana = 0;          // the tab shown before the last change

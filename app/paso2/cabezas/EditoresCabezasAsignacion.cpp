@@ -1,6 +1,5 @@
 // Step 2: the automatic and manual assignment, the mode tabs and clearing.
 #include "app/paso1/CamposPaso1.h"
-#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/AsignacionManual.h"
 #include "app/paso2/cabezas/AsignacionSerie.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"

@@ -1,5 +1,4 @@
 // The copies panel of the special head.
-#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
 #include "core/numeracion/CadenaCopias.h"

@@ -1,7 +1,6 @@
 // Step 2: the head list, its selection and the loading of a head into the editors.
 #include "app/paso1/CamposPaso1.h"
 #include "app/paso1/NombresCampo.h"
-#include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
 #include "core/base/Look.h"
