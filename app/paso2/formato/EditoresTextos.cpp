@@ -60,37 +60,25 @@ EditoresTextos::EditoresTextos(const Controles& controles, const FocoEditores& f
     : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado), m_rango(rango) {
     m_rango.setActualizarVistaPrevia([this] { ActualizarVistaPrevia(); });
     for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo}) {
-        if (caja) {
-            connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::cambioConRango);
-        }
+        connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::cambioConRango);
     }
     for (QLineEdit* caja : {m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
-        if (caja) {
-            connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::ActualizarVistaPrevia);
-        }
+        connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::ActualizarVistaPrevia);
     }
     for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo, m_c.txInic, m_c.txSalto, m_c.txSerie1,
                             m_c.txSerie2, m_c.txPosX, m_c.txPosY, m_c.txIncX, m_c.txIncY}) {
-        if (caja) {
-            caja->installEventFilter(this);
-        }
+        caja->installEventFilter(this);
     }
-    if (m_c.txInic) {
-        m_c.txInic->setMaxLength(5);
-    }
-    if (m_c.cboTipo) {
-        connect(m_c.cboTipo, &QComboBox::currentIndexChanged, this, &EditoresTextos::cboTipo_Click);
-        m_c.cboTipo->installEventFilter(this);
-    }
+    m_c.txInic->setMaxLength(5);
+    connect(m_c.cboTipo, &QComboBox::currentIndexChanged, this, &EditoresTextos::cboTipo_Click);
+    m_c.cboTipo->installEventFilter(this);
     for (QRadioButton* op : m_c.Option3) {
-        if (op) {
-            connect(op, &QRadioButton::toggled, this, [this](bool activo) {
-                if (activo) {
-                    Option3_Click();
-                }
-            });
-            op->installEventFilter(this);
-        }
+        connect(op, &QRadioButton::toggled, this, [this](bool activo) {
+            if (activo) {
+                Option3_Click();
+            }
+        });
+        op->installEventFilter(this);
     }
 }
 
@@ -100,9 +88,6 @@ void EditoresTextos::cambioConRango() {
 }
 
 void EditoresTextos::ActualizarVistaPrevia() {
-    if (!m_c.lbEjemplo) {
-        return;
-    }
     TextosFormato t;
     t.antes = texto(m_c.txAntes);
     t.serie1 = texto(m_c.txSerie1);
@@ -111,13 +96,13 @@ void EditoresTextos::ActualizarVistaPrevia() {
     t.despues = texto(m_c.txDespues);
     t.colocacion = 2;
     for (int i = 0; i < 2; ++i) {
-        if (m_c.Option3[static_cast<size_t>(i)] && m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
+        if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
             t.colocacion = i;
             break;
         }
     }
-    const int32_t inicio = m_c.upMin ? m_c.upMin->Value() : 0;
-    const int32_t cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
+    const int32_t inicio = m_c.upMin->Value();
+    const int32_t cifras = m_c.upcifras->Value();
     // A digit count too large to show leaves the line as it was.
     if (const auto linea = TextoVistaPrevia(inicio, cifras, texto(m_c.txReemplazo), t)) {
         m_c.lbEjemplo->setText(*linea);
@@ -127,20 +112,20 @@ void EditoresTextos::ActualizarVistaPrevia() {
 }
 
 QString EditoresTextos::TextoEjemploCabeza() const {
-    const QString inicio = m_c.upMin ? m_c.upMin->Text() : QString();
-    const QString fin = m_c.upTope ? m_c.upTope->Text() : QString();
-    const int32_t cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
+    const QString inicio = m_c.upMin->Text();
+    const QString fin = m_c.upTope->Text();
+    const int32_t cifras = m_c.upcifras->Value();
     return TextoRangoCabeza(inicio, fin, cifras, texto(m_c.txReemplazo), texto(m_c.txAntes), texto(m_c.txDespues));
 }
 
 QString EditoresTextos::CalcularMacro() {
     AjustesSerie a;
-    a.tipo = m_c.cboTipo ? m_c.cboTipo->currentIndex() : -1;
+    a.tipo = m_c.cboTipo->currentIndex();
     a.inicio = texto(m_c.txInic);
     a.salto = texto(m_c.txSalto);
     a.colocacion = 2;
     for (int i = 0; i < 2; ++i) {
-        if (m_c.Option3[static_cast<size_t>(i)] && m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
+        if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
             a.colocacion = i;
             break;
         }
@@ -153,36 +138,28 @@ QString EditoresTextos::CalcularMacro() {
 }
 
 void EditoresTextos::habilitarSerie(bool habilitar) {
-    if (m_c.btMas) {
-        m_c.btMas->setVisible(habilitar);
-    }
+    m_c.btMas->setVisible(habilitar);
     for (QLineEdit* caja : {m_c.txSalto, m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
-        if (caja) {
-            caja->setEnabled(habilitar);
-            ponerFondo(caja, habilitar ? kFondoBlanco : kFondoGris);
-        }
+        caja->setEnabled(habilitar);
+        ponerFondo(caja, habilitar ? kFondoBlanco : kFondoGris);
     }
 }
 
 void EditoresTextos::cboTipo_Click() {
-    const int tipo = m_c.cboTipo ? m_c.cboTipo->currentIndex() : -1;
+    const int tipo = m_c.cboTipo->currentIndex();
     static const char* const kInicios[] = {"A", "Z", "0", "9"};
     if (tipo >= 0 && tipo <= 3) {
-        if (m_c.txInic) {
-            m_c.txInic->setText(QString::fromLatin1(kInicios[tipo]));
-        }
+        m_c.txInic->setText(QString::fromLatin1(kInicios[tipo]));
     } else {
         for (QLineEdit* caja : {m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
-            if (caja) {
-                caja->clear();
-            }
+            caja->clear();
         }
     }
     m_estado.mContadorAntes = 0;
     m_estado.mContadorDespues = 0;
     ActualizarVistaPrevia();
     habilitarSerie(tipo != static_cast<int>(TipoSerie::Ninguna));
-    if (m_c.txInic && m_c.txInic->isEnabled() && m_c.txInic->isVisible()) {
+    if (m_c.txInic->isEnabled() && m_c.txInic->isVisible()) {
         m_c.txInic->setFocus(Qt::OtherFocusReason);
     }
 }
