@@ -33,12 +33,7 @@ protected:
     }
     // A new dynamic-text job of two fields and two pages, one cell typed, taken to step 4 with a destination.
     void trabajoTextoHastaElFinal() {
-        pulsar(c().Option1[0]);
-        pulsar(c().Option2[1]);
-        escribir(c().upCabezas, "2");
-        escribir(c().upPag, "2");
-        siguiente();
-        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 2));
         ASSERT_NO_FATAL_FAILURE(escribirCelda(1, 0, "Ana"));
         siguiente();
         ASSERT_EQ(paso(), 3) << mensajes().toStdString();
@@ -49,12 +44,7 @@ protected:
     }
     // A new dynamic-text job of three fields and four pages, every cell typed, left at step 2.
     void trabajoTextoLleno() {
-        pulsar(c().Option1[0]);
-        pulsar(c().Option2[1]);
-        escribir(c().upCabezas, "3");
-        escribir(c().upPag, "4");
-        siguiente();
-        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(3, 4));
         for (int fila = 1; fila <= 4; ++fila) {
             for (int columna = 0; columna < 3; ++columna) {
                 ASSERT_NO_FATAL_FAILURE(

@@ -26,12 +26,7 @@ protected:
 
 TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
     // A table of two fields and three pages, sized from the counts of step 1.
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     ASSERT_EQ(c().Grid1->Rows(), 4);
     ASSERT_EQ(c().Grid1->Cols(), 2);
 
@@ -77,12 +72,7 @@ TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
 }
 
 TEST_F(TrabajoTexto, SoloSeEscribenLosRegistrosMarcadosEnLaPrevia) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     PortapapelesPrueba portapapeles(QStringLiteral("Ana\tLima\r\nBeto\t\r\n  \tCusco\r\n"));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
     pulsar(c().cmdPaste);

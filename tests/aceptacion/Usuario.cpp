@@ -77,6 +77,15 @@ void Usuario::hastaPreviaNumerica(int cabezas, int paginas) {
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
 }
 
+void Usuario::hastaTablaTexto(int campos, int paginas) {
+    pulsar(c().Option1[0]);
+    pulsar(c().Option2[1]);
+    escribir(c().upCabezas, QString::number(campos));
+    escribir(c().upPag, QString::number(paginas));
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+}
+
 void Usuario::terminar(const QString& destino, bool unicode, bool guardarProyecto) {
     escribir(c().txPath, destino);
     if (c().Check1->isChecked() != unicode) {

@@ -36,6 +36,8 @@ protected:
     // A numeric job of `cabezas` heads and `paginas` pages whose first head is numbered from 1 by the series
     // button, taken to the preview of step 3.
     void hastaPreviaNumerica(int cabezas, int paginas);
+    // A new dynamic-text job of `campos` fields and `paginas` pages, taken to its table in step 2.
+    void hastaTablaTexto(int campos, int paginas);
     // Step 4: the destination typed, Unicode output and the project's saving set, then Finish, answering
     // No to closing the program; the last message must be that question. `mostradosAlTerminar` keeps how
     // many messages came up.

@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 std::unique_ptr<QApplication> CrearAplicacionPrueba(int& argc, char** argv) {
@@ -22,22 +24,23 @@ using RedErrores = Usuario;
 
 TEST_F(RedErrores, UnErrorQueEscapaDeUnManejadorSeMuestraYLaVentanaSigue) {
     ASSERT_TRUE(dynamic_cast<AplicacionOrvelle*>(QCoreApplication::instance()));
-    // A handler with no trap of its own beside the window's: its overflow reaches the event dispatch.
-    bool fallar = true;
-    QObject::connect(c().Option1[0], &QRadioButton::toggled, ventana.get(), [&fallar](bool elegido) {
-        if (elegido && fallar) {
-            throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
-        }
-    });
-    pulsar(c().Option1[0]);
+    // A handler of the window with no trap of its own: its overflow reaches the event dispatch. A timer's
+    // handler, as Qt's own input code (built without unwinding) would lose its event objects to a throw.
+    QTimer reloj(ventana.get());
+    reloj.setSingleShot(true);
+    QObject::connect(&reloj, &QTimer::timeout, ventana.get(),
+                     [] { throw ErrorEjecucion(ErrorEjecucion::Desbordamiento); });
+    reloj.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&reloj] { return !reloj.isActive(); }));
+    procesar();
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_EQ(guion->mostrados()[0].texto, AplicacionOrvelle::TextoErrorEscapado("6- Overflow"));
     EXPECT_EQ(guion->mostrados()[0].estilo, vbOKOnly | vbCritical);
     EXPECT_FALSE(fin->terminado());
 
     // The job goes on in the same window.
-    fallar = false;
     guion->limpiar();
+    pulsar(c().Option1[0]);
     escribir(c().upCabezas, "2");
     escribir(c().upPag, "3");
     EXPECT_EQ(c().lista->ListCount(), 2);
