@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(Accesibilidad, CadaControlDeCadaPasoTieneNombre) {
+TEST_F(Accesibilidad, EveryControlOfEveryStepHasAName) {
     todoConNombre("step 1");
     pulsar(c().Option1[0]);
     pulsar(c().Option2[0]);
@@ -86,7 +86,7 @@ TEST_F(Accesibilidad, CadaControlDeCadaPasoTieneNombre) {
     todoConNombre("step 4");
 }
 
-TEST_F(Accesibilidad, LaTablaDeTextosYSusBotonesTienenNombre) {
+TEST_F(Accesibilidad, TheTextTableAndItsButtonsHaveNames) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[1]);
     escribir(c().upCabezas, "2");
@@ -104,7 +104,7 @@ TEST_F(Accesibilidad, LaTablaDeTextosYSusBotonesTienenNombre) {
     EXPECT_EQ(nombreDe(editor), c().Grid1->TextMatrix(0, 1));
 }
 
-TEST_F(Accesibilidad, NombresSegunCaptionEtiquetaOAyuda) {
+TEST_F(Accesibilidad, NamesByCaptionLabelOrHint) {
     // The label on the row names a spin box and its text field.
     EXPECT_EQ(nombreDe(c().upCabezas->tx()), nombreDe(c().upCabezas));
     EXPECT_FALSE(nombreDe(c().upCabezas->tx()).isEmpty());
@@ -124,7 +124,7 @@ TEST_F(Accesibilidad, NombresSegunCaptionEtiquetaOAyuda) {
     EXPECT_TRUE(nombres.contains("AUTOMATICO")) << nombres.join(u'|').toStdString();
 }
 
-TEST_F(Accesibilidad, LaListaPropiaMuestraSusFilas) {
+TEST_F(Accesibilidad, TheOwnListShowsItsRows) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[0]);
     escribir(c().upCabezas, "3");

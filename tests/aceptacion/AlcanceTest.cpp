@@ -171,7 +171,7 @@ TEST_P(Alcance, EveryControlShownIsOnTopAndReachedAndLeftByTab) {
     comprobar("step 2, a cell being edited");
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Alcance, ::testing::Values("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"),
+INSTANTIATE_TEST_SUITE_P(Languages, Alcance, ::testing::Values("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(3, 3);
                          });

@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(CableadoVentana, SinArchivoDeProyectoSoloElComentarioQuedaFueraDeUso) {
+TEST_F(CableadoVentana, WithoutAProjectFileOnlyTheCommentIsDisabled) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
@@ -62,7 +62,7 @@ TEST_F(CableadoVentana, SinArchivoDeProyectoSoloElComentarioQuedaFueraDeUso) {
     EXPECT_EQ(marcas(c().LWPrevia), std::vector<bool>(4, true));
 }
 
-TEST_F(CableadoVentana, CadaClicEnUnaColumnaDeRecientesInvierteElOrdenUnaVez) {
+TEST_F(CableadoVentana, EachClickOnARecentsColumnReversesTheOrderOnce) {
     for (const char* nombre : {"b.txt", "c.txt", "a.txt"}) {
         ASSERT_TRUE(AgregarReciente({QString::fromLatin1(nombre), QStringLiteral("01/02/2026"), QString(),
                                      carpeta->ruta(QString()) + QStringLiteral("/")}));
@@ -93,7 +93,7 @@ TEST_F(CableadoVentana, CadaClicEnUnaColumnaDeRecientesInvierteElOrdenUnaVez) {
     EXPECT_EQ(nombres(), (QStringList{"c.txt", "b.txt", "a.txt"}));
 }
 
-TEST_F(CableadoVentana, LasCajasDeIntervaloEmpiezanEnUnoYMediosNoSeVe) {
+TEST_F(CableadoVentana, TheIntervalBoxesStartAtOneAndMediosIsNotShown) {
     EXPECT_EQ(c().txCada->text(), "1");
     EXPECT_EQ(c().txCada1->text(), "1");
     EXPECT_TRUE(c().btMed->isHidden());
@@ -105,7 +105,7 @@ TEST_F(CableadoVentana, LasCajasDeIntervaloEmpiezanEnUnoYMediosNoSeVe) {
     EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{true, false, true, false}));
 }
 
-TEST_F(CableadoVentana, LasCajasDeIntervaloSeleccionanAlEntrarYNoTomanEnter) {
+TEST_F(CableadoVentana, TheIntervalBoxesSelectOnEntryAndTakeNoEnter) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     for (QLineEdit* caja : {c().txCada, c().txCada1}) {
         pulsarCaja(caja);
@@ -119,7 +119,7 @@ TEST_F(CableadoVentana, LasCajasDeIntervaloSeleccionanAlEntrarYNoTomanEnter) {
     }
 }
 
-TEST_F(CableadoVentana, ElComentarioNoTomaEnterNiTabYElDestinoPasaConEnter) {
+TEST_F(CableadoVentana, TheCommentTakesNoEnterOrTabAndTheDestinationMovesOnEnter) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
@@ -147,7 +147,7 @@ TEST_F(CableadoVentana, ElComentarioNoTomaEnterNiTabYElDestinoPasaConEnter) {
     EXPECT_EQ(c().txPath->text(), destino);
 }
 
-TEST_F(CableadoVentana, PrefijoYRenombreSeleccionanSuTextoAlEntrarConElRaton) {
+TEST_F(CableadoVentana, PrefixAndRenameSelectTheirTextWhenEnteredByMouse) {
     pulsar(c().Option1[0]);
     escribir(c().upCabezas, "2");
     // The prefix box is edited while its switch is off.
@@ -168,7 +168,7 @@ TEST_F(CableadoVentana, PrefijoYRenombreSeleccionanSuTextoAlEntrarConElRaton) {
     EXPECT_EQ(c().txEdit->SelText(), c().lista->List(1));
 }
 
-TEST_F(CableadoVentana, ElPrefijoEmpiezaApagadoConAlmohadilla) {
+TEST_F(CableadoVentana, ThePrefixStartsOffWithAHash) {
     EXPECT_EQ(c().txPred->Text(), "#");
     EXPECT_FALSE(c().txPred->Enabled());
     EXPECT_FALSE(c().txEdit->Enabled());
@@ -182,7 +182,7 @@ TEST_F(CableadoVentana, ElPrefijoEmpiezaApagadoConAlmohadilla) {
     EXPECT_EQ(c().lista->List(2), "#3");
 }
 
-TEST_F(CableadoVentana, ElComentarioEntraFueraDeUsoSiNoSeGuardaElProyecto) {
+TEST_F(CableadoVentana, TheCommentIsDisabledUnlessTheProjectIsSaved) {
     // The stored save option, as step 4 finds it: nothing stored yet, off, on.
     const struct {
         const char* guardar;
@@ -206,7 +206,7 @@ TEST_F(CableadoVentana, ElComentarioEntraFueraDeUsoSiNoSeGuardaElProyecto) {
     }
 }
 
-TEST_F(CableadoVentana, LasOpcionesDeColocacionSeVenYSePulsanConMasOpciones) {
+TEST_F(CableadoVentana, ThePlacementOptionsShowAndArePressedWithMoreOptions) {
     pulsar(c().Option1[0]);
     escribir(c().upCabezas, "1");
     siguiente();
@@ -232,7 +232,7 @@ TEST_F(CableadoVentana, LasOpcionesDeColocacionSeVenYSePulsanConMasOpciones) {
     EXPECT_EQ(vistas, "Vista previa: A0A|Vista previa: 0A|Vista previa: A0|") << vistas.toStdString();
 }
 
-TEST_F(CableadoVentana, LaAyudaDelAsistenteNoSeVe) {
+TEST_F(CableadoVentana, TheWizardHelpIsNotShown) {
     EXPECT_FALSE(c().ct->btAyudaVisible());
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     EXPECT_FALSE(c().ct->btAyudaVisible());
@@ -240,7 +240,7 @@ TEST_F(CableadoVentana, LaAyudaDelAsistenteNoSeVe) {
     EXPECT_FALSE(c().ct->btAyudaVisible());
 }
 
-TEST_F(CableadoVentana, LasPestanasDeAsignacionQuedanEnSuTira) {
+TEST_F(CableadoVentana, TheAssignmentTabsStayInTheirStrip) {
     pulsar(c().Option1[0]);
     escribir(c().upCabezas, "1");
     siguiente();
@@ -277,7 +277,7 @@ TEST_F(CableadoVentana, LasPestanasDeAsignacionQuedanEnSuTira) {
     EXPECT_EQ(tira->currentIndex(), 1);
 }
 
-TEST_F(CableadoVentana, LaAyudaDeMasOpcionesSigueAlPanel) {
+TEST_F(CableadoVentana, TheMoreOptionsHelpFollowsThePanel) {
     pulsar(c().Option1[0]);
     escribir(c().upCabezas, "1");
     siguiente();
@@ -290,7 +290,7 @@ TEST_F(CableadoVentana, LaAyudaDeMasOpcionesSigueAlPanel) {
     EXPECT_EQ(c().lbEstado->text(), "Ocultar mas Opciones");
 }
 
-TEST_F(CableadoVentana, LasEtiquetasDeCopiasEmpiezanConSusTextos) {
+TEST_F(CableadoVentana, TheCopyLabelsStartWithTheirTexts) {
     const char* const etiquetas[] = {"ORIGINAL",     "DUPLICADO",    "TRIPLICADO",  "CUADRUPLICADO", "QUINTUPLICADO",
                                      "SEXTUPLICADO", "SEPTUPLICADO", "OCTUPLICADO", "NANOPLICADO",   "DECUPLICADO"};
     for (int i = 0; i < 10; ++i) {
@@ -298,7 +298,7 @@ TEST_F(CableadoVentana, LasEtiquetasDeCopiasEmpiezanConSusTextos) {
     }
 }
 
-TEST_F(CableadoVentana, ReabrirUnProyectoDeTextoDevuelveSusMarcas) {
+TEST_F(CableadoVentana, ReopeningATextProjectGivesBackItsMarks) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[1]);
     escribir(c().upCabezas, "1");

@@ -10,11 +10,11 @@
 
 namespace {
 
-using ColumnaRegistros = Usuario;
+using RecordColumn = Usuario;
 
 // The record tools act on the record numbers: the preview's first column shows the largest one a job
 // can have (six digits, bold, after the check box) whole, and its title.
-TEST_F(ColumnaRegistros, ShowsSixDigitRecordNumbersWhole) {
+TEST_F(RecordColumn, ShowsSixDigitRecordNumbersWhole) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(2, 4));
 
     ListaReporte* lista = c().LWPrevia;

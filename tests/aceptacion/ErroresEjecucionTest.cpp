@@ -9,7 +9,7 @@
 
 namespace {
 
-using ErroresEjecucion = Usuario;
+using RuntimeErrors = Usuario;
 
 // A project of two heads whose first field name is longer than a list row can hold.
 QByteArray proyectoNombreLargo() {
@@ -17,7 +17,7 @@ QByteArray proyectoNombreLargo() {
            "\r\nMin=1\r\nMax=3\r\nCifras=1\r\n[1]\r\nNombre=Ciudad\r\nMin=4\r\nMax=6\r\nCifras=1\r\n";
 }
 
-TEST_F(ErroresEjecucion, UnNombreQueLaListaNoAdmiteSeSaltaYLosDemasQuedan) {
+TEST_F(RuntimeErrors, ANameTheListRefusesIsSkippedAndTheOthersStay) {
     const QString ruta = carpeta->escribir("largo.vqz", proyectoNombreLargo());
     pulsar(c().Option1[1]);
     dialogos->elegir(ruta);

@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(FidelidadArchivos, TextosAcentuadosYNumerosClasicosSobrevivenAlReabrir) {
+TEST_F(FidelidadArchivos, AccentedTextsAndClassicNumbersSurviveReopening) {
     ASSERT_NO_FATAL_FAILURE(paso1(2, 2, false));
     pulsarPestana(1);
     ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
@@ -119,7 +119,7 @@ TEST_F(FidelidadArchivos, TextosAcentuadosYNumerosClasicosSobrevivenAlReabrir) {
     }
 }
 
-TEST_F(FidelidadArchivos, EspacioDuroEnLosBordesDeUnaCeldaSobreviveAlReabrir) {
+TEST_F(FidelidadArchivos, ANoBreakSpaceAtTheEdgesOfACellSurvivesReopening) {
     ASSERT_NO_FATAL_FAILURE(paso1(2, 2, true));
     const QString nb = QStringLiteral("\u00A0");
     PortapapelesPrueba portapapeles(nb + QStringLiteral("Ana") + nb + QStringLiteral("\tLima\r\nBeto\t") + nb +
@@ -142,7 +142,7 @@ TEST_F(FidelidadArchivos, EspacioDuroEnLosBordesDeUnaCeldaSobreviveAlReabrir) {
     EXPECT_EQ(leerArchivo(otra), leerArchivo(txt));
 }
 
-TEST_F(FidelidadArchivos, SerieDeLetrasEnTipoDeDigitosNoReiniciaADiez) {
+TEST_F(FidelidadArchivos, ALetterSeriesInADigitKindDoesNotRestartAtTen) {
     ASSERT_NO_FATAL_FAILURE(paso1(12, 1, false));
     pulsarPestana(1);
     pulsarPestana(0); // the automatic tab

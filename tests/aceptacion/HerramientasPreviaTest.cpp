@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(HerramientasPrevia, MarcasParidadYSentido) {
+TEST_F(HerramientasPrevia, MarksParityAndDirection) {
     pulsar(c().btSelImpar);
     EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{true, false, true, false}));
     pulsar(c().btInv1);
@@ -56,7 +56,7 @@ TEST_F(HerramientasPrevia, MarcasParidadYSentido) {
     EXPECT_TRUE(e().mPreviaPrincipal);
 }
 
-TEST_F(HerramientasPrevia, BorrarTodoDeshabilitaSiguiente) {
+TEST_F(HerramientasPrevia, ClearAllDisablesNext) {
     for (int i = 1; i <= 4; ++i) {
         c().LWPrevia->setSeleccionado(i, true);
     }

@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(IdiomaPlataforma, CajasYDialogosEnCastellano) {
+TEST_F(IdiomaPlataforma, BoxesAndDialogsInSpanish) {
     EXPECT_EQ(boton(QMessageBox::Yes), QString::fromUtf8("Sí"));
     EXPECT_EQ(boton(QMessageBox::No), "No");
     EXPECT_EQ(boton(QMessageBox::Ok), "Aceptar");
@@ -53,7 +53,7 @@ TEST_F(IdiomaPlataforma, CajasYDialogosEnCastellano) {
     EXPECT_FALSE(rotuloDialogo().isEmpty());
 }
 
-TEST_F(IdiomaPlataforma, CambiaConElIdiomaElegido) {
+TEST_F(IdiomaPlataforma, FollowsTheChosenLanguage) {
     c().mnuAle->trigger();
     procesar();
     EXPECT_EQ(boton(QMessageBox::Yes), "Ja");
@@ -96,7 +96,7 @@ TEST_F(IdiomaPlataforma, TheRestartQuestionsButtonsSpeakTheQuestionsLanguage) {
     }
 }
 
-TEST_F(IdiomaPlataforma, LaFechaDeLosRecientesLlevaLosMesesDelIdioma) {
+TEST_F(IdiomaPlataforma, TheRecentsDateUsesTheLanguagesMonths) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[1]);
     escribir(c().upCabezas, "1");

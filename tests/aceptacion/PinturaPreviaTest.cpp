@@ -31,7 +31,7 @@ class PinturaPrevia : public Usuario {};
 
 // Entering step 3 shows its panel at once, with the list hidden while the records are built; the panel is
 // not painted a second time when the fill ends, only the list that appears and the status line.
-TEST_F(PinturaPrevia, ElPanelSePintaUnaVezAlEntrar) {
+TEST_F(PinturaPrevia, ThePanelIsPaintedOnceOnEntering) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(2, 3));
     pulsar(c().ct->btAnterior());
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();

@@ -18,7 +18,7 @@ class PreviaMuchasCabezas : public Usuario {};
 
 // A preview of the most heads a job can have: every head's column shows its name whole and the list
 // scrolls sideways to reach them.
-TEST_F(PreviaMuchasCabezas, CadaColumnaMuestraSuNombreYLaListaSeDesplaza) {
+TEST_F(PreviaMuchasCabezas, EachColumnShowsItsNameAndTheListScrolls) {
     constexpr int kCabezas = 9999;
     DescripcionTrabajo trabajo;
     trabajo.general.cabezas = QString::number(kCabezas);

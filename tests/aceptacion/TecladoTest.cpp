@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST_F(Teclado, AlEmpezarElFocoEstaEnElPrimerControlDelPasoUno) {
+TEST_F(Teclado, AtStartTheFocusIsOnTheFirstControlOfStepOne) {
     EXPECT_EQ(foco(), c().Option1[0]) << nombre(foco()).toStdString();
     // A Space right after start-up chooses the first option; it does not end the program.
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Space));
@@ -25,7 +25,7 @@ TEST_F(Teclado, AlEmpezarElFocoEstaEnElPrimerControlDelPasoUno) {
     EXPECT_TRUE(c().Option1[0]->isChecked());
 }
 
-TEST_F(Teclado, EnterPulsaElBotonConFoco) {
+TEST_F(Teclado, EnterPressesTheFocusedButton) {
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
     ASSERT_TRUE(c().ct->btSiguienteEnabled());
     c().ct->btSiguiente()->setFocus();
@@ -39,7 +39,7 @@ TEST_F(Teclado, EnterPulsaElBotonConFoco) {
     EXPECT_EQ(c().lista2->SelCount(), 0);
 }
 
-TEST_F(Teclado, AltConLetraNoEscribeEnUnaCaja) {
+TEST_F(Teclado, AltWithALetterTypesNothingInABox) {
     // "Siguiente" is disabled at start: its Alt+S and Alt+N answer nothing and type nothing.
     ASSERT_FALSE(c().ct->btSiguienteEnabled());
     pulsar(c().Option1[1]);
@@ -55,7 +55,7 @@ TEST_F(Teclado, AltConLetraNoEscribeEnUnaCaja) {
     EXPECT_EQ(ruta->text(), "n");
 }
 
-TEST_F(Teclado, TabSoloParaEnControlesVisiblesYHabilitados) {
+TEST_F(Teclado, TabStopsOnlyOnVisibleAndEnabledControls) {
     ASSERT_NO_FATAL_FAILURE(recorrerConTab(30));
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
     siguiente();
@@ -70,7 +70,7 @@ TEST_F(Teclado, TabSoloParaEnControlesVisiblesYHabilitados) {
     }
 }
 
-TEST_F(Teclado, TabRecorreCadaPasoEnElOrdenDeSusControles) {
+TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
     // Each round starts on the control that holds the focus and ends back on it.
     const QStringList cancelar = {QStringLiteral("ct:&Cancelar")};
     const QStringList atras = {QStringLiteral("ct:&Cancelar"), QStringLiteral("ct:<&Anterior")};
@@ -125,7 +125,7 @@ TEST_F(Teclado, TabRecorreCadaPasoEnElOrdenDeSusControles) {
         << paradas.join(u' ').toStdString();
 }
 
-TEST_F(Teclado, EnterEnLaTablaDejaElFocoEnLaTabla) {
+TEST_F(Teclado, EnterInTheTableLeavesTheFocusInTheTable) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[1]);
     escribir(c().upCabezas, "2");
@@ -149,7 +149,7 @@ TEST_F(Teclado, EnterEnLaTablaDejaElFocoEnLaTabla) {
     EXPECT_EQ(paso(), 2);
 }
 
-TEST_F(Teclado, LasFlechasEnUnaListaCarganLaFilaComoUnClic) {
+TEST_F(Teclado, ArrowsInAListLoadTheRowLikeAClick) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[0]);
     escribir(c().upCabezas, "2");
@@ -200,7 +200,7 @@ TEST_F(Teclado, LasFlechasEnUnaListaCarganLaFilaComoUnClic) {
     return ::testing::AssertionSuccess();
 }
 
-TEST_F(Teclado, TrasCambiarDePasoElFocoQuedaEnElPasoYNuncaEnCancelar) {
+TEST_F(Teclado, AfterChangingStepTheFocusStaysOnTheStepAndNeverOnCancel) {
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
     c().ct->btSiguiente()->setFocus();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
@@ -234,7 +234,7 @@ TEST_F(Teclado, TrasCambiarDePasoElFocoQuedaEnElPasoYNuncaEnCancelar) {
     EXPECT_FALSE(fin->terminado());
 }
 
-TEST_F(Teclado, TrasUnMenuElFocoQuedaEnElPasoUno) {
+TEST_F(Teclado, AfterAMenuTheFocusStaysOnStepOne) {
     // From step 2 of a job with no values yet, the focus in the head list that the menu hides.
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
     siguiente();
@@ -259,7 +259,7 @@ TEST_F(Teclado, TrasUnMenuElFocoQuedaEnElPasoUno) {
     EXPECT_TRUE(focoEnPaso(c(), 2));
 }
 
-TEST_F(Teclado, TabYMayusTabSalenDeLaListaDeRecientes) {
+TEST_F(Teclado, TabAndShiftTabLeaveTheRecentsList) {
     ASSERT_NO_FATAL_FAILURE(agregarRecientes(3));
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
@@ -280,7 +280,7 @@ TEST_F(Teclado, TabYMayusTabSalenDeLaListaDeRecientes) {
     }
 }
 
-TEST_F(Teclado, LosBotonesConPielMuestranElFoco) {
+TEST_F(Teclado, SkinnedButtonsShowTheFocus) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     // A picture button of the preview's tools, then the blue buttons of the recent list.
     auto comprobarBoton = [this](QPushButton* boton, QWidget* otro) {

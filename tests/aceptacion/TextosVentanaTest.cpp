@@ -213,16 +213,16 @@ TEST_P(TextosVentana, HintsOfTheDestinationButtonsAndIntervalBoxesDescribeTheirO
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, TextosVentana,
+INSTANTIATE_TEST_SUITE_P(Languages, TextosVentana,
                          ::testing::Values("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(3, 3);
                          });
 
 // A language chosen from the menu that applies at once, at each step: nothing of the old one stays.
-using CambioIdioma = MedidorTextos;
+using LanguageSwitch = MedidorTextos;
 
-TEST_F(CambioIdioma, AnImmediateSwitchRedrawsEveryVisibleText) {
+TEST_F(LanguageSwitch, AnImmediateSwitchRedrawsEveryVisibleText) {
     abrirEn("vqzEsp.ini");
     const auto cambiar = [this](const char* nuevo) {
         usarIdioma(nuevo);

@@ -121,7 +121,7 @@ protected:
     }
 };
 
-TEST_F(TrabajoNumerico, DiscoLlenoConservaLaPlantillaAnteriorYLoDice) {
+TEST_F(TrabajoNumerico, AFullDiskKeepsThePreviousTemplateAndSaysSo) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     const QString txt = carpeta->escribir("numerico.txt", "plantilla anterior");
     const QStringList textos = terminarSinLugar(txt, 200); // the merge file takes 369 bytes
@@ -133,7 +133,7 @@ TEST_F(TrabajoNumerico, DiscoLlenoConservaLaPlantillaAnteriorYLoDice) {
     EXPECT_TRUE(c().ct->btFinalEnabled()) << "Finish may be pressed again";
 }
 
-TEST_F(TrabajoNumerico, DiscoLlenoConservaLosAjustesYLoAnotaEnElRegistroDeErrores) {
+TEST_F(TrabajoNumerico, AFullDiskKeepsTheSettingsAndNotesItInTheErrorLog) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     // The Unicode option is saved in config.ini as soon as it is clicked.
     QByteArray config = leerArchivo(RutaConfig());
@@ -203,7 +203,7 @@ TEST_F(TrabajoNumerico, SettingsThatCannotBeKeptAreToldAfterTheJobIsWritten) {
     EXPECT_EQ(QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
 }
 
-TEST_F(TrabajoNumerico, DiscoLlenoConservaElProyectoAnteriorYLoDice) {
+TEST_F(TrabajoNumerico, AFullDiskKeepsThePreviousProjectAndSaysSo) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     const QString vqz = carpeta->escribir("numerico.vqz", "proyecto anterior");
     const QString txt = carpeta->ruta("numerico.txt");
@@ -217,7 +217,7 @@ TEST_F(TrabajoNumerico, DiscoLlenoConservaElProyectoAnteriorYLoDice) {
     EXPECT_EQ(archivos(), (QStringList{"numerico.txt", "numerico.vqz"}));
 }
 
-TEST_F(TrabajoNumerico, LotesConCopiasEnTresFormatos) {
+TEST_F(TrabajoNumerico, BatchesWithCopiesInThreeFormats) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     const QString txt = carpeta->ruta("numerico.txt");
     ASSERT_NO_FATAL_FAILURE(terminar(txt, false, true));
@@ -233,7 +233,7 @@ TEST_F(TrabajoNumerico, LotesConCopiasEnTresFormatos) {
     EXPECT_TRUE(MismosBytes("numerico.csv", csv));
 }
 
-TEST_F(TrabajoNumerico, ReabiertoTerminaIgual) {
+TEST_F(TrabajoNumerico, ReopenedFinishesTheSame) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     const QString txt = carpeta->ruta("numerico.txt");
     ASSERT_NO_FATAL_FAILURE(terminar(txt, false, true));
@@ -271,7 +271,7 @@ TEST_F(TrabajoNumerico, ReabiertoTerminaIgual) {
     EXPECT_TRUE(MismosBytes("reabierto.vqz", carpeta->ruta("reabierto.vqz")));
 }
 
-TEST_F(TrabajoNumerico, ElProyectoSeLeeUnaVezAlAbrirlo) {
+TEST_F(TrabajoNumerico, TheProjectIsReadOnceOnOpening) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     const std::vector<bool> guardadas = marcas(c().LWPrevia);
     ASSERT_EQ(std::count(guardadas.begin(), guardadas.end(), false), 2);
@@ -298,7 +298,7 @@ TEST_F(TrabajoNumerico, ElProyectoSeLeeUnaVezAlAbrirlo) {
     EXPECT_EQ(marcas(c().LWPrevia), guardadas);
 }
 
-TEST_F(TrabajoNumerico, UnaCopiaReabiertaConMasCopiasLlevaSusEtiquetas) {
+TEST_F(TrabajoNumerico, AReopenedCopyWithMoreCopiesCarriesItsLabels) {
     // One head numbered 1 to 2, one copy: the labels of the copies not shown are stored blank.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 2, true));
     pulsarPestana(0);
@@ -338,7 +338,7 @@ TEST_F(TrabajoNumerico, UnaCopiaReabiertaConMasCopiasLlevaSusEtiquetas) {
     EXPECT_EQ(escrito.count("\\DUPLICADO\\"), 2) << escrito.toStdString();
 }
 
-TEST_F(TrabajoNumerico, LosNumerosQueNoCabenEnLasCifrasSeAvisanAlAplicar) {
+TEST_F(TrabajoNumerico, NumbersThatDoNotFitTheDigitsAreWarnedOnApply) {
     // Twelve pages numbered from 1 with one digit: 10, 11 and 12 would print as 0, 1 and 2.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 12, false));
     const QString aviso = Mensaje("Msg064") + " 2 " + Mensaje("Msg065") + " 1 " + Mensaje("Msg066");
@@ -365,7 +365,7 @@ TEST_F(TrabajoNumerico, LosNumerosQueNoCabenEnLasCifrasSeAvisanAlAplicar) {
     }
 }
 
-TEST_F(TrabajoNumerico, PestanaManualConSaltoYTextos) {
+TEST_F(TrabajoNumerico, ManualTabWithStepAndTexts) {
     ASSERT_NO_FATAL_FAILURE(paso1(2, 4, false));
     pulsarPestana(1);
     ASSERT_EQ(c().TabStrip1->currentIndex(), 1);

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
+TEST_F(TrabajoTexto, PastedSavedReopenedAndFinishedTheSame) {
     // A table of two fields and three pages, sized from the counts of step 1.
     ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     ASSERT_EQ(c().Grid1->Rows(), 4);
@@ -71,7 +71,7 @@ TEST_F(TrabajoTexto, PegadoGuardadoReabiertoYTerminadoIgual) {
     EXPECT_TRUE(MismosBytes("texto2.wqz", carpeta->ruta("texto2.wqz")));
 }
 
-TEST_F(TrabajoTexto, SoloSeEscribenLosRegistrosMarcadosEnLaPrevia) {
+TEST_F(TrabajoTexto, OnlyTheRecordsCheckedInThePreviewAreWritten) {
     ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     PortapapelesPrueba portapapeles(QStringLiteral("Ana\tLima\r\nBeto\t\r\n  \tCusco\r\n"));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
@@ -91,7 +91,7 @@ TEST_F(TrabajoTexto, SoloSeEscribenLosRegistrosMarcadosEnLaPrevia) {
     EXPECT_TRUE(leerArchivo(carpeta->ruta("texto.wqz")).contains("check=|S|N|S"));
 }
 
-TEST_F(TrabajoTexto, ElProyectoBorradoTrasAbrirloSigueConLoLeido) {
+TEST_F(TrabajoTexto, AProjectDeletedAfterOpeningGoesOnWithWhatWasRead) {
     const QString ruta =
         carpeta->escribir("lista.wqz", "[General]\r\nTipo=Texto\r\nCabezas=2\r\nPaginas=3\r\n[0]\r\n"
                                        "Nombre=Nombre\r\n[1]\r\nNombre=Ciudad\r\n[Grid]\r\nfila 1=Ana\\Lima\r\n"
@@ -115,7 +115,7 @@ TEST_F(TrabajoTexto, ElProyectoBorradoTrasAbrirloSigueConLoLeido) {
     EXPECT_TRUE(c().LWPrevia->marcado(3));
 }
 
-TEST_F(TrabajoTexto, UnArchivoPequenoQueAnunciaLaTablaMaximaNoAgotaLaMemoria) {
+TEST_F(TrabajoTexto, ASmallFileAnnouncingTheLargestTableDoesNotExhaustMemory) {
     // 72 bytes that announce 99,999 pages of 9,999 fields, name none of them and hold two cells: the
     // program calls it damaged and ends. Tests record the end instead, so loading goes on as far as it
     // can, and the table must take room only for what the file holds.
@@ -133,7 +133,7 @@ TEST_F(TrabajoTexto, UnArchivoPequenoQueAnunciaLaTablaMaximaNoAgotaLaMemoria) {
     EXPECT_LE(c().Grid1->modelo().tabla().celdasGuardadas(), 2 + 9999);
 }
 
-TEST_F(TrabajoTexto, UnaTablaEnLosLimitesAbreConLasCeldasQueTiene) {
+TEST_F(TrabajoTexto, ATableAtTheLimitsOpensWithTheCellsItHas) {
     // A text job at the limits: every field named, 99,999 pages of which three hold text.
     QByteArray archivo("[General]\r\nTipo=Texto\r\nCabezas=9999\r\nPaginas=99999\r\n");
     for (int i = 0; i < 9999; ++i) {

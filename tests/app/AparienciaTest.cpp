@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using Apariencia = VentanaPrueba;
+using Appearance = VentanaPrueba;
 
 namespace {
 constexpr ColorWin kClaro = 0x00FFE0C4;
@@ -40,7 +40,7 @@ bool uniforme(const PictureBox* panel, ColorWin color) {
 }
 } // namespace
 
-TEST_F(Apariencia, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
+TEST_F(Appearance, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
     SkinGrabado grabado;
     abrir();
     const std::pair<const char*, const char*> esperado[] = {
@@ -63,7 +63,7 @@ TEST_F(Apariencia, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
     EXPECT_EQ(c().Command3->text(), QStringLiteral("&Eliminar Actual"));
 }
 
-TEST_F(Apariencia, TextColoursWithAndWithoutAColour) {
+TEST_F(Appearance, TextColoursWithAndWithoutAColour) {
     abrir();
     setColorTexto(c().txFolder, 0x123456);
     struct Caso {
@@ -89,7 +89,7 @@ TEST_F(Apariencia, TextColoursWithAndWithoutAColour) {
     EXPECT_EQ(c().lbPic11->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
-TEST_F(Apariencia, SkinColoursTheControls) {
+TEST_F(Appearance, SkinColoursTheControls) {
     abrir();
     EXPECT_EQ(c().upCabezas->ColorBorde(), kOscuro);
     EXPECT_EQ(c().upPag->ForeColor(), kOscuro);
@@ -122,7 +122,7 @@ TEST_F(Apariencia, SkinColoursTheControls) {
     EXPECT_EQ(c().lbEstado->geometry(), QRect(5, 2, c().ESTADO->width(), c().ESTADO->height()));
 }
 
-TEST_F(Apariencia, PanelsRunFromLightToMiddleBlueOrStayPlain) {
+TEST_F(Appearance, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     abrir();
     PictureBox* paso = c().fr[1];
     // The gradient lines run from x = 2 to the width less 4, from the top just below y = 2.
@@ -148,7 +148,7 @@ TEST_F(Apariencia, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     EXPECT_EQ(paso->pixel(0, paso->height() - 2), aQColor(kOscuro));
 }
 
-TEST_F(Apariencia, FrameCaptionsFollowTheLanguage) {
+TEST_F(Appearance, FrameCaptionsFollowTheLanguage) {
     // The language changes between runs, so each language gets a window of its own.
     auto abrirEn = [this](const char* archivo) {
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(archivo),
@@ -176,7 +176,7 @@ TEST_F(Apariencia, FrameCaptionsFollowTheLanguage) {
     EXPECT_EQ(abrirEn("vqzIng.ini").tipo, ingles.tipo);
 }
 
-TEST_F(Apariencia, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
+TEST_F(Appearance, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
     abrir();
     c().Option1[1]->setChecked(true);
     ASSERT_FALSE(c().Frame4->isEnabledTo(c().Frame4->parentWidget()));
@@ -189,7 +189,7 @@ TEST_F(Apariencia, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
     EXPECT_NE(c().Frame4->imagen(), gris);
 }
 
-TEST_F(Apariencia, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
+TEST_F(Appearance, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
     // The window built but not loaded: nothing has asked for the skin yet in a fresh process.
     ventana = std::make_unique<frmMain>();
     const int antes = frmSkin::cargas();
@@ -198,7 +198,7 @@ TEST_F(Apariencia, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
     EXPECT_FALSE(c().btVol->icon().isNull());
 }
 
-TEST_F(Apariencia, RepaintingGivesTheSamePanelsEveryTime) {
+TEST_F(Appearance, RepaintingGivesTheSamePanelsEveryTime) {
     abrir();
     const QImage tipo = c().Frame3->imagen().copy();
     const QImage destino = c().Frame15->imagen().copy();

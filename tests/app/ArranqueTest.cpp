@@ -26,7 +26,7 @@ bool existe(const QString& nombre) {
 }
 } // namespace
 
-TEST(Arranque, SecondInstanceIsRefusedInTheProgramsLanguageWithAdviceThatHoldsHere) {
+TEST(Startup, SecondInstanceIsRefusedInTheProgramsLanguageWithAdviceThatHoldsHere) {
     const struct {
         const char* archivo;
         const char* primeraLinea;
@@ -70,7 +70,7 @@ TEST(Arranque, SecondInstanceIsRefusedInTheProgramsLanguageWithAdviceThatHoldsHe
     AplicarIdiomaPlataforma(ArchivoLenguaje());
 }
 
-TEST(Arranque, OnlyTheExactStaleFileIsDeleted) {
+TEST(Startup, OnlyTheExactStaleFileIsDeleted) {
     CarpetaTemporal::limpiarDatos();
     crear(QStringLiteral("test.exe"));
     crear(QStringLiteral("TEST.EXE"));
@@ -85,7 +85,7 @@ TEST(Arranque, OnlyTheExactStaleFileIsDeleted) {
     frmSplash::BorrarArchivoPrueba();
 }
 
-TEST(Arranque, ActivationArmsTheHandOverAfterFourSeconds) {
+TEST(Startup, ActivationArmsTheHandOverAfterFourSeconds) {
     InstanciaUnica instancia(QStringLiteral("orvelle-reloj"));
     int abiertas = 0;
     frmSplash splash([&abiertas] { ++abiertas; });
@@ -103,7 +103,7 @@ TEST(Arranque, ActivationArmsTheHandOverAfterFourSeconds) {
     EXPECT_EQ(abiertas, 1);
 }
 
-TEST(Arranque, AKeyOpensTheMainWindowAtOnce) {
+TEST(Startup, AKeyOpensTheMainWindowAtOnce) {
     FinProgramaGrabado fin;
     InstanciaUnica instancia(QStringLiteral("orvelle-tecla"));
     int abiertas = 0;
@@ -115,7 +115,7 @@ TEST(Arranque, AKeyOpensTheMainWindowAtOnce) {
     EXPECT_FALSE(fin.terminado());
 }
 
-TEST(Arranque, SkinHolderLoadsOnceAndStaysHidden) {
+TEST(Startup, SkinHolderLoadsOnceAndStaysHidden) {
     Skin& a = frmSkin::Skin1();
     Skin& b = frmSkin::Skin1();
     EXPECT_EQ(&a, &b);

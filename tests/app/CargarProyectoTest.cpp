@@ -57,7 +57,7 @@ protected:
 
 const QByteArray kNumerico = "[General]\r\nTipo=Numerico\r\nCabezas=1\r\nPaginas=2\r\n[0]\r\nNombre=Uno\r\n";
 
-TEST_F(CargarProyecto, LaExtensionEligeElTipoSinMirarMayusculas) {
+TEST_F(CargarProyecto, TheExtensionChoosesTheKindIgnoringCase) {
     struct Caso {
         const char* nombre;
         const char* tipo;
@@ -85,7 +85,7 @@ TEST_F(CargarProyecto, LaExtensionEligeElTipoSinMirarMayusculas) {
     }
 }
 
-TEST_F(CargarProyecto, ConteosConRespaldoYLimites) {
+TEST_F(CargarProyecto, CountsWithFallbackAndLimits) {
     struct Caso {
         const char* contenido;
         const char* cabezas;
@@ -135,7 +135,7 @@ TEST_F(CargarProyecto, CountsOutsideTheirBoxesAreADamagedFile) {
     }
 }
 
-TEST_F(CargarProyecto, UnArchivoDeOtroTipoNoSeAbre) {
+TEST_F(CargarProyecto, AFileOfAnotherKindDoesNotOpen) {
     elegir(archivo("raro.vqz", "[General]\r\nTipo=Planilla\r\n"));
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_TRUE(guion->mostrados()[0].estilo & vbCritical);
@@ -153,7 +153,7 @@ TEST_F(CargarProyecto, UnArchivoDeOtroTipoNoSeAbre) {
     EXPECT_TRUE(e().mArchivo.isEmpty());
 }
 
-TEST_F(CargarProyecto, UnaRutaEscritaEsElArchivoQueSeCarga) {
+TEST_F(CargarProyecto, ATypedPathIsTheFileThatIsLoaded) {
     // An older file keeps its kind and counts in the Num section only.
     const QString antiguo = archivo("antiguo.vqz", "[Num]\r\nTipo=Numerico\r\nupCabezas=1\r\nupPag=4\r\n"
                                                    "[0]\r\nNombre=Viejo\r\nMin=1\r\nMax=4\r\n");
@@ -168,7 +168,7 @@ TEST_F(CargarProyecto, UnaRutaEscritaEsElArchivoQueSeCarga) {
     EXPECT_FALSE(siguiente());
 }
 
-TEST_F(CargarProyecto, EnterEnLaRutaPasaAlControlSiguiente) {
+TEST_F(CargarProyecto, EnterInThePathMovesToTheNextControl) {
     int16_t tecla = 13;
     ventana->paso1().txFolder_KeyPress(tecla);
     EXPECT_EQ(tecla, 0);
@@ -177,7 +177,7 @@ TEST_F(CargarProyecto, EnterEnLaRutaPasaAlControlSiguiente) {
     EXPECT_EQ(otra, 'a');
 }
 
-TEST_F(CargarProyecto, ValoresIlegiblesSonUnArchivoDanado) {
+TEST_F(CargarProyecto, UnreadableValuesAreADamagedFile) {
     const char* const casos[] = {
         "[General]\r\nTipo=Hoja\r\n",
         "[General]\r\nComentario=sin tipo\r\n",
@@ -205,7 +205,7 @@ TEST_F(CargarProyecto, ValoresIlegiblesSonUnArchivoDanado) {
     }
 }
 
-TEST_F(CargarProyecto, ValoresQueSoloSeAplicanSiSonNumeros) {
+TEST_F(CargarProyecto, ValuesAppliedOnlyWhenTheyAreNumbers) {
     setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain));
     const QString ruta = archivo("suelto.vqz", "[General]\r\nTipo=Numerico\r\nCabezas=1\r\nMacro Tipo=9\r\n"
                                                "Macro Incremento=x\r\nMacro Opci\xF3n=7\r\n"
@@ -228,7 +228,7 @@ TEST_F(CargarProyecto, ValoresQueSoloSeAplicanSiSonNumeros) {
     EXPECT_TRUE(siguiente());
 }
 
-TEST_F(CargarProyecto, CabezasLineasYCopias) {
+TEST_F(CargarProyecto, HeadsLinesAndCopies) {
     const QString ruta =
         archivo("trabajo.vqz", "[General]\r\nTipo=Numerico\r\nSentido=True\r\nModo=Serie\r\nMacro Tipo=0\r\n"
                                "Macro Valor Inicial=A\r\nMacro Texto Antes=S\r\nMacro Texto Despues=-\r\n"
@@ -262,7 +262,7 @@ TEST_F(CargarProyecto, CabezasLineasYCopias) {
     EXPECT_TRUE(siguiente());
 }
 
-TEST_F(CargarProyecto, TablaDeTextos) {
+TEST_F(CargarProyecto, TextTable) {
     const QString ruta = archivo("tabla.wqz", "[General]\r\nTipo=Texto\r\nSentido=Verdadero\r\nCabezas=3\r\n"
                                               "Paginas=4\r\n[0]\r\nNombre=A\r\n[1]\r\nNombre=B\r\n[2]\r\nNombre=C\r\n"
                                               "[Grid]\r\nfila 1=a\\b\\c\r\nfila 2=x\r\nfila 4=1\\2\\3\\4\\5\r\n");
@@ -289,7 +289,7 @@ TEST_F(CargarProyecto, TablaDeTextos) {
     EXPECT_EQ(e().mCabezas.size(), 3u);
 }
 
-TEST_F(CargarProyecto, FilaDeTresCeldasReparteElAncho) {
+TEST_F(CargarProyecto, ARowOfThreeCellsSharesTheWidth) {
     const QString ruta = archivo("ancho.wqz", "[General]\r\nTipo=Texto\r\nCabezas=3\r\nPaginas=1\r\n[0]\r\nNombre=A\r\n"
                                               "[1]\r\nNombre=B\r\n[2]\r\nNombre=C\r\n[Grid]\r\nfila 1=a\\b\\c\r\n");
     elegir(ruta);
@@ -303,7 +303,7 @@ TEST_F(CargarProyecto, FilaDeTresCeldasReparteElAncho) {
     }
 }
 
-TEST_F(CargarProyecto, TablaDeMasDeTreintaYDosMilFilasEntera) {
+TEST_F(CargarProyecto, ATableOfMoreThanThirtyTwoThousandRowsStaysWhole) {
     QByteArray contenido = "[General]\r\nTipo=Texto\r\nCabezas=1\r\nPaginas=40000\r\n[0]\r\nNombre=A\r\n[Grid]\r\n";
     contenido += "fila 1=primera\r\nfila 40000=ultima\r\n";
     const QString ruta = archivo("larga.wqz", contenido);

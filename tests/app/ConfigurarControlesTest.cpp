@@ -12,7 +12,7 @@
 
 #include <QTabBar>
 
-using ConfigurarControlesVentana = VentanaPrueba;
+using ConfigurarControlesWindow = VentanaPrueba;
 
 namespace {
 void guardar(const char* seccion, const char* clave, const char* valor) {
@@ -22,7 +22,7 @@ void guardar(const char* seccion, const char* clave, const char* valor) {
 }
 } // namespace
 
-TEST_F(ConfigurarControlesVentana, StoredOptionsChooseDigitsAndAssignmentTab) {
+TEST_F(ConfigurarControlesWindow, StoredOptionsChooseDigitsAndAssignmentTab) {
     struct Caso {
         const char* automatico; // nullptr: no key
         const char* tipo;
@@ -55,7 +55,7 @@ TEST_F(ConfigurarControlesVentana, StoredOptionsChooseDigitsAndAssignmentTab) {
     }
 }
 
-TEST_F(ConfigurarControlesVentana, LimitsSpinBoxesAndLists) {
+TEST_F(ConfigurarControlesWindow, LimitsSpinBoxesAndLists) {
     abrir();
     EXPECT_EQ(c().upCabezas->max(), 9999);
     EXPECT_EQ(c().upPag->max(), 99999);
@@ -75,7 +75,7 @@ TEST_F(ConfigurarControlesVentana, LimitsSpinBoxesAndLists) {
     EXPECT_EQ(ColorFondo(c().Check3), ColorClaro());
 }
 
-TEST_F(ConfigurarControlesVentana, PanelsTakeTheirFirstLayout) {
+TEST_F(ConfigurarControlesWindow, PanelsTakeTheirFirstLayout) {
     abrir();
     // 10605 twips outer width; the offscreen platform adds its frame only once the window shows.
     EXPECT_EQ(ventana->width(), 10605 / 15);
@@ -101,7 +101,7 @@ TEST_F(ConfigurarControlesVentana, PanelsTakeTheirFirstLayout) {
     }
 }
 
-TEST_F(ConfigurarControlesVentana, TitleBandsGetTheirStyleAndDefaultTitles) {
+TEST_F(ConfigurarControlesWindow, TitleBandsGetTheirStyleAndDefaultTitles) {
     // A language file that names no band leaves them their Spanish titles.
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("falta.ini"), RutaConfig());
     abrir();
@@ -129,7 +129,7 @@ TEST_F(ConfigurarControlesVentana, TitleBandsGetTheirStyleAndDefaultTitles) {
     }
 }
 
-TEST_F(ConfigurarControlesVentana, ABandTheLanguageFileNamesKeepsThatCaption) {
+TEST_F(ConfigurarControlesWindow, ABandTheLanguageFileNamesKeepsThatCaption) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
-using Idiomas = VentanaPrueba;
+using Languages = VentanaPrueba;
 
 namespace {
 
@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-TEST_F(Idiomas, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
+TEST_F(Languages, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
     struct Caso {
         const char* entrada;
         bool existe;
@@ -112,7 +112,7 @@ TEST_F(Idiomas, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
     }
 }
 
-TEST_F(Idiomas, GermanAndPortugueseSwitchTheTextsAtOnce) {
+TEST_F(Languages, GermanAndPortugueseSwitchTheTextsAtOnce) {
     abrir();
     ASSERT_EQ(c().btSel->text(), QStringLiteral("Todos"));
     mnuAle_Click(*ventana);
@@ -124,7 +124,7 @@ TEST_F(Idiomas, GermanAndPortugueseSwitchTheTextsAtOnce) {
               LeerINI(QStringLiteral("Strings"), QStringLiteral("btSel"), RutaLenguaje(QStringLiteral("vqzPor.ini"))));
 }
 
-TEST_F(Idiomas, CodeTextsInSpanishAndEnglishOnly) {
+TEST_F(Languages, CodeTextsInSpanishAndEnglishOnly) {
     struct Caso {
         const char* archivo;
         const char* anterior;
@@ -154,7 +154,7 @@ TEST_F(Idiomas, CodeTextsInSpanishAndEnglishOnly) {
     }
 }
 
-TEST_F(Idiomas, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) {
+TEST_F(Languages, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();
@@ -171,7 +171,7 @@ TEST_F(Idiomas, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) {
     EXPECT_EQ(c().btMas->text(), aleman("btMas"));
 }
 
-TEST_F(Idiomas, ASettingsFileThatCannotBeWrittenIsReported) {
+TEST_F(Languages, ASettingsFileThatCannotBeWrittenIsReported) {
     abrir();
     guion->limpiar();
     // A folder where the settings file should be: the write fails.
@@ -185,7 +185,7 @@ TEST_F(Idiomas, ASettingsFileThatCannotBeWrittenIsReported) {
     QDir(RutaConfig()).removeRecursively();
 }
 
-TEST_F(Idiomas, ASettingsFileThatCannotBeReadIsLeftWholeAndTheFailureIsReported) {
+TEST_F(Languages, ASettingsFileThatCannotBeReadIsLeftWholeAndTheFailureIsReported) {
     const QByteArray antes("[Configuraci\xF3n]\r\nLenguaje=vqzEsp.ini\r\nUnicode=1\r\nSeleccion=1\r\n"
                            "[Archivo]\r\nReciente=/home/ana/plantillas\r\n[Asignar]\r\nTipo=0\r\n");
     {

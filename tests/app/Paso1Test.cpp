@@ -17,9 +17,9 @@
 #include <QRadioButton>
 
 // Step 1 as the assembled window shows it.
-using Paso1Ventana = VentanaPrueba;
+using Paso1Window = VentanaPrueba;
 
-TEST_F(Paso1Ventana, NewProjectShowsTheCountsAndFieldNames) {
+TEST_F(Paso1Window, NewProjectShowsTheCountsAndFieldNames) {
     abrir();
     c().lista->AddItem(QStringLiteral("Campo1"));
     c().Option1[0]->setChecked(true);
@@ -35,7 +35,7 @@ TEST_F(Paso1Ventana, NewProjectShowsTheCountsAndFieldNames) {
     EXPECT_EQ(c().lista->ListCount(), 0);
 }
 
-TEST_F(Paso1Ventana, ExistingFileFixesTheKindAndHidesTheCounts) {
+TEST_F(Paso1Window, ExistingFileFixesTheKindAndHidesTheCounts) {
     abrir();
     c().Option2[1]->setChecked(true);
     c().Option1[1]->setChecked(true);
@@ -54,7 +54,7 @@ TEST_F(Paso1Ventana, ExistingFileFixesTheKindAndHidesTheCounts) {
     EXPECT_TRUE(c().Frame4->isEnabledTo(c().Frame2));
 }
 
-TEST_F(Paso1Ventana, SourceFrameCaptionFollowsTheLanguage) {
+TEST_F(Paso1Window, SourceFrameCaptionFollowsTheLanguage) {
     const std::pair<const char*, const char*> casos[] = {
         {"vqzIng.ini", " SOURCE"}, {"vqzEsp.ini", " ORIGEN"}, {"vqzAle.ini", " QUELLE"}, {"vqzPor.ini", " ORIGEM"}};
     for (const auto& [archivo, titulo] : casos) {
@@ -64,7 +64,7 @@ TEST_F(Paso1Ventana, SourceFrameCaptionFollowsTheLanguage) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Paso1Ventana, SourceFrameIsRedrawnGreyForAnExistingFile) {
+TEST_F(Paso1Window, SourceFrameIsRedrawnGreyForAnExistingFile) {
     abrir();
     c().Option1[1]->setChecked(true);
     const QColor gris = aQColor(0x00C0C0C0);
@@ -73,7 +73,7 @@ TEST_F(Paso1Ventana, SourceFrameIsRedrawnGreyForAnExistingFile) {
     EXPECT_EQ(c().Frame4->pixel(1, c().Frame4->height() / 2), aQColor(ColorOscuro()));
 }
 
-TEST_F(Paso1Ventana, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
+TEST_F(Paso1Window, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     abrir();
     c().Option1[0]->setChecked(true);
     c().chEspecial->setChecked(true);
@@ -87,7 +87,7 @@ TEST_F(Paso1Ventana, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     EXPECT_FALSE(c().chEspecial->isChecked());
 }
 
-TEST_F(Paso1Ventana, FileMenuIsLockedWhileHeadsHoldValues) {
+TEST_F(Paso1Window, FileMenuIsLockedWhileHeadsHoldValues) {
     abrir();
     CabezaPtr cabeza = NuevaCabezaVacia();
     cabeza->setMax(10);
@@ -101,7 +101,7 @@ TEST_F(Paso1Ventana, FileMenuIsLockedWhileHeadsHoldValues) {
     EXPECT_TRUE(c().mnuNuevo->isEnabled());
 }
 
-TEST_F(Paso1Ventana, NewFromTheMenuGoesBackToTheStartPanel) {
+TEST_F(Paso1Window, NewFromTheMenuGoesBackToTheStartPanel) {
     for (QAction* ControlesVentana::*menu : {&ControlesVentana::mnuNum, &ControlesVentana::mnuTexto}) {
         abrir();
         c().Option1[0]->setChecked(true);
@@ -122,7 +122,7 @@ TEST_F(Paso1Ventana, NewFromTheMenuGoesBackToTheStartPanel) {
     }
 }
 
-TEST_F(Paso1Ventana, OpenFromTheMenuChoosesAnExistingFile) {
+TEST_F(Paso1Window, OpenFromTheMenuChoosesAnExistingFile) {
     abrir();
     c().mnuAbrir->trigger(); // the open dialog is cancelled: nothing changes
     ASSERT_EQ(dialogos->mostrados().size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(Paso1Ventana, OpenFromTheMenuChoosesAnExistingFile) {
     EXPECT_TRUE(c().ct->btSiguienteEnabled());
 }
 
-TEST_F(Paso1Ventana, NewProjectCountsStartAtNoHeadsAndOnePage) {
+TEST_F(Paso1Window, NewProjectCountsStartAtNoHeadsAndOnePage) {
     abrir();
     c().upCabezas->setText(QStringLiteral("7"));
     c().Option1[0]->setChecked(true);
@@ -151,7 +151,7 @@ TEST_F(Paso1Ventana, NewProjectCountsStartAtNoHeadsAndOnePage) {
     EXPECT_EQ(c().txFolder->BorderColor(), ColorOscuro());
 }
 
-TEST_F(Paso1Ventana, NewFromTheMenuEnablesNextOnlyWithHeads) {
+TEST_F(Paso1Window, NewFromTheMenuEnablesNextOnlyWithHeads) {
     abrir();
     c().Option1[0]->setChecked(true);
     c().mnuNum->trigger();
@@ -163,7 +163,7 @@ TEST_F(Paso1Ventana, NewFromTheMenuEnablesNextOnlyWithHeads) {
 
 // What the window asks step 1 follows what its controls show: the choices, the counts as text and as
 // numbers, and the field names.
-TEST_F(Paso1Ventana, ThePageAnswersWhatItsControlsShow) {
+TEST_F(Paso1Window, ThePageAnswersWhatItsControlsShow) {
     abrir();
     Paso1& paso = ventana->paso1();
     c().Option1[0]->setChecked(true);

@@ -21,9 +21,9 @@
 #include <QTimer>
 #include <functional>
 
-using Ventana = VentanaPrueba;
+using Window = VentanaPrueba;
 
-TEST_F(Ventana, OpensOnTheFirstPanelWithBackAndNextDisabled) {
+TEST_F(Window, OpensOnTheFirstPanelWithBackAndNextDisabled) {
     frmMain& f = abrir();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvelle"));
     EXPECT_FALSE(c().fr[1]->isHidden());
@@ -44,7 +44,7 @@ TEST_F(Ventana, OpensOnTheFirstPanelWithBackAndNextDisabled) {
     EXPECT_EQ(ColorOscuro(), 0x00714112u);
 }
 
-TEST_F(Ventana, LanguageComesFromConfigAndChecksItsMenuItem) {
+TEST_F(Window, LanguageComesFromConfigAndChecksItsMenuItem) {
     struct Caso {
         QString valor; // empty: no key at all
         QString archivo;
@@ -74,7 +74,7 @@ TEST_F(Ventana, LanguageComesFromConfigAndChecksItsMenuItem) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Ventana, ResizeLaysOutPanelsAndStrips) {
+TEST_F(Window, ResizeLaysOutPanelsAndStrips) {
     frmMain& f = abrir();
     for (int i = 0; i < 4; ++i) {
         f.cliente()->resize(700 + i * 10, 500 + i * 7);
@@ -103,7 +103,7 @@ TEST_F(Ventana, ResizeLaysOutPanelsAndStrips) {
     EXPECT_EQ(c().fr[1]->geometry(), QRect(0, 0, 650, 480 - barra));
 }
 
-TEST_F(Ventana, ClosingSavesThePositionAndEndsTheProgram) {
+TEST_F(Window, ClosingSavesThePositionAndEndsTheProgram) {
     frmMain& f = abrir();
     e().mExtension = QStringLiteral("vqz");
     f.close();
@@ -116,14 +116,14 @@ TEST_F(Ventana, ClosingSavesThePositionAndEndsTheProgram) {
         GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
 }
 
-TEST_F(Ventana, CancelEndsWithoutSavingThePosition) {
+TEST_F(Window, CancelEndsWithoutSavingThePosition) {
     abrir();
     emit c().ct->Cancelar();
     EXPECT_EQ(fin->llamadas(), 1);
     EXPECT_TRUE(GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
 }
 
-TEST_F(Ventana, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
+TEST_F(Window, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();
@@ -134,7 +134,7 @@ TEST_F(Ventana, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Ventana, SplashHandsOverToTheMainWindow) {
+TEST_F(Window, SplashHandsOverToTheMainWindow) {
     InstanciaUnica instancia(QStringLiteral("orvelle-entrega"));
     frmSplash splash([this] {
         ventana = std::make_unique<frmMain>();
@@ -175,7 +175,7 @@ public:
 };
 } // namespace
 
-TEST_F(Ventana, SplashNeverActivatedStillHandsOver) {
+TEST_F(Window, SplashNeverActivatedStillHandsOver) {
     SinActivacion sinActivacion;
     InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar"));
     frmSplash splash([this] {
@@ -194,7 +194,7 @@ TEST_F(Ventana, SplashNeverActivatedStillHandsOver) {
     EXPECT_TRUE(ventana->isVisible());
 }
 
-TEST_F(Ventana, SplashNeverActivatedStillOpensOnAKey) {
+TEST_F(Window, SplashNeverActivatedStillOpensOnAKey) {
     SinActivacion sinActivacion;
     InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar-tecla"));
     frmSplash splash([this] {
@@ -211,7 +211,7 @@ TEST_F(Ventana, SplashNeverActivatedStillOpensOnAKey) {
     EXPECT_FALSE(splash.Timer1()->isActive());
 }
 
-TEST_F(Ventana, AboutBoxNeverActivatedShowsTheRunningVersion) {
+TEST_F(Window, AboutBoxNeverActivatedShowsTheRunningVersion) {
     abrir();
     SinActivacion sinActivacion;
     QString version;
@@ -235,7 +235,7 @@ TEST_F(Ventana, AboutBoxNeverActivatedShowsTheRunningVersion) {
     EXPECT_EQ(version, QStringLiteral("Versión ") + VersionPrograma());
 }
 
-TEST_F(Ventana, EveryWindowWearsTheProgramsOwnIcon) {
+TEST_F(Window, EveryWindowWearsTheProgramsOwnIcon) {
     // As the program's start sets it for the whole application.
     PonerIconoPrograma();
     abrir();

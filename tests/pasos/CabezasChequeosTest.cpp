@@ -33,7 +33,7 @@ const QString E = kNombreEspecial;
 
 } // namespace
 
-TEST(CabezasChequeos, ValuesAndFullRangeAcrossJobShapes) {
+TEST(HeadChecks, ValuesAndFullRangeAcrossJobShapes) {
     struct Caso {
         const char* nombre;
         std::vector<Rango> cabezas;
@@ -60,14 +60,14 @@ TEST(CabezasChequeos, ValuesAndFullRangeAcrossJobShapes) {
     }
 }
 
-TEST(CabezasChequeos, EmptySlotHoldsNoValues) {
+TEST(HeadChecks, EmptySlotHoldsNoValues) {
     EstadoTrabajo e;
     e.mCabezas.resize(1);
     EXPECT_FALSE(HayValoresAsignados(e));
     EXPECT_FALSE(RangoCompletoAsignado(e, 1));
 }
 
-TEST(CabezasChequeos, ControlPaginasTable) {
+TEST(HeadChecks, ControlPaginasTable) {
     struct Caso {
         const char* nombre;
         std::vector<Rango> cabezas;
@@ -100,7 +100,7 @@ TEST(CabezasChequeos, ControlPaginasTable) {
     }
 }
 
-TEST(CabezasChequeos, ControlPaginasErrorIsLoggedAndReportsIncomplete) {
+TEST(HeadChecks, ControlPaginasErrorIsLoggedAndReportsIncomplete) {
     CarpetaTemporal::limpiarDatos();
     EstadoTrabajo e = estadoCon({{1, 10}});
     e.mCabezas.push_back(nullptr);

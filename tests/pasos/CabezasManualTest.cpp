@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-TEST(CabezasManual, EndOfTheRange) {
+TEST(HeadManual, EndOfTheRange) {
     struct Caso {
         int32_t inicio, paginas, salto;
         bool manual;
@@ -22,7 +22,7 @@ TEST(CabezasManual, EndOfTheRange) {
     EXPECT_THROW(FinDelRango(INT32_MAX, 2, 0, false), ErrorEjecucion);
 }
 
-TEST(CabezasManual, ThreeOneHeadAppliesWithStepThree) {
+TEST(HeadManual, ThreeOneHeadAppliesWithStepThree) {
     const std::vector<std::pair<int32_t, int32_t>> esperado = {{1, 28}, {2, 29}, {3, 30}};
     for (int32_t inicio = 1; inicio <= 3; ++inicio) {
         CabezaPtr h = NuevaCabezaVacia();
@@ -38,7 +38,7 @@ TEST(CabezasManual, ThreeOneHeadAppliesWithStepThree) {
     }
 }
 
-TEST(CabezasManual, SeveralHeadsKeepTheirOwnTextsAndPositions) {
+TEST(HeadManual, SeveralHeadsKeepTheirOwnTextsAndPositions) {
     setLocaleNumeros(QLocale(QLocale::English));
     CabezaPtr h = NuevaCabezaVacia();
     h->setTexAntes(QStringLiteral("OLD"));
@@ -67,7 +67,7 @@ TEST(CabezasManual, SeveralHeadsKeepTheirOwnTextsAndPositions) {
     restaurarLocaleNumeros();
 }
 
-TEST(CabezasManual, StepOrPositionThatIsNoNumberLeavesTheField) {
+TEST(HeadManual, StepOrPositionThatIsNoNumberLeavesTheField) {
     CabezaPtr h = NuevaCabezaVacia();
     h->setSalto(4);
     h->setPosX(7);
@@ -85,7 +85,7 @@ TEST(CabezasManual, StepOrPositionThatIsNoNumberLeavesTheField) {
     EXPECT_EQ(h->max(), 10);
 }
 
-TEST(CabezasManual, DigitCountWarningSequence) {
+TEST(HeadManual, DigitCountWarningSequence) {
     QString ultimas;
     EXPECT_FALSE(AvisoCambioCifras(ultimas, QStringLiteral("4")));
     EXPECT_EQ(ultimas, QStringLiteral("4"));

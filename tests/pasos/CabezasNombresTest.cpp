@@ -10,7 +10,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-TEST(CabezasNombres, DefaultNamesTable) {
+TEST(HeadNames, DefaultNamesTable) {
     struct Caso {
         const char* nombre;
         QString prefijo;
@@ -46,7 +46,7 @@ TEST(CabezasNombres, DefaultNamesTable) {
     EXPECT_EQ(doce.back().nombre, QStringLiteral("Campo12"));
 }
 
-TEST(CabezasNombres, StemComesFromTheLanguageFile) {
+TEST(HeadNames, StemComesFromTheLanguageFile) {
     CarpetaTemporal dir;
     setCarpetaPrograma(dir.ruta());
     QDir(dir.ruta()).mkpath(QStringLiteral("Language"));
@@ -62,7 +62,7 @@ TEST(CabezasNombres, StemComesFromTheLanguageFile) {
     setCarpetaPrograma(QString());
 }
 
-TEST(CabezasNombres, NamesOfAProjectFile) {
+TEST(HeadNames, NamesOfAProjectFile) {
     CarpetaTemporal dir;
     const QString ruta =
         dir.escribir(QStringLiteral("p.vqz"), "[General]\r\nCabezas=2\r\n[0]\r\nNombre=Alfa\r\n[1]\r\nNombre=Vacio\r\n"
@@ -78,7 +78,7 @@ TEST(CabezasNombres, NamesOfAProjectFile) {
     EXPECT_EQ(cuatro->nombres, (QStringList{"Alfa", "Vacio", "Campo3", "Campo4"}));
 }
 
-TEST(CabezasNombres, ProjectFileMissingANameItCountsIsDamaged) {
+TEST(HeadNames, ProjectFileMissingANameItCountsIsDamaged) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("p.vqz"), "[Num]\r\nupCabezas=3\r\n[0]\r\nNombre=A\r\n[2]\r\n"
                                                                "Nombre=C\r\n");
@@ -88,7 +88,7 @@ TEST(CabezasNombres, ProjectFileMissingANameItCountsIsDamaged) {
     EXPECT_FALSE(uno->especial);
 }
 
-TEST(CabezasNombres, CountsOfAProjectFileAndLimits) {
+TEST(HeadNames, CountsOfAProjectFileAndLimits) {
     CarpetaTemporal dir;
     const EstadoLectura ambos =
         LeerArchivoProyecto(dir.escribir(QStringLiteral("a.vqz"), "[Num]\r\nupCabezas=3\r\n[General]\r\nCabezas=5\r\n"
@@ -107,13 +107,13 @@ TEST(CabezasNombres, CountsOfAProjectFileAndLimits) {
     EXPECT_FALSE(ConteoLimitado(QStringLiteral("abc"), 9999));
 }
 
-TEST(CabezasNombres, ListStatusText) {
+TEST(HeadNames, ListStatusText) {
     EXPECT_EQ(TextoCantidadCabezales(0), QStringLiteral("0 cabezal en la lista"));
     EXPECT_EQ(TextoCantidadCabezales(1), QStringLiteral("1 cabezal en la lista"));
     EXPECT_EQ(TextoCantidadCabezales(2), QStringLiteral("2 cabezales en la lista"));
 }
 
-TEST(CabezasLista, RebuildDecisionAndRebuild) {
+TEST(HeadList, RebuildDecisionAndRebuild) {
     EstadoTrabajo e;
     EXPECT_EQ(DecidirListaCabezales(e, 10, 0, 0), AccionListaCabezales::Nada);
     EXPECT_EQ(DecidirListaCabezales(e, 10, 0, 3), AccionListaCabezales::Reconstruir);
@@ -130,7 +130,7 @@ TEST(CabezasLista, RebuildDecisionAndRebuild) {
     EXPECT_EQ(DecidirListaCabezales(e, 1, 0, 3), AccionListaCabezales::ReconstruirTrasLimpiar);
 }
 
-TEST(CabezasLista, ClearingResetsEveryHeadIncludingTheLast) {
+TEST(HeadList, ClearingResetsEveryHeadIncludingTheLast) {
     EstadoTrabajo e;
     ReconstruirCabezas(e, {"A", "B"});
     for (const auto& h : e.mCabezas) {
@@ -153,7 +153,7 @@ TEST(CabezasLista, ClearingResetsEveryHeadIncludingTheLast) {
     }
 }
 
-TEST(CabezasLista, SelectAllAndInvertSkipTheCopiesHead) {
+TEST(HeadList, SelectAllAndInvertSkipTheCopiesHead) {
     const QStringList lineas = {"A", "B", "C", "D", kNombreEspecial};
     const auto todas = SeleccionTodas(lineas);
     EXPECT_EQ(todas, (std::vector<bool>{true, true, true, true, false}));

@@ -50,7 +50,7 @@ protected:
     QString errorLog(const QString& clave) { return LeerINI("frmMain", clave, RutaErrorLog()); }
 };
 
-TEST_F(EditoresPaso2, SinCabezaElegidaElInicioVuelveACero) {
+TEST_F(EditoresPaso2, WithNoHeadChosenTheStartGoesBackToZero) {
     // A head chosen and let go again: the series button is off and no head is selected.
     clicCabeza(0);
     c().btDes->click();
@@ -62,7 +62,7 @@ TEST_F(EditoresPaso2, SinCabezaElegidaElInicioVuelveACero) {
     EXPECT_FALSE(c().btSeries->isEnabled());
 }
 
-TEST_F(EditoresPaso2, FinSegunPestanaYSalto) {
+TEST_F(EditoresPaso2, EndByTabAndStep) {
     clicCabeza(0);
     struct Caso {
         bool manual;
@@ -104,7 +104,7 @@ TEST_F(EditoresPaso2, AutocompletarCifras) {
     EXPECT_EQ(c().upcifras->Value(), 1);
 }
 
-TEST_F(EditoresPaso2, OpcionAutocompletarSeGuarda) {
+TEST_F(EditoresPaso2, AutoCompleteOptionIsSaved) {
     clicCabeza(0);
     c().upMin->setText("995");
     c().chCifras->setChecked(false);
@@ -118,7 +118,7 @@ TEST_F(EditoresPaso2, OpcionAutocompletarSeGuarda) {
     EXPECT_FALSE(c().upcifras->Enabled());
 }
 
-TEST_F(EditoresPaso2, AplicarSeHabilitaConUnRango) {
+TEST_F(EditoresPaso2, ApplyIsEnabledByARange) {
     clicCabeza(0);
     cambiarTextoAntes(); // start and end both 0
     EXPECT_FALSE(c().btSeries->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(EditoresPaso2, AplicarSeHabilitaConUnRango) {
     EXPECT_FALSE(c().btAplicar->isEnabled());
 }
 
-TEST_F(EditoresPaso2, LineaDeEstadoCuentaLosNumeros) {
+TEST_F(EditoresPaso2, StatusLineCountsTheNumbers) {
     clicCabeza(0);
     c().lbEstado->setText("antes");
     c().upPag->setText("1");
@@ -155,7 +155,7 @@ TEST_F(EditoresPaso2, LineaDeEstadoCuentaLosNumeros) {
     EXPECT_EQ(c().lbEstado->text(), "Total de números a imprimir para cabezal seleccionado: 10");
 }
 
-TEST_F(EditoresPaso2, DesbordamientoSeRegistraYAplicarQuedaApagado) {
+TEST_F(EditoresPaso2, OverflowIsLoggedAndApplyStaysOff) {
     clicCabeza(0);
     manual();
     c().upPag->setText("99999");
@@ -178,7 +178,7 @@ TEST_F(EditoresPaso2, DesbordamientoSeRegistraYAplicarQuedaApagado) {
     EXPECT_TRUE(c().btAplicar->isEnabled());
 }
 
-TEST_F(EditoresPaso2, InicioBorradoUnaEntradaDeErrorYVuelveACero) {
+TEST_F(EditoresPaso2, ADeletedStartLogsOneErrorAndGoesBackToZero) {
     clicCabeza(0);
     c().upMin->setText("5");
     c().upMin->setText("");
@@ -187,7 +187,7 @@ TEST_F(EditoresPaso2, InicioBorradoUnaEntradaDeErrorYVuelveACero) {
     EXPECT_EQ(c().upTope->Text(), "9");
 }
 
-TEST_F(EditoresPaso2, LineaDeVistaPrevia) {
+TEST_F(EditoresPaso2, PreviewLine) {
     clicCabeza(0);
     c().chCifras->setChecked(false);
     c().upcifras->setText("3");
@@ -215,7 +215,7 @@ TEST_F(EditoresPaso2, LineaDeVistaPrevia) {
     EXPECT_EQ(c().lista2->List(0), ExpandTabs(QStringLiteral("Campo1\t (N-ab7-A | N-b16-A) ")));
 }
 
-TEST_F(EditoresPaso2, TipoDeSerie) {
+TEST_F(EditoresPaso2, SeriesKind) {
     e().mContadorAntes = 5;
     c().cboTipo->setCurrentIndex(3);
     EXPECT_EQ(c().txInic->text(), "9");
@@ -233,7 +233,7 @@ TEST_F(EditoresPaso2, TipoDeSerie) {
 }
 
 // The series gives each head the next text of its kind, in the head list's order.
-TEST_F(EditoresPaso2, SerieDeLasCabezas) {
+TEST_F(EditoresPaso2, SeriesOfTheHeads) {
     nuevoTrabajo(28, 1);
     entrarPaso2();
     auto aplicarSerie = [this] {
@@ -264,7 +264,7 @@ TEST_F(EditoresPaso2, SerieDeLasCabezas) {
     EXPECT_EQ(series().at(1), "8");
 }
 
-TEST_F(EditoresPaso2, FiltrosDeTeclas) {
+TEST_F(EditoresPaso2, KeyFilters) {
     clicCabeza(0);
     c().cboTipo->setCurrentIndex(2); // digits
     c().txInic->clear();
@@ -285,7 +285,7 @@ TEST_F(EditoresPaso2, FiltrosDeTeclas) {
     EXPECT_EQ(c().Text3->text(), "05");
 }
 
-TEST_F(EditoresPaso2, EnterMueveElFoco) {
+TEST_F(EditoresPaso2, EnterMovesTheFocus) {
     clicCabeza(0);
     c().cboTipo->setCurrentIndex(0);
     struct Paso {

@@ -24,7 +24,7 @@ QStringList fila(const TablaCeldas& t, int f) {
     return out;
 }
 
-TEST(OperacionesTabla, Paseo) {
+TEST(OperacionesTabla, Walkthrough) {
     // 4 rows (header + 3) by 3 columns.
     struct Caso {
         Celda desde;
@@ -44,7 +44,7 @@ TEST(OperacionesTabla, Paseo) {
     EXPECT_EQ(DestinoPaseo(1, 3, {0, 0}, 40), std::nullopt);
 }
 
-TEST(OperacionesTabla, CopiaEnFormatoDePortapapeles) {
+TEST(OperacionesTabla, CopyInClipboardFormat) {
     TablaSimple t(4, 3);
     t.setTexto(1, 0, "a");
     t.setTexto(1, 1, "b");
@@ -62,7 +62,7 @@ TEST(OperacionesTabla, CopiaEnFormatoDePortapapeles) {
     EXPECT_EQ(TextoCopiaBloque(t), QStringLiteral("\r\n"));
 }
 
-TEST(OperacionesTabla, BorrarBloqueEnCualquierSentido) {
+TEST(OperacionesTabla, DeleteBlockInEitherDirection) {
     for (bool alReves : {false, true}) {
         TablaSimple t = tablaLlena(4, 3);
         if (alReves) {
@@ -82,7 +82,7 @@ TEST(OperacionesTabla, BorrarBloqueEnCualquierSentido) {
     }
 }
 
-TEST(OperacionesTabla, BorrarNuncaVaciaLaCabecera) {
+TEST(OperacionesTabla, DeleteNeverEmptiesTheHeader) {
     TablaSimple t = tablaLlena(2, 3);
     t.setCeldaActual(0, 2); // where a sizing leaves the current cell
     BorrarBloque(t);
@@ -102,7 +102,7 @@ struct CasoPegar {
     std::vector<QStringList> filas; // rows 1.. after the paste
 };
 
-TEST(OperacionesTabla, Pegar) {
+TEST(OperacionesTabla, Paste) {
     const CasoPegar casos[] = {
         {"dos filas con CRLF",
          "a\tb\r\nc\r\n",
@@ -179,7 +179,7 @@ TEST(OperacionesTabla, Pegar) {
     }
 }
 
-TEST(OperacionesTabla, PegarSeAnclaEnElFinDeLaSeleccion) {
+TEST(OperacionesTabla, PasteAnchorsAtTheEndOfTheSelection) {
     TablaSimple t(5, 3);
     t.setCeldaActual(1, 0);
     t.setSeleccion(2, 1);
@@ -188,7 +188,7 @@ TEST(OperacionesTabla, PegarSeAnclaEnElFinDeLaSeleccion) {
     EXPECT_EQ(fila(t, 1), (QStringList{"", "", ""}));
 }
 
-TEST(OperacionesTabla, CopiarYPegarDevuelveElBloque) {
+TEST(OperacionesTabla, CopyAndPasteGiveBackTheBlock) {
     TablaSimple origen = tablaLlena(3, 3);
     origen.setCeldaActual(1, 0);
     origen.setSeleccion(3, 2);

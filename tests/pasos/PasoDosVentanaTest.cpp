@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(PasoDosVentana, TablaDeTextosSeDimensionaAlEntrar) {
+TEST_F(PasoDosVentana, TheTextTableIsSizedOnEntering) {
     abrir();
     nuevoTrabajo(true, {"Nombre", "Ciudad"}, 3);
     siguiente();
@@ -77,7 +77,7 @@ TEST_F(PasoDosVentana, TablaDeTextosSeDimensionaAlEntrar) {
     EXPECT_TRUE(c().cmdSet->isHidden());
 }
 
-TEST_F(PasoDosVentana, TrabajoDeTextoPegadoHastaFinalizar) {
+TEST_F(PasoDosVentana, PastedTextJobUpToFinish) {
     abrir();
     nuevoTrabajo(true, {"Nombre", "Ciudad"}, 3);
     siguiente();
@@ -116,7 +116,7 @@ TEST_F(PasoDosVentana, TrabajoDeTextoPegadoHastaFinalizar) {
     EXPECT_TRUE(escrito.contains("\\Carla\\\\Cusco\\")) << escrito.toStdString();
 }
 
-TEST_F(PasoDosVentana, EditorDeCeldaDeLaBibliotecaDeTexto) {
+TEST_F(PasoDosVentana, CellEditorOfTheTextLibrary) {
     abrir();
     nuevoTrabajo(true, {"Nombre", "Ciudad"}, 3);
     siguiente();
@@ -146,7 +146,7 @@ TEST_F(PasoDosVentana, EditorDeCeldaDeLaBibliotecaDeTexto) {
     EXPECT_FALSE(guion->mostrados().empty());
 }
 
-TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
+TEST_F(PasoDosVentana, RangeEditorsInTheWindow) {
     abrir();
     nuevoTrabajo(false, {"Campo1"}, 10);
     siguiente();
@@ -181,7 +181,7 @@ TEST_F(PasoDosVentana, EditoresDeRangoEnLaVentana) {
     EXPECT_TRUE(c().txInic->isEnabled());
 }
 
-TEST_F(PasoDosVentana, TrabajoNumericoManualConSaltoHastaLaVistaPrevia) {
+TEST_F(PasoDosVentana, ManualNumericJobWithStepUpToThePreview) {
     abrir();
     c().Option1[0]->setChecked(true);
     c().upPag->setText(QStringLiteral("10"));
@@ -212,7 +212,7 @@ TEST_F(PasoDosVentana, TrabajoNumericoManualConSaltoHastaLaVistaPrevia) {
     EXPECT_EQ(c().LWPrevia->subItem(10, 2), QStringLiteral("29"));
 }
 
-TEST_F(PasoDosVentana, TextosDeIdiomaNombranControlesDeLaVentana) {
+TEST_F(PasoDosVentana, LanguageTextsNameTheWindowsControls) {
     abrir();
     for (const char* archivo : {"vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"}) {
         const QString texto = decodificarWindows1252(leerArchivo(RutaLenguaje(QString::fromLatin1(archivo))));
@@ -241,7 +241,7 @@ TEST_F(PasoDosVentana, TextosDeIdiomaNombranControlesDeLaVentana) {
     }
 }
 
-TEST_F(PasoDosVentana, TitulosEnIngles) {
+TEST_F(PasoDosVentana, TitlesInEnglish) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();

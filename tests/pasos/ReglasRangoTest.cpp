@@ -15,7 +15,7 @@ struct CasoFin {
     int32_t fin;
 };
 
-TEST(ReglasRango, FinSigueInicioPaginasYSalto) {
+TEST(ReglasRango, EndFollowsStartPagesAndStep) {
     const CasoFin casos[] = {
         {1, 10, 3, true, 28},  // manual tab, step 3
         {1, 10, 3, false, 10}, // automatic tab: the box holds the gap
@@ -28,7 +28,7 @@ TEST(ReglasRango, FinSigueInicioPaginasYSalto) {
     }
 }
 
-TEST(ReglasRango, DesbordamientoDe32Bits) {
+TEST(ReglasRango, Overflow32Bits) {
     const CasoFin casos[] = {
         {1, 99999, 30000, true, 0},   // pages x step
         {2147483647, 2, 1, false, 0}, // pages + start - 1
@@ -52,7 +52,7 @@ TEST(ReglasRango, DesbordamientoDe32Bits) {
     EXPECT_EQ(FinDelRango(-2147483647 - 1, 1, 1, false), -2147483647 - 1);
 }
 
-TEST(ReglasRango, TotalDeNumeros) {
+TEST(ReglasRango, NumberTotal) {
     struct Caso {
         int32_t inicio, fin, salto;
         bool manual;
@@ -69,7 +69,7 @@ TEST(ReglasRango, TotalDeNumeros) {
     }
 }
 
-TEST(ReglasRango, TextoDelTotal) {
+TEST(ReglasRango, TotalText) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
     EXPECT_EQ(TextoTotalNumeros(10), QStringLiteral("Total de números a imprimir para cabezal seleccionado: 10"));
     setArchivoLenguaje(QStringLiteral("vqzIng.ini"));

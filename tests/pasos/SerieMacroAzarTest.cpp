@@ -94,7 +94,7 @@ struct Modelo {
     }
 };
 
-TEST(SerieMacroAzar, CoincideConLasReglasEnTrabajosAlAzar) {
+TEST(RandomSerieMacro, MatchesTheRulesOnRandomJobs) {
     setLocaleNumeros(QLocale::c());
     const QStringList inicios = {"A",
                                  "M",

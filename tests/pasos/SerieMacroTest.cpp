@@ -35,7 +35,7 @@ QStringList letras(const QString& desde, int cuantas, int paso = 1) {
     return out;
 }
 
-TEST(SerieMacro, SeriesDeLetrasYDigitos) {
+TEST(SerieMacro, LetterAndDigitSeries) {
     setLocaleNumeros(QLocale::c());
     struct Caso {
         int tipo;
@@ -74,13 +74,13 @@ TEST(SerieMacro, SeriesDeLetrasYDigitos) {
     restaurarLocaleNumeros();
 }
 
-TEST(SerieMacro, ContadorDeUnInicioSimpleNoSeDesborda) {
+TEST(SerieMacro, CounterOfASimpleStartDoesNotOverflow) {
     // A large step would take the 16-bit counter out of range after a few heads; the range keeps it small.
     const QStringList s = serie(0, "A", "30000", 40);
     EXPECT_EQ(s, letras("A", 40, 30000 % 26));
 }
 
-TEST(SerieMacro, SinSerieNoHayTextoNiContador) {
+TEST(SerieMacro, WithoutASeriesThereIsNoTextOrCounter) {
     for (int tipo : {-1, 4, 7}) {
         AjustesSerie a;
         a.tipo = tipo;
@@ -93,7 +93,7 @@ TEST(SerieMacro, SinSerieNoHayTextoNiContador) {
     }
 }
 
-TEST(SerieMacro, ColocacionElegidaMueveSusContadores) {
+TEST(SerieMacro, ChosenPlacementMovesItsCounters) {
     AjustesSerie a;
     a.tipo = 0;
     a.inicio = "A";
@@ -112,12 +112,12 @@ TEST(SerieMacro, ColocacionElegidaMueveSusContadores) {
     EXPECT_EQ(c.antes, 8);
 }
 
-TEST(SerieMacro, PasoIlegibleConservaElContador) {
+TEST(SerieMacro, AnUnreadableStepKeepsTheCounter) {
     EXPECT_EQ(serie(0, "A", "abc", 3), (QStringList{"A", "A", "A"}));
     EXPECT_EQ(serie(0, "A", "", 2), (QStringList{"A", "A"}));
 }
 
-TEST(SerieMacro, OtroInicioSigueLaTablaDeCodigos) {
+TEST(SerieMacro, AnotherStartFollowsTheCodeTable) {
     // "Ñ" is no plain letter: the series runs on through the code page and resets at 26.
     AjustesSerie a;
     a.tipo = 0;

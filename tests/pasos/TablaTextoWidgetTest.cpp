@@ -77,7 +77,7 @@ protected:
     QLineEdit* caja = nullptr; // the editor's own box, where the keys go
 };
 
-TEST_F(TablaTexto, DimensionarEscribeCabeceraYCabezas) {
+TEST_F(TablaTexto, ResizingWritesHeaderAndHeads) {
     dimensionar(5, {"Nombre", "Calle", "Ciudad"});
     EXPECT_EQ(grid->Rows(), 6);
     EXPECT_EQ(grid->Cols(), 3);
@@ -94,7 +94,7 @@ TEST_F(TablaTexto, DimensionarEscribeCabeceraYCabezas) {
     EXPECT_NEAR(grid->ColWidth(1), ancho, 15);
 }
 
-TEST_F(TablaTexto, DimensionarConservaTextosYCuentasNoValidas) {
+TEST_F(TablaTexto, ResizingKeepsTextsAndInvalidCounts) {
     dimensionar(3, {"A", "B"});
     grid->setTextMatrix(2, 1, "queda");
     for (const char* malo : {"0", "", "abc", "-4"}) {
@@ -109,7 +109,7 @@ TEST_F(TablaTexto, DimensionarConservaTextosYCuentasNoValidas) {
     EXPECT_EQ(celda(2, 1), "queda");
 }
 
-TEST_F(TablaTexto, EditorSobreLaCeldaEscribeEnElla) {
+TEST_F(TablaTexto, EditorOverTheCellWritesIntoIt) {
     dimensionar(3, {"A", "B", "C"});
     grid->setTextMatrix(2, 1, "hola");
     irA(2, 1);
@@ -125,7 +125,7 @@ TEST_F(TablaTexto, EditorSobreLaCeldaEscribeEnElla) {
     EXPECT_EQ(celda(2, 1), "nuevox");
 }
 
-TEST_F(TablaTexto, EditorCalladoMientrasSeCarga) {
+TEST_F(TablaTexto, EditorQuietWhileLoading) {
     dimensionar(3, {"A", "B"});
     e().mCargando = true;
     irA(2, 1);
@@ -133,7 +133,7 @@ TEST_F(TablaTexto, EditorCalladoMientrasSeCarga) {
     e().mCargando = false;
 }
 
-TEST_F(TablaTexto, TeclasRecorrenLaTabla) {
+TEST_F(TablaTexto, KeysWalkTheTable) {
     dimensionar(3, {"A", "B", "C"});
     struct Caso {
         int fila, columna;
@@ -157,7 +157,7 @@ TEST_F(TablaTexto, TeclasRecorrenLaTabla) {
     }
 }
 
-TEST_F(TablaTexto, AtajosDeCopiarYPegarSeRechazan) {
+TEST_F(TablaTexto, CopyAndPasteShortcutsAreRefused) {
     dimensionar(3, {"A", "B"});
     PortapapelesPrueba portapapeles("en el portapapeles");
     grid->setTextMatrix(1, 0, "celda");
@@ -178,7 +178,7 @@ TEST_F(TablaTexto, AtajosDeCopiarYPegarSeRechazan) {
     EXPECT_EQ(celda(1, 0), "celda");
 }
 
-TEST_F(TablaTexto, CopiarCortarYBorrarBloque) {
+TEST_F(TablaTexto, CopyCutAndDeleteBlock) {
     dimensionar(4, {"A", "B", "C"});
     for (int f = 1; f <= 4; ++f) {
         for (int col = 0; col < 3; ++col) {
@@ -206,7 +206,7 @@ TEST_F(TablaTexto, CopiarCortarYBorrarBloque) {
     EXPECT_EQ(celda(0, 2), "C");
 }
 
-TEST_F(TablaTexto, PegarBloqueYUnaLinea) {
+TEST_F(TablaTexto, PasteBlockAndOneLine) {
     dimensionar(4, {"A", "B", "C"});
     PortapapelesPrueba portapapeles("a\tb\r\nc\r\n");
     irA(3, 1);
@@ -229,7 +229,7 @@ TEST_F(TablaTexto, PegarBloqueYUnaLinea) {
     EXPECT_TRUE(edit->isHidden());
 }
 
-TEST_F(TablaTexto, DesplazarOcultaElEditor) {
+TEST_F(TablaTexto, ScrollingHidesTheEditor) {
     dimensionar(200, {"A", "B"});
     irA(1, 0);
     ASSERT_TRUE(edit->isVisible());
@@ -237,7 +237,7 @@ TEST_F(TablaTexto, DesplazarOcultaElEditor) {
     EXPECT_TRUE(edit->isHidden());
 }
 
-TEST_F(TablaTexto, HojaDeCalculoDesdeElAjuste) {
+TEST_F(TablaTexto, SpreadsheetFromTheSetting) {
     ProcesoGrabado proceso;
     dimensionar(3, {"A", "B"});
     c().cmdExcel->click();

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(TeclasEditores, CaracteresRechazados) {
+TEST(TeclasEditores, RefusedCharacters) {
     EstadoFoco letras;
     EstadoFoco digitos;
     digitos.serieDigitos = true;
@@ -49,7 +49,7 @@ TEST(TeclasEditores, CaracteresRechazados) {
     }
 }
 
-TEST(TeclasEditores, PuntoDecimalEnSerieDeDigitos) {
+TEST(TeclasEditores, DecimalPointInADigitSeries) {
     EstadoFoco digitos;
     digitos.serieDigitos = true;
     setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -57,7 +57,7 @@ TEST(TeclasEditores, PuntoDecimalEnSerieDeDigitos) {
     restaurarLocaleNumeros();
 }
 
-TEST(TeclasEditores, CadenaDeEnter) {
+TEST(TeclasEditores, EnterChain) {
     EstadoFoco aut;
     aut.automatico = true;
     EstadoFoco autTodo = aut;

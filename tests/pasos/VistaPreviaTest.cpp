@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(VistaPrevia, LineaSegunColocacionEIdioma) {
+TEST(VistaPrevia, LineByPlacementAndLanguage) {
     TextosFormato t;
     t.antes = "N-";
     t.despues = "-A";
@@ -44,12 +44,12 @@ TEST(VistaPrevia, LineaSegunColocacionEIdioma) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST(VistaPrevia, CifrasDemasiadoGrandes) {
+TEST(VistaPrevia, DigitCountsTooLarge) {
     EXPECT_FALSE(TextoVistaPrevia(7, 40000, "0", {}).has_value());
     EXPECT_TRUE(TextoVistaPrevia(7, kCifrasMaximasVista, "0", {}).has_value());
 }
 
-TEST(VistaPrevia, TextoDelRangoDeLaCabeza) {
+TEST(VistaPrevia, RangeTextOfTheHead) {
     EXPECT_EQ(TextoRangoCabeza("1", "10", 3, "0", "", ""), QStringLiteral("\t (001 | 010) "));
     // A digit count of 0 without texts shows "0" for both ends.
     EXPECT_EQ(TextoRangoCabeza("1", "10", 0, "0", "", ""), QStringLiteral("\t (0 | 0) "));

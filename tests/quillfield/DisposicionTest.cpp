@@ -42,9 +42,9 @@ TEST(Disposicion, AStepThatWouldGetANegativeSizeIsSkipped) {
     EXPECT_FALSE(bordeado.texto.has_value());
 }
 
-using DisposicionControl = PruebaQuillEdit;
+using ControlLayout = PruebaQuillEdit;
 
-TEST_F(DisposicionControl, FramedNewInstancePlacesTheConstituentsInPixels) {
+TEST_F(ControlLayout, FramedNewInstancePlacesTheConstituentsInPixels) {
     EXPECT_EQ(control->Text1()->geometry(), QRect(2, 2, 196, 36));
     EXPECT_TRUE(control->Label1()->isHidden());
     EXPECT_TRUE(control->Sh().visible);
@@ -55,7 +55,7 @@ TEST_F(DisposicionControl, FramedNewInstancePlacesTheConstituentsInPixels) {
     EXPECT_EQ(control->Caption(), QString());
 }
 
-TEST_F(DisposicionControl, BorderedWithCaptionPutsTheTextUnderIt) {
+TEST_F(ControlLayout, BorderedWithCaptionPutsTheTextUnderIt) {
     ASSERT_EQ(control->setBorderStyle(1), 0);
     ASSERT_EQ(control->setCaption(QStringLiteral("Nombre")), 0);
     EXPECT_EQ(control->Label1()->geometry(), QRect(0, 0, 200, 17));
@@ -68,14 +68,14 @@ TEST_F(DisposicionControl, BorderedWithCaptionPutsTheTextUnderIt) {
     EXPECT_EQ(control->Text1()->geometry(), QRect(0, 0, 200, 40));
 }
 
-TEST_F(DisposicionControl, ResizingRunsTheLayout) {
+TEST_F(ControlLayout, ResizingRunsTheLayout) {
     control->setBorderStyle(1);
     control->setCaption(QStringLiteral("Nombre"));
     control->resize(300, 60);
     EXPECT_EQ(control->Text1()->geometry(), QRect(0, 17, 300, 43));
 }
 
-TEST_F(DisposicionControl, FrameLinesAreDrawnAtTheEdgesInTheirColours) {
+TEST_F(ControlLayout, FrameLinesAreDrawnAtTheEdgesInTheirColours) {
     control->setBorderColor(0x000000FF);
     const QImage imagen = control->grab().toImage();
     for (const QPoint p : {QPoint(0, 20), QPoint(199, 20), QPoint(100, 0), QPoint(100, 39)}) {

@@ -54,16 +54,16 @@ TEST(Miembros, InterfaceOrderHelpStringsAndDispatchIds) {
                                     "MouseMove", "MouseUp"}));
 }
 
-using Despacho = PruebaQuillEdit;
+using Dispatch = PruebaQuillEdit;
 
-TEST_F(Despacho, NamesResolveWithoutRegardToCase) {
+TEST_F(Dispatch, NamesResolveWithoutRegardToCase) {
     EXPECT_EQ(control->GetIDsOfNames(QStringLiteral("text")), 0);
     EXPECT_EQ(control->GetIDsOfNames(QStringLiteral("NUMÉRICO")), kDispNumerico);
     EXPECT_EQ(control->GetIDsOfNames(QStringLiteral("Numerico")), -1);
     EXPECT_EQ(control->GetIDsOfNames(QStringLiteral("KeyPress")), -1);
 }
 
-TEST_F(Despacho, InvokeReadsWritesAndCallsWithTheClassicErrors) {
+TEST_F(Dispatch, InvokeReadsWritesAndCallsWithTheClassicErrors) {
     QVariant r;
     struct Caso {
         const char* miembro;

@@ -35,9 +35,9 @@ const QStringList kOrden = {"BackColor",   "ForeColor",
 
 } // namespace
 
-using Ajustes = PruebaQuillEdit;
+using Settings = PruebaQuillEdit;
 
-TEST_F(Ajustes, MissingKeysReadAsTheirDefaults) {
+TEST_F(Settings, MissingKeysReadAsTheirDefaults) {
     BolsaAjustes vacia;
     control->Load(vacia);
     EXPECT_EQ(control->BackColor(), 0x80000005u);
@@ -68,7 +68,7 @@ TEST_F(Ajustes, MissingKeysReadAsTheirDefaults) {
     EXPECT_EQ(control->SelLength(), 0);
 }
 
-TEST_F(Ajustes, RestoringAppliesNoSetRulesAndRaisesNothing) {
+TEST_F(Settings, RestoringAppliesNoSetRulesAndRaisesNothing) {
     BolsaAjustes bolsa;
     bolsa.poner(QStringLiteral("Numérico"), true);
     bolsa.poner(QStringLiteral("Monetario"), true);
@@ -83,7 +83,7 @@ TEST_F(Ajustes, RestoringAppliesNoSetRulesAndRaisesNothing) {
     EXPECT_TRUE(sitio.eventos.isEmpty());
 }
 
-TEST_F(Ajustes, DamagedValuesLeaveTheirDefaults) {
+TEST_F(Settings, DamagedValuesLeaveTheirDefaults) {
     BolsaAjustes bolsa;
     bolsa.poner(QStringLiteral("BackColor"), QStringLiteral("azul"));
     bolsa.poner(QStringLiteral("BorderStyle"), QStringLiteral("7"));
@@ -100,7 +100,7 @@ TEST_F(Ajustes, DamagedValuesLeaveTheirDefaults) {
     EXPECT_TRUE(control->Enabled());
 }
 
-TEST_F(Ajustes, SavingWritesEveryKeyInOrderAndKeepsOnlyWhatDiffers) {
+TEST_F(Settings, SavingWritesEveryKeyInOrderAndKeepsOnlyWhatDiffers) {
     BolsaGrabadora bolsa;
     control->Save(bolsa);
     EXPECT_EQ(bolsa.escritas, kOrden);
@@ -119,7 +119,7 @@ TEST_F(Ajustes, SavingWritesEveryKeyInOrderAndKeepsOnlyWhatDiffers) {
     EXPECT_FALSE(deshabilitado.guardado.contiene(QStringLiteral("Enabled")));
 }
 
-TEST_F(Ajustes, SavedSettingsComeBackInAnotherInstance) {
+TEST_F(Settings, SavedSettingsComeBackInAnotherInstance) {
     control->setBorderStyle(1);
     control->setCaption(QStringLiteral("Prefijo"));
     control->setText(QStringLiteral("#"));
@@ -156,7 +156,7 @@ TEST_F(Ajustes, SavedSettingsComeBackInAnotherInstance) {
     copia->Release();
 }
 
-TEST_F(Ajustes, RestoringASelectionDoesNotInsertItAgain) {
+TEST_F(Settings, RestoringASelectionDoesNotInsertItAgain) {
     control->setText(QStringLiteral("xabcx"));
     control->setSelStart(1);
     control->setSelLength(3);

@@ -102,7 +102,7 @@ TEST_P(TextosVentanas, TheTutorialListShowsOnlyItsOwnTexts) {
     medir(dlg);
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, TextosVentanas,
+INSTANTIATE_TEST_SUITE_P(Languages, TextosVentanas,
                          ::testing::Values("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(3, 3);

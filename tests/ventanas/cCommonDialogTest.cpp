@@ -10,7 +10,7 @@ namespace {
 
 const QString kFiltro = QStringLiteral("Texto (*.txt)|*.txt|Todos|*.*");
 
-TEST(cCommonDialog, FiltroYSuParElegido) {
+TEST(cCommonDialog, FilterAndItsChosenPair) {
     EXPECT_EQ(FiltroDialogo(QStringLiteral("Texto:*.txt:Todos|*.*")), QStringLiteral("Texto|*.txt|Todos|*.*"));
     struct Caso {
         int32_t indice;
@@ -27,7 +27,7 @@ TEST(cCommonDialog, FiltroYSuParElegido) {
     }
 }
 
-TEST(cCommonDialog, AbrirDevuelveArchivoTituloFiltroYBanderas) {
+TEST(cCommonDialog, OpenReturnsFileTitleFilterAndFlags) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("lote.final.txt"), "x");
     DialogoArchivoGuion guion;
@@ -60,7 +60,7 @@ TEST(cCommonDialog, AbrirDevuelveArchivoTituloFiltroYBanderas) {
     EXPECT_EQ(pet.extension, QStringLiteral("txt"));
 }
 
-TEST(cCommonDialog, CancelarVaciaLosParametros) {
+TEST(cCommonDialog, CancelEmptiesTheParameters) {
     DialogoArchivoGuion guion;
     guion.cancelar();
     guion.cancelar();
@@ -83,7 +83,7 @@ TEST(cCommonDialog, CancelarVaciaLosParametros) {
               std::make_tuple(QString(), QString(), QString(), 0, 0));
 }
 
-TEST(cCommonDialog, AbrirSinQueDebaExistirAceptaUnNombreNuevo) {
+TEST(cCommonDialog, OpenWithoutMustExistAcceptsANewName) {
     CarpetaTemporal dir;
     DialogoArchivoGuion guion;
     guion.elegir(dir.ruta(QStringLiteral("nuevo.txt")));
@@ -97,7 +97,7 @@ TEST(cCommonDialog, AbrirSinQueDebaExistirAceptaUnNombreNuevo) {
     EXPECT_FALSE(d.VBGetOpenFileName(q));
 }
 
-TEST(cCommonDialog, GuardarPideConfirmarYOcultaSoloLectura) {
+TEST(cCommonDialog, SaveAsksToConfirmAndHidesReadOnly) {
     CarpetaTemporal dir;
     DialogoArchivoGuion guion;
     guion.elegir(dir.ruta(QStringLiteral("salida.csv")));
@@ -113,7 +113,7 @@ TEST(cCommonDialog, GuardarPideConfirmarYOcultaSoloLectura) {
     EXPECT_EQ(guion.mostrados().front().tipo, PeticionDialogo::Guardar);
 }
 
-TEST(cCommonDialog, TituloDeArchivo) {
+TEST(cCommonDialog, FileTitle) {
     const std::pair<QString, QString> casos[] = {
         {"C:\\datos\\lote.txt", "lote.txt"},
         {"/tmp/a b.csv", "a b.csv"},
@@ -141,7 +141,7 @@ TEST(cCommonDialog, ColoresPersonalizados) {
     EXPECT_EQ(d.CustomColor(15), 0x123456);
 }
 
-TEST(cCommonDialog, ElegirColor) {
+TEST(cCommonDialog, ChooseColour) {
     DialogoColorGuion guion;
     ColoresPersonalizados nuevos{};
     nuevos[3] = 0xABCDEF;
@@ -165,7 +165,7 @@ TEST(cCommonDialog, ElegirColor) {
     EXPECT_EQ(d.APIReturn(), 0);
 }
 
-TEST(cCommonDialog, BanderasDeColorYFuente) {
+TEST(cCommonDialog, ColourAndFontFlags) {
     EXPECT_EQ(BanderasColor(true, false, false), 256 | 1);
     EXPECT_EQ(BanderasColor(false, true, true), 128 | 1 | 2 | 4);
     struct Caso {
@@ -183,7 +183,7 @@ TEST(cCommonDialog, BanderasDeColorYFuente) {
     }
 }
 
-TEST(cCommonDialog, ElegirFuente) {
+TEST(cCommonDialog, ChooseFont) {
     DialogoFuenteGuion guion;
     RespuestaFuente r;
     r.fuente = DatosFuente{QStringLiteral("DejaVu Sans"), 145, 700, true, false, true};
@@ -220,7 +220,7 @@ TEST(cCommonDialog, ElegirFuente) {
     EXPECT_EQ(f.nombre, QStringLiteral("DejaVu Sans"));
 }
 
-TEST(cCommonDialog, ImprimirYPaginaSinImpresora) {
+TEST(cCommonDialog, PrintAndPageWithoutAPrinter) {
     cCommonDialog d;
     ParametrosImprimir i;
     EXPECT_FALSE(d.VBPrintDlg(i));

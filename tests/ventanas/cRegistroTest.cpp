@@ -15,7 +15,7 @@ protected:
     cRegistro r;
 };
 
-TEST_F(RegistroClase, Constantes) {
+TEST_F(RegistroClase, Constants) {
     EXPECT_EQ(uint32_t(cRegistro::HKEY_CLASSES_ROOT), 0x80000000u);
     EXPECT_EQ(uint32_t(cRegistro::HKEY_CURRENT_USER), 0x80000001u);
     EXPECT_EQ(uint32_t(cRegistro::HKEY_LOCAL_MACHINE), 0x80000002u);
@@ -24,7 +24,7 @@ TEST_F(RegistroClase, Constantes) {
     EXPECT_EQ(cRegistro::TIPO_LONG, 4);
 }
 
-TEST_F(RegistroClase, ValoresDeTextoYNumeroVuelvenComoSeEscribieron) {
+TEST_F(RegistroClase, TextAndNumberValuesComeBackAsWritten) {
     struct Caso {
         QString nombre;
         QVariant valor;
@@ -50,7 +50,7 @@ TEST_F(RegistroClase, ValoresDeTextoYNumeroVuelvenComoSeEscribieron) {
     }
 }
 
-TEST_F(RegistroClase, OtroTipoONumeroIlegibleNoEscribeNada) {
+TEST_F(RegistroClase, AnotherKindOrAnUnreadableNumberWritesNothing) {
     EXPECT_TRUE(r.SetValue(HKCU, kBase, "Binario", QStringLiteral("x"), 3));
     EXPECT_TRUE(r.SetValue(HKCU, kBase, "NoNumero", QStringLiteral("abc"), cRegistro::TIPO_LONG));
     EXPECT_TRUE(r.SetValue(HKCU, kBase, "Grande", 3e10, cRegistro::TIPO_LONG));
@@ -62,7 +62,7 @@ TEST_F(RegistroClase, OtroTipoONumeroIlegibleNoEscribeNada) {
     EXPECT_EQ(r.EnumValue(HKCU, kBase, nombres), 0);
 }
 
-TEST_F(RegistroClase, ValorQueFaltaDaElPredeterminadoOVacio) {
+TEST_F(RegistroClase, AMissingValueGivesTheDefaultOrEmpty) {
     EXPECT_EQ(r.QueryValue(HKCU, kBase, "Falta", QStringLiteral("def")), QStringLiteral("def"));
     EXPECT_EQ(r.QueryValue(HKCU, kBase + "\\NoHay", "Falta", 5), 5);
     EXPECT_FALSE(r.QueryValue(HKCU, kBase, "Falta").isValid());
@@ -70,7 +70,7 @@ TEST_F(RegistroClase, ValorQueFaltaDaElPredeterminadoOVacio) {
     EXPECT_EQ(r.QueryValue(HKCU, kBase, "Hay", QStringLiteral("def")), QStringLiteral("si"));
 }
 
-TEST_F(RegistroClase, ClavesSeCreanListanYBorran) {
+TEST_F(RegistroClase, KeysAreCreatedListedAndDeleted) {
     QStringList nombres{"viejo"};
     EXPECT_EQ(r.EnumKey(HKCU, kBase, nombres), -1); // cannot be opened
     EXPECT_TRUE(r.CreateNewKey(HKCU, kBase + "\\B\\Hoja"));
@@ -90,7 +90,7 @@ TEST_F(RegistroClase, ClavesSeCreanListanYBorran) {
     EXPECT_FALSE(r.DeleteKey(HKCU, QString()));
 }
 
-TEST_F(RegistroClase, ValoresSeListanYBorran) {
+TEST_F(RegistroClase, ValuesAreListedAndDeleted) {
     r.SetValue(HKCU, kBase, "uno", QStringLiteral("1"), cRegistro::TIPO_STRING);
     r.SetValue(HKCU, kBase, "dos", 2, cRegistro::TIPO_LONG);
     QStringList nombres;
@@ -104,7 +104,7 @@ TEST_F(RegistroClase, ValoresSeListanYBorran) {
     EXPECT_FALSE(r.DeleteValue(HKCU, kBase + "\\NoHay", "uno"));
 }
 
-TEST_F(RegistroClase, ValorMasLargoQueElBufferDejaSuNombreVacio) {
+TEST_F(RegistroClase, AValueLongerThanTheBufferLeavesItsNameEmpty) {
     r.SetValue(HKCU, kBase, "corto", QString(499, u'x'), cRegistro::TIPO_STRING);
     r.SetValue(HKCU, kBase, "largo", QString(500, u'x'), cRegistro::TIPO_STRING);
     QStringList nombres;
@@ -116,7 +116,7 @@ TEST_F(RegistroClase, ValorMasLargoQueElBufferDejaSuNombreVacio) {
     EXPECT_EQ(r.QueryValue(HKCU, kBase, "largo").toString().size(), 500);
 }
 
-TEST_F(RegistroClase, ManejadorQueNoEsRaizFalla) {
+TEST_F(RegistroClase, AHandleThatIsNoRootFails) {
     QStringList nombres;
     EXPECT_FALSE(r.CreateNewKey(12345, "x"));
     EXPECT_FALSE(r.SetValue(12345, "x", "v", 1, cRegistro::TIPO_LONG));

@@ -32,7 +32,7 @@ struct Ventana {
 
 } // namespace
 
-TEST(ControlesEnVentana, ElDisenoSeReleeConSusEfectos) {
+TEST(ControlsInWindow, TheDesignIsReadBackWithItsEffects) {
     CarpetaTemporal carpeta;
     {
         Ventana v;
@@ -65,7 +65,7 @@ TEST(ControlesEnVentana, ElDisenoSeReleeConSusEfectos) {
     }
 }
 
-TEST(ControlesEnVentana, SePintan) {
+TEST(ControlsInWindow, ArePainted) {
     Ventana v;
     v.bxFrame2->moverTwips(0, 0, 4815, 315);
     v.bxFrame2->setEstilos(3);

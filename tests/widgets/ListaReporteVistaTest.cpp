@@ -114,7 +114,7 @@ struct Pareja {
     }
 };
 
-TEST(ListaReporteVista, LooksAsTheTableItReplaces) {
+TEST(ListaReporteView, LooksAsTheTableItReplaces) {
     Pareja p;
     p.mismaVista("shown");
     p.lista.verticalScrollBar()->setValue(17);
@@ -127,7 +127,7 @@ TEST(ListaReporteVista, LooksAsTheTableItReplaces) {
     p.mismaVista("at the end");
 }
 
-TEST(ListaReporteVista, KeysMoveAndSelectAsInTheTable) {
+TEST(ListaReporteView, KeysMoveAndSelectAsInTheTable) {
     struct Paso {
         int tecla;
         Qt::KeyboardModifiers mods;
@@ -161,7 +161,7 @@ TEST(ListaReporteVista, KeysMoveAndSelectAsInTheTable) {
     }
 }
 
-TEST(ListaReporteVista, ClicksSelectRowsAndTickBoxesAsInTheTable) {
+TEST(ListaReporteView, ClicksSelectRowsAndTickBoxesAsInTheTable) {
     Pareja p;
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(&p.lista), static_cast<QAbstractItemView*>(&p.tabla)}) {
@@ -186,7 +186,7 @@ TEST(ListaReporteVista, ClicksSelectRowsAndTickBoxesAsInTheTable) {
     }
 }
 
-TEST(ListaReporteVista, WheelAndScrollToFollowTheTable) {
+TEST(ListaReporteView, WheelAndScrollToFollowTheTable) {
     Pareja p;
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(&p.lista), static_cast<QAbstractItemView*>(&p.tabla)}) {
@@ -205,7 +205,7 @@ TEST(ListaReporteVista, WheelAndScrollToFollowTheTable) {
     p.mismaVista("at the bottom");
 }
 
-TEST(ListaReporteVista, WheelAndResizeFollowTheTable) {
+TEST(ListaReporteView, WheelAndResizeFollowTheTable) {
     Pareja p;
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(&p.lista), static_cast<QAbstractItemView*>(&p.tabla)}) {
@@ -225,7 +225,7 @@ TEST(ListaReporteVista, WheelAndResizeFollowTheTable) {
 }
 
 // A new set of rows is painted once: laid out at the reset, not again when a deferred layout would run.
-TEST(ListaReporteVista, ANewSetOfRowsIsPaintedOnce) {
+TEST(ListaReporteView, ANewSetOfRowsIsPaintedOnce) {
     Pareja p;
     struct Contador : QObject {
         int pinturas = 0;
@@ -250,7 +250,7 @@ TEST(ListaReporteVista, ANewSetOfRowsIsPaintedOnce) {
 
 // Assistive technology reads the list as it read the table: a table of the column titles and the cells,
 // each with its text, check mark and selection. (The table also listed a hidden row header per row.)
-TEST(ListaReporteVista, ReadsAsATable) {
+TEST(ListaReporteView, ReadsAsATable) {
     Pareja p;
     p.clic(p.lista, 2, 1, {});
     p.clic(p.tabla, 2, 1, {});
@@ -324,7 +324,7 @@ namespace {
 
 // More cells than a child index counts (800,000 records by 3,000 heads): the count stops at the largest
 // index without wrapping, and the cells past it are still reached as cells of the table.
-TEST(ListaReporteVista, AHugeTableCountsItsChildrenWithoutWrapping) {
+TEST(ListaReporteView, AHugeTableCountsItsChildrenWithoutWrapping) {
     QWidget ventana;
     ListaReporte lista(&ventana);
     lista.setGeometry(0, 0, 400, 300);

@@ -39,7 +39,7 @@ void llenar(McImageList& l, std::initializer_list<QColor> cs) {
 
 } // namespace
 
-TEST(McImageList, NuevaVacia) {
+TEST(McImageList, NewIsEmpty) {
     McImageList l;
     EXPECT_EQ(l.ImageCount(), 0);
     EXPECT_EQ(l.CurrentImage(), 0);
@@ -48,7 +48,7 @@ TEST(McImageList, NuevaVacia) {
     EXPECT_TRUE(l.isHidden());
 }
 
-TEST(McImageList, AgregarYRecorrerConVuelta) {
+TEST(McImageList, AddAndWalkWithWrapAround) {
     McImageList l;
     llenar(l, {A, B, C});
     EXPECT_EQ(l.CurrentImage(), 2);
@@ -59,7 +59,7 @@ TEST(McImageList, AgregarYRecorrerConVuelta) {
     EXPECT_EQ(colorDe(l.CyclePic(false)), B);
 }
 
-TEST(McImageList, PosicionActualSeAjustaALaLista) {
+TEST(McImageList, CurrentPositionFitsTheList) {
     McImageList l;
     l.setCurrentImage(5);
     EXPECT_EQ(l.CurrentImage(), -1);
@@ -71,7 +71,7 @@ TEST(McImageList, PosicionActualSeAjustaALaLista) {
     EXPECT_EQ(l.CurrentImage(), 0);
 }
 
-TEST(McImageList, QuitarLaActual) {
+TEST(McImageList, RemoveTheCurrentOne) {
     struct Caso {
         int actual;
         std::vector<QColor> quedan;
@@ -97,7 +97,7 @@ TEST(McImageList, QuitarLaActual) {
     EXPECT_EQ(l.ImageCount(), 0);
 }
 
-TEST(McImageList, MoverIntercambiaConLaPosicion) {
+TEST(McImageList, MoveSwapsWithThePosition) {
     McImageList l;
     llenar(l, {A, B, C});
     l.setCurrentImage(0);
@@ -110,7 +110,7 @@ TEST(McImageList, MoverIntercambiaConLaPosicion) {
     EXPECT_TRUE(l.AddNewImage().isNull());
 }
 
-TEST(McImageList, EscrituraFueraDeLaListaEsErrorYNoCambiaNada) {
+TEST(McImageList, AWriteOutsideTheListIsAnErrorAndChangesNothing) {
     McImageList l;
     llenar(l, {A, B});
     const auto numero = [](auto&& f) {
@@ -134,7 +134,7 @@ TEST(McImageList, EscrituraFueraDeLaListaEsErrorYNoCambiaNada) {
     EXPECT_EQ(numero([&] { vacia.setMoveImageTo(0); }), 9);
 }
 
-TEST(McImageList, DisenoGuardadoIdaYVuelta) {
+TEST(McImageList, SavedDesignRoundTrip) {
     McImageList l;
     llenar(l, {A, B});
     l.setCurrentImage(0);
@@ -164,7 +164,7 @@ TEST(McImageList, DisenoGuardadoIdaYVuelta) {
     EXPECT_EQ(copia.CurrentImage(), 1);
 }
 
-TEST(McImageList, DisenoDanadoConservaLoLeido) {
+TEST(McImageList, DamagedDesignKeepsWhatWasRead) {
     IniFile ini;
     ini.cargarTexto(QStringLiteral("[l]\r\nImages0=%1\r\nImages1=basura\r\nImages2=%1\r\nImageCount=3\r\n"
                                    "CurrentImage=2\r\n")
@@ -188,7 +188,7 @@ TEST(McImageList, DisenoDanadoConservaLoLeido) {
     EXPECT_LE(l.ImageCount(), 1);
 }
 
-TEST(McImageList, ListasDeLasVentanasDesdeSuDiseno) {
+TEST(McImageList, WindowListsFromTheirDesign) {
     struct Caso {
         const char* ventana;
         std::vector<int> lados;
@@ -212,7 +212,7 @@ TEST(McImageList, ListasDeLasVentanasDesdeSuDiseno) {
     }
 }
 
-TEST(McImageList, VistaDeDisenoEnmarcaLaActual) {
+TEST(McImageList, DesignViewFramesTheCurrentOne) {
     McImageList l;
     llenar(l, {A, B});
     l.setCurrentImage(1);

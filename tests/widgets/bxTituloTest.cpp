@@ -27,7 +27,7 @@ M modelo(int estilo, bool autoSize, double ancho = 4815, double alto = 315) {
 
 // Sizes and places per style, from the design positions (two layouts: the size change of the first
 // reruns it nested, then one more from the container).
-TEST(ModeloTitulo, TamanosPorEstilo) {
+TEST(ModeloTitulo, SizesByStyle) {
     struct Caso {
         int estilo;
         bool autoSize;
@@ -67,7 +67,7 @@ TEST(ModeloTitulo, TamanosPorEstilo) {
     }
 }
 
-TEST(ModeloTitulo, AnchoTomadoAntesDeMoverLasFiguras) {
+TEST(ModeloTitulo, WidthTakenBeforeMovingTheShapes) {
     M m;
     m.estilo = 2;
     m.Layout();
@@ -85,7 +85,7 @@ TEST(ModeloTitulo, AnchoTomadoAntesDeMoverLasFiguras) {
     EXPECT_DOUBLE_EQ(uno.figuras[M::kRectangulo].caja.right(), 3495 + 157.5);
 }
 
-TEST(ModeloTitulo, BandaDeLineas) {
+TEST(ModeloTitulo, LinesBand) {
     setColoresLook(0x00FFEEDDu, 0x00AA9988u, 0x00332211u);
     struct Caso {
         int estilo;
@@ -119,7 +119,7 @@ TEST(ModeloTitulo, BandaDeLineas) {
     setColoresLook(0, 0, 0);
 }
 
-TEST(ModeloTitulo, BandaBajaCruzaSusExtremos) {
+TEST(ModeloTitulo, LowBandCrossesItsEnds) {
     M m;
     m.autoSize = false;
     m.estilo = 6;
@@ -129,7 +129,7 @@ TEST(ModeloTitulo, BandaBajaCruzaSusExtremos) {
     EXPECT_DOUBLE_EQ(m.banda.back().y2, -100);
 }
 
-TEST(ModeloTitulo, EstiloFueraDeRango) {
+TEST(ModeloTitulo, StyleOutOfRange) {
     for (int estilo : {8, -1}) {
         M m;
         m.figuras[M::kCirculoIzquierdo].visible = false;
@@ -146,7 +146,7 @@ TEST(ModeloTitulo, EstiloFueraDeRango) {
     }
 }
 
-TEST(ModeloTitulo, AlineacionVertical) {
+TEST(ModeloTitulo, VerticalAlignment) {
     struct Caso {
         int valor;
         bool autoSize;
@@ -165,7 +165,7 @@ TEST(ModeloTitulo, AlineacionVertical) {
     }
 }
 
-TEST(ModeloTitulo, SinAutoSizeEstilo0LaEtiquetaDejaDeAjustarse) {
+TEST(ModeloTitulo, WithoutAutoSizeStyle0TheLabelStopsFitting) {
     M m;
     m.setTamanoNatural(QSizeF(900, 210));
     EXPECT_DOUBLE_EQ(m.etiqueta.caja.width(), 900);
@@ -179,7 +179,7 @@ TEST(ModeloTitulo, SinAutoSizeEstilo0LaEtiquetaDejaDeAjustarse) {
     EXPECT_DOUBLE_EQ(m.etiqueta.caja.height(), 210);
 }
 
-TEST(bxTitulo, NuevoYPropiedades) {
+TEST(bxTitulo, NewAndProperties) {
     bxTitulo bx;
     EXPECT_EQ(bx.Caption(), QString());
     EXPECT_EQ(bx.textoEtiqueta(), QStringLiteral("TITULOS"));
@@ -212,7 +212,7 @@ TEST(bxTitulo, NuevoYPropiedades) {
     EXPECT_EQ(bx.Alignment(), 2);
 }
 
-TEST(bxTitulo, FuenteVivaSinReacomodoNiAviso) {
+TEST(bxTitulo, LiveFontWithoutRelayoutOrNotice) {
     bxTitulo bx;
     bx.setEstilos(3);
     bx.olvidarCambios();
@@ -229,7 +229,7 @@ TEST(bxTitulo, FuenteVivaSinReacomodoNiAviso) {
     EXPECT_DOUBLE_EQ(bx.Height(), 315); // AutoSize keeps the circle's height whatever the font
 }
 
-TEST(bxTitulo, DisenoGuardado) {
+TEST(bxTitulo, SavedDesign) {
     bxTitulo bx;
     bx.setCaption(QStringLiteral("nada"));
     PropertyBag bolsa;

@@ -44,7 +44,7 @@ struct Barra {
 
 } // namespace
 
-TEST(ctAsitente, DisposicionPorEstilo) {
+TEST(ctAsitente, LayoutByStyle) {
     struct Caso {
         int estilo;
         double cancelar, final, siguiente, anterior;
@@ -64,7 +64,7 @@ TEST(ctAsitente, DisposicionPorEstilo) {
     }
 }
 
-TEST(ctAsitente, AlturaFijaYBotonesColocados) {
+TEST(ctAsitente, FixedHeightAndPlacedButtons) {
     Barra b;
     b.ct->moverTwips(0, 0, 9615, 900);
     EXPECT_EQ(b.ct->Height(), 580);
@@ -77,7 +77,7 @@ TEST(ctAsitente, AlturaFijaYBotonesColocados) {
     EXPECT_TRUE(b.ct->propiedadesCambiadas().contains(QStringLiteral("EstiloBotones")));
 }
 
-TEST(ctAsitente, EstiloFueraDe16BitsEsDesbordamiento) {
+TEST(ctAsitente, AStyleOutside16BitsIsOverflow) {
     ctAsitente ct;
     EXPECT_THROW(ct.setEstiloBotones(40000), ErrorEjecucion);
     EXPECT_EQ(ct.EstiloBotones(), 1);
@@ -86,7 +86,7 @@ TEST(ctAsitente, EstiloFueraDe16BitsEsDesbordamiento) {
 }
 
 // (button, what the handler stores) -> (event, steps after, enabled Next/Back/Finish, front)
-TEST(ctAsitente, CambiosDePaso) {
+TEST(ctAsitente, StepChanges) {
     enum Boton { Siguiente, Anterior };
     struct Caso {
         const char* nombre;
@@ -133,7 +133,7 @@ TEST(ctAsitente, CambiosDePaso) {
     }
 }
 
-TEST(ctAsitente, ElManejadorRedirigeYElSiguienteAtrasLoVe) {
+TEST(ctAsitente, TheHandlerRedirectsAndTheNextBackSeesIt) {
     Barra b;
     b.manejador = [](int16_t& actual, int16_t&) {
         if (actual == 1) {
@@ -147,7 +147,7 @@ TEST(ctAsitente, ElManejadorRedirigeYElSiguienteAtrasLoVe) {
     EXPECT_EQ(b.eventos[1], std::make_pair(1, 2));
 }
 
-TEST(ctAsitente, PasoFueraDe16BitsNoCambiaNada) {
+TEST(ctAsitente, AStepOutside16BitsChangesNothing) {
     Barra b;
     b.ct->setMPasoActual(32767);
     b.ct->btSiguiente()->click();
@@ -155,7 +155,7 @@ TEST(ctAsitente, PasoFueraDe16BitsNoCambiaNada) {
     EXPECT_EQ(b.ct->pasoActual(), 32767);
 }
 
-TEST(ctAsitente, FinalCancelarYAyudaSoloAvisan) {
+TEST(ctAsitente, FinishCancelAndHelpOnlyNotify) {
     Barra b;
     int final = 0, ayuda = 0;
     int punteroDuranteCancelar = -1;
@@ -174,7 +174,7 @@ TEST(ctAsitente, FinalCancelarYAyudaSoloAvisan) {
     EXPECT_TRUE(b.eventos.empty());
 }
 
-TEST(ctAsitente, FinishModeYNumPasos) {
+TEST(ctAsitente, FinishModeAndNumPasos) {
     ctAsitente ct;
     ct.setFinishMode(5);
     EXPECT_EQ(ct.FinishMode(), 5);
@@ -202,7 +202,7 @@ TEST(ctAsitente, FinishModeYNumPasos) {
     EXPECT_TRUE(ct.propiedadesCambiadas().contains(QStringLiteral("NUM_PASOS")));
 }
 
-TEST(ctAsitente, BarraNuevaGuardaSuTituloDeCerrar) {
+TEST(ctAsitente, NewBarSavesItsCloseCaption) {
     QWidget ventana;
     ventana.resize(600, 300);
     auto* ct = new ctAsitente(&ventana);
@@ -217,7 +217,7 @@ TEST(ctAsitente, BarraNuevaGuardaSuTituloDeCerrar) {
     EXPECT_EQ(bolsa.texto(QStringLiteral("TextCancelar")), QStringLiteral("&Cerrar"));
 }
 
-TEST(ctAsitente, BarraGuardadaSeLeeConSusPredeterminados) {
+TEST(ctAsitente, SavedBarReadsBackWithItsDefaults) {
     IniFile ini;
     ini.cargarTexto(QStringLiteral("[ct]\r\nFinishMode=1\r\nTextSiguiente=&Next >\r\nEstiloBotones=0\r\n"
                                    "BackColor=&H00FF0000&\r\n"));
@@ -245,7 +245,7 @@ TEST(ctAsitente, BarraGuardadaSeLeeConSusPredeterminados) {
                                               QStringLiteral("EstiloBotones"), QStringLiteral("BackColor")}));
 }
 
-TEST(ctAsitente, ElFocoVaAlPrimerBotonQueLoAcepta) {
+TEST(ctAsitente, TheFocusGoesToTheFirstButtonThatTakesIt) {
     Barra b;
     QApplication::setActiveWindow(&b.ventana);
     b.ct->setBtSiguienteEnabled(false);

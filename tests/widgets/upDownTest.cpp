@@ -48,7 +48,7 @@ protected:
 
 } // namespace
 
-TEST(DisposicionUpDown, PartesPorEstiloDeBorde) {
+TEST(DisposicionUpDown, PartsByBorderStyle) {
     const DisposicionUpDown sin = disponerUpDown(1155, 315, 0);
     EXPECT_EQ(sin.texto, QRectF(50, 50, 1155 - 240 - 100, 315 - 100));
     EXPECT_EQ(sin.arriba, QRectF(915, 0, 240, 150));
@@ -58,7 +58,7 @@ TEST(DisposicionUpDown, PartesPorEstiloDeBorde) {
     EXPECT_EQ(con.texto, QRectF(0, 0, 915, 315));
 }
 
-TEST_F(UpDownTest, ValorDaLaVueltaAlRango) {
+TEST_F(UpDownTest, ValueWrapsAroundTheRange) {
     struct Caso {
         int32_t min, max, valor;
         const char* texto;
@@ -76,7 +76,7 @@ TEST_F(UpDownTest, ValorDaLaVueltaAlRango) {
     }
 }
 
-TEST_F(UpDownTest, LoTecleadoSeLimpiaYDaLaVuelta) {
+TEST_F(UpDownTest, TypedTextIsCleanedAndWrapsAround) {
     struct Caso {
         int32_t min, max;
         const char* tecleado;
@@ -102,7 +102,7 @@ TEST_F(UpDownTest, LoTecleadoSeLimpiaYDaLaVuelta) {
     }
 }
 
-TEST_F(UpDownTest, ValorLeidoDelTexto) {
+TEST_F(UpDownTest, ValueReadFromTheText) {
     const std::pair<const char*, int32_t> casos[] = {{"2.5", 2}, {"3.5", 4}, {"9999999", 9999999}, {"-12", -12}};
     rango(-100, 9999999);
     for (const auto& [texto, valor] : casos) {
@@ -113,7 +113,7 @@ TEST_F(UpDownTest, ValorLeidoDelTexto) {
     }
 }
 
-TEST_F(UpDownTest, LimitesDelRango) {
+TEST_F(UpDownTest, RangeLimits) {
     up->olvidarCambios();
     up->setMax(10000000);
     EXPECT_EQ(up->max(), 9999999);
@@ -126,7 +126,7 @@ TEST_F(UpDownTest, LimitesDelRango) {
     EXPECT_EQ(up->Text(), QStringLiteral("3"));
 }
 
-TEST_F(UpDownTest, TeclasDePaso) {
+TEST_F(UpDownTest, StepKeys) {
     struct Caso {
         Qt::Key tecla;
         Qt::KeyboardModifiers mods;
@@ -146,7 +146,7 @@ TEST_F(UpDownTest, TeclasDePaso) {
     }
 }
 
-TEST_F(UpDownTest, ElManejadorDeKeyDownVeLaTeclaPrimero) {
+TEST_F(UpDownTest, TheKeyDownHandlerSeesTheKeyFirst) {
     up->setValue(5);
     QObject::connect(up, &upDown::KeyDown, [](int& codigo, int& shift) {
         if (codigo == 38) {
@@ -157,7 +157,7 @@ TEST_F(UpDownTest, ElManejadorDeKeyDownVeLaTeclaPrimero) {
     EXPECT_EQ(up->Value(), 15);
 }
 
-TEST_F(UpDownTest, KeyPressYTeclasTragadas) {
+TEST_F(UpDownTest, KeyPressAndSwallowedKeys) {
     std::vector<int> vistos;
     QObject::connect(up, &upDown::KeyPress, [&](int& k) {
         vistos.push_back(k);
@@ -179,7 +179,7 @@ TEST_F(UpDownTest, KeyPressYTeclasTragadas) {
     EXPECT_EQ(up->Text(), QStringLiteral("17"));
 }
 
-TEST_F(UpDownTest, ClicEnFlechaCambiaDosVeces) {
+TEST_F(UpDownTest, ClickOnAnArrowChangesTwice) {
     rango(1, 10);
     up->setValue(10);
     std::vector<QString> textos;
@@ -193,7 +193,7 @@ TEST_F(UpDownTest, ClicEnFlechaCambiaDosVeces) {
     EXPECT_EQ(textos.size(), 2u);
 }
 
-TEST_F(UpDownTest, FlechaSostenidaAcelera) {
+TEST_F(UpDownTest, AHeldArrowSpeedsUp) {
     up->setValue(0);
     QTest::mousePress(up->imgSup(), Qt::LeftButton);
     EXPECT_TRUE(up->tarriba()->isActive());
@@ -215,14 +215,14 @@ TEST_F(UpDownTest, FlechaSostenidaAcelera) {
     EXPECT_EQ(up->imgSup()->imagen().toImage(), QPixmap(QStringLiteral(":/upDown/sup3.png")).toImage());
 }
 
-TEST_F(UpDownTest, DeshabilitarDetieneLaRepeticion) {
+TEST_F(UpDownTest, DisablingStopsTheRepeat) {
     QTest::mousePress(up->imgInf(), Qt::LeftButton);
     ASSERT_TRUE(up->tabajo()->isActive());
     up->setEnabled(false);
     EXPECT_FALSE(up->tabajo()->isActive());
 }
 
-TEST_F(UpDownTest, ColoresDeHabilitadoYDeshabilitado) {
+TEST_F(UpDownTest, EnabledAndDisabledColours) {
     up->setForeColor(0x000000FFu);
     up->setEnabled(false);
     EXPECT_FALSE(up->Enabled());
@@ -236,7 +236,7 @@ TEST_F(UpDownTest, ColoresDeHabilitadoYDeshabilitado) {
     EXPECT_EQ(up->tx()->palette().color(QPalette::Text), QColor(0x80, 0x80, 0x80));
 }
 
-TEST_F(UpDownTest, EstiloDeBordeYAlturaMinima) {
+TEST_F(UpDownTest, BorderStyleAndMinimumHeight) {
     up->olvidarCambios();
     up->setBorderStyle(2);
     EXPECT_EQ(up->BorderStyle(), 1);
@@ -252,7 +252,7 @@ TEST_F(UpDownTest, EstiloDeBordeYAlturaMinima) {
     EXPECT_EQ(up->imgInf()->geometry(), rectPixeles(915, 135, 240, 150));
 }
 
-TEST_F(UpDownTest, FocoSeleccionaTodo) {
+TEST_F(UpDownTest, FocusSelectsAll) {
     up->setText(QStringLiteral("1234"));
     QApplication::setActiveWindow(&ventana);
     up->tx()->setFocus(Qt::OtherFocusReason);
@@ -265,7 +265,7 @@ TEST_F(UpDownTest, FocoSeleccionaTodo) {
     EXPECT_EQ(up->property("SelLength").toInt(), 4);
 }
 
-TEST_F(UpDownTest, DisenoGuardado) {
+TEST_F(UpDownTest, SavedDesign) {
     PropertyBag vacia;
     up->WriteProperties(vacia);
     EXPECT_TRUE(vacia.claves().isEmpty()) << vacia.claves().join(QLatin1Char(',')).toStdString();
@@ -299,7 +299,7 @@ TEST_F(UpDownTest, DisenoGuardado) {
     EXPECT_EQ(nuevo.Text(), QStringLiteral("1")); // read with the saved range in place
 }
 
-TEST_F(UpDownTest, ElManejadorDeChangePuedeCambiarElTexto) {
+TEST_F(UpDownTest, TheChangeHandlerCanChangeTheText) {
     rango(1, 10);
     up->setValue(5);
     int llamadas = 0;
@@ -313,7 +313,7 @@ TEST_F(UpDownTest, ElManejadorDeChangePuedeCambiarElTexto) {
     EXPECT_GE(llamadas, 3);
 }
 
-TEST_F(UpDownTest, RatonSobreElTextoEnTwips) {
+TEST_F(UpDownTest, MouseOverTheTextInTwips) {
     std::vector<std::tuple<int, int, float, float>> movimientos;
     QObject::connect(up, &upDown::MouseMove,
                      [&](int& boton, int& shift, float& x, float& y) { movimientos.emplace_back(boton, shift, x, y); });

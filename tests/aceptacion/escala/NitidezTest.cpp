@@ -33,11 +33,11 @@ protected:
     }
 };
 
-TEST_F(Nitidez, LaPantallaEstaAlDoble) {
+TEST_F(Nitidez, TheScreenIsAtDoubleScale) {
     ASSERT_EQ(ventana->devicePixelRatioF(), kEscala) << "run with QT_SCALE_FACTOR=2";
 }
 
-TEST_F(Nitidez, PanelConMarcoYTitulo) {
+TEST_F(Nitidez, PanelWithFrameAndTitle) {
     PictureBox* panel = c().Frame3;
     ASSERT_TRUE(panel->isVisible());
     const QImage& img = panel->imagen();
@@ -57,7 +57,7 @@ TEST_F(Nitidez, PanelConMarcoYTitulo) {
     EXPECT_TRUE(detalleFino(img, QRect(17 * 2, 2, 120, 24)));
 }
 
-TEST_F(Nitidez, BandaDeTitulo) {
+TEST_F(Nitidez, TitleBand) {
     bxTitulo* banda = c().bxFrame2;
     ASSERT_TRUE(banda->isVisible());
     const QPixmap dibujo = banda->grab();
@@ -66,7 +66,7 @@ TEST_F(Nitidez, BandaDeTitulo) {
     EXPECT_TRUE(detalleFino(dibujo.toImage(), QRect(QPoint(0, 0), dibujo.size())));
 }
 
-TEST_F(Nitidez, ListaPropia) {
+TEST_F(Nitidez, OwnList) {
     pulsar(c().Option1[0]);
     pulsar(c().Option2[0]);
     escribir(c().upCabezas, "3");
