@@ -56,43 +56,43 @@ void Usuario::pulsar(QAbstractButton* boton) {
 }
 
 void Usuario::siguiente() {
-    pulsar(c().ct->btSiguiente());
+    pulsar(c<ctAsitente>("ct")->btSiguiente());
 }
 
 void Usuario::finalizar() {
-    pulsar(c().ct->btFinal());
+    pulsar(c<ctAsitente>("ct")->btFinal());
 }
 
 void Usuario::hastaPreviaNumerica(int cabezas, int paginas) {
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, QString::number(cabezas));
-    escribir(c().upPag, QString::number(paginas));
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), QString::number(cabezas));
+    escribir(c<upDown>("upPag"), QString::number(paginas));
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "1");
-    pulsar(c().btSeries);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
 }
 
 void Usuario::hastaTablaTexto(int campos, int paginas) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, QString::number(campos));
-    escribir(c().upPag, QString::number(paginas));
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), QString::number(campos));
+    escribir(c<upDown>("upPag"), QString::number(paginas));
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
 }
 
 void Usuario::terminar(const QString& destino, bool unicode, bool guardarProyecto) {
-    escribir(c().txPath, destino);
-    if (c().Check1->isChecked() != unicode) {
-        pulsar(c().Check1);
+    escribir(c<QLineEdit>("txPath"), destino);
+    if (c<QCheckBox>("Check1")->isChecked() != unicode) {
+        pulsar(c<QCheckBox>("Check1"));
     }
-    if (c().Check3->isChecked() != guardarProyecto) {
-        pulsar(c().Check3);
+    if (c<QCheckBox>("Check3")->isChecked() != guardarProyecto) {
+        pulsar(c<QCheckBox>("Check3"));
     }
     guion->limpiar();
     guion->responder(vbNo);
@@ -121,7 +121,7 @@ void Usuario::escribir(upDown* caja, const QString& texto) {
 }
 
 void Usuario::escribirCarpeta(const QString& texto) {
-    auto* caja = c().txFolder->findChild<QLineEdit*>();
+    auto* caja = c<QuillEditHost>("txFolder")->findChild<QLineEdit*>();
     ASSERT_TRUE(caja) << "the path box has no text field";
     escribir(caja, texto);
 }
@@ -137,13 +137,13 @@ void Usuario::pulsarFila(McListBox* lista, int fila) {
 }
 
 void Usuario::pulsarPestana(int indice) {
-    QTabBar* pestanas = c().TabStrip1;
+    QTabBar* pestanas = c<QTabBar>("TabStrip1");
     QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(indice).center());
     procesar();
 }
 
 void Usuario::pulsarCelda(int fila, int columna) {
-    GrillaTexto* grilla = c().Grid1;
+    GrillaTexto* grilla = c<GrillaTexto>("Grid1");
     const QRect celda = grilla->visualRect(grilla->model()->index(fila, columna));
     ASSERT_TRUE(celda.isValid());
     QTest::mouseClick(grilla->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
@@ -151,7 +151,7 @@ void Usuario::pulsarCelda(int fila, int columna) {
 }
 
 void Usuario::elegirTipoSerie(int indice) {
-    QComboBox* tipo = c().cboTipo;
+    QComboBox* tipo = c<QComboBox>("cboTipo");
     tipo->setFocus();
     // From no choice, each Down key moves one entry on.
     for (int i = tipo->currentIndex(); i < indice; ++i) {
@@ -161,7 +161,7 @@ void Usuario::elegirTipoSerie(int indice) {
 }
 
 int Usuario::paso() const {
-    return ControlesDe(ventana.get()).ct->pasoActual();
+    return c<ctAsitente>("ct")->pasoActual();
 }
 
 QString Usuario::mensajes() {

@@ -58,14 +58,14 @@ TEST_F(Appearance, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
         EXPECT_EQ(grabado.llamadas()[i].elemento, QLatin1String(esperado[i].second)) << i;
     }
     // Every element is one the skin holds, so every button shows it.
-    EXPECT_FALSE(c().btSel->icon().isNull());
-    EXPECT_FALSE(c().Command3->styleSheet().isEmpty());
-    EXPECT_EQ(c().Command3->text(), QStringLiteral("&Eliminar Actual"));
+    EXPECT_FALSE(c<QPushButton>("btSel")->icon().isNull());
+    EXPECT_FALSE(c<QPushButton>("Command3")->styleSheet().isEmpty());
+    EXPECT_EQ(c<QPushButton>("Command3")->text(), QStringLiteral("&Eliminar Actual"));
 }
 
 TEST_F(Appearance, TextColoursWithAndWithoutAColour) {
     abrir();
-    setColorTexto(c().txFolder, 0x123456);
+    setColorTexto(c<QuillEditHost>("txFolder"), 0x123456);
     struct Caso {
         std::optional<ColorWin> color;
         ColorWin textos;
@@ -74,57 +74,61 @@ TEST_F(Appearance, TextColoursWithAndWithoutAColour) {
     const Caso casos[] = {{kOscuro, kOscuro, kOscuro}, {std::nullopt, 0, kOscuro}, {0x00FF00, 0x00FF00, 0x00FF00}};
     for (const Caso& caso : casos) {
         ColorearTextos(*ventana, caso.color);
-        for (QWidget* w : std::initializer_list<QWidget*>{c().lbPic11, c().lbCifras, c().Label2, c().Option1[1],
-                                                          c().Option2[0], c().Option3[2], c().chPred, c().Check1,
-                                                          c().chSeleccion, c().LWPrevia, c().ListView1}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 c<QLabel>("lbPic11"), c<QLabel>("lbCifras"), c<QLabel>("Label2"), c<QRadioButton>("Option1", 1),
+                 c<QRadioButton>("Option2", 0), c<QRadioButton>("Option3", 2), c<QCheckBox>("chPred"),
+                 c<QCheckBox>("Check1"), c<QCheckBox>("chSeleccion"), c<ListaReporte>("LWPrevia"),
+                 c<ListaReporte>("ListView1")}) {
             EXPECT_EQ(ColorTexto(w), caso.textos) << w->objectName().toStdString();
         }
-        EXPECT_EQ(ColorTexto(c().txFolder), caso.carpeta);
-        EXPECT_EQ(ColorTexto(c().chEspecial), 255u);
-        for (QRadioButton* o : c().Option4) {
+        EXPECT_EQ(ColorTexto(c<QuillEditHost>("txFolder")), caso.carpeta);
+        EXPECT_EQ(ColorTexto(c<QCheckBox>("chEspecial")), 255u);
+        for (QRadioButton* o : arreglo<QRadioButton>("Option4", 10)) {
             EXPECT_EQ(ColorTexto(o), 0x808080u);
         }
     }
     // The palette shows the colour.
-    EXPECT_EQ(c().lbPic11->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(c<QLabel>("lbPic11")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
 TEST_F(Appearance, SkinColoursTheControls) {
     abrir();
-    EXPECT_EQ(c().upCabezas->ColorBorde(), kOscuro);
-    EXPECT_EQ(c().upPag->ForeColor(), kOscuro);
-    EXPECT_EQ(c().upMin->ForeColor(), kOscuro);
-    EXPECT_EQ(c().txFolder->BorderColor(), kOscuro);
-    EXPECT_EQ(c().txPred->ForeColor(), kOscuro);
-    EXPECT_EQ(c().txEdit->BorderColor(), 0x00C0C0C0u);
+    EXPECT_EQ(c<upDown>("upCabezas")->ColorBorde(), kOscuro);
+    EXPECT_EQ(c<upDown>("upPag")->ForeColor(), kOscuro);
+    EXPECT_EQ(c<upDown>("upMin")->ForeColor(), kOscuro);
+    EXPECT_EQ(c<QuillEditHost>("txFolder")->BorderColor(), kOscuro);
+    EXPECT_EQ(c<QuillEditHost>("txPred")->ForeColor(), kOscuro);
+    EXPECT_EQ(c<QuillEditHost>("txEdit")->BorderColor(), 0x00C0C0C0u);
     for (bxTitulo* b :
-         {c().bxFrame2, c().bxFrame6, c().bxFrame7, c().bxTitulo1, c().bxFrame8, c().bxFrame13, c().bxFrame14}) {
+         {c<bxTitulo>("bxFrame2"), c<bxTitulo>("bxFrame6"), c<bxTitulo>("bxFrame7"), c<bxTitulo>("bxTitulo1"),
+          c<bxTitulo>("bxFrame8"), c<bxTitulo>("bxFrame13"), c<bxTitulo>("bxFrame14")}) {
         EXPECT_EQ(b->FillColor(), kOscuro) << b->objectName().toStdString();
         EXPECT_EQ(b->BorderColor(), kOscuro) << b->objectName().toStdString();
     }
-    EXPECT_EQ(c().bxFrame8->BackColor(), kMedio);
-    EXPECT_EQ(c().ct->BackColor(), 0x00FFFFFFu);
-    EXPECT_EQ(ColorTexto(c().txReemplazo), kOscuro);
-    EXPECT_EQ(ColorTexto(c().txPath), kOscuro);
-    for (McListBox* l : {c().lista, c().lista2}) {
+    EXPECT_EQ(c<bxTitulo>("bxFrame8")->BackColor(), kMedio);
+    EXPECT_EQ(c<ctAsitente>("ct")->BackColor(), 0x00FFFFFFu);
+    EXPECT_EQ(ColorTexto(c<QLineEdit>("txReemplazo")), kOscuro);
+    EXPECT_EQ(ColorTexto(c<QLineEdit>("txPath")), kOscuro);
+    for (McListBox* l : {c<McListBox>("lista"), c<McListBox>("lista2")}) {
         EXPECT_EQ(l->SelForeColor(), RGBWin(168, 65, 113));
         EXPECT_EQ(l->ForeColor(), kOscuro);
         EXPECT_EQ(l->SelColor(), kMedio);
     }
-    for (QRadioButton* o : c().Option3) {
+    for (QRadioButton* o : arreglo<QRadioButton>("Option3", 3)) {
         EXPECT_EQ(ColorFondo(o), kMedio);
     }
-    for (QRadioButton* o : c().Option4) {
+    for (QRadioButton* o : arreglo<QRadioButton>("Option4", 10)) {
         EXPECT_EQ(ColorFondo(o), kClaro);
     }
-    EXPECT_EQ(ColorFondo(c().chCifras), kClaro);
-    EXPECT_EQ(ColorFondo(c().chSeleccion), kClaro);
-    EXPECT_EQ(c().lbEstado->geometry(), QRect(5, 2, c().ESTADO->width(), c().ESTADO->height()));
+    EXPECT_EQ(ColorFondo(c<QCheckBox>("chCifras")), kClaro);
+    EXPECT_EQ(ColorFondo(c<QCheckBox>("chSeleccion")), kClaro);
+    EXPECT_EQ(c<QLabel>("lbEstado")->geometry(),
+              QRect(5, 2, c<PictureBox>("ESTADO")->width(), c<PictureBox>("ESTADO")->height()));
 }
 
 TEST_F(Appearance, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     abrir();
-    PictureBox* paso = c().fr[1];
+    PictureBox* paso = c<PictureBox>("fr", 1);
     // The gradient lines run from x = 2 to the width less 4, from the top just below y = 2.
     const QColor arriba = paso->pixel(paso->width() / 2, 3);
     const QColor abajo = paso->pixel(paso->width() / 2, paso->height() - 6);
@@ -134,8 +138,8 @@ TEST_F(Appearance, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     EXPECT_LE(std::abs(abajo.green() - 182), 3);
     // The outline in the dark blue along the left edge.
     EXPECT_EQ(paso->pixel(0, paso->height() / 2), aQColor(kOscuro));
-    EXPECT_TRUE(uniforme(c().Frame17, kMedio));
-    EXPECT_TRUE(uniforme(c().picEspecial, kClaro));
+    EXPECT_TRUE(uniforme(c<PictureBox>("Frame17"), kMedio));
+    EXPECT_TRUE(uniforme(c<PictureBox>("picEspecial"), kClaro));
 
     // A taller window repaints the panel down to its new bottom.
     const int antes = paso->height();
@@ -156,8 +160,8 @@ TEST_F(Appearance, FrameCaptionsFollowTheLanguage) {
         abrir();
         struct Imagenes {
             QImage tipo, destino, macro, posicion;
-        } i{c().Frame3->imagen().copy(), c().Frame15->imagen().copy(), c().Frame18->imagen().copy(),
-            c().Frame11->imagen().copy()};
+        } i{c<PictureBox>("Frame3")->imagen().copy(), c<PictureBox>("Frame15")->imagen().copy(),
+            c<PictureBox>("Frame18")->imagen().copy(), c<PictureBox>("Frame11")->imagen().copy()};
         ventana.reset();
         return i;
     };
@@ -178,15 +182,15 @@ TEST_F(Appearance, FrameCaptionsFollowTheLanguage) {
 
 TEST_F(Appearance, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
     abrir();
-    c().Option1[1]->setChecked(true);
-    ASSERT_FALSE(c().Frame4->isEnabledTo(c().Frame4->parentWidget()));
-    const QImage gris = c().Frame4->imagen().copy();
+    c<QRadioButton>("Option1", 1)->setChecked(true);
+    ASSERT_FALSE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame4")->parentWidget()));
+    const QImage gris = c<PictureBox>("Frame4")->imagen().copy();
     ventana->resize(ventana->width() + 30, ventana->height() + 20);
     ventana->Form_Resize();
-    EXPECT_EQ(c().Frame4->imagen(), gris);
-    c().Option1[0]->setChecked(true);
+    EXPECT_EQ(c<PictureBox>("Frame4")->imagen(), gris);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
     ventana->Form_Resize();
-    EXPECT_NE(c().Frame4->imagen(), gris);
+    EXPECT_NE(c<PictureBox>("Frame4")->imagen(), gris);
 }
 
 TEST_F(Appearance, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
@@ -195,18 +199,18 @@ TEST_F(Appearance, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
     const int antes = frmSkin::cargas();
     AplicarSkinBotones(*ventana);
     EXPECT_EQ(frmSkin::cargas(), antes == 0 ? 1 : antes);
-    EXPECT_FALSE(c().btVol->icon().isNull());
+    EXPECT_FALSE(c<QPushButton>("btVol")->icon().isNull());
 }
 
 TEST_F(Appearance, RepaintingGivesTheSamePanelsEveryTime) {
     abrir();
-    const QImage tipo = c().Frame3->imagen().copy();
-    const QImage destino = c().Frame15->imagen().copy();
-    const QImage posicion = c().Frame11->imagen().copy();
+    const QImage tipo = c<PictureBox>("Frame3")->imagen().copy();
+    const QImage destino = c<PictureBox>("Frame15")->imagen().copy();
+    const QImage posicion = c<PictureBox>("Frame11")->imagen().copy();
     for (int i = 0; i < 3; ++i) {
         AplicarSkin(*ventana);
     }
-    EXPECT_EQ(c().Frame3->imagen(), tipo);
-    EXPECT_EQ(c().Frame15->imagen(), destino);
-    EXPECT_EQ(c().Frame11->imagen(), posicion);
+    EXPECT_EQ(c<PictureBox>("Frame3")->imagen(), tipo);
+    EXPECT_EQ(c<PictureBox>("Frame15")->imagen(), destino);
+    EXPECT_EQ(c<PictureBox>("Frame11")->imagen(), posicion);
 }

@@ -89,7 +89,7 @@ TEST_F(Languages, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
         }
         EXPECT_EQ(ArchivoLenguaje(), archivo) << d;
         EXPECT_EQ(guardado(), QString::fromLatin1(caso.guardado)) << d;
-        for (QAction* a : {c().mnuEsp, c().mnuIng, c().mnuAle, c().mnuPor}) {
+        for (QAction* a : {c<QAction>("mnuEsp"), c<QAction>("mnuIng"), c<QAction>("mnuAle"), c<QAction>("mnuPor")}) {
             EXPECT_EQ(a->isChecked(), a->objectName() == QLatin1String(caso.marcado))
                 << d << " " << a->objectName().toStdString();
         }
@@ -114,13 +114,13 @@ TEST_F(Languages, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
 
 TEST_F(Languages, GermanAndPortugueseSwitchTheTextsAtOnce) {
     abrir();
-    ASSERT_EQ(c().btSel->text(), QStringLiteral("Todos"));
+    ASSERT_EQ(c<QPushButton>("btSel")->text(), QStringLiteral("Todos"));
     mnuAle_Click(*ventana);
-    EXPECT_EQ(c().btSel->text(), QStringLiteral("Alle"));
+    EXPECT_EQ(c<QPushButton>("btSel")->text(), QStringLiteral("Alle"));
     // The buttons keep their skin after the new captions.
-    EXPECT_FALSE(c().btSel->icon().isNull());
+    EXPECT_FALSE(c<QPushButton>("btSel")->icon().isNull());
     mnuPor_Click(*ventana);
-    EXPECT_EQ(c().btSel->text(),
+    EXPECT_EQ(c<QPushButton>("btSel")->text(),
               LeerINI(QStringLiteral("Strings"), QStringLiteral("btSel"), RutaLenguaje(QStringLiteral("vqzPor.ini"))));
 }
 
@@ -142,14 +142,14 @@ TEST_F(Languages, CodeTextsInSpanishAndEnglishOnly) {
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(caso.archivo),
                     RutaConfig());
         abrir();
-        EXPECT_EQ(c().ct->TextAnterior(), QLatin1String(caso.anterior));
-        EXPECT_EQ(c().ct->TextFinal(), QLatin1String(caso.final_));
-        EXPECT_EQ(c().btLimpiar->text(), QLatin1String(caso.limpiar));
-        EXPECT_EQ(c().TabStrip1->tabText(0), QLatin1String(caso.pestana1));
-        EXPECT_EQ(c().TabStrip1->tabText(0).size(), 26);
-        EXPECT_EQ(c().TabStrip1->tabText(1), QStringLiteral("     M A N U A L    "));
-        EXPECT_EQ(c().Option4[1]->text(), QLatin1String(caso.copia1));
-        EXPECT_EQ(c().Option4[8]->text(), QLatin1String(caso.copia8));
+        EXPECT_EQ(c<ctAsitente>("ct")->TextAnterior(), QLatin1String(caso.anterior));
+        EXPECT_EQ(c<ctAsitente>("ct")->TextFinal(), QLatin1String(caso.final_));
+        EXPECT_EQ(c<QPushButton>("btLimpiar")->text(), QLatin1String(caso.limpiar));
+        EXPECT_EQ(c<QTabBar>("TabStrip1")->tabText(0), QLatin1String(caso.pestana1));
+        EXPECT_EQ(c<QTabBar>("TabStrip1")->tabText(0).size(), 26);
+        EXPECT_EQ(c<QTabBar>("TabStrip1")->tabText(1), QStringLiteral("     M A N U A L    "));
+        EXPECT_EQ(c<QRadioButton>("Option4", 1)->text(), QLatin1String(caso.copia1));
+        EXPECT_EQ(c<QRadioButton>("Option4", 8)->text(), QLatin1String(caso.copia8));
         ventana.reset();
     }
 }
@@ -163,12 +163,12 @@ TEST_F(Languages, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) 
         return LeerINI(QStringLiteral("Strings"), QString::fromLatin1(clave),
                        RutaLenguaje(QStringLiteral("vqzAle.ini")));
     };
-    EXPECT_EQ(c().ct->TextAnterior(), aleman("ctTextAnterior"));
-    EXPECT_EQ(c().ct->TextSiguiente(), aleman("ctTextSiguiente"));
-    EXPECT_EQ(c().TabStrip1->tabText(0), aleman("TabStrip1(1)"));
-    EXPECT_EQ(c().Option4[1]->text(), aleman("Option4(1)"));
-    EXPECT_EQ(c().Option3[0]->text(), aleman("Option3(0)"));
-    EXPECT_EQ(c().btMas->text(), aleman("btMas"));
+    EXPECT_EQ(c<ctAsitente>("ct")->TextAnterior(), aleman("ctTextAnterior"));
+    EXPECT_EQ(c<ctAsitente>("ct")->TextSiguiente(), aleman("ctTextSiguiente"));
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->tabText(0), aleman("TabStrip1(1)"));
+    EXPECT_EQ(c<QRadioButton>("Option4", 1)->text(), aleman("Option4(1)"));
+    EXPECT_EQ(c<QRadioButton>("Option3", 0)->text(), aleman("Option3(0)"));
+    EXPECT_EQ(c<QPushButton>("btMas")->text(), aleman("btMas"));
 }
 
 TEST_F(Languages, ASettingsFileThatCannotBeWrittenIsReported) {
@@ -181,7 +181,7 @@ TEST_F(Languages, ASettingsFileThatCannotBeWrittenIsReported) {
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_TRUE(guion->mostrados()[0].texto.startsWith(QStringLiteral("No se pudo guardar el idioma elegido en ")));
     EXPECT_EQ(guion->mostrados()[0].estilo, vbExclamation);
-    EXPECT_TRUE(c().mnuPor->isChecked());
+    EXPECT_TRUE(c<QAction>("mnuPor")->isChecked());
     QDir(RutaConfig()).removeRecursively();
 }
 

@@ -21,37 +21,37 @@ using Paso1Window = VentanaPrueba;
 
 TEST_F(Paso1Window, NewProjectShowsTheCountsAndFieldNames) {
     abrir();
-    c().lista->AddItem(QStringLiteral("Campo1"));
-    c().Option1[0]->setChecked(true);
-    EXPECT_FALSE(c().Frame6->isHidden());
-    EXPECT_TRUE(c().Frame6->isEnabledTo(c().fr[1]));
-    EXPECT_TRUE(c().chEspecial->isEnabledTo(c().Frame6));
-    EXPECT_TRUE(c().chPred->isEnabledTo(c().Frame6));
-    EXPECT_TRUE(c().lbPic11->isEnabledTo(c().Frame6));
-    EXPECT_FALSE(c().btFolder->isEnabledTo(c().Frame3));
-    EXPECT_TRUE(c().Option2[0]->isEnabledTo(c().Frame4));
-    EXPECT_TRUE(c().Option2[1]->isEnabledTo(c().Frame4));
-    EXPECT_TRUE(c().Frame4->isEnabledTo(c().Frame2));
-    EXPECT_EQ(c().lista->ListCount(), 0);
+    c<McListBox>("lista")->AddItem(QStringLiteral("Campo1"));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    EXPECT_FALSE(c<PictureBox>("Frame6")->isHidden());
+    EXPECT_TRUE(c<PictureBox>("Frame6")->isEnabledTo(c<PictureBox>("fr", 1)));
+    EXPECT_TRUE(c<QCheckBox>("chEspecial")->isEnabledTo(c<PictureBox>("Frame6")));
+    EXPECT_TRUE(c<QCheckBox>("chPred")->isEnabledTo(c<PictureBox>("Frame6")));
+    EXPECT_TRUE(c<QLabel>("lbPic11")->isEnabledTo(c<PictureBox>("Frame6")));
+    EXPECT_FALSE(c<QPushButton>("btFolder")->isEnabledTo(c<PictureBox>("Frame3")));
+    EXPECT_TRUE(c<QRadioButton>("Option2", 0)->isEnabledTo(c<PictureBox>("Frame4")));
+    EXPECT_TRUE(c<QRadioButton>("Option2", 1)->isEnabledTo(c<PictureBox>("Frame4")));
+    EXPECT_TRUE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
+    EXPECT_EQ(c<McListBox>("lista")->ListCount(), 0);
 }
 
 TEST_F(Paso1Window, ExistingFileFixesTheKindAndHidesTheCounts) {
     abrir();
-    c().Option2[1]->setChecked(true);
-    c().Option1[1]->setChecked(true);
-    EXPECT_TRUE(c().btFolder->isEnabledTo(c().Frame3));
-    EXPECT_TRUE(c().Option2[0]->isChecked());
-    EXPECT_FALSE(c().Option2[0]->isEnabledTo(c().Frame4));
-    EXPECT_FALSE(c().Option2[1]->isEnabledTo(c().Frame4));
-    EXPECT_FALSE(c().Frame4->isEnabledTo(c().Frame2));
-    EXPECT_TRUE(c().Frame6->isHidden());
-    EXPECT_FALSE(c().chEspecial->isEnabledTo(c().Frame6));
+    c<QRadioButton>("Option2", 1)->setChecked(true);
+    c<QRadioButton>("Option1", 1)->setChecked(true);
+    EXPECT_TRUE(c<QPushButton>("btFolder")->isEnabledTo(c<PictureBox>("Frame3")));
+    EXPECT_TRUE(c<QRadioButton>("Option2", 0)->isChecked());
+    EXPECT_FALSE(c<QRadioButton>("Option2", 0)->isEnabledTo(c<PictureBox>("Frame4")));
+    EXPECT_FALSE(c<QRadioButton>("Option2", 1)->isEnabledTo(c<PictureBox>("Frame4")));
+    EXPECT_FALSE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
+    EXPECT_TRUE(c<PictureBox>("Frame6")->isHidden());
+    EXPECT_FALSE(c<QCheckBox>("chEspecial")->isEnabledTo(c<PictureBox>("Frame6")));
     // No valid file named: Next stays disabled.
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
     // Back to a new project.
-    c().Option1[0]->setChecked(true);
-    EXPECT_FALSE(c().Frame6->isHidden());
-    EXPECT_TRUE(c().Frame4->isEnabledTo(c().Frame2));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    EXPECT_FALSE(c<PictureBox>("Frame6")->isHidden());
+    EXPECT_TRUE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
 }
 
 TEST_F(Paso1Window, SourceFrameCaptionFollowsTheLanguage) {
@@ -66,25 +66,25 @@ TEST_F(Paso1Window, SourceFrameCaptionFollowsTheLanguage) {
 
 TEST_F(Paso1Window, SourceFrameIsRedrawnGreyForAnExistingFile) {
     abrir();
-    c().Option1[1]->setChecked(true);
+    c<QRadioButton>("Option1", 1)->setChecked(true);
     const QColor gris = aQColor(0x00C0C0C0);
-    EXPECT_EQ(c().Frame4->pixel(1, c().Frame4->height() / 2), gris);
-    c().Option1[0]->setChecked(true);
-    EXPECT_EQ(c().Frame4->pixel(1, c().Frame4->height() / 2), aQColor(ColorOscuro()));
+    EXPECT_EQ(c<PictureBox>("Frame4")->pixel(1, c<PictureBox>("Frame4")->height() / 2), gris);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    EXPECT_EQ(c<PictureBox>("Frame4")->pixel(1, c<PictureBox>("Frame4")->height() / 2), aQColor(ColorOscuro()));
 }
 
 TEST_F(Paso1Window, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     abrir();
-    c().Option1[0]->setChecked(true);
-    c().chEspecial->setChecked(true);
-    c().Option2[1]->setChecked(true);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QCheckBox>("chEspecial")->setChecked(true);
+    c<QRadioButton>("Option2", 1)->setChecked(true);
     EXPECT_EQ(e().mExtension, QStringLiteral("wqz"));
-    EXPECT_FALSE(c().chEspecial->isChecked());
-    EXPECT_FALSE(c().chEspecial->isEnabledTo(c().Frame6));
-    c().Option2[0]->setChecked(true);
+    EXPECT_FALSE(c<QCheckBox>("chEspecial")->isChecked());
+    EXPECT_FALSE(c<QCheckBox>("chEspecial")->isEnabledTo(c<PictureBox>("Frame6")));
+    c<QRadioButton>("Option2", 0)->setChecked(true);
     EXPECT_EQ(e().mExtension, QStringLiteral("vqz"));
-    EXPECT_TRUE(c().chEspecial->isEnabledTo(c().Frame6));
-    EXPECT_FALSE(c().chEspecial->isChecked());
+    EXPECT_TRUE(c<QCheckBox>("chEspecial")->isEnabledTo(c<PictureBox>("Frame6")));
+    EXPECT_FALSE(c<QCheckBox>("chEspecial")->isChecked());
 }
 
 TEST_F(Paso1Window, FileMenuIsLockedWhileHeadsHoldValues) {
@@ -92,73 +92,73 @@ TEST_F(Paso1Window, FileMenuIsLockedWhileHeadsHoldValues) {
     CabezaPtr cabeza = NuevaCabezaVacia();
     cabeza->setMax(10);
     e().mCabezas = {cabeza};
-    emit c().menuArchivo->aboutToShow();
-    EXPECT_FALSE(c().mnuAbrir->isEnabled());
-    EXPECT_FALSE(c().mnuNuevo->isEnabled());
+    emit c<QAction>("mnuArchivo")->menu()->aboutToShow();
+    EXPECT_FALSE(c<QAction>("mnuAbrir")->isEnabled());
+    EXPECT_FALSE(c<QAction>("mnuNuevo")->isEnabled());
     cabeza->setMax(0);
-    emit c().menuArchivo->aboutToShow();
-    EXPECT_TRUE(c().mnuAbrir->isEnabled());
-    EXPECT_TRUE(c().mnuNuevo->isEnabled());
+    emit c<QAction>("mnuArchivo")->menu()->aboutToShow();
+    EXPECT_TRUE(c<QAction>("mnuAbrir")->isEnabled());
+    EXPECT_TRUE(c<QAction>("mnuNuevo")->isEnabled());
 }
 
 TEST_F(Paso1Window, NewFromTheMenuGoesBackToTheStartPanel) {
-    for (QAction* ControlesVentana::*menu : {&ControlesVentana::mnuNum, &ControlesVentana::mnuTexto}) {
+    for (const QString& menu : {QStringLiteral("mnuNum"), QStringLiteral("mnuTexto")}) {
         abrir();
-        c().Option1[0]->setChecked(true);
-        c().ct->btSiguiente()->setEnabled(true);
-        c().ct->setBtSiguienteEnabled(true);
-        c().ct->btSiguiente()->click(); // to step 2
-        ASSERT_EQ(c().ct->pasoActual(), 2);
-        ASSERT_EQ(c().ESTADO->parentWidget(), c().fr[2]);
-        (c().*menu)->trigger();
-        EXPECT_FALSE(c().fr[1]->isHidden());
-        EXPECT_TRUE(c().fr[2]->isHidden());
-        EXPECT_EQ(c().ESTADO->parentWidget(), c().fr[1]);
-        EXPECT_EQ(c().ct->pasoActual(), 0);
-        EXPECT_FALSE(c().ct->btAnteriorEnabled());
-        EXPECT_TRUE(c().Option1[0]->isChecked());
-        EXPECT_EQ(c().Option2[1]->isChecked(), menu == &ControlesVentana::mnuTexto);
-        EXPECT_EQ(e().mExtension, menu == &ControlesVentana::mnuTexto ? QStringLiteral("wqz") : QStringLiteral("vqz"));
+        c<QRadioButton>("Option1", 0)->setChecked(true);
+        c<ctAsitente>("ct")->btSiguiente()->setEnabled(true);
+        c<ctAsitente>("ct")->setBtSiguienteEnabled(true);
+        c<ctAsitente>("ct")->btSiguiente()->click(); // to step 2
+        ASSERT_EQ(c<ctAsitente>("ct")->pasoActual(), 2);
+        ASSERT_EQ(c<PictureBox>("ESTADO")->parentWidget(), c<PictureBox>("fr", 2));
+        c<QAction>(menu)->trigger();
+        EXPECT_FALSE(c<PictureBox>("fr", 1)->isHidden());
+        EXPECT_TRUE(c<PictureBox>("fr", 2)->isHidden());
+        EXPECT_EQ(c<PictureBox>("ESTADO")->parentWidget(), c<PictureBox>("fr", 1));
+        EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 0);
+        EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
+        EXPECT_TRUE(c<QRadioButton>("Option1", 0)->isChecked());
+        EXPECT_EQ(c<QRadioButton>("Option2", 1)->isChecked(), menu == QStringLiteral("mnuTexto"));
+        EXPECT_EQ(e().mExtension, menu == QStringLiteral("mnuTexto") ? QStringLiteral("wqz") : QStringLiteral("vqz"));
     }
 }
 
 TEST_F(Paso1Window, OpenFromTheMenuChoosesAnExistingFile) {
     abrir();
-    c().mnuAbrir->trigger(); // the open dialog is cancelled: nothing changes
+    c<QAction>("mnuAbrir")->trigger(); // the open dialog is cancelled: nothing changes
     ASSERT_EQ(dialogos->mostrados().size(), 1u);
-    EXPECT_FALSE(c().Option1[1]->isChecked());
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    EXPECT_FALSE(c<QRadioButton>("Option1", 1)->isChecked());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
     dialogos->elegir(rutaDatosPrueba(QStringLiteral("proyectos/numerico.vqz")));
-    c().mnuAbrir->trigger();
-    EXPECT_TRUE(c().Option1[1]->isChecked());
-    EXPECT_FALSE(c().fr[1]->isHidden());
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
+    c<QAction>("mnuAbrir")->trigger();
+    EXPECT_TRUE(c<QRadioButton>("Option1", 1)->isChecked());
+    EXPECT_FALSE(c<PictureBox>("fr", 1)->isHidden());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
 }
 
 TEST_F(Paso1Window, NewProjectCountsStartAtNoHeadsAndOnePage) {
     abrir();
-    c().upCabezas->setText(QStringLiteral("7"));
-    c().Option1[0]->setChecked(true);
-    EXPECT_EQ(c().upCabezas->Text(), QStringLiteral("0"));
-    EXPECT_EQ(c().upPag->Text(), QStringLiteral("1"));
-    EXPECT_TRUE(c().upCabezas->Enabled());
-    EXPECT_FALSE(c().txFolder->Enabled());
-    EXPECT_EQ(c().txFolder->BorderColor(), ColorMedio());
-    c().Option1[1]->setChecked(true);
-    EXPECT_FALSE(c().upCabezas->Enabled());
-    EXPECT_FALSE(c().upPag->Enabled());
-    EXPECT_TRUE(c().txFolder->Enabled());
-    EXPECT_EQ(c().txFolder->BorderColor(), ColorOscuro());
+    c<upDown>("upCabezas")->setText(QStringLiteral("7"));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    EXPECT_EQ(c<upDown>("upCabezas")->Text(), QStringLiteral("0"));
+    EXPECT_EQ(c<upDown>("upPag")->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(c<upDown>("upCabezas")->Enabled());
+    EXPECT_FALSE(c<QuillEditHost>("txFolder")->Enabled());
+    EXPECT_EQ(c<QuillEditHost>("txFolder")->BorderColor(), ColorMedio());
+    c<QRadioButton>("Option1", 1)->setChecked(true);
+    EXPECT_FALSE(c<upDown>("upCabezas")->Enabled());
+    EXPECT_FALSE(c<upDown>("upPag")->Enabled());
+    EXPECT_TRUE(c<QuillEditHost>("txFolder")->Enabled());
+    EXPECT_EQ(c<QuillEditHost>("txFolder")->BorderColor(), ColorOscuro());
 }
 
 TEST_F(Paso1Window, NewFromTheMenuEnablesNextOnlyWithHeads) {
     abrir();
-    c().Option1[0]->setChecked(true);
-    c().mnuNum->trigger();
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
-    c().upCabezas->setText(QStringLiteral("3"));
-    c().mnuTexto->trigger();
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QAction>("mnuNum")->trigger();
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    c<upDown>("upCabezas")->setText(QStringLiteral("3"));
+    c<QAction>("mnuTexto")->trigger();
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
 }
 
 // What the window asks step 1 follows what its controls show: the choices, the counts as text and as
@@ -166,31 +166,31 @@ TEST_F(Paso1Window, NewFromTheMenuEnablesNextOnlyWithHeads) {
 TEST_F(Paso1Window, ThePageAnswersWhatItsControlsShow) {
     abrir();
     Paso1& paso = ventana->paso1();
-    c().Option1[0]->setChecked(true);
-    c().Option2[1]->setChecked(true);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QRadioButton>("Option2", 1)->setChecked(true);
     EXPECT_TRUE(paso.nuevo());
     EXPECT_FALSE(paso.existente());
     EXPECT_TRUE(paso.texto());
     EXPECT_FALSE(paso.numerico());
     EXPECT_TRUE(paso.tipoElegible());
-    c().Option1[1]->setChecked(true);
+    c<QRadioButton>("Option1", 1)->setChecked(true);
     EXPECT_TRUE(paso.existente());
     EXPECT_TRUE(paso.numerico());
     EXPECT_FALSE(paso.tipoElegible());
 
-    c().Option1[0]->setChecked(true);
-    c().upCabezas->setText(QStringLiteral("3"));
-    c().upPag->setText(QStringLiteral("25"));
-    EXPECT_EQ(paso.textoCabezas(), c().upCabezas->Text());
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<upDown>("upCabezas")->setText(QStringLiteral("3"));
+    c<upDown>("upPag")->setText(QStringLiteral("25"));
+    EXPECT_EQ(paso.textoCabezas(), c<upDown>("upCabezas")->Text());
     EXPECT_EQ(paso.cabezas(), 3);
-    EXPECT_EQ(paso.textoPaginas(), c().upPag->Text());
+    EXPECT_EQ(paso.textoPaginas(), c<upDown>("upPag")->Text());
     EXPECT_TRUE(paso.paginasNumericas());
     EXPECT_EQ(paso.paginas(), 25);
     EXPECT_TRUE(paso.hayCabezas());
 
     QStringList nombres;
-    for (int i = 0; i < c().lista->ListCount(); ++i) {
-        nombres << c().lista->List(i);
+    for (int i = 0; i < c<McListBox>("lista")->ListCount(); ++i) {
+        nombres << c<McListBox>("lista")->List(i);
     }
     EXPECT_EQ(nombres.size(), 3);
     EXPECT_EQ(paso.campos(), nombres);

@@ -5,19 +5,38 @@
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
+#include "platform/QuillEditHost.h"
 #include "support/CarpetaTemporal.h"
-#include "support/ControlesVentana.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/McImageList/McImageList.h"
+#include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
+#include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/Controles.h"
+#include "widgets/ctAsitente/ctAsitente.h"
+#include "widgets/upDown/upDown.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // A main window opened as the splash opens it, with message boxes, file dialogs and the end of the
 // program recorded instead of run (a dialog with no answer queued is cancelled).
@@ -51,14 +70,18 @@ protected:
         ventana->show();
         return *ventana;
     }
-    // The window's controls by name, looked up once per window.
-    ControlesVentana& c() {
-        // A guarded pointer: a new window may take the address of one destroyed before.
-        if (!m_controlesDe || m_controlesDe.data() != ventana.get()) {
-            m_controles = ControlesDe(ventana.get());
-            m_controlesDe = ventana.get();
+    // A control of the window by its name (and index, for a member of a control array). A name that is
+    // missing or of another kind throws, naming it, so a misspelled name fails the test at once.
+    template <typename T> T* c(const QString& nombre, int indice = -1) const {
+        return controlRequerido<T>(ventana.get(), nombre, indice);
+    }
+    // Every member of a control array, in index order.
+    template <typename T> std::vector<T*> arreglo(const QString& nombre, int cantidad) const {
+        std::vector<T*> r;
+        for (int i = 0; i < cantidad; ++i) {
+            r.push_back(c<T>(nombre, i));
         }
-        return m_controles;
+        return r;
     }
     EstadoTrabajo& e() { return ventana->estado(); }
 
@@ -73,8 +96,4 @@ protected:
     std::unique_ptr<FinProgramaGrabado> fin;
     std::unique_ptr<DialogoArchivoGuion> dialogos;
     std::unique_ptr<frmMain> ventana;
-
-private:
-    ControlesVentana m_controles;
-    QPointer<frmMain> m_controlesDe;
 };

@@ -54,26 +54,26 @@ TEST_F(CabezasAsignacion, SeriesBySelection) {
         SCOPED_TRACE(k.nombre);
         reabrir();
         prepararPaso2(3, 100);
-        seleccionar(c().lista2, k.seleccion);
-        c().Text3->setText(k.salto);
-        c().btSeries->click();
+        seleccionar(c<McListBox>("lista2"), k.seleccion);
+        c<QLineEdit>("Text3")->setText(k.salto);
+        c<QPushButton>("btSeries")->click();
         EXPECT_EQ(rangos(), k.esperado);
-        EXPECT_EQ(c().lista2->ListIcon(0), 1);
-        EXPECT_EQ(c().lista2->List(0),
+        EXPECT_EQ(c<McListBox>("lista2")->ListIcon(0), 1);
+        EXPECT_EQ(c<McListBox>("lista2")->List(0),
                   ExpandTabs(QStringLiteral("Campo1\t (001 | 100) "))); // the list shows the TAB as spaces
-        EXPECT_TRUE(c().ct->btSiguienteEnabled());
-        EXPECT_FALSE(c().ct->btAnteriorEnabled());
-        EXPECT_FALSE(c().imgListo->isHidden());
+        EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+        EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
+        EXPECT_FALSE(c<QLabel>("imgListo")->isHidden());
     }
 }
 
 TEST_F(CabezasAsignacion, SeriesStartingAtZeroRangeDoesNothing) {
     abrir();
     prepararPaso2(2, 10);
-    c().upMin->setText("0");
-    c().upTope->setText("0");
-    ASSERT_TRUE(c().btSeries->isEnabled()); // the handler itself turns the empty range away
-    c().btSeries->click();
+    c<upDown>("upMin")->setText("0");
+    c<upDown>("upTope")->setText("0");
+    ASSERT_TRUE(c<QPushButton>("btSeries")->isEnabled()); // the handler itself turns the empty range away
+    c<QPushButton>("btSeries")->click();
     EXPECT_EQ(rangos(), (Pares{{0, 0}, {0, 0}}));
     EXPECT_TRUE(guion->mostrados().empty());
 }
@@ -81,29 +81,29 @@ TEST_F(CabezasAsignacion, SeriesStartingAtZeroRangeDoesNothing) {
 TEST_F(CabezasAsignacion, SeriesOverAssignedHeadsAsksFirst) {
     abrir();
     prepararPaso2(2, 10);
-    c().btSeries->click();
-    const QStringList antes = textos(c().lista2);
+    c<QPushButton>("btSeries")->click();
+    const QStringList antes = textos(c<McListBox>("lista2"));
     clicCabeza(0); // the start box takes a value while a head is chosen
-    c().upMin->setText("50");
-    EXPECT_EQ(c().upTope->Text(), "59");
-    seleccionar(c().lista2, {});
+    c<upDown>("upMin")->setText("50");
+    EXPECT_EQ(c<upDown>("upTope")->Text(), "59");
+    seleccionar(c<McListBox>("lista2"), {});
     guion->responder(vbNo);
-    c().btSeries->click();
+    c<QPushButton>("btSeries")->click();
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_EQ(guion->mostrados()[0].estilo, vbYesNo | vbExclamation);
     EXPECT_EQ(rangos(), (Pares{{1, 10}, {1, 10}}));
-    EXPECT_EQ(textos(c().lista2), antes);
+    EXPECT_EQ(textos(c<McListBox>("lista2")), antes);
     guion->responder(vbYes);
-    c().btSeries->click();
+    c<QPushButton>("btSeries")->click();
     EXPECT_EQ(rangos(), (Pares{{50, 59}, {50, 59}}));
 }
 
 TEST_F(CabezasAsignacion, SeriesGapThatIsNoNumberIsRefusedWithAMessage) {
     abrir();
     prepararPaso2(2, 10);
-    seleccionar(c().lista2, {0});
-    c().Text3->setText("x");
-    c().btSeries->click();
+    seleccionar(c<McListBox>("lista2"), {0});
+    c<QLineEdit>("Text3")->setText("x");
+    c<QPushButton>("btSeries")->click();
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_EQ(rangos(), (Pares{{0, 0}, {0, 0}}));
 }
@@ -111,11 +111,11 @@ TEST_F(CabezasAsignacion, SeriesGapThatIsNoNumberIsRefusedWithAMessage) {
 TEST_F(CabezasAsignacion, BlocksWithAutoDigitsShowTheLongestCount) {
     abrir();
     prepararPaso2(3, 50);
-    c().chCifras->setChecked(true);
-    seleccionar(c().lista2, {0});
-    c().btSeries->click();
-    EXPECT_EQ(c().upcifras->Text(), QStringLiteral("3"));
-    EXPECT_EQ(c().lista2->List(0),
+    c<QCheckBox>("chCifras")->setChecked(true);
+    seleccionar(c<McListBox>("lista2"), {0});
+    c<QPushButton>("btSeries")->click();
+    EXPECT_EQ(c<upDown>("upcifras")->Text(), QStringLiteral("3"));
+    EXPECT_EQ(c<McListBox>("lista2")->List(0),
               ExpandTabs(QStringLiteral("Campo1\t (001 | 050) "))); // the list shows the TAB as spaces
     EXPECT_EQ(e().mCabezas[2]->cifras(), 3);
 }
@@ -123,28 +123,28 @@ TEST_F(CabezasAsignacion, BlocksWithAutoDigitsShowTheLongestCount) {
 TEST_F(CabezasAsignacion, SeriesWithCopiesHeadLeavesItsLineAndWaitsForTheCopies) {
     abrir();
     prepararPaso2(2, 10, true);
-    c().btSeries->click();
-    EXPECT_EQ(c().lista2->List(2), E);
-    EXPECT_EQ(c().lista2->ListIcon(2), 0);
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
-    EXPECT_TRUE(c().ct->btAnteriorEnabled());
-    EXPECT_TRUE(c().imgListo->isHidden());
-    EXPECT_TRUE(c().btLimpiar->isEnabled());
+    c<QPushButton>("btSeries")->click();
+    EXPECT_EQ(c<McListBox>("lista2")->List(2), E);
+    EXPECT_EQ(c<McListBox>("lista2")->ListIcon(2), 0);
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btAnteriorEnabled());
+    EXPECT_TRUE(c<QLabel>("imgListo")->isHidden());
+    EXPECT_TRUE(c<QPushButton>("btLimpiar")->isEnabled());
 }
 
 TEST_F(CabezasAsignacion, ManualApplyWithStepThree) {
     abrir();
     prepararPaso2(3, 10);
-    c().TabStrip1->setCurrentIndex(1);
-    c().Text3->setText("3");
-    c().upTope->setText("28");
-    c().upcifras->setText("2");
-    c().txPosX->setText("5");
-    c().lista2->setListIndex(0);
-    seleccionar(c().lista2, {0, 1, 2});
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    c<QLineEdit>("Text3")->setText("3");
+    c<upDown>("upTope")->setText("28");
+    c<upDown>("upcifras")->setText("2");
+    c<QLineEdit>("txPosX")->setText("5");
+    c<McListBox>("lista2")->setListIndex(0);
+    seleccionar(c<McListBox>("lista2"), {0, 1, 2});
     e().mCabezas[1]->setTexAntes("OLD");
-    c().txAntes->setText("N");
-    c().btAplicar->click();
+    c<QLineEdit>("txAntes")->setText("N");
+    c<QPushButton>("btAplicar")->click();
     for (const auto& h : e().mCabezas) {
         EXPECT_EQ(h->min(), 1);
         EXPECT_EQ(h->max(), 28);
@@ -152,51 +152,51 @@ TEST_F(CabezasAsignacion, ManualApplyWithStepThree) {
         EXPECT_EQ(h->posX(), 0);
     }
     EXPECT_EQ(e().mCabezas[1]->texAntes(), QStringLiteral("OLD"));
-    EXPECT_EQ(c().lista2->List(1),
+    EXPECT_EQ(c<McListBox>("lista2")->List(1),
               ExpandTabs(QStringLiteral("Campo2\t (N01 | N28) "))); // the list shows the TAB as spaces
     // Stepped ranges are complete: the job can go on.
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
-    EXPECT_FALSE(c().btAplicar->isEnabled());
-    EXPECT_TRUE(conFoco(c().lista2));
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
+    EXPECT_TRUE(conFoco(c<McListBox>("lista2")));
 }
 
 TEST_F(CabezasAsignacion, ManualApplyToTheCurrentHeadOnly) {
     abrir();
     prepararPaso2(2, 10);
-    c().TabStrip1->setCurrentIndex(1);
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
     e().mCabezas[0]->setPosY(9);
     clicCabeza(0);
-    c().Text3->setText("3");
-    c().upMin->setText("1");
-    EXPECT_EQ(c().upTope->Text(), "28");
-    c().txPosX->setText("5");
-    c().txPosY->setText("");
-    c().btAplicar->click();
+    c<QLineEdit>("Text3")->setText("3");
+    c<upDown>("upMin")->setText("1");
+    EXPECT_EQ(c<upDown>("upTope")->Text(), "28");
+    c<QLineEdit>("txPosX")->setText("5");
+    c<QLineEdit>("txPosY")->setText("");
+    c<QPushButton>("btAplicar")->click();
     EXPECT_EQ(e().mCabezas[0]->max(), 28);
     EXPECT_EQ(e().mCabezas[0]->posX(), 5);
     EXPECT_EQ(e().mCabezas[0]->posY(), 9);
     EXPECT_EQ(e().mCabezas[1]->max(), 0);
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
-    EXPECT_TRUE(c().ct->btAnteriorEnabled());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btAnteriorEnabled());
 }
 
 TEST_F(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
     abrir();
     prepararPaso2(2, 10);
-    c().TabStrip1->setCurrentIndex(1);
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
     e().mUltimasCifras = "7";
     clicCabeza(0);
-    c().upMin->setText("1");
-    c().upMin->setText("0");
-    c().upTope->setText("0");
+    c<upDown>("upMin")->setText("1");
+    c<upDown>("upMin")->setText("0");
+    c<upDown>("upTope")->setText("0");
     // The button is on: the handler itself turns each case away.
-    ASSERT_TRUE(c().btAplicar->isEnabled());
-    c().btAplicar->click(); // no range
-    c().upMin->setText("1");
-    c().upTope->setText("10");
-    c().lista2->Clear();
-    ASSERT_TRUE(c().btAplicar->isEnabled());
-    c().btAplicar->click(); // no current line, no selection, list visible
+    ASSERT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
+    c<QPushButton>("btAplicar")->click(); // no range
+    c<upDown>("upMin")->setText("1");
+    c<upDown>("upTope")->setText("10");
+    c<McListBox>("lista2")->Clear();
+    ASSERT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
+    c<QPushButton>("btAplicar")->click(); // no current line, no selection, list visible
     EXPECT_TRUE(guion->mostrados().empty());
     EXPECT_EQ(rangos(), (Pares{{0, 0}, {0, 0}}));
 }
@@ -204,33 +204,33 @@ TEST_F(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
 TEST_F(CabezasAsignacion, DigitCountWarningOnManualApply) {
     abrir();
     prepararPaso2(1, 10);
-    c().TabStrip1->setCurrentIndex(1);
-    c().chCifras->setChecked(false); // digits typed by hand
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    c<QCheckBox>("chCifras")->setChecked(false); // digits typed by hand
     clicCabeza(0);
-    c().upMin->setText("1");
-    c().upcifras->setText("4");
-    c().btAplicar->click();
+    c<upDown>("upMin")->setText("1");
+    c<upDown>("upcifras")->setText("4");
+    c<QPushButton>("btAplicar")->click();
     EXPECT_TRUE(guion->mostrados().empty());
     EXPECT_EQ(e().mCabezas[0]->cifras(), 4);
-    c().upcifras->setText("5");
-    c().btAplicar->click();
+    c<upDown>("upcifras")->setText("5");
+    c<QPushButton>("btAplicar")->click();
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_EQ(guion->mostrados()[0].estilo, vbOKOnly | vbExclamation);
     EXPECT_EQ(e().mUltimasCifras, QStringLiteral("5"));
     // Apply again with the same count: a new start turns the button on.
-    c().upMin->setText("2");
-    c().upMin->setText("1");
-    ASSERT_TRUE(c().btAplicar->isEnabled());
-    c().btAplicar->click();
+    c<upDown>("upMin")->setText("2");
+    c<upDown>("upMin")->setText("1");
+    ASSERT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
+    c<QPushButton>("btAplicar")->click();
     EXPECT_EQ(guion->mostrados().size(), 1u);
 }
 
 TEST_F(CabezasAsignacion, TabChangeRefusedWhileFullRangesAreAssigned) {
     abrir();
     prepararPaso2(2, 10);
-    c().btSeries->click();
-    c().TabStrip1->setCurrentIndex(1);
-    EXPECT_EQ(c().TabStrip1->currentIndex(), 0);
+    c<QPushButton>("btSeries")->click();
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 0);
     EXPECT_TRUE(e().mCambioRechazado);
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_EQ(guion->mostrados()[0].estilo, vbOKOnly | vbInformation);
@@ -239,9 +239,9 @@ TEST_F(CabezasAsignacion, TabChangeRefusedWhileFullRangesAreAssigned) {
 
     // After clearing every change works again.
     guion->responder(vbYes);
-    c().btLimpiar->click();
-    c().TabStrip1->setCurrentIndex(1);
-    EXPECT_EQ(c().TabStrip1->currentIndex(), 1);
+    c<QPushButton>("btLimpiar")->click();
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 1);
     EXPECT_FALSE(e().mCambioRechazado);
     soltarPestanas();
     EXPECT_EQ(LeerINI("Asignar", "Tipo", RutaConfig()), QStringLiteral("Secuencial"));
@@ -253,74 +253,74 @@ TEST_F(CabezasAsignacion, SteppedRangesDoNotBlockTheTabChange) {
     e().mCabezas[0]->setMin(1);
     e().mCabezas[0]->setMax(28);
     e().mCabezas[0]->setSalto(3);
-    c().TabStrip1->setCurrentIndex(1);
-    EXPECT_EQ(c().TabStrip1->currentIndex(), 1);
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 1);
     EXPECT_TRUE(guion->mostrados().empty());
 }
 
 TEST_F(CabezasAsignacion, TabsMoveTheSharedEditors) {
     abrir();
     prepararPaso2(2, 10);
-    c().TabStrip1->setCurrentIndex(1);
-    EXPECT_EQ(c().txAntes->parentWidget(), c().Frame9);
-    EXPECT_EQ(c().upMin->parentWidget(), c().Frame9);
-    EXPECT_EQ(c().Frame11->parentWidget(), c().Frame9);
-    EXPECT_EQ(c().Frame11->geometry(), QRect(8, 192, 263, 65));
-    EXPECT_TRUE(c().txIncX->isHidden());
-    EXPECT_FALSE(c().Frame9->isHidden());
-    EXPECT_TRUE(c().Frame12->isHidden());
-    EXPECT_EQ(c().btMas->text(), QStringLiteral("&Ocultar más Opciones"));
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    EXPECT_EQ(c<QLineEdit>("txAntes")->parentWidget(), c<PictureBox>("Frame9"));
+    EXPECT_EQ(c<upDown>("upMin")->parentWidget(), c<PictureBox>("Frame9"));
+    EXPECT_EQ(c<PictureBox>("Frame11")->parentWidget(), c<PictureBox>("Frame9"));
+    EXPECT_EQ(c<PictureBox>("Frame11")->geometry(), QRect(8, 192, 263, 65));
+    EXPECT_TRUE(c<QLineEdit>("txIncX")->isHidden());
+    EXPECT_FALSE(c<PictureBox>("Frame9")->isHidden());
+    EXPECT_TRUE(c<PictureBox>("Frame12")->isHidden());
+    EXPECT_EQ(c<QPushButton>("btMas")->text(), QStringLiteral("&Ocultar más Opciones"));
 
-    c().TabStrip1->setCurrentIndex(0);
-    EXPECT_EQ(c().txAntes->parentWidget(), c().Frame12);
-    EXPECT_EQ(c().txAntes->pos(), QPoint(184, 265));
-    EXPECT_EQ(c().Frame11->parentWidget(), c().Frame17);
-    EXPECT_TRUE(c().Frame17->isHidden());
-    EXPECT_FALSE(c().txIncX->isHidden());
-    EXPECT_EQ(c().lista2->ListIndex(), 0);
-    EXPECT_EQ(c().btMas->text(), QStringLiteral("&Mostrar más Opciones"));
+    c<QTabBar>("TabStrip1")->setCurrentIndex(0);
+    EXPECT_EQ(c<QLineEdit>("txAntes")->parentWidget(), c<PictureBox>("Frame12"));
+    EXPECT_EQ(c<QLineEdit>("txAntes")->pos(), QPoint(184, 265));
+    EXPECT_EQ(c<PictureBox>("Frame11")->parentWidget(), c<PictureBox>("Frame17"));
+    EXPECT_TRUE(c<PictureBox>("Frame17")->isHidden());
+    EXPECT_FALSE(c<QLineEdit>("txIncX")->isHidden());
+    EXPECT_EQ(c<McListBox>("lista2")->ListIndex(), 0);
+    EXPECT_EQ(c<QPushButton>("btMas")->text(), QStringLiteral("&Mostrar más Opciones"));
 
-    c().btMas->click();
-    EXPECT_FALSE(c().Frame17->isHidden());
-    EXPECT_EQ(c().btMas->text(), QStringLiteral("&Ocultar más Opciones"));
-    moverRaton(c().btMas);
-    EXPECT_EQ(c().lbEstado->text(), QStringLiteral("Ocultar mas Opciones"));
-    c().btMas->click();
-    EXPECT_TRUE(c().Frame17->isHidden());
+    c<QPushButton>("btMas")->click();
+    EXPECT_FALSE(c<PictureBox>("Frame17")->isHidden());
+    EXPECT_EQ(c<QPushButton>("btMas")->text(), QStringLiteral("&Ocultar más Opciones"));
+    moverRaton(c<QPushButton>("btMas"));
+    EXPECT_EQ(c<QLabel>("lbEstado")->text(), QStringLiteral("Ocultar mas Opciones"));
+    c<QPushButton>("btMas")->click();
+    EXPECT_TRUE(c<PictureBox>("Frame17")->isHidden());
 }
 
 TEST_F(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
     abrir();
     prepararPaso2(2, 10, true);
-    c().btSeries->click();
-    setTagControl(c().lista2, "ASIGNADO");
+    c<QPushButton>("btSeries")->click();
+    setTagControl(c<McListBox>("lista2"), "ASIGNADO");
     guion->responder(vbNo);
-    c().btLimpiar->click();
+    c<QPushButton>("btLimpiar")->click();
     EXPECT_EQ(rangos()[0], std::make_pair(1, 10));
     EXPECT_EQ(guion->mostrados().back().titulo, QStringLiteral("Atención!"));
     EXPECT_EQ(guion->mostrados().back().estilo, vbYesNo | vbCritical);
 
     guion->responder(vbYes);
-    c().btLimpiar->click();
-    EXPECT_EQ(textos(c().lista2), (QStringList{"Campo1", "Campo2", E}));
-    for (int i = 0; i < c().lista2->ListCount(); ++i)
-        EXPECT_EQ(c().lista2->ListIcon(i), 0);
-    EXPECT_TRUE(TagControl(c().lista2).isEmpty());
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
-    EXPECT_TRUE(c().ct->btAnteriorEnabled());
-    EXPECT_FALSE(c().btLimpiar->isEnabled());
-    EXPECT_TRUE(c().Option1[0]->isChecked());
+    c<QPushButton>("btLimpiar")->click();
+    EXPECT_EQ(textos(c<McListBox>("lista2")), (QStringList{"Campo1", "Campo2", E}));
+    for (int i = 0; i < c<McListBox>("lista2")->ListCount(); ++i)
+        EXPECT_EQ(c<McListBox>("lista2")->ListIcon(i), 0);
+    EXPECT_TRUE(TagControl(c<McListBox>("lista2")).isEmpty());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btAnteriorEnabled());
+    EXPECT_FALSE(c<QPushButton>("btLimpiar")->isEnabled());
+    EXPECT_TRUE(c<QRadioButton>("Option1", 0)->isChecked());
 }
 
 TEST_F(CabezasAsignacion, ClearingWithOnePageGivesTheHeadsTheirNames) {
     abrir();
     prepararPaso2(3, 1);
-    c().btSeries->click();
+    c<QPushButton>("btSeries")->click();
     guion->responder(vbYes);
-    c().btLimpiar->click();
+    c<QPushButton>("btLimpiar")->click();
     ASSERT_EQ(e().mCabezas.size(), 3u);
     for (const auto& h : e().mCabezas)
         EXPECT_FALSE(h->nombre().isEmpty());
     EXPECT_EQ(e().mCabezas[2]->nombre(), QStringLiteral("Campo3"));
-    EXPECT_EQ(c().lista2->ListCount(), 3);
+    EXPECT_EQ(c<McListBox>("lista2")->ListCount(), 3);
 }

@@ -27,29 +27,29 @@ class CabezasEnlace : public VentanaPrueba {};
 // The head editors the window's step 2 page makes work on the window's own controls.
 TEST_F(CabezasEnlace, CountEditsOnTheRealControlsRebuildTheFieldList) {
     abrir();
-    c().Option1[0]->setChecked(true);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
 
-    c().upCabezas->setText(QStringLiteral("3"));
-    EXPECT_EQ(textos(c().lista), (QStringList{"Campo1", "Campo2", "Campo3"}));
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
+    c<upDown>("upCabezas")->setText(QStringLiteral("3"));
+    EXPECT_EQ(textos(c<McListBox>("lista")), (QStringList{"Campo1", "Campo2", "Campo3"}));
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
 
-    c().chEspecial->setChecked(true);
-    EXPECT_EQ(textos(c().lista).last(), kNombreEspecial);
-    EXPECT_FALSE(c().Command2->isEnabled());
+    c<QCheckBox>("chEspecial")->setChecked(true);
+    EXPECT_EQ(textos(c<McListBox>("lista")).last(), kNombreEspecial);
+    EXPECT_FALSE(c<QPushButton>("Command2")->isEnabled());
 
-    c().upCabezas->setText(QStringLiteral("12345678901"));
-    emit c().upCabezas->LostFocus();
-    EXPECT_EQ(c().upCabezas->Text(), QStringLiteral("9999"));
+    c<upDown>("upCabezas")->setText(QStringLiteral("12345678901"));
+    emit c<upDown>("upCabezas")->LostFocus();
+    EXPECT_EQ(c<upDown>("upCabezas")->Text(), QStringLiteral("9999"));
 
-    c().upCabezas->setText(QStringLiteral("2"));
-    c().upPag->setText(QStringLiteral("10"));
+    c<upDown>("upCabezas")->setText(QStringLiteral("2"));
+    c<upDown>("upPag")->setText(QStringLiteral("10"));
     ventana->paso2().CargarListaCabezales();
-    EXPECT_EQ(textos(c().lista2), (QStringList{"Campo1", "Campo2", kNombreEspecial}));
+    EXPECT_EQ(textos(c<McListBox>("lista2")), (QStringList{"Campo1", "Campo2", kNombreEspecial}));
     EXPECT_EQ(e().mCabezas.size(), 3u);
     EXPECT_EQ(e().mCabezas.back()->nombre(), kNombreEspecial);
 
     int boton = 0, mayus = 0;
     float x = 0, y = 0;
-    emit c().lista->MouseMove(boton, mayus, x, y);
-    EXPECT_EQ(c().lbEstado->text(), QStringLiteral("3 cabezales en la lista"));
+    emit c<McListBox>("lista")->MouseMove(boton, mayus, x, y);
+    EXPECT_EQ(c<QLabel>("lbEstado")->text(), QStringLiteral("3 cabezales en la lista"));
 }

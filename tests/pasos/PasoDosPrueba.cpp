@@ -20,50 +20,50 @@ frmMain& PasoDosPrueba::reabrir() {
 }
 
 void PasoDosPrueba::nuevoTrabajo(int cabezas, int paginas, bool especial) {
-    c().Option1[0]->setChecked(true);
-    c().Option2[0]->setChecked(true);
-    c().upPag->setText(QString::number(paginas));
-    c().chEspecial->setChecked(especial);
-    c().upCabezas->setText(QString::number(cabezas));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QRadioButton>("Option2", 0)->setChecked(true);
+    c<upDown>("upPag")->setText(QString::number(paginas));
+    c<QCheckBox>("chEspecial")->setChecked(especial);
+    c<upDown>("upCabezas")->setText(QString::number(cabezas));
 }
 
 void PasoDosPrueba::siguiente() {
-    c().ct->setBtSiguienteEnabled(true);
-    c().ct->btSiguiente()->click();
+    c<ctAsitente>("ct")->setBtSiguienteEnabled(true);
+    c<ctAsitente>("ct")->btSiguiente()->click();
 }
 
 void PasoDosPrueba::anterior() {
-    c().ct->setBtAnteriorEnabled(true);
-    c().ct->btAnterior()->click();
+    c<ctAsitente>("ct")->setBtAnteriorEnabled(true);
+    c<ctAsitente>("ct")->btAnterior()->click();
 }
 
 void PasoDosPrueba::entrarPaso2() {
-    if (c().ct->pasoActual() == 2) {
+    if (c<ctAsitente>("ct")->pasoActual() == 2) {
         anterior();
     }
     // A new window is at 0 with step 1 shown; Back from step 2 is at 1.
-    ASSERT_LE(c().ct->pasoActual(), 1);
+    ASSERT_LE(c<ctAsitente>("ct")->pasoActual(), 1);
     siguiente();
-    ASSERT_EQ(c().ct->pasoActual(), 2);
+    ASSERT_EQ(c<ctAsitente>("ct")->pasoActual(), 2);
 }
 
 void PasoDosPrueba::prepararPaso2(int cabezas, int paginas, bool especial) {
     nuevoTrabajo(cabezas, paginas, especial);
     entrarPaso2();
     clicCabeza(0);
-    c().upMin->setText(QStringLiteral("1"));
-    ASSERT_EQ(c().upTope->Text(), QString::number(paginas));
-    ASSERT_EQ(c().upcifras->Text(), QString::number(QString::number(paginas).size()));
-    seleccionar(c().lista2, {});
+    c<upDown>("upMin")->setText(QStringLiteral("1"));
+    ASSERT_EQ(c<upDown>("upTope")->Text(), QString::number(paginas));
+    ASSERT_EQ(c<upDown>("upcifras")->Text(), QString::number(QString::number(paginas).size()));
+    seleccionar(c<McListBox>("lista2"), {});
 }
 
 void PasoDosPrueba::clicCabeza(int32_t i) {
-    elegir(c().lista2, i);
-    emit c().lista2->Click();
+    elegir(c<McListBox>("lista2"), i);
+    emit c<McListBox>("lista2")->Click();
 }
 
 void PasoDosPrueba::soltarPestanas() {
-    QTest::mouseRelease(c().TabStrip1, Qt::LeftButton);
+    QTest::mouseRelease(c<QTabBar>("TabStrip1"), Qt::LeftButton);
 }
 
 QStringList textos(const McListBox* lista) {

@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         PasoDosPrueba::SetUp();
         abrir();
-        grid = c().Grid1;
-        edit = c().txtEdit;
+        grid = c<GrillaTexto>("Grid1");
+        edit = c<QuillEditHost>("txtEdit");
         ASSERT_TRUE(edit->valido());
         caja = edit->findChild<QLineEdit*>();
         ASSERT_TRUE(caja);
@@ -40,23 +40,23 @@ protected:
     // A dynamic-text job of `datos` pages and the field names given, taken into step 2 where the table is
     // sized from the counts.
     void dimensionar(int datos, const QStringList& nombres) {
-        if (c().ct->pasoActual() == 2)
+        if (c<ctAsitente>("ct")->pasoActual() == 2)
             anterior();
-        c().Option1[0]->setChecked(true);
-        c().Option2[1]->setChecked(true);
-        c().upCabezas->setText(QString::number(nombres.size()));
-        c().upPag->setText(QString::number(datos));
-        c().lista->Clear();
+        c<QRadioButton>("Option1", 0)->setChecked(true);
+        c<QRadioButton>("Option2", 1)->setChecked(true);
+        c<upDown>("upCabezas")->setText(QString::number(nombres.size()));
+        c<upDown>("upPag")->setText(QString::number(datos));
+        c<McListBox>("lista")->Clear();
         for (const QString& n : nombres)
-            c().lista->AddItem(n);
+            c<McListBox>("lista")->AddItem(n);
         entrarPaso2();
-        ASSERT_FALSE(c().Frame19->isHidden());
+        ASSERT_FALSE(c<PictureBox>("Frame19")->isHidden());
     }
     // The size boxes behind the table and their button, as the wizard fills and presses them.
     void redimensionar(const QString& filas, const QString& columnas) {
-        c().txtRows->setText(filas);
-        c().txtColumns->setText(columnas);
-        c().cmdSet->click();
+        c<QLineEdit>("txtRows")->setText(filas);
+        c<QLineEdit>("txtColumns")->setText(columnas);
+        c<QPushButton>("cmdSet")->click();
     }
 
     void irA(int fila, int columna) {
@@ -115,7 +115,7 @@ TEST_F(TablaTexto, EditorOverTheCellWritesIntoIt) {
     irA(2, 1);
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(edit->Text(), "hola");
-    EXPECT_EQ(c().lbEstado->text(), "Columna: 2   -   Fila: 2");
+    EXPECT_EQ(c<QLabel>("lbEstado")->text(), "Columna: 2   -   Fila: 2");
     EXPECT_EQ(grid->CellPropiedad(), 1);
     const QRect r = grid->visualRect(grid->model()->index(2, 1));
     EXPECT_EQ(edit->mapToGlobal(QPoint(0, 0)), grid->viewport()->mapToGlobal(r.topLeft()));
@@ -188,10 +188,10 @@ TEST_F(TablaTexto, CopyCutAndDeleteBlock) {
     PortapapelesPrueba portapapeles;
     seleccionar(3, 2, 2, 1); // from bottom-right to top-left
     EXPECT_TRUE(edit->isHidden());
-    c().cmdCopy->click();
+    c<QPushButton>("cmdCopy")->click();
     EXPECT_EQ(portapapeles.texto(), "21\t22\r\n31\t32\r\n");
     EXPECT_TRUE(edit->isHidden());
-    c().cmdCut->click();
+    c<QPushButton>("cmdCut")->click();
     EXPECT_EQ(portapapeles.texto(), "21\t22\r\n31\t32\r\n");
     EXPECT_EQ(celda(2, 1), "");
     EXPECT_EQ(celda(3, 2), "");
@@ -202,7 +202,7 @@ TEST_F(TablaTexto, CopyCutAndDeleteBlock) {
     EXPECT_TRUE(edit->isHidden());
     // Delete right after the sizing: the current cell is in the header, which keeps its name.
     dimensionar(4, {"A", "B", "C"});
-    c().cmdDelete->click();
+    c<QPushButton>("cmdDelete")->click();
     EXPECT_EQ(celda(0, 2), "C");
 }
 
@@ -210,7 +210,7 @@ TEST_F(TablaTexto, PasteBlockAndOneLine) {
     dimensionar(4, {"A", "B", "C"});
     PortapapelesPrueba portapapeles("a\tb\r\nc\r\n");
     irA(3, 1);
-    c().cmdPaste->click();
+    c<QPushButton>("cmdPaste")->click();
     EXPECT_EQ(celda(3, 1), "a");
     EXPECT_EQ(celda(3, 2), "b");
     EXPECT_EQ(celda(4, 1), "c");
@@ -218,13 +218,13 @@ TEST_F(TablaTexto, PasteBlockAndOneLine) {
     // One line: all of it goes into the current cell, and the editor shows it at once.
     irA(1, 0);
     portapapeles.setTexto("x\ty");
-    c().cmdPaste->click();
+    c<QPushButton>("cmdPaste")->click();
     EXPECT_EQ(celda(1, 0), "x\ty");
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(edit->Text(), "x\ty");
     // Nothing on the clipboard: nothing changes, the editor goes away.
     portapapeles.setTexto("");
-    c().cmdPaste->click();
+    c<QPushButton>("cmdPaste")->click();
     EXPECT_EQ(celda(1, 0), "x\ty");
     EXPECT_TRUE(edit->isHidden());
 }
@@ -240,13 +240,13 @@ TEST_F(TablaTexto, ScrollingHidesTheEditor) {
 TEST_F(TablaTexto, SpreadsheetFromTheSetting) {
     ProcesoGrabado proceso;
     dimensionar(3, {"A", "B"});
-    c().cmdExcel->click();
+    c<QPushButton>("cmdExcel")->click();
     ASSERT_EQ(proceso.pedidos().size(), 1u);
     EXPECT_EQ(proceso.pedidos()[0].programa, "libreoffice");
     EXPECT_EQ(proceso.pedidos()[0].argumentos, QStringList{"--calc"});
     EscribirINI("HojaCalculo", "Programa", "\"/opt/mi hoja/calc\" --nueva", RutaConfig());
     proceso.setResultado(false);
-    c().cmdExcel->click();
+    c<QPushButton>("cmdExcel")->click();
     ASSERT_EQ(proceso.pedidos().size(), 2u);
     EXPECT_EQ(proceso.pedidos()[1].programa, "/opt/mi hoja/calc");
     EXPECT_EQ(proceso.pedidos()[1].argumentos, QStringList{"--nueva"});
