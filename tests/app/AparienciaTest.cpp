@@ -208,7 +208,7 @@ TEST_F(Appearance, RepaintingGivesTheSamePanelsEveryTime) {
     const QImage destino = c<PictureBox>("Frame15")->imagen().copy();
     const QImage posicion = c<PictureBox>("Frame11")->imagen().copy();
     for (int i = 0; i < 3; ++i) {
-        AplicarSkin(*ventana);
+        ventana->AplicarSkin();
     }
     EXPECT_EQ(c<PictureBox>("Frame3")->imagen(), tipo);
     EXPECT_EQ(c<PictureBox>("Frame15")->imagen(), destino);
