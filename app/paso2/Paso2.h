@@ -14,7 +14,7 @@
 
 class CamposPaso1;
 class EditorTablaTexto;
-class GrillaTexto;
+class ModeloGrilla;
 class EditoresCabezas;
 class EditoresRango;
 class EditoresTextos;
@@ -114,8 +114,8 @@ public:
     // The numeric heads' panel or the text table's, alone.
     void MostrarSoloCabezas();
     void MostrarSoloTabla();
-    // The text table: the preview's records and the text written by the final step.
-    GrillaTexto* grilla();
+    // The text table's cells: the preview's records and the text written by the final step.
+    const ModeloGrilla& tablaTextos() const;
 
     // The look. The window's rule for every title band, applied to the page's bands with their titles.
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);

@@ -90,7 +90,7 @@ protected:
         l.setFinalHabilitado = [this](bool b) { finHabilitado = b; };
         l.mostrarEstado = [this](const QString& t) { lbEstado.setText(t); };
         l.proyectoTexto = [this] { return opcionTexto.isChecked(); };
-        l.grilla = [this]() -> const GrillaTexto* { return &Grid1; };
+        l.grilla = [this] { return &Grid1.modelo(); };
         l.cerrarVentana = [this] { ++cierres; };
         l.describirTrabajo = [this] {
             const bool texto = opcionTexto.isChecked();
@@ -98,7 +98,7 @@ protected:
             ajustes.cabezas = QString::number(texto ? Grid1.Cols() : 1);
             ajustes.paginas = QString::number(texto ? Grid1.Rows() - 1 : 2);
             return DescribirTrabajo(estado, ajustes, ElegirFormaProyecto(!texto, texto, true, false, QString()),
-                                    paso3.listas(), &Grid1);
+                                    paso3.listas(), &Grid1.modelo());
         };
         return l;
     }

@@ -200,7 +200,7 @@ TEST(EscribirArchivo, AFullDiskKeepsTheOldFileAndReportsFailure) {
         ResultadoEscritura r = ResultadoEscritura::Escrito;
         {
             DiscoLleno lleno(8); // the written file is longer
-            r = QByteArray(nombre).startsWith('t') ? EscribirArchivoTexto(estado, grilla, ruta, {})
+            r = QByteArray(nombre).startsWith('t') ? EscribirArchivoTexto(estado, grilla.modelo(), ruta, {})
                                                    : EscribirArchivo(l.t.estado, l.t.listas(), ruta);
         }
         EXPECT_EQ(r, ResultadoEscritura::Fallo) << nombre;
@@ -233,7 +233,7 @@ TEST(EscribirArchivoTexto, BlankCellsBecomeNoBreakSpaces) {
         EstadoTrabajo estado;
         QStringList estados;
         const QString ruta = dir.ruta(QStringLiteral("t.csv"));
-        EXPECT_EQ(EscribirArchivoTexto(estado, grilla, ruta, [&](const QString& s) { estados << s; }),
+        EXPECT_EQ(EscribirArchivoTexto(estado, grilla.modelo(), ruta, [&](const QString& s) { estados << s; }),
                   ResultadoEscritura::Escrito);
         const QString texto = QStringLiteral("2\r\n\\X\\\\Y\\\r\n\\a\\\\\u00A0\\\r\n\\\u00A0\\\\\u00A0\\\r\n");
         EXPECT_EQ(leerArchivo(ruta), c.utf16 ? Utf16(texto) : texto.toLatin1()) << (c.unicode ? c.unicode : "none");
@@ -246,11 +246,11 @@ TEST(EscribirArchivoTexto, EmptyPathAndDeclinedOverwrite) {
     CarpetaTemporal dir;
     GrillaTexto grilla;
     EstadoTrabajo estado;
-    EXPECT_EQ(EscribirArchivoTexto(estado, grilla, QString(), {}), ResultadoEscritura::Fallo);
+    EXPECT_EQ(EscribirArchivoTexto(estado, grilla.modelo(), QString(), {}), ResultadoEscritura::Fallo);
     const QString ruta = dir.escribir(QStringLiteral("t.txt"), "viejo");
     MsgBoxGuion guion;
     guion.responder(vbNo);
-    EXPECT_EQ(EscribirArchivoTexto(estado, grilla, ruta, {}), ResultadoEscritura::Rechazado);
+    EXPECT_EQ(EscribirArchivoTexto(estado, grilla.modelo(), ruta, {}), ResultadoEscritura::Rechazado);
     EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_EQ(guion.mostrados()[0].titulo, TituloPrograma());

@@ -260,7 +260,7 @@ TEST(LlenarLWPRevia, TextJobListsTheGridRowsAndClearsTheDirection) {
     t.estado.mCabezas = {NuevaCabezaVacia(), NuevaCabezaVacia()};
     t.trabajo.campos = QStringList{"X", "Y"};
     t.trabajo.proyectoTexto = true;
-    t.trabajo.Grid1 = &grilla;
+    t.trabajo.tabla = &grilla.modelo();
     t.estado.mSentido = true;
     bool callado = true;
     QObject::connect(&grilla, &GrillaTexto::EnterCell, [&] { callado = callado && t.estado.mCargando; });
