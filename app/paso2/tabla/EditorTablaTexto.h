@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class QuillEditHost;
 struct EstadoTrabajo;
 
 // The table of texts of a dynamic-text job: one column per head, one row per page. Cells are edited
@@ -49,7 +50,7 @@ private:
     // The table's controls, and the window's status line.
     struct Controles {
         GrillaTexto* Grid1 = nullptr;
-        QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
+        QuillEditHost* txtEdit = nullptr; // the cell editor
         QLineEdit* txtRows = nullptr;
         QLineEdit* txtColumns = nullptr;
         QPushButton* cmdSet = nullptr;
@@ -62,8 +63,6 @@ private:
     };
     static Controles buscarControles(QWidget* panel, QLabel* lbEstado);
 
-    QString textoEditor() const;
-    void setTextoEditor(const QString& texto);
     void ocultarEditor();
     void mostrarMensajeAtajo();
     bool seleccionDeVariasCeldas() const;
