@@ -244,7 +244,7 @@ void Paso2::conectarPropios() {
 }
 
 void Paso2::CargarListaCabezales() {
-    m_cabezas->CargarListaCabezales(m_c->lista2);
+    m_cabezas->CargarListaCabezales();
 }
 
 void Paso2::lista2_Click() {

@@ -51,7 +51,7 @@ public:
     bool ControlPaginas() const;
 
     // The head list.
-    void CargarListaCabezales(McListBox* lista);
+    void CargarListaCabezales();
     void lista2_Click();
     void lista2_MovidaConTeclado();
     void CargarCabezal(int16_t indice);
