@@ -56,7 +56,7 @@ std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
 
 } // namespace
 
-EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel, QLabel* lbEstado) {
+EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel) {
     Controles c;
     c.Grid1 = controlRequerido<GrillaTexto>(panel, QStringLiteral("Grid1"));
     c.txtEdit = controlRequerido<QuillEditHost>(panel, QStringLiteral("txtEdit"));
@@ -68,13 +68,12 @@ EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel, QL
     c.cmdDelete = controlRequerido<QPushButton>(panel, QStringLiteral("cmdDelete"));
     c.cmdPaste = controlRequerido<QPushButton>(panel, QStringLiteral("cmdPaste"));
     c.cmdExcel = controlRequerido<QPushButton>(panel, QStringLiteral("cmdExcel"));
-    c.lbEstado = lbEstado;
     return c;
 }
 
-EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel* lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
+EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                                    QObject* parent)
-    : QObject(parent), m_c(buscarControles(panel, lbEstado)), m_paso1(paso1), m_estado(estado) {
+    : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_paso1(paso1), m_estado(estado) {
     GrillaTexto* g = m_c.Grid1;
     // Blocks of cells are selected with the mouse or Shift and the arrows.
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -168,14 +167,11 @@ void EditorTablaTexto::Grid1_EnterCell() {
     QWidget* base = ed->parentWidget() ? ed->parentWidget() : g->window();
     const QPoint arriba = g->viewport()->mapTo(base, celda.topLeft());
     ed->setGeometry(QRect(arriba, celda.size()));
-    if (m_c.lbEstado) {
-        m_c.lbEstado->setText(
-            TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
-            QString::number(g->Col() + 1) +
-            TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "),
-                        QStringLiteral("   -   Row: ")) +
-            QString::number(g->Row()));
-    }
+    m_lbEstado.setText(
+        TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
+        QString::number(g->Col() + 1) +
+        TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "), QStringLiteral("   -   Row: ")) +
+        QString::number(g->Row()));
     m_c.txtEdit->setText(g->Text());
     // Read out as the field of its column, the heading that names the cell on screen.
     const QString campo = g->TextMatrix(0, g->Col());

@@ -22,7 +22,7 @@ class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
     // Finds its controls under the step's panel; the status line is the window's.
-    EditorTablaTexto(QWidget* panel, QLabel* lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
+    EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                      QObject* parent = nullptr);
 
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
@@ -59,9 +59,8 @@ private:
         QPushButton* cmdDelete = nullptr;
         QPushButton* cmdPaste = nullptr;
         QPushButton* cmdExcel = nullptr;
-        QLabel* lbEstado = nullptr;
     };
-    static Controles buscarControles(QWidget* panel, QLabel* lbEstado);
+    static Controles buscarControles(QWidget* panel);
 
     void ocultarEditor();
     void mostrarMensajeAtajo();
@@ -69,6 +68,7 @@ private:
     void vigilarEditor(QWidget* w);
 
     const Controles m_c;
+    QLabel& m_lbEstado;
     const CamposPaso1& m_paso1;
     EstadoTrabajo& m_estado;
     // The grid's viewport, compared without calling into a grid that may be half destroyed.
