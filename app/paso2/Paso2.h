@@ -138,7 +138,7 @@ public:
 
 private:
     void estadoInicial();
-    void crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
+    void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
     void conectarPropios();
 
     std::unique_ptr<ControlesPaso2> m_c;

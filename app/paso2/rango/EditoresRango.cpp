@@ -14,6 +14,7 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/FocoEntreControles.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/common/Controles.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
@@ -32,8 +33,8 @@ constexpr ColorWin kFondoGris = 0xE0E0E0;
 constexpr ColorWin kFondoBlanco = 0xFFFFFF;
 
 // The step box as a number; a text that is no number (while it is being typed) counts as no step.
-int32_t saltoDe(const QLineEdit* caja, const ConteoTrabajo& salto) {
-    if (!caja || !salto.numerico()) {
+int32_t saltoDe(const ConteoTrabajo& salto) {
+    if (!salto.numerico()) {
         return 0;
     }
     try {
@@ -44,7 +45,7 @@ int32_t saltoDe(const QLineEdit* caja, const ConteoTrabajo& salto) {
 }
 
 int32_t largo(const upDown* caja) {
-    return caja ? static_cast<int32_t>(caja->Text().size()) : 0;
+    return static_cast<int32_t>(caja->Text().size());
 }
 
 } // namespace
@@ -61,9 +62,24 @@ void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
         Qt::DirectConnection);
 }
 
-EditoresRango::EditoresRango(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
+EditoresRango::Controles EditoresRango::buscarControles(QWidget* panel, QLabel* lbEstado) {
+    Controles c;
+    c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
+    c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
+    c.upcifras = controlRequerido<upDown>(panel, QStringLiteral("upcifras"));
+    c.Text3 = controlRequerido<QLineEdit>(panel, QStringLiteral("Text3"));
+    c.chCifras = controlRequerido<QCheckBox>(panel, QStringLiteral("chCifras"));
+    c.btSeries = controlRequerido<QPushButton>(panel, QStringLiteral("btSeries"));
+    c.btAplicar = controlRequerido<QPushButton>(panel, QStringLiteral("btAplicar"));
+    c.imgListo = controlRequerido<QLabel>(panel, QStringLiteral("imgListo"));
+    c.lista2 = controlRequerido<McListBox>(panel, QStringLiteral("lista2"));
+    c.lbEstado = lbEstado;
+    return c;
+}
+
+EditoresRango::EditoresRango(QWidget* panel, QLabel* lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
                              QObject* parent)
-    : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado) {
+    : QObject(parent), m_c(buscarControles(panel, lbEstado)), m_foco(foco), m_estado(estado) {
     connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
     connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
     conectarEnter(m_c.upMin, QStringLiteral("upMin"));
@@ -96,7 +112,7 @@ void EditoresRango::upMin_Change() {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         const bool hayActual = m_c.lista2->ListIndex() != -1;
-        const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
+        const int32_t salto = saltoDe(m_estado.mSalto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
@@ -119,7 +135,7 @@ void EditoresRango::Text3_Change() {
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
-        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !m_foco.Automatico());
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_estado.mSalto), !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -150,7 +166,7 @@ void EditoresRango::MostrarTotalNumeros() {
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t fin = m_estado.mFinRango.valor();
-        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !m_foco.Automatico());
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_estado.mSalto), !m_foco.Automatico());
         if (total) {
             m_c.lbEstado->setText(TextoTotalNumeros(*total));
         }

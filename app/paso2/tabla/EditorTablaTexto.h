@@ -20,22 +20,8 @@ struct EstadoTrabajo;
 class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
-    // The table's controls, and the window's status line.
-    struct Controles {
-        GrillaTexto* Grid1 = nullptr;
-        QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
-        QLineEdit* txtRows = nullptr;
-        QLineEdit* txtColumns = nullptr;
-        QPushButton* cmdSet = nullptr;
-        QPushButton* cmdCopy = nullptr;
-        QPushButton* cmdCut = nullptr;
-        QPushButton* cmdDelete = nullptr;
-        QPushButton* cmdPaste = nullptr;
-        QPushButton* cmdExcel = nullptr;
-        QLabel* lbEstado = nullptr;
-    };
-
-    EditorTablaTexto(const Controles& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
+    // Finds its controls under the step's panel; the status line is the window's.
+    EditorTablaTexto(QWidget* panel, QLabel* lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                      QObject* parent = nullptr);
 
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
@@ -60,6 +46,22 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The table's controls, and the window's status line.
+    struct Controles {
+        GrillaTexto* Grid1 = nullptr;
+        QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
+        QLineEdit* txtRows = nullptr;
+        QLineEdit* txtColumns = nullptr;
+        QPushButton* cmdSet = nullptr;
+        QPushButton* cmdCopy = nullptr;
+        QPushButton* cmdCut = nullptr;
+        QPushButton* cmdDelete = nullptr;
+        QPushButton* cmdPaste = nullptr;
+        QPushButton* cmdExcel = nullptr;
+        QLabel* lbEstado = nullptr;
+    };
+    static Controles buscarControles(QWidget* panel, QLabel* lbEstado);
+
     QString textoEditor() const;
     void setTextoEditor(const QString& texto);
     void ocultarEditor();
