@@ -81,12 +81,11 @@ ListaRecientes& frmMain::recientes() {
 }
 
 void frmMain::crearPaso2() {
-    Paso2::Ventana ventana;
-    ventana.ct = m_c.ct;
-    ventana.lbEstado = m_c.lbEstado;
-    ventana.AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
-        m_filtroAyuda->setTextoCalculado(control, std::move(texto));
-    };
+    Paso2::Ventana ventana{.ct = *m_c.ct,
+                           .lbEstado = *m_c.lbEstado,
+                           .AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
+                               m_filtroAyuda->setTextoCalculado(control, std::move(texto));
+                           }};
     m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, *m_paso1, std::move(ventana), ConstruirFilasDiseno);
 }
 

@@ -210,11 +210,8 @@ void Paso2::estadoInicial() {
 void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana) {
     ControlesPaso2& c = *m_c;
     EnlacesCabezas enlaces;
-    QLabel* estadoLinea = ventana.lbEstado;
-    enlaces.MostrarEstado = [estadoLinea](const QString& texto) {
-        if (estadoLinea)
-            estadoLinea->setText(texto);
-    };
+    QLabel* estadoLinea = &ventana.lbEstado;
+    enlaces.MostrarEstado = [estadoLinea](const QString& texto) { estadoLinea->setText(texto); };
     m_cabezas = new EditoresCabezas(estado, panel, ventana.ct, paso1, std::move(enlaces), this);
     m_cabezas->conectar();
     conectarPropios();
@@ -244,7 +241,7 @@ void Paso2::conectarPropios() {
 }
 
 void Paso2::CargarListaCabezales() {
-    m_cabezas->CargarListaCabezales(m_c->lista2);
+    m_cabezas->CargarListaCabezales();
 }
 
 void Paso2::lista2_Click() {

@@ -44,8 +44,8 @@ class Paso2 : public QObject {
 public:
     // What the page uses of the window.
     struct Ventana {
-        ctAsitente* ct = nullptr;   // the wizard bar
-        QLabel* lbEstado = nullptr; // the status line
+        ctAsitente& ct;   // the wizard bar
+        QLabel& lbEstado; // the status line
         // Gives a control a status hint computed when the mouse moves over it.
         std::function<void(QWidget*, std::function<QString()>)> AyudaCalculada;
     };

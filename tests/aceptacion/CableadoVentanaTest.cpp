@@ -1,5 +1,5 @@
 // The handlers and start state of the assembled main window: each control answers as the user meets it.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "app/paso4/OpcionesDestino.h"
 #include "core/proyecto/Recientes.h"

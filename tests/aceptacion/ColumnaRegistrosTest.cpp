@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"

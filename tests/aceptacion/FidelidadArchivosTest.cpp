@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "app/paso4/ListaRecientes.h"
 #include "core/base/Lenguaje.h"

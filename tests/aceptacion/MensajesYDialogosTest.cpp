@@ -1,5 +1,5 @@
 // What the window's messages, save dialog and default copy labels look like to the user.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"

@@ -1,6 +1,6 @@
 // The File menu and step 1's folder button, driven as the user drives them: nothing of a job is lost on the
 // way, and nothing of a previous job is written again.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/PictureBox/PictureBox.h"

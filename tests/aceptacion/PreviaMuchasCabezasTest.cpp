@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/base/INI.h"
 #include "core/base/IniFile.h"

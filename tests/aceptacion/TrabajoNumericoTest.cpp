@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/base/AppFolders.h"
 #include "core/base/ErrorLog.h"

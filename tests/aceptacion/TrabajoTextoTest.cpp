@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "platform/Portapapeles.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"

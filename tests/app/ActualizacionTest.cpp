@@ -1,5 +1,5 @@
-#include "../ventanas/ServidorHttpPrueba.h"
-#include "VentanaPrueba.h"
+#include "support/ServidorHttpPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "app/ventanas/frmUpdate.h"
 #include "platform/Puntero.h"

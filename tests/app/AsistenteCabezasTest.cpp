@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"

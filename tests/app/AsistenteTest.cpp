@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "core/base/ErrorEjecucion.h"
 #include "core/trabajo/factory.h"

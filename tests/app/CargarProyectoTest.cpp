@@ -1,4 +1,4 @@
-#include "app/VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "app/EnlaceProyecto.h"
 #include "app/paso1/Paso1.h"

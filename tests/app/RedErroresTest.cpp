@@ -1,6 +1,6 @@
 // The program's application object as the last net: a run-time error that a handler lets through is
 // shown as a message and the window goes on.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "app/AplicacionOrvelle.h"
 #include "core/base/ErrorEjecucion.h"

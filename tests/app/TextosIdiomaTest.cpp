@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "core/base/INI.h"
 #include "core/base/IniFile.h"

@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "app/frmSplash.h"
 #include "core/base/AppFolders.h"

@@ -23,9 +23,8 @@
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 
-EditoresCabezas::Controles EditoresCabezas::buscarControles(QWidget* panel, ctAsitente* ct) {
+EditoresCabezas::Controles EditoresCabezas::buscarControles(QWidget* panel) {
     Controles c;
-    c.ct = ct;
     c.fr2 = panel;
     c.lista2 = controlRequerido<McListBox>(panel, QStringLiteral("lista2"));
     c.List = controlRequerido<QListWidget>(panel, QStringLiteral("List"));
@@ -79,9 +78,9 @@ EditoresCabezas::Controles EditoresCabezas::buscarControles(QWidget* panel, ctAs
     return c;
 }
 
-EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, QWidget* panel, ctAsitente* ct, CamposPaso1& paso1,
+EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, QWidget* panel, ctAsitente& ct, CamposPaso1& paso1,
                                  EnlacesCabezas enlaces, QObject* parent)
-    : QObject(parent), m_estado(estado), m_c(buscarControles(panel, ct)), m_paso1(paso1),
+    : QObject(parent), m_estado(estado), m_c(buscarControles(panel)), m_ct(ct), m_paso1(paso1),
       m_enlaces(std::move(enlaces)) {
     m_pestana = m_c.TabStrip1->currentIndex();
 }
@@ -169,13 +168,11 @@ bool EditoresCabezas::ControlPaginas() const {
 }
 
 void EditoresCabezas::fijarSiguiente(bool si) {
-    if (m_c.ct)
-        m_c.ct->setBtSiguienteEnabled(si);
+    m_ct.setBtSiguienteEnabled(si);
 }
 
 void EditoresCabezas::fijarAnterior(bool si) {
-    if (m_c.ct)
-        m_c.ct->setBtAnteriorEnabled(si);
+    m_ct.setBtAnteriorEnabled(si);
 }
 
 void EditoresCabezas::mostrarEstado(const QString& texto) {

@@ -36,7 +36,7 @@ struct EnlacesCabezas {
 class EditoresCabezas : public QObject {
 public:
     // Finds its controls under the step's panel; the wizard bar is the window's.
-    EditoresCabezas(EstadoTrabajo& estado, QWidget* panel, ctAsitente* ct, CamposPaso1& paso1, EnlacesCabezas enlaces,
+    EditoresCabezas(EstadoTrabajo& estado, QWidget* panel, ctAsitente& ct, CamposPaso1& paso1, EnlacesCabezas enlaces,
                     QObject* parent = nullptr);
 
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
@@ -51,7 +51,7 @@ public:
     bool ControlPaginas() const;
 
     // The head list.
-    void CargarListaCabezales(McListBox* lista);
+    void CargarListaCabezales();
     void lista2_Click();
     void lista2_MovidaConTeclado();
     void CargarCabezal(int16_t indice);
@@ -85,10 +85,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The head list, its assignment and copies editors, the range and text boxes a head is loaded into,
-    // and the window's wizard bar.
+    // The head list, its assignment and copies editors, and the range and text boxes a head is loaded into.
     struct Controles {
-        ctAsitente* ct = nullptr;
         QWidget* fr2 = nullptr;
         McListBox* lista2 = nullptr;
         QListWidget* List = nullptr; // hidden mirror of the head list's selection
@@ -136,7 +134,7 @@ private:
         std::array<QLineEdit*, 10> Text1{};
         QPushButton* Command1 = nullptr;
     };
-    static Controles buscarControles(QWidget* panel, ctAsitente* ct);
+    static Controles buscarControles(QWidget* panel);
 
     void cargarSeleccionCabezas(bool focoAlInicio);
     void seleccionarCabezal(int32_t i, bool seleccionado);
@@ -151,6 +149,7 @@ private:
 
     EstadoTrabajo& m_estado;
     const Controles m_c;
+    ctAsitente& m_ct; // the window's wizard bar
     CamposPaso1& m_paso1;
     EnlacesCabezas m_enlaces;
     int m_pestana = 0;          // the tab shown before the last change

@@ -296,7 +296,7 @@ void EditoresCabezas::btLimpiar_Click() {
     LimpiarValoresCabezas(m_estado);
     m_c.lbEjemplo->clear();
     m_c.lista2->Clear();
-    CargarListaCabezales(m_c.lista2);
+    CargarListaCabezales();
     m_paso1.ElegirNuevo();
     fijarSiguiente(false);
     fijarAnterior(true);

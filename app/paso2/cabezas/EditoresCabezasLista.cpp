@@ -32,7 +32,8 @@ QString textoPosicion(double valor) {
 
 } // namespace
 
-void EditoresCabezas::CargarListaCabezales(McListBox* lista) {
+void EditoresCabezas::CargarListaCabezales() {
+    McListBox* lista = m_c.lista2;
     const QStringList nombres = m_paso1.campos();
     const auto accion = DecidirListaCabezales(m_estado, paginas(), lista->ListCount(), int(nombres.size()));
     switch (accion) {

@@ -14,9 +14,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-FocoEditores::FocoEditores(QWidget* panel, ctAsitente* ct) : m_c(buscarControles(panel, ct)) {}
+FocoEditores::FocoEditores(QWidget* panel, ctAsitente& ct) : m_c(buscarControles(panel)), m_ct(ct) {}
 
-FocoEditores::Controles FocoEditores::buscarControles(QWidget* panel, ctAsitente* ct) {
+FocoEditores::Controles FocoEditores::buscarControles(QWidget* panel) {
     Controles c;
     c.TabStrip1 = controlRequerido<QTabBar>(panel, QStringLiteral("TabStrip1"));
     c.Frame17 = controlRequerido<PictureBox>(panel, QStringLiteral("Frame17"));
@@ -43,7 +43,6 @@ FocoEditores::Controles FocoEditores::buscarControles(QWidget* panel, ctAsitente
     c.txPosY = controlRequerido<QLineEdit>(panel, QStringLiteral("txPosY"));
     c.txIncX = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncX"));
     c.txIncY = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncY"));
-    c.ct = ct;
     return c;
 }
 
@@ -89,7 +88,7 @@ QWidget* FocoEditores::ControlDeNombre(const QString& n) const {
         {"txPosY", c.txPosY},
         {"txIncX", c.txIncX},
         {"txIncY", c.txIncY},
-        {"ct", c.ct},
+        {"ct", &m_ct},
     };
     for (const auto& [nombre, w] : tabla) {
         if (n == QLatin1String(nombre)) {

@@ -18,7 +18,7 @@ struct EstadoFoco;
 class FocoEditores {
 public:
     // Finds its controls under the step's panel; the wizard bar ends the chain.
-    FocoEditores(QWidget* panel, ctAsitente* ct);
+    FocoEditores(QWidget* panel, ctAsitente& ct);
 
     // Whether the automatic (series) tab is the selected one.
     bool Automatico() const;
@@ -55,9 +55,9 @@ private:
         QLineEdit* txPosY = nullptr;
         QLineEdit* txIncX = nullptr;
         QLineEdit* txIncY = nullptr;
-        ctAsitente* ct = nullptr; // the wizard bar, the chain's end
     };
-    static Controles buscarControles(QWidget* panel, ctAsitente* ct);
+    static Controles buscarControles(QWidget* panel);
 
     const Controles m_c;
+    ctAsitente& m_ct; // the wizard bar, the chain's end
 };

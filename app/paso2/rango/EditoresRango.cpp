@@ -62,7 +62,7 @@ void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
         Qt::DirectConnection);
 }
 
-EditoresRango::Controles EditoresRango::buscarControles(QWidget* panel, QLabel* lbEstado) {
+EditoresRango::Controles EditoresRango::buscarControles(QWidget* panel) {
     Controles c;
     c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
     c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
@@ -73,13 +73,12 @@ EditoresRango::Controles EditoresRango::buscarControles(QWidget* panel, QLabel* 
     c.btAplicar = controlRequerido<QPushButton>(panel, QStringLiteral("btAplicar"));
     c.imgListo = controlRequerido<QLabel>(panel, QStringLiteral("imgListo"));
     c.lista2 = controlRequerido<McListBox>(panel, QStringLiteral("lista2"));
-    c.lbEstado = lbEstado;
     return c;
 }
 
-EditoresRango::EditoresRango(QWidget* panel, QLabel* lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
+EditoresRango::EditoresRango(QWidget* panel, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
                              QObject* parent)
-    : QObject(parent), m_c(buscarControles(panel, lbEstado)), m_foco(foco), m_estado(estado) {
+    : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
     connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
     connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
     conectarEnter(m_c.upMin, QStringLiteral("upMin"));
@@ -160,15 +159,12 @@ void EditoresRango::upTope_Change() {
 }
 
 void EditoresRango::MostrarTotalNumeros() {
-    if (!m_c.lbEstado) {
-        return;
-    }
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t fin = m_estado.mFinRango.valor();
         const auto total = TotalNumeros(inicio, fin, saltoDe(m_estado.mSalto), !m_foco.Automatico());
         if (total) {
-            m_c.lbEstado->setText(TextoTotalNumeros(*total));
+            m_lbEstado.setText(TextoTotalNumeros(*total));
         }
     } catch (const ErrorEjecucion&) {
     }

@@ -22,7 +22,7 @@ class EditoresRango : public QObject {
     Q_OBJECT
 public:
     // Finds its controls under the step's panel; the status line is the window's.
-    EditoresRango(QWidget* panel, QLabel* lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
+    EditoresRango(QWidget* panel, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
                   QObject* parent = nullptr);
 
     // Rebuilds the format preview line; set by the text editors.
@@ -58,15 +58,15 @@ private:
         QPushButton* btAplicar = nullptr;
         QWidget* imgListo = nullptr;
         McListBox* lista2 = nullptr;
-        QLabel* lbEstado = nullptr;
     };
-    static Controles buscarControles(QWidget* panel, QLabel* lbEstado);
+    static Controles buscarControles(QWidget* panel);
 
     void conectarEnter(upDown* caja, const QString& nombre);
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
 
     const Controles m_c;
+    QLabel& m_lbEstado;
     const FocoEditores& m_foco;
     EstadoTrabajo& m_estado;
     std::function<void()> m_actualizarVistaPrevia;

@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVariant>
 
 namespace {
 
@@ -57,7 +56,7 @@ std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
 
 } // namespace
 
-EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel, QLabel* lbEstado) {
+EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel) {
     Controles c;
     c.Grid1 = controlRequerido<GrillaTexto>(panel, QStringLiteral("Grid1"));
     c.txtEdit = controlRequerido<QuillEditHost>(panel, QStringLiteral("txtEdit"));
@@ -69,13 +68,12 @@ EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel, QL
     c.cmdDelete = controlRequerido<QPushButton>(panel, QStringLiteral("cmdDelete"));
     c.cmdPaste = controlRequerido<QPushButton>(panel, QStringLiteral("cmdPaste"));
     c.cmdExcel = controlRequerido<QPushButton>(panel, QStringLiteral("cmdExcel"));
-    c.lbEstado = lbEstado;
     return c;
 }
 
-EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel* lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
+EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                                    QObject* parent)
-    : QObject(parent), m_c(buscarControles(panel, lbEstado)), m_paso1(paso1), m_estado(estado) {
+    : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_paso1(paso1), m_estado(estado) {
     GrillaTexto* g = m_c.Grid1;
     // Blocks of cells are selected with the mouse or Shift and the arrows.
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -88,11 +86,7 @@ EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel* lbEstado, EstadoTraba
     if (g->selectionModel()) {
         connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this, &EditorTablaTexto::Grid1_MouseMove);
     }
-    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
-        connect(le, &QLineEdit::textChanged, this, &EditorTablaTexto::txtEdit_Change);
-    } else if (auto* host = qobject_cast<QuillEditHost*>(m_c.txtEdit)) {
-        connect(host, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
-    }
+    connect(m_c.txtEdit, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
     vigilarEditor(m_c.txtEdit);
     auto boton = [this](QAbstractButton* b, void (EditorTablaTexto::*manejador)()) {
         connect(b, &QAbstractButton::clicked, this, manejador);
@@ -113,23 +107,8 @@ void EditorTablaTexto::vigilarEditor(QWidget* w) {
     }
 }
 
-QString EditorTablaTexto::textoEditor() const {
-    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
-        return le->text();
-    }
-    return m_c.txtEdit->property("Text").toString();
-}
-
-void EditorTablaTexto::setTextoEditor(const QString& texto) {
-    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
-        le->setText(texto);
-    } else {
-        m_c.txtEdit->setProperty("Text", texto);
-    }
-}
-
 void EditorTablaTexto::ocultarEditor() {
-    QWidget* ed = m_c.txtEdit;
+    QuillEditHost* ed = m_c.txtEdit;
     // A hidden focus widget would pass the focus on to the next control (the wizard's buttons): the
     // keyboard stays with the table instead.
     QWidget* foco = QApplication::focusWidget();
@@ -183,20 +162,17 @@ void EditorTablaTexto::Grid1_EnterCell() {
         return;
     }
     g->setCellPropiedad(1);
-    QWidget* ed = m_c.txtEdit;
+    QuillEditHost* ed = m_c.txtEdit;
     QRect celda = g->visualRect(g->model()->index(g->Row(), g->Col()));
     QWidget* base = ed->parentWidget() ? ed->parentWidget() : g->window();
     const QPoint arriba = g->viewport()->mapTo(base, celda.topLeft());
     ed->setGeometry(QRect(arriba, celda.size()));
-    if (m_c.lbEstado) {
-        m_c.lbEstado->setText(
-            TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
-            QString::number(g->Col() + 1) +
-            TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "),
-                        QStringLiteral("   -   Row: ")) +
-            QString::number(g->Row()));
-    }
-    setTextoEditor(g->Text());
+    m_lbEstado.setText(
+        TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
+        QString::number(g->Col() + 1) +
+        TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "), QStringLiteral("   -   Row: ")) +
+        QString::number(g->Row()));
+    m_c.txtEdit->setText(g->Text());
     // Read out as the field of its column, the heading that names the cell on screen.
     const QString campo = g->TextMatrix(0, g->Col());
     ed->setAccessibleName(campo);
@@ -210,14 +186,7 @@ void EditorTablaTexto::Grid1_EnterCell() {
     }
     ed->show();
     ed->raise();
-    if (auto* host = qobject_cast<QuillEditHost*>(ed)) {
-        host->SetFocus();
-    } else {
-        ed->setFocus();
-    }
-    if (auto* le = qobject_cast<QLineEdit*>(ed)) {
-        le->selectAll();
-    }
+    ed->SetFocus();
 }
 
 void EditorTablaTexto::Grid1_MouseMove() {
@@ -231,7 +200,7 @@ void EditorTablaTexto::Grid1_Scroll() {
 }
 
 void EditorTablaTexto::txtEdit_Change() {
-    m_c.Grid1->setText(textoEditor());
+    m_c.Grid1->setText(m_c.txtEdit->Text());
 }
 
 void EditorTablaTexto::mostrarMensajeAtajo() {
@@ -317,7 +286,7 @@ void EditorTablaTexto::cmdPaste_Click() {
     const ResultadoPegar r = PegarTexto(tabla, TextoPortapapeles());
     if (r == ResultadoPegar::UnaCelda) {
         // The editor shows what went into its cell.
-        setTextoEditor(m_c.Grid1->Text());
+        m_c.txtEdit->setText(m_c.Grid1->Text());
         return;
     }
     ocultarEditor();

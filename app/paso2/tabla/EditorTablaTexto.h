@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class QuillEditHost;
 struct EstadoTrabajo;
 
 // The table of texts of a dynamic-text job: one column per head, one row per page. Cells are edited
@@ -21,7 +22,7 @@ class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
     // Finds its controls under the step's panel; the status line is the window's.
-    EditorTablaTexto(QWidget* panel, QLabel* lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
+    EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                      QObject* parent = nullptr);
 
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
@@ -49,7 +50,7 @@ private:
     // The table's controls, and the window's status line.
     struct Controles {
         GrillaTexto* Grid1 = nullptr;
-        QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
+        QuillEditHost* txtEdit = nullptr; // the cell editor
         QLineEdit* txtRows = nullptr;
         QLineEdit* txtColumns = nullptr;
         QPushButton* cmdSet = nullptr;
@@ -58,18 +59,16 @@ private:
         QPushButton* cmdDelete = nullptr;
         QPushButton* cmdPaste = nullptr;
         QPushButton* cmdExcel = nullptr;
-        QLabel* lbEstado = nullptr;
     };
-    static Controles buscarControles(QWidget* panel, QLabel* lbEstado);
+    static Controles buscarControles(QWidget* panel);
 
-    QString textoEditor() const;
-    void setTextoEditor(const QString& texto);
     void ocultarEditor();
     void mostrarMensajeAtajo();
     bool seleccionDeVariasCeldas() const;
     void vigilarEditor(QWidget* w);
 
     const Controles m_c;
+    QLabel& m_lbEstado;
     const CamposPaso1& m_paso1;
     EstadoTrabajo& m_estado;
     // The grid's viewport, compared without calling into a grid that may be half destroyed.
