@@ -14,7 +14,6 @@
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
-#include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"

@@ -212,11 +212,7 @@ void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& 
 }
 
 QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas) {
-    const ListaReporte* lista = ListaActual(estado, listas);
-    if (!lista) {
-        return QString();
-    }
-    const ModeloReporte& modelo = lista->modelo();
+    const ModeloReporte& modelo = ListaActual(estado, listas)->modelo();
     const FuenteRegistros& fuente = *modelo.fuente();
     QString texto;
     if (fuente.editable()) {

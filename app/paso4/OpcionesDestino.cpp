@@ -68,11 +68,8 @@ bool Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2) {
     const bool guardado =
         SaveSetting(AppFabricante(), SeccionPrograma(), kGuardar, activo ? QStringLiteral("si") : QStringLiteral("no"));
     // Only the comment panel: the record tools of step 3 do not depend on the project file.
-    for (QWidget* w : {Picture1, Text2}) {
-        if (w) {
-            w->setEnabled(activo);
-        }
-    }
+    Picture1->setEnabled(activo);
+    Text2->setEnabled(activo);
     return guardado;
 }
 
