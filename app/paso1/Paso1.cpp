@@ -33,14 +33,9 @@ Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const Co
     : m_e(estado), m_enlaces(std::move(enlaces)) {
     construir(DisenoPaso1(), &panel);
     enlazar(panel);
-    // The counts live in the job state as numbers, read from their boxes before any other handler runs.
-    for (const auto& par :
-         {std::pair{m_c.upCabezas, &estado.mConteoCabezas}, std::pair{m_c.upPag, &estado.mConteoPaginas}}) {
-        upDown* caja = par.first;
-        ConteoTrabajo* conteo = par.second;
-        conteo->leer(caja->Text());
-        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
-    }
+    // The counts live in the job state as numbers; each box's change handler reads them first.
+    m_e.mConteoCabezas.leer(m_c.upCabezas->Text());
+    m_e.mConteoPaginas.leer(m_c.upPag->Text());
     // Design state: the numeric kind is chosen before any handler listens.
     m_c.Option2[0]->setChecked(true);
     conectar();

@@ -78,7 +78,12 @@ template <typename Manejador> auto comoTecla(Manejador manejador) {
 
 // Check boxes by their value, so setting one in code runs its handler too.
 void Paso1::conectarCampos() {
-    connect(m_c.upCabezas, &upDown::Change, this, [this] { upCabezas_Change(); });
+    // The job state takes the new count before anything that reads it runs.
+    connect(m_c.upCabezas, &upDown::Change, this, [this] {
+        m_e.mConteoCabezas.leer(m_c.upCabezas->Text());
+        upCabezas_Change();
+    });
+    connect(m_c.upPag, &upDown::Change, this, [this] { m_e.mConteoPaginas.leer(m_c.upPag->Text()); });
     connect(m_c.upCabezas, &upDown::LostFocus, this, [this] { upCabezas_LostFocus(); });
     conectarEvento(m_c.upCabezas, &upDown::KeyPress, this, [this](int& tecla) { upCabezas_KeyPress(tecla); });
     connect(m_c.upPag, &upDown::Click, this, [this] { upPag_Click(); });
