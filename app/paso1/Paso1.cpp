@@ -2,7 +2,6 @@
 
 #include "app/paso1/DisenoPaso1.h"
 #include "core/base/Lenguaje.h"
-#include "core/base/Numeros.h"
 #include "core/base/Seguir.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/QuillEditHost.h"
@@ -227,15 +226,15 @@ QString Paso1::textoPaginas() const {
 }
 
 int32_t Paso1::cabezas() const {
-    return CLng(textoCabezas());
+    return m_e.mConteoCabezas.valor();
 }
 
 int32_t Paso1::paginas() const {
-    return CLng(textoPaginas());
+    return m_e.mConteoPaginas.valor();
 }
 
 bool Paso1::paginasNumericas() const {
-    return EsNumerico(textoPaginas());
+    return m_e.mConteoPaginas.numerico();
 }
 
 void Paso1::setTextoCabezas(const QString& texto) {
@@ -247,7 +246,7 @@ void Paso1::setTextoPaginas(const QString& texto) {
 }
 
 bool Paso1::hayCabezas() const {
-    return m_c.upCabezas->Value() >= 1;
+    return conteoCabezas() >= 1;
 }
 
 void Paso1::HabilitarConteos(bool habilitados) {
@@ -276,11 +275,11 @@ QStringList Paso1::campos() const {
 }
 
 int32_t Paso1::conteoCabezas() const {
-    return m_c.upCabezas->Value();
+    return m_e.mConteoCabezas.valorHasta(upDown::kLimite);
 }
 
 int32_t Paso1::conteoPaginas() const {
-    return m_c.upPag->Value();
+    return m_e.mConteoPaginas.valorHasta(upDown::kLimite);
 }
 
 void Paso1::LimpiarLista() {

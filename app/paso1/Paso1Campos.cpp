@@ -132,7 +132,7 @@ void Paso1::LlenarListaCabezas() {
     const bool usarPrefijo = m_c.chPred->isChecked();
     seguir([&] { lista->Clear(); });
     if (!m_c.Option1[1]->isChecked()) {
-        const int cantidad = m_c.upCabezas->Value();
+        const int cantidad = m_e.mConteoCabezas.valorHasta(upDown::kLimite);
         std::vector<NombreCampo> nombres;
         seguir([&] { nombres = NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz); });
         for (const NombreCampo& n : nombres)
@@ -177,7 +177,7 @@ void Paso1::upCabezas_Change() {
     m_c.Command2->setEnabled(true);
     m_c.txEdit->setEnabled(false);
     PonerTextoCaja(*m_c.txEdit, QString());
-    const int cantidad = m_c.upCabezas->Value();
+    const int cantidad = m_e.mConteoCabezas.valorHasta(upDown::kLimite);
     if (cantidad >= 1)
         m_c.Frame6->setEnabled(true);
     if (m_enlaces.CabezasCompletas())
