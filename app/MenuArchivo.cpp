@@ -22,9 +22,7 @@ void frmMain::mnuAbrir_Click() {
         return;
     }
     // Back to the start panel, so the next Next prepares step 2 for the opened job.
-    if (m_c.ct) {
-        m_c.ct->setMPasoActual(0);
-    }
+    m_c.ct->setMPasoActual(0);
     MostrarPanel(1);
     setAnteriorHabilitado(false);
     setFinalHabilitado(false);
@@ -38,9 +36,7 @@ void frmMain::mnuNum_Click() {
     m_paso1->ElegirTipo(false);
     // Nothing of the previous job may be written or shown again.
     m_paso2->VaciarTabla();
-    if (m_c.ct) {
-        m_c.ct->setMPasoActual(0);
-    }
+    m_c.ct->setMPasoActual(0);
     MostrarPanel(1);
     m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);
@@ -53,9 +49,7 @@ void frmMain::mnuTexto_Click() {
     m_paso1->ElegirTipo(true);
     // Nothing of the previous job may be written or shown again.
     m_paso2->VaciarTabla();
-    if (m_c.ct) {
-        m_c.ct->setMPasoActual(0);
-    }
+    m_c.ct->setMPasoActual(0);
     MostrarPanel(1);
     m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);

@@ -24,6 +24,16 @@ QMenu* submenu(QWidget* padre, const char* nombre, const QString& texto, QAction
     accionMenu->setObjectName(QString::fromLatin1(nombre));
     return menu;
 }
+
+// The menu marks its entries itself; the handlers decide where the mark goes.
+void conectarLenguaje(frmMain& ventana, QAction* entrada, void (*manejador)(frmMain&)) {
+    QObject::connect(entrada, &QAction::triggered, &ventana, [&ventana, entrada, manejador](bool marcada) {
+        if (entrada->isCheckable()) {
+            entrada->setChecked(!marcada);
+        }
+        manejador(ventana);
+    });
+}
 } // namespace
 
 void frmMain::crearMenus() {
@@ -65,15 +75,13 @@ void frmMain::conectarManejadores() {
     c.Timer1->setInterval(50);
     c.Timer1->setSingleShot(false);
     connect(c.Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
-    if (c.ct) {
-        conectarEvento(c.ct, &ctAsitente::CambioPanel, this, [this](int16_t& actual, int16_t& anterior) {
-            ct_CambioPanel(actual, anterior);
-            FocoEnPanel();
-        });
-        connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
-    }
+    conectarEvento(c.ct, &ctAsitente::CambioPanel, this, [this](int16_t& actual, int16_t& anterior) {
+        ct_CambioPanel(actual, anterior);
+        FocoEnPanel();
+    });
+    connect(c.ct, &ctAsitente::Cancelar, this, &frmMain::ct_Cancelar);
     ConectarMenuAyuda(c, this);
-    ConectarIdiomas(*this);
+    conectarIdiomas();
     // Connected after every item's own handler, so it runs once that handler is done.
     for (const QMenu* menu : findChildren<QMenu*>()) {
         for (QAction* a : menu->actions()) {
@@ -82,4 +90,18 @@ void frmMain::conectarManejadores() {
             }
         }
     }
+}
+
+void frmMain::conectarIdiomas() {
+    conectarLenguaje(*this, m_c.mnuEsp, mnuEsp_Click);
+    conectarLenguaje(*this, m_c.mnuIng, mnuIng_Click);
+    conectarLenguaje(*this, m_c.mnuAle, mnuAle_Click);
+    conectarLenguaje(*this, m_c.mnuPor, mnuPor_Click);
+}
+
+void frmMain::MarcarLenguaje(const QString& archivo) {
+    m_c.mnuEsp->setChecked(archivo == QStringLiteral("vqzEsp.ini"));
+    m_c.mnuIng->setChecked(archivo == QStringLiteral("vqzIng.ini"));
+    m_c.mnuAle->setChecked(archivo == QStringLiteral("vqzAle.ini"));
+    m_c.mnuPor->setChecked(archivo == QStringLiteral("vqzPor.ini"));
 }

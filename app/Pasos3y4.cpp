@@ -32,7 +32,7 @@ void frmMain::crearPasos3y4() {
     destino.setFinalHabilitado = [this](bool habilitado) { setFinalHabilitado(habilitado); };
     destino.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
     destino.proyectoTexto = [this] { return proyectoTexto(); };
-    destino.grilla = [this]() -> const GrillaTexto* { return m_paso2->grilla(); };
+    destino.grilla = [this] { return &m_paso2->tablaTextos(); };
     destino.describirTrabajo = [this] { return describirTrabajo(); };
     destino.cerrarVentana = [this] { close(); };
     m_paso4 = std::make_unique<Paso4>(m_c.fr[4], *m_paso3, m_e, std::move(destino), construir);
@@ -42,7 +42,7 @@ TrabajoPrevia frmMain::trabajoPrevia() const {
     TrabajoPrevia trabajo;
     trabajo.campos = m_paso1->campos();
     trabajo.proyectoTexto = m_paso1->texto();
-    trabajo.Grid1 = m_paso2->grilla();
+    trabajo.tabla = &m_paso2->tablaTextos();
     OpcionesNumeracion& o = trabajo.numeracion;
     o.paginas = m_e.mConteoPaginas.numerico() ? m_e.mConteoPaginas.valor() : 0;
     m_paso2->LeerOpcionesSerie(o);
@@ -57,5 +57,5 @@ DescripcionTrabajo frmMain::describirTrabajo() {
     g.comentario = m_paso4->comentario();
     const FormaProyecto forma = ElegirFormaProyecto(m_paso1->numerico(), m_paso1->texto(), m_paso1->tipoElegible(),
                                                     m_paso1->existente(), m_e.mTipoProyecto);
-    return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), m_paso2->grilla());
+    return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), &m_paso2->tablaTextos());
 }

@@ -66,9 +66,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_filtroAyuda->instalar(m_cliente);
     m_cliente->installEventFilter(this);
     conectarManejadores();
-    if (m_c.ct) {
-        connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
-    }
+    connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
     leerDiseno();
     resize(kAnchoDiseno, kAltoDiseno + menuBar()->sizeHint().height());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
@@ -83,12 +81,11 @@ ListaRecientes& frmMain::recientes() {
 }
 
 void frmMain::crearPaso2() {
-    Paso2::Ventana ventana;
-    ventana.ct = m_c.ct;
-    ventana.lbEstado = m_c.lbEstado;
-    ventana.AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
-        m_filtroAyuda->setTextoCalculado(control, std::move(texto));
-    };
+    Paso2::Ventana ventana{.ct = *m_c.ct,
+                           .lbEstado = *m_c.lbEstado,
+                           .AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
+                               m_filtroAyuda->setTextoCalculado(control, std::move(texto));
+                           }};
     m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, *m_paso1, std::move(ventana), ConstruirFilasDiseno);
 }
 
@@ -99,16 +96,8 @@ void frmMain::crearPaso1() {
     enlaces.PonerTitulo = [this](const QString& prefijo) { PonerTitulo(prefijo); };
     enlaces.Repintar = [this] { repaint(); };
     enlaces.ElegirArchivo = [this](QString& archivo) { return ABrirArchivo(this, archivo, m_e); };
-    enlaces.EnfocarAsistente = [this] {
-        if (m_c.ct) {
-            m_c.ct->setFocus();
-        }
-    };
-    enlaces.MostrarEstado = [this](const QString& texto) {
-        if (m_c.lbEstado) {
-            m_c.lbEstado->setText(texto);
-        }
-    };
+    enlaces.EnfocarAsistente = [this] { m_c.ct->setFocus(); };
+    enlaces.MostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
     enlaces.CabezasCompletas = [this] { return m_paso2->CabezasCompletas(); };
     enlaces.SeleccionMultipleCabezas = [this](bool multiple) { m_paso2->SeleccionMultipleCabezas(multiple); };
     enlaces.MostrarSoloPaso1 = [this] {
@@ -140,7 +129,7 @@ void frmMain::leerDiseno() {
     }
     // A placed bar always loads its saved settings: with none stored, its own defaults apply (Help
     // hidden, as btAyudaVisible defaults to false).
-    if (m_c.ct && !guardado(m_c.ct)) {
+    if (!guardado(m_c.ct)) {
         const PropertyBag ninguno;
         m_c.ct->ReadProperties(ninguno);
     }
@@ -152,13 +141,9 @@ void frmMain::Form_Initialize() {
     setAlCambiarLenguaje([](const QString& archivo) { AplicarIdiomaPlataforma(archivo); });
     setArchivoLenguaje(leido == kVacio ? QStringLiteral("vqzEsp.ini") : NombreLenguajeValido(leido));
     Form_Load();
-    const QString archivo = ArchivoLenguaje();
-    m_c.mnuEsp->setChecked(archivo == QStringLiteral("vqzEsp.ini"));
-    m_c.mnuIng->setChecked(archivo == QStringLiteral("vqzIng.ini"));
-    m_c.mnuAle->setChecked(archivo == QStringLiteral("vqzAle.ini"));
-    m_c.mnuPor->setChecked(archivo == QStringLiteral("vqzPor.ini"));
+    MarcarLenguaje(ArchivoLenguaje());
     setAnteriorHabilitado(false);
-    AplicarTextosIdioma(*this);
+    AplicarTextosIdioma();
     PonerNombresAccesibles(this);
     // The keyboard starts on the first control of step 1, never on a wizard button.
     m_paso1->EnfocarInicio();
@@ -169,15 +154,11 @@ void frmMain::Form_Load() {
     RestaurarPosicion(this);
     PonerTitulo(QString());
     m_e.mPreviaPrincipal = true;
-    if (m_c.McImageList1) {
-        m_paso1->PonerImagenes(m_c.McImageList1);
-    }
+    m_paso1->PonerImagenes(m_c.McImageList1);
     m_paso2->Form_Load(m_c.McImageList1);
-    ConfigurarControles(*this);
+    ConfigurarControles();
     frmSkin::Skin1().ApplySkin(this);
-    if (m_c.ct) {
-        m_c.ct->setNUM_PASOS(kPaneles - 1);
-    }
+    m_c.ct->setNUM_PASOS(kPaneles - 1);
     m_c.fr[1]->show();
     m_c.fr[1]->raise();
     setSiguienteHabilitado(false);
@@ -187,7 +168,7 @@ void frmMain::Form_Load() {
 void frmMain::Form_Resize() {
     const int W = m_cliente->width();
     const int H = m_cliente->height();
-    const int altoBarra = m_c.ct ? m_c.ct->height() : 0;
+    const int altoBarra = m_c.ct->height();
     // A size the panels cannot take (a negative height) leaves them as they are.
     if (H - altoBarra >= 0) {
         for (int i = 1; i <= kPaneles; ++i) {
@@ -204,11 +185,9 @@ void frmMain::Form_Resize() {
         m_paso2->Form_Resize(estado->height());
     }
     // The bar stays along the bottom edge, across the client width.
-    if (m_c.ct) {
-        m_c.ct->setGeometry(0, qMax(0, H - altoBarra), W, altoBarra);
-    }
+    m_c.ct->setGeometry(0, qMax(0, H - altoBarra), W, altoBarra);
     try {
-        AplicarSkin(*this);
+        AplicarSkin();
     } catch (...) {
         // the layout goes on whatever the look's drawing meets
     }
@@ -275,29 +254,23 @@ QString frmMain::TituloOrigen() {
 }
 
 void frmMain::setSiguienteHabilitado(bool habilitado) {
-    if (m_c.ct) {
-        m_c.ct->setBtSiguienteEnabled(habilitado);
-    }
+    m_c.ct->setBtSiguienteEnabled(habilitado);
 }
 
 void frmMain::setAnteriorHabilitado(bool habilitado) {
-    if (m_c.ct) {
-        m_c.ct->setBtAnteriorEnabled(habilitado);
-    }
+    m_c.ct->setBtAnteriorEnabled(habilitado);
 }
 
 void frmMain::setFinalHabilitado(bool habilitado) {
-    if (m_c.ct) {
-        m_c.ct->setBtFinalEnabled(habilitado);
-    }
+    m_c.ct->setBtFinalEnabled(habilitado);
 }
 
 bool frmMain::siguienteHabilitado() const {
-    return m_c.ct && m_c.ct->btSiguienteEnabled();
+    return m_c.ct->btSiguienteEnabled();
 }
 bool frmMain::anteriorHabilitado() const {
-    return m_c.ct && m_c.ct->btAnteriorEnabled();
+    return m_c.ct->btAnteriorEnabled();
 }
 bool frmMain::finalHabilitado() const {
-    return m_c.ct && m_c.ct->btFinalEnabled();
+    return m_c.ct->btFinalEnabled();
 }

@@ -19,8 +19,8 @@ class PictureBox;
 struct TrabajoPrevia;
 
 // The program's one working window: a four-step wizard of stacked panels with the wizard bar along
-// the bottom, the menus and the status strip. It owns the job state; the procedures of the other
-// subsystems reach its controls through controles() and the state through estado().
+// the bottom, the menus and the status strip. It owns the job state and keeps its controls to itself: the
+// procedures of the other subsystems reach the state through estado() and the window through its queries.
 class frmMain : public QMainWindow {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    ControlesMain& controles() { return m_c; }
     EstadoTrabajo& estado() { return m_e; }
     // The client area, in which every panel and the wizard bar sit.
     QWidget* cliente() const { return m_cliente; }
@@ -68,6 +67,12 @@ public:
 
     // Sets the three look colours, then colours the texts.
     void EstablecerColores();
+    // The skin of the panels, the status strip and the wizard bar, and of each page.
+    void AplicarSkin();
+    // The texts that depend on the language: the wizard bar's and the pages'.
+    void AplicarTextosIdioma();
+    // Checks the Language menu's entry of that language file and clears the others.
+    void MarcarLenguaje(const QString& archivo);
 
     // The wizard bar's buttons (Next, Back, Finish) and the current step.
     void setSiguienteHabilitado(bool habilitado);
@@ -91,6 +96,10 @@ protected:
 
 private:
     void crearMenus();
+    void conectarIdiomas();
+    // The look at load: the pages' controls, the window's width and the panels' sizes, the colours.
+    void ConfigurarControles();
+    void dimensionarPaneles();
     void crearPaso1();
     void leerDiseno();
     void conectarManejadores();

@@ -6,8 +6,8 @@
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
-#include "support/ControlesVentana.h"
 #include "widgets/ListaReporte/ListaReporte.h"
+#include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
 #include <QCoreApplication>
@@ -98,31 +98,34 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
         ventana->Form_Initialize();
         ventana->show();
         procesar();
-        ControlesVentana c = ControlesDe(ventana.get());
+        auto* existente = controlRequerido<QRadioButton>(ventana.get(), QStringLiteral("Option1"), 1);
+        auto* btFolder = controlRequerido<QPushButton>(ventana.get(), QStringLiteral("btFolder"));
+        auto* ct = controlRequerido<ctAsitente>(ventana.get(), QStringLiteral("ct"));
+        auto* LWPrevia = controlRequerido<ListaReporte>(ventana.get(), QStringLiteral("LWPrevia"));
 
         QElapsedTimer reloj;
         reloj.start();
-        c.Option1[1]->click();
+        existente->click();
         dialogos.elegir(ruta);
-        c.btFolder->click();
+        btFolder->click();
         procesar();
         const double a = milisegundos(reloj);
 
         reloj.restart();
-        c.ct->btSiguiente()->click();
+        ct->btSiguiente()->click();
         procesar();
         const double p12 = milisegundos(reloj);
-        if (c.ct->pasoActual() != 2) {
+        if (ct->pasoActual() != 2) {
             state.SkipWithError("step 2 was not reached");
             break;
         }
         procesar(150); // the one-shot timer that completes the entry
 
         reloj.restart();
-        c.ct->btSiguiente()->click();
+        ct->btSiguiente()->click();
         procesar();
         const double p23 = milisegundos(reloj);
-        if (c.ct->pasoActual() != 3 || c.LWPrevia->cantidad() == 0) {
+        if (ct->pasoActual() != 3 || LWPrevia->cantidad() == 0) {
             state.SkipWithError("step 3 was not reached");
             break;
         }

@@ -8,14 +8,11 @@
 #include "core/base/VersionPrograma.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"
-#include "platform/Proceso.h"
 #include "platform/TraduccionesQt.h"
-#include "updater/ArchivoPrivado.h"
-#include "updater/FirmaInstalador.h"
+#include "updater/Peticiones.h"
 #include "updater/VigiaTransferencia.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -41,23 +38,6 @@ constexpr qint64 kBufferLectura = 256 * 1024;
 
 QRect twips(int x, int y, int w, int h) {
     return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips);
-}
-
-QNetworkRequest pedido(const QString& url) {
-    QNetworkRequest p{QUrl(url)};
-    p.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    return p;
-}
-
-// Stops a reply without letting it call back.
-void cortar(QNetworkReply*& respuesta, QObject* receptor) {
-    if (respuesta) {
-        respuesta->disconnect(receptor);
-        // Queued: inside the reply's own signal an abort would report its end a second time.
-        QMetaObject::invokeMethod(respuesta, &QNetworkReply::abort, Qt::QueuedConnection);
-        respuesta->deleteLater();
-        respuesta = nullptr;
-    }
 }
 
 } // namespace
@@ -110,8 +90,8 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent) {
 }
 
 frmUpdate::~frmUpdate() {
-    cortar(m_respuesta, this);
-    cortar(m_respuestaFirma, this);
+    CortarRespuesta(m_respuesta, this);
+    CortarRespuesta(m_respuestaFirma, this);
 }
 
 void frmUpdate::Form_Load() {
@@ -205,7 +185,7 @@ qint64 frmUpdate::LimiteInstalador() {
 void frmUpdate::iniciarDescarga() {
     m_url = DireccionInstalador().trimmed();
     m_limite = LimiteInstalador();
-    QNetworkRequest p = pedido(m_url);
+    QNetworkRequest p = PedidoSeguro(m_url);
     // The body must arrive as the bytes the length announced, not unpacked to some other size.
     p.setRawHeader("Accept-Encoding", "identity");
     m_respuesta = m_inet1->get(p);
@@ -301,7 +281,7 @@ void frmUpdate::Inet1_Terminado() {
         falloTransferencia(textoFallo());
         return;
     }
-    cortar(m_respuesta, this);
+    CortarRespuesta(m_respuesta, this);
     m_command1->setText(textoCerrar());
     if (m_datos.isEmpty()) {
         m_vigia->detener();
@@ -324,8 +304,8 @@ void frmUpdate::tiempoAgotado() {
 // The transfer broke off: nothing of it is kept; the user reads the message and closes the window.
 void frmUpdate::falloTransferencia(const QString& texto) {
     m_vigia->detener();
-    cortar(m_respuesta, this);
-    cortar(m_respuestaFirma, this);
+    CortarRespuesta(m_respuesta, this);
+    CortarRespuesta(m_respuestaFirma, this);
     m_datos.clear();
     m_firma.clear();
     setAnchoBarra(0);
@@ -338,123 +318,11 @@ void frmUpdate::falloTransferencia(const QString& texto) {
 // A reply that cannot be the installer: an error page, no length, or more than the limit.
 void frmUpdate::rechazar() {
     m_vigia->detener();
-    cortar(m_respuesta, this);
+    CortarRespuesta(m_respuesta, this);
     m_datos.clear();
     MsgBox(textoFallo(), vbExclamation);
     setAnchoBarra(0);
     terminar();
-}
-
-void frmUpdate::pedirFirma() {
-    m_firma.clear();
-    m_respuestaFirma = m_inet1->get(pedido(m_url + QStringLiteral(".sig")));
-    m_respuestaFirma->setReadBufferSize(kLargoMaximoDeclaracion + 1);
-    connect(m_respuestaFirma, &QNetworkReply::metaDataChanged, this, &frmUpdate::Firma_Cabeceras);
-    connect(m_respuestaFirma, &QNetworkReply::readyRead, this, &frmUpdate::Firma_Datos);
-    connect(m_respuestaFirma, &QNetworkReply::finished, this, &frmUpdate::Firma_Terminada);
-    m_vigia->vigilar(m_respuestaFirma, VigiaTransferencia::plazos().firma);
-}
-
-// A missing or oversized statement is no error here: the check refuses the installer.
-void frmUpdate::Firma_Cabeceras() {
-    if (!m_respuestaFirma) {
-        return;
-    }
-    const int estado = m_respuestaFirma->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (estado >= 300 && estado < 400) {
-        return; // a redirect being followed
-    }
-    bool hayLargo = false;
-    const qint64 largo = m_respuestaFirma->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hayLargo);
-    if (hayLargo && largo > kLargoMaximoDeclaracion) {
-        cortar(m_respuestaFirma, this);
-        m_firma.clear();
-        verificar();
-    }
-}
-
-void frmUpdate::Firma_Datos() {
-    while (m_respuestaFirma && m_respuestaFirma->bytesAvailable() > 0) {
-        m_firma += m_respuestaFirma->read(kLargoMaximoDeclaracion + 1 - m_firma.size());
-        if (m_firma.size() > kLargoMaximoDeclaracion) {
-            cortar(m_respuestaFirma, this);
-            m_firma.clear();
-            verificar();
-        }
-    }
-}
-
-void frmUpdate::Firma_Terminada() {
-    Firma_Datos();
-    if (!m_respuestaFirma) {
-        return;
-    }
-    QNetworkReply* respuesta = m_respuestaFirma;
-    m_respuestaFirma = nullptr;
-    respuesta->disconnect(this);
-    respuesta->deleteLater();
-    if (respuesta->error() != QNetworkReply::NoError) {
-        m_firma.clear();
-    }
-    verificar();
-}
-
-// The statement is checked before the user is asked: an installer that will not run is not offered.
-void frmUpdate::verificar() {
-    m_vigia->detener();
-    const ResultadoFirma firma = VerificarInstalador(m_datos, m_firma, FechaVersionPrograma());
-    if (firma == ResultadoFirma::Valida) {
-        preguntarEjecucion();
-        return;
-    }
-    m_datos.clear();
-    setAnchoBarra(0);
-    if (firma == ResultadoFirma::NoEsMasNuevo) {
-        MsgBox(ingles() ? QStringLiteral("The downloaded update is not newer than the installed program. It will "
-                                         "not be executed.")
-                        : QStringLiteral("La actualización descargada no es más nueva que el programa instalado. No "
-                                         "se ejecutará."),
-               vbExclamation);
-    } else {
-        MsgBox(ingles() ? QStringLiteral("The update file does not carry a valid signature of its publisher. It "
-                                         "will not be executed.")
-                        : QStringLiteral("El archivo de actualización no tiene una firma válida de su editor. No se "
-                                         "ejecutará."),
-               vbExclamation);
-    }
-    terminar();
-}
-
-void frmUpdate::preguntarEjecucion() {
-    DownStatus(ingles() ? QStringLiteral("Complete Transference") : QStringLiteral("Transferencia Completa"));
-    setAnchoBarra(0);
-    const QString pregunta =
-        ingles() ? QStringLiteral("Completed Transference. It wishes to execute the update now?.")
-                 : QStringLiteral("Transferencia Completada!. ¿Desea ejecutar la actualización ahora?.");
-    if (MsgBox(pregunta, vbYesNo | vbInformation) == vbYes) {
-        ejecutarVerificado();
-        if (m_descargada) {
-            return; // ended by an error
-        }
-    }
-    terminar();
-}
-
-// Writes exactly the verified bytes held in memory into a fresh private folder and starts that file.
-void frmUpdate::ejecutarVerificado() {
-    const QString carpeta = CrearCarpetaPrivada(CarpetaDatos(), kPrefijoCarpetaInstalador);
-    if (carpeta.isEmpty() || EscribirArchivoNuevo(carpeta, nombreInstalador(), m_datos) != 0) {
-        if (!carpeta.isEmpty()) {
-            QDir().rmdir(carpeta); // empty again: the failed write removed its file
-        }
-        mostrarError(ErrorEjecucion::ErrorAccesoRuta);
-        return;
-    }
-    m_rutaInstalador = QDir(carpeta).filePath(nombreInstalador());
-    m_datos.clear();
-    if (!IniciarProceso(m_rutaInstalador, {})) {
-        mostrarError(ErrorEjecucion::ErrorAccesoRuta);
-    }
 }
 
 void frmUpdate::mostrarError(int numero) {
@@ -474,7 +342,7 @@ void frmUpdate::Command1_Click() {
     }
     if (m_command1->text() != textoCancelar()) {
         m_vigia->detener();
-        cortar(m_respuestaFirma, this);
+        CortarRespuesta(m_respuestaFirma, this);
         m_descargada = true;
         close();
         emit terminado();
@@ -494,8 +362,8 @@ void frmUpdate::Command1_Click() {
     m_cancelar = true;
     m_aplazado = false;
     m_vigia->detener();
-    cortar(m_respuesta, this);
-    cortar(m_respuestaFirma, this);
+    CortarRespuesta(m_respuesta, this);
+    CortarRespuesta(m_respuestaFirma, this);
     m_datos.clear();
     m_firma.clear();
     m_command1->setText(textoCerrar());

@@ -28,10 +28,8 @@ constexpr ColorWin kBlanco = 0x00FFFFFF;
 
 void bandas(std::initializer_list<bxTitulo*> lista) {
     for (bxTitulo* b : lista) {
-        if (b) {
-            b->setBorderColor(ColorOscuro());
-            b->setFillColor(ColorOscuro());
-        }
+        b->setBorderColor(ColorOscuro());
+        b->setFillColor(ColorOscuro());
     }
 }
 
@@ -40,40 +38,25 @@ void panelPaso(PictureBox* panel) {
     ContornoPanel(panel, 0, kBlanco);
 }
 
-void controles(ControlesMain& c) {
-    if (c.ct) {
-        c.ct->setBackColor(kBlanco);
-    }
-}
-
-void panelesPaso1y2(ControlesMain& c) {
-    FondoPanel(c.ESTADO, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
-    ContornoPanel(c.ESTADO, 0, kBlanco);
-    if (c.lbEstado && c.ESTADO) {
-        c.lbEstado->setGeometry(5, 2, int(c.ESTADO->ScaleWidth()), int(c.ESTADO->ScaleHeight()));
-        setColorTexto(c.lbEstado, ColorOscuro());
-    }
-    panelPaso(c.fr[1]);
-    panelPaso(c.fr[2]);
-}
-
-void panelesPaso3y4(frmMain& ventana, ControlesMain& c) {
-    panelPaso(c.fr[3]);
-    ventana.paso3().AplicarSkin(setColorFondo);
-    panelPaso(c.fr[4]);
-    const auto banda = [](bxTitulo& b, const char*) { bandas({&b}); };
-    ventana.paso3().AplicarABanda(banda);
-    ventana.paso4().AplicarABanda(banda);
-    ventana.paso4().AplicarSkin(setColorTexto);
-}
-
 } // namespace
 
-void AplicarSkin(frmMain& ventana) {
-    ControlesMain& c = ventana.controles();
-    ventana.paso1().AplicarSkin();
-    ventana.paso2().AplicarSkin();
-    controles(c);
-    panelesPaso1y2(c);
-    panelesPaso3y4(ventana, c);
+void frmMain::AplicarSkin() {
+    m_paso1->AplicarSkin();
+    m_paso2->AplicarSkin();
+    m_c.ct->setBackColor(kBlanco);
+
+    FondoPanel(m_c.ESTADO, 0, 0, ColorClaro(), ColorMedio(), ColorMedio());
+    ContornoPanel(m_c.ESTADO, 0, kBlanco);
+    m_c.lbEstado->setGeometry(5, 2, int(m_c.ESTADO->ScaleWidth()), int(m_c.ESTADO->ScaleHeight()));
+    setColorTexto(m_c.lbEstado, ColorOscuro());
+    panelPaso(m_c.fr[1]);
+    panelPaso(m_c.fr[2]);
+
+    panelPaso(m_c.fr[3]);
+    m_paso3->AplicarSkin(setColorFondo);
+    panelPaso(m_c.fr[4]);
+    const auto banda = [](bxTitulo& b, const char*) { bandas({&b}); };
+    m_paso3->AplicarABanda(banda);
+    m_paso4->AplicarABanda(banda);
+    m_paso4->AplicarSkin(setColorTexto);
 }

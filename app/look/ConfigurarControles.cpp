@@ -56,61 +56,47 @@ void ajustarBandaATitulo(bxTitulo& banda) {
 void AjustarBandasATitulos(frmMain& ventana) {
     const auto ajustar = [](bxTitulo& banda, const char*) { ajustarBandaATitulo(banda); };
     ventana.paso2().AplicarABanda(ajustar);
-    ventana.paso1().AjustarBandasATitulos([](bxTitulo* banda) {
-        if (banda) {
-            ajustarBandaATitulo(*banda);
-        }
-    });
+    ventana.paso1().AjustarBandasATitulos([](bxTitulo* banda) { ajustarBandaATitulo(*banda); });
     ventana.paso4().AplicarABanda(ajustar);
     ventana.paso3().AplicarABanda(ajustar);
 }
 
-namespace {
-
-void paneles(frmMain& ventana, ControlesMain& c) {
+void frmMain::dimensionarPaneles() {
     // The outer width, whatever the last run left.
-    const int marcoVentana = ventana.frameGeometry().width() - ventana.width();
-    ventana.resize(kAnchoVentanaTwips / PictureBox::kTwipsPorPixel - marcoVentana, ventana.height());
-    if (QLayout* disposicion = ventana.layout()) {
+    const int marcoVentana = frameGeometry().width() - width();
+    resize(kAnchoVentanaTwips / PictureBox::kTwipsPorPixel - marcoVentana, height());
+    if (QLayout* disposicion = layout()) {
         // The client area takes its size now, not at the first show.
         disposicion->activate();
     }
-    const int altoBarra = c.ct ? c.ct->height() : 0;
-    c.fr[1]->resize(699, ventana.cliente()->height() - altoBarra);
-    for (int i = 2; i <= frmMain::kPaneles; ++i) {
-        c.fr[i]->resize(c.fr[i]->width(), c.fr[1]->height());
-        c.fr[i]->resize(c.fr[1]->width(), c.fr[i]->height());
+    m_c.fr[1]->resize(699, m_cliente->height() - m_c.ct->height());
+    for (int i = 2; i <= kPaneles; ++i) {
+        m_c.fr[i]->resize(m_c.fr[i]->width(), m_c.fr[1]->height());
+        m_c.fr[i]->resize(m_c.fr[1]->width(), m_c.fr[i]->height());
     }
 
-    const QRect marco = ventana.paso2().ColocarMarco();
-    ventana.paso4().ColocarMarco(marco.x(), marco.y(), marco.width());
-    const int altoPrevia = ventana.paso3().ColocarMarco(marco.x(), marco.y(), marco.width());
-    ventana.paso2().AjustarAlto(altoPrevia);
+    const QRect marco = m_paso2->ColocarMarco();
+    m_paso4->ColocarMarco(marco.x(), marco.y(), marco.width());
+    const int altoPrevia = m_paso3->ColocarMarco(marco.x(), marco.y(), marco.width());
+    m_paso2->AjustarAlto(altoPrevia);
 }
 
-} // namespace
+void frmMain::ConfigurarControles() {
+    m_paso1->ConfigurarControles([](bxTitulo* banda, const char* titulo) { bandaDeTitulo(*banda, titulo); });
 
-void ConfigurarControles(frmMain& ventana) {
-    ControlesMain& c = ventana.controles();
-    ventana.paso1().ConfigurarControles([](bxTitulo* banda, const char* titulo) {
-        if (banda) {
-            bandaDeTitulo(*banda, titulo);
-        }
-    });
+    bandasDeTitulo(*this);
+    AjustarBandasATitulos(*this);
+    m_paso2->ConfigurarControles();
 
-    bandasDeTitulo(ventana);
-    AjustarBandasATitulos(ventana);
-    ventana.paso2().ConfigurarControles();
+    dimensionarPaneles();
 
-    paneles(ventana, c);
-
-    ventana.EstablecerColores();
-    ColorearTextos(ventana, ColorOscuro());
+    EstablecerColores();
+    ColorearTextos(*this, ColorOscuro());
 
     const QString config = RutaConfig();
-    ventana.paso2().LeerPreferencias(config);
+    m_paso2->LeerPreferencias(config);
 
-    ventana.paso2().AjustarTabla();
+    m_paso2->AjustarTabla();
 
-    ventana.paso4().ConfigurarControles(setColorFondo);
+    m_paso4->ConfigurarControles(setColorFondo);
 }

@@ -16,9 +16,7 @@
 #include "widgets/common/NombresAccesibles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
-#include <QAction>
 #include <QFileInfo>
-#include <QLabel>
 
 namespace {
 
@@ -52,31 +50,19 @@ bool guardarEleccion() {
     return true;
 }
 
-void marcar(frmMain& ventana, QAction* elegida) {
-    ControlesMain& c = ventana.controles();
-    for (QAction* a : {c.mnuEsp, c.mnuIng, c.mnuAle, c.mnuPor}) {
-        if (a) {
-            a->setChecked(a == elegida);
-        }
-    }
-}
-
-void cambioInmediato(frmMain& ventana, const QString& archivo, QAction* entrada) {
+void cambioInmediato(frmMain& ventana, const QString& archivo) {
     setArchivoLenguaje(archivo);
     CargarIdioma(&ventana, ArchivoLenguaje());
-    AplicarTextosIdioma(ventana);
+    ventana.AplicarTextosIdioma();
     AplicarSkinBotones(ventana);
     // The frame captions are drawn into the panels, and the status line keeps the last text it was
     // given: both are redone in the new language.
-    seguir([&] { AplicarSkin(ventana); });
-    ControlesMain& c = ventana.controles();
-    if (c.lbEstado) {
-        c.lbEstado->setText(
-            TextoIdioma(QStringLiteral("frTol"), QStringLiteral("listo..."), QStringLiteral("listo...")));
-    }
+    seguir([&] { ventana.AplicarSkin(); });
+    ventana.MostrarAyudaEstado(
+        nullptr, TextoIdioma(QStringLiteral("frTol"), QStringLiteral("listo..."), QStringLiteral("listo...")));
     PonerNombresAccesibles(&ventana);
     if (guardarEleccion()) {
-        marcar(ventana, entrada);
+        ventana.MarcarLenguaje(archivo);
     }
 }
 
@@ -91,39 +77,23 @@ void cambioConReinicio(const QString& archivo, const QString& pregunta) {
     }
 }
 
-// The menu marks its entries itself; the handlers decide where the mark goes.
-void conectar(frmMain& ventana, QAction* entrada, void (*manejador)(frmMain&)) {
-    if (!entrada) {
-        return;
-    }
-    QObject::connect(entrada, &QAction::triggered, &ventana, [&ventana, entrada, manejador](bool marcada) {
-        if (entrada->isCheckable()) {
-            entrada->setChecked(!marcada);
-        }
-        manejador(ventana);
-    });
-}
-
 } // namespace
 
-void AplicarTextosIdioma(frmMain& ventana) {
+void frmMain::AplicarTextosIdioma() {
     // The language file names each text; a file without the key leaves the built-in text of the
     // Spanish or English column (for the other languages that is the Spanish one).
     auto texto = [](const QString& clave, const ParTextos& t) {
         return TextoIdioma(clave, QString::fromUtf8(t.espanol), QString::fromUtf8(t.ingles));
     };
-    ControlesMain& c = ventana.controles();
-    if (c.ct) {
-        c.ct->setTextAnterior(texto("ctTextAnterior", {"<&Anterior", "<Back"}));
-        c.ct->setTextCancelar(texto("ctTextCancelar", {"&Cancelar", "&Cancel"}));
-        c.ct->setTextSiguiente(texto("ctTextSiguiente", {"&Siguiente>", "&Next>"}));
-        c.ct->setTextFinal(texto("ctTextFinal", {"&Final", "&End"}));
-        c.ct->setTextAyuda(texto("ctTextAyuda", {"&Ayuda", "&Help"}));
-    }
-    ventana.paso2().AplicarTextosIdioma();
-    ventana.paso3().AplicarTextosIdioma();
-    ventana.paso4().AplicarTextosIdioma();
-    AjustarBandasATitulos(ventana);
+    m_c.ct->setTextAnterior(texto("ctTextAnterior", {"<&Anterior", "<Back"}));
+    m_c.ct->setTextCancelar(texto("ctTextCancelar", {"&Cancelar", "&Cancel"}));
+    m_c.ct->setTextSiguiente(texto("ctTextSiguiente", {"&Siguiente>", "&Next>"}));
+    m_c.ct->setTextFinal(texto("ctTextFinal", {"&Final", "&End"}));
+    m_c.ct->setTextAyuda(texto("ctTextAyuda", {"&Ayuda", "&Help"}));
+    m_paso2->AplicarTextosIdioma();
+    m_paso3->AplicarTextosIdioma();
+    m_paso4->AplicarTextosIdioma();
+    AjustarBandasATitulos(*this);
 }
 
 void mnuEsp_Click(frmMain& ventana) {
@@ -139,17 +109,9 @@ void mnuIng_Click(frmMain& ventana) {
 }
 
 void mnuAle_Click(frmMain& ventana) {
-    cambioInmediato(ventana, kAleman, ventana.controles().mnuAle);
+    cambioInmediato(ventana, kAleman);
 }
 
 void mnuPor_Click(frmMain& ventana) {
-    cambioInmediato(ventana, kPortugues, ventana.controles().mnuPor);
-}
-
-void ConectarIdiomas(frmMain& ventana) {
-    ControlesMain& c = ventana.controles();
-    conectar(ventana, c.mnuEsp, mnuEsp_Click);
-    conectar(ventana, c.mnuIng, mnuIng_Click);
-    conectar(ventana, c.mnuAle, mnuAle_Click);
-    conectar(ventana, c.mnuPor, mnuPor_Click);
+    cambioInmediato(ventana, kPortugues);
 }

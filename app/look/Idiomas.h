@@ -11,6 +11,3 @@ void mnuEsp_Click(frmMain& ventana);
 void mnuIng_Click(frmMain& ventana);
 void mnuAle_Click(frmMain& ventana);
 void mnuPor_Click(frmMain& ventana);
-
-// Connects the Language menu's entries to their handlers.
-void ConectarIdiomas(frmMain& ventana);

@@ -32,10 +32,8 @@ void AplicarSkinBotones(frmMain& ventana) {
         {boton("Command3"), "BotonAzul"}, {boton("Command4"), "BotonAzul"}, {boton("Command5"), "BotonAzul"},
     };
     for (const auto& par : botones) {
-        // A missing button is skipped like any failing step.
-        if (par.first) {
-            seguir([&] { frmSkin::Skin1().ApplySkinByName(par.first, QString::fromLatin1(par.second)); });
-        }
+        // A button whose skin fails is skipped like any failing step.
+        seguir([&] { frmSkin::Skin1().ApplySkinByName(par.first, QString::fromLatin1(par.second)); });
     }
 }
 

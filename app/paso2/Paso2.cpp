@@ -2,7 +2,6 @@
 
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/DisenoPaso2.h"
-#include "app/paso2/RepartoControles.h"
 
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/formato/EditoresTextos.h"
@@ -39,9 +38,8 @@ template <typename T> T* control(PictureBox* panel, const char* nombre, int indi
     return controlRequerido<T>(panel, QString::fromLatin1(nombre), indice);
 }
 
-// The page's controls, found once under its panel by their names.
+// The controls the page itself works on, found once under its panel by their names.
 void buscarControles(PictureBox* panel, ControlesPaso2& c) {
-    c.fr2 = panel;
     c.Frame7 = control<PictureBox>(panel, "Frame7");
     c.Frame19 = control<PictureBox>(panel, "Frame19");
     c.Frame8 = control<PictureBox>(panel, "Frame8");
@@ -59,13 +57,7 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.bxTitulo1 = control<bxTitulo>(panel, "bxTitulo1");
     c.lbFrame8 = control<QLabel>(panel, "lbFrame8");
     c.lista2 = control<McListBox>(panel, "lista2");
-    c.List = control<QListWidget>(panel, "List");
-    c.btSel = control<QPushButton>(panel, "btSel");
-    c.btDes = control<QPushButton>(panel, "btDes");
-    c.btInv = control<QPushButton>(panel, "btInv");
     c.btLimpiar = control<QPushButton>(panel, "btLimpiar");
-    c.imgOk = control<QLabel>(panel, "imgOk");
-    c.imgListo = control<QLabel>(panel, "imgListo");
     c.lbEjemplo = control<QLabel>(panel, "lbEjemplo");
     c.upMin = control<upDown>(panel, "upMin");
     c.upTope = control<upDown>(panel, "upTope");
@@ -76,14 +68,6 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.txAntes = control<QLineEdit>(panel, "txAntes");
     c.txDespues = control<QLineEdit>(panel, "txDespues");
     c.btAplicar = control<QPushButton>(panel, "btAplicar");
-    c.lbInicio = control<QLabel>(panel, "lbInicio");
-    c.lbFin = control<QLabel>(panel, "lbFin");
-    c.lbSalto = control<QLabel>(panel, "lbSalto");
-    c.lbReem = control<QLabel>(panel, "lbReem");
-    c.lbTexAnt = control<QLabel>(panel, "lbTexAnt");
-    c.Label10 = control<QLabel>(panel, "Label10");
-    c.Label9 = control<QLabel>(panel, "Label9");
-    c.lbTexDes = control<QLabel>(panel, "lbTexDes");
     c.txPosX = control<QLineEdit>(panel, "txPosX");
     c.txPosY = control<QLineEdit>(panel, "txPosY");
     c.txIncX = control<QLineEdit>(panel, "txIncX");
@@ -102,16 +86,10 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.txtColumns = control<QLineEdit>(panel, "txtColumns");
     c.txtRows = control<QLineEdit>(panel, "txtRows");
     c.cmdSet = control<QPushButton>(panel, "cmdSet");
-    c.cmdCut = control<QPushButton>(panel, "cmdCut");
-    c.cmdCopy = control<QPushButton>(panel, "cmdCopy");
-    c.cmdPaste = control<QPushButton>(panel, "cmdPaste");
-    c.cmdDelete = control<QPushButton>(panel, "cmdDelete");
-    c.cmdExcel = control<QPushButton>(panel, "cmdExcel");
     c.lbCol = control<QLabel>(panel, "lbCol");
     c.lbRow = control<QLabel>(panel, "lbRow");
     for (int i = 0; i < int(c.Option4.size()); ++i) {
         c.Option4[size_t(i)] = control<QRadioButton>(panel, "Option4", i);
-        c.Text1[size_t(i)] = control<QLineEdit>(panel, "Text1", i);
     }
     for (int i = 0; i < int(c.Option3.size()); ++i) {
         c.Option3[size_t(i)] = control<QRadioButton>(panel, "Option3", i);
@@ -119,15 +97,10 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
 }
 
 void ponerTexto(QLineEdit* caja, const char* texto) {
-    if (caja) {
-        caja->setText(QString::fromLatin1(texto));
-    }
+    caja->setText(QString::fromLatin1(texto));
 }
 
 void apagarCaja(QLineEdit* caja) {
-    if (!caja) {
-        return;
-    }
     caja->setEnabled(false);
     QPalette p = caja->palette();
     p.setColor(QPalette::Base, aQColor(0xE0E0E0));
@@ -136,7 +109,7 @@ void apagarCaja(QLineEdit* caja) {
 
 // The table's cell editor: a frameless white box over the cell.
 void prepararEditorCelda(QuillEditHost* host) {
-    if (!host || !host->valido()) {
+    if (!host->valido()) {
         return;
     }
     host->setBorderStyle(0);
@@ -158,19 +131,18 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
-    c.ct = ventana.ct;
-    c.lbEstado = ventana.lbEstado;
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
-    m_foco = std::make_unique<FocoEditores>(ControlesFoco(c));
-    m_rango = new EditoresRango(ControlesRango(c), *m_foco, estado, this);
-    m_textos = new EditoresTextos(ControlesTextos(c), *m_foco, estado, *m_rango, this);
-    if (upDown* upMin = c.upMin; upMin && ventana.AyudaCalculada) {
+    m_foco = std::make_unique<FocoEditores>(panel, ventana.ct);
+    m_rango = new EditoresRango(panel, ventana.lbEstado, *m_foco, estado, this);
+    m_textos = new EditoresTextos(panel, *m_foco, estado, *m_rango, this);
+    if (ventana.AyudaCalculada) {
         // In the automatic tab the start value starts the whole series, and the hint says so.
+        upDown* upMin = c.upMin;
         QWidget* frame9 = c.Frame9;
         ventana.AyudaCalculada(upMin, [upMin, frame9] {
-            if (frame9 && !frame9->isHidden()) {
+            if (!frame9->isHidden()) {
                 return TagControl(upMin);
             }
             return TextoIdioma(QStringLiteral("upMinTolSerie"),
@@ -179,10 +151,10 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
         });
     }
 
-    prepararEditorCelda(qobject_cast<QuillEditHost*>(c.txtEdit));
-    m_tabla = new EditorTablaTexto(ControlesTabla(c), estado, paso1, this);
+    prepararEditorCelda(c.txtEdit);
+    m_tabla = new EditorTablaTexto(panel, ventana.lbEstado, estado, paso1, this);
 
-    crearEditoresCabezas(estado, paso1, ventana);
+    crearEditoresCabezas(panel, estado, paso1, ventana);
 }
 
 Paso2::~Paso2() = default;
@@ -191,63 +163,46 @@ Paso2::~Paso2() = default;
 void Paso2::estadoInicial() {
     ControlesPaso2& c = *m_c;
     for (upDown* u : {c.upMin, c.upTope}) {
-        if (u) {
-            u->setText(QStringLiteral("0"));
-            u->setEnabled(false);
-        }
+        u->setText(QStringLiteral("0"));
+        u->setEnabled(false);
     }
-    if (c.upcifras) {
-        c.upcifras->setText(QStringLiteral("1"));
-        c.upcifras->setEnabled(false);
-    }
-    if (c.chCifras) {
-        c.chCifras->setChecked(true);
-    }
+    c.upcifras->setText(QStringLiteral("1"));
+    c.upcifras->setEnabled(false);
+    c.chCifras->setChecked(true);
     ponerTexto(c.Text3, "0");
     ponerTexto(c.txReemplazo, "0");
     ponerTexto(c.txSalto, "1");
     for (QLineEdit* caja : {c.txPosX, c.txPosY, c.txIncX, c.txIncY}) {
         ponerTexto(caja, "0");
     }
-    if (c.cboTipo && c.cboTipo->count() == 0) {
+    if (c.cboTipo->count() == 0) {
         c.cboTipo->addItems({QStringLiteral("A_Z"), QStringLiteral("Z-A"), QStringLiteral("0-9"), QStringLiteral("9-0"),
                              QStringLiteral("ninguno")});
         c.cboTipo->setPlaceholderText(QStringLiteral("Tipos de Macros"));
         c.cboTipo->setCurrentIndex(-1);
     }
-    if (c.txInic) {
-        c.txInic->setMaxLength(5);
-    }
+    c.txInic->setMaxLength(5);
     for (QLineEdit* caja : {c.txInic, c.txSalto, c.txSerie1, c.txSerie2}) {
         apagarCaja(caja);
     }
-    if (c.Option3[0]) {
-        c.Option3[0]->setChecked(true);
-    }
-    if (c.lbEjemplo) {
-        const QString listo =
-            TextoIdioma(QStringLiteral("lbEjemploListo"), QStringLiteral("listo"), QStringLiteral("listo"));
-        c.lbEjemplo->setText(listo);
-        // Kept so a change of language can tell the ready text from an example line.
-        c.lbEjemplo->setProperty("TextoListo", listo);
-    }
+    c.Option3[0]->setChecked(true);
+    const QString listo =
+        TextoIdioma(QStringLiteral("lbEjemploListo"), QStringLiteral("listo"), QStringLiteral("listo"));
+    c.lbEjemplo->setText(listo);
+    // Kept so a change of language can tell the ready text from an example line.
+    c.lbEjemplo->setProperty("TextoListo", listo);
     // The size boxes and their button work behind the scenes.
     for (QWidget* w : std::initializer_list<QWidget*>{c.txtRows, c.txtColumns, c.cmdSet, c.lbRow, c.lbCol}) {
-        if (w) {
-            w->hide();
-        }
+        w->hide();
     }
 }
 
-void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana) {
+void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana) {
     ControlesPaso2& c = *m_c;
     EnlacesCabezas enlaces;
-    QLabel* estadoLinea = ventana.lbEstado;
-    enlaces.MostrarEstado = [estadoLinea](const QString& texto) {
-        if (estadoLinea)
-            estadoLinea->setText(texto);
-    };
-    m_cabezas = new EditoresCabezas(estado, ControlesCabezas(c), paso1, std::move(enlaces), this);
+    QLabel* estadoLinea = &ventana.lbEstado;
+    enlaces.MostrarEstado = [estadoLinea](const QString& texto) { estadoLinea->setText(texto); };
+    m_cabezas = new EditoresCabezas(estado, panel, ventana.ct, paso1, std::move(enlaces), this);
     m_cabezas->conectar();
     conectarPropios();
 
@@ -256,7 +211,7 @@ void Paso2::crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, cons
     EditoresCabezas* cabezas = m_cabezas;
     m_cabezas->enlaces().ValidarRangoMinMax = [rango](bool habilitar) { rango->ValidarRangoMinMax(habilitar); };
     m_cabezas->enlaces().CalcularMacro = [textos] { return textos->CalcularMacro(); };
-    if (c.btMas && ventana.AyudaCalculada) {
+    if (ventana.AyudaCalculada) {
         ventana.AyudaCalculada(c.btMas, [cabezas] { return cabezas->textoAyudaBtMas(); });
     }
     m_cabezas->enlaces().DibujarMarcoPosicion = [this] { DibujarMarcoPosicion(); };
@@ -276,7 +231,7 @@ void Paso2::conectarPropios() {
 }
 
 void Paso2::CargarListaCabezales() {
-    m_cabezas->CargarListaCabezales(m_c->lista2);
+    m_cabezas->CargarListaCabezales();
 }
 
 void Paso2::lista2_Click() {

@@ -14,7 +14,7 @@
 
 class CamposPaso1;
 class EditorTablaTexto;
-class GrillaTexto;
+class ModeloGrilla;
 class EditoresCabezas;
 class EditoresRango;
 class EditoresTextos;
@@ -44,8 +44,8 @@ class Paso2 : public QObject {
 public:
     // What the page uses of the window.
     struct Ventana {
-        ctAsitente* ct = nullptr;   // the wizard bar
-        QLabel* lbEstado = nullptr; // the status line
+        ctAsitente& ct;   // the wizard bar
+        QLabel& lbEstado; // the status line
         // Gives a control a status hint computed when the mouse moves over it.
         std::function<void(QWidget*, std::function<QString()>)> AyudaCalculada;
     };
@@ -114,8 +114,8 @@ public:
     // The numeric heads' panel or the text table's, alone.
     void MostrarSoloCabezas();
     void MostrarSoloTabla();
-    // The text table: the preview's records and the text written by the final step.
-    GrillaTexto* grilla();
+    // The text table's cells: the preview's records and the text written by the final step.
+    const ModeloGrilla& tablaTextos() const;
 
     // The look. The window's rule for every title band, applied to the page's bands with their titles.
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
@@ -138,7 +138,7 @@ public:
 
 private:
     void estadoInicial();
-    void crearEditoresCabezas(EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
+    void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
     void conectarPropios();
 
     std::unique_ptr<ControlesPaso2> m_c;

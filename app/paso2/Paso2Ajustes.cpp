@@ -14,7 +14,7 @@
 namespace {
 
 void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
-    if (caja && valor) {
+    if (valor) {
         caja->setText(*valor);
     }
 }

@@ -38,10 +38,8 @@ void sinMarcoAnterior(std::initializer_list<QWidget*> paneles) {
 
 void bandas(std::initializer_list<bxTitulo*> lista) {
     for (bxTitulo* b : lista) {
-        if (b) {
-            b->setBorderColor(ColorOscuro());
-            b->setFillColor(ColorOscuro());
-        }
+        b->setBorderColor(ColorOscuro());
+        b->setFillColor(ColorOscuro());
     }
 }
 
@@ -53,9 +51,6 @@ void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
 
 // The first of an array takes the colour, the others take the first one's colour.
 template <typename Arreglo> void fondoArreglo(const Arreglo& opciones, ColorWin color) {
-    if (!opciones[0]) {
-        return;
-    }
     setColorFondo(opciones[0], color);
     const ColorWin primero = ColorFondo(opciones[0]);
     for (size_t i = 1; i < opciones.size(); ++i) {
@@ -77,9 +72,7 @@ void Paso2::AplicarABanda(const std::function<void(bxTitulo& banda, const char* 
         {m_c->bxTitulo1, "ASIGNAR VALORES A LOS CAMPOS"},
     };
     for (const auto& [banda, titulo] : bandas) {
-        if (banda) {
-            regla(*banda, titulo);
-        }
+        regla(*banda, titulo);
     }
 }
 
@@ -91,13 +84,11 @@ void Paso2::ConfigurarControles() {
         {c.upcifras, 0xE0E0E0},
     };
     for (const auto& [caja, fondo] : cajas) {
-        if (caja) {
-            caja->setBorderStyle(0);
-            caja->setBackColor(fondo);
-            if (caja == c.upTope) {
-                // The end value is always computed, never typed.
-                caja->setEnabled(false);
-            }
+        caja->setBorderStyle(0);
+        caja->setBackColor(fondo);
+        if (caja == c.upTope) {
+            // The end value is always computed, never typed.
+            caja->setEnabled(false);
         }
     }
 
@@ -167,9 +158,7 @@ void Paso2::AjustarTabla() {
 void Paso2::AplicarSkin() {
     ControlesPaso2& c = *m_c;
     bandas({c.bxFrame7, c.bxTitulo1, c.bxFrame8});
-    if (c.bxFrame8) {
-        c.bxFrame8->setBackColor(ColorMedio());
-    }
+    c.bxFrame8->setBackColor(ColorMedio());
     textos({c.lista2, c.upMin, c.upTope, c.txReemplazo, c.upcifras, c.chCifras, c.txAntes, c.txDespues}, ColorOscuro());
 
     ContornoPanel(c.Frame7, 0, kBlanco);
@@ -194,10 +183,8 @@ void Paso2::AplicarSkin() {
     fondoArreglo(c.Option3, ColorMedio());
 
     for (McListBox* l : {c.lista2}) {
-        if (l) {
-            l->setSelForeColor(ColorOscuro() + 150);
-            l->setForeColor(ColorOscuro());
-        }
+        l->setSelForeColor(ColorOscuro() + 150);
+        l->setForeColor(ColorOscuro());
     }
     FondoPanel(c.Frame17, 0, -1, ColorMedio(), ColorMedio(), ColorMedio());
     setColorFondo(c.Frame17, ColorMedio());
@@ -208,9 +195,7 @@ void Paso2::AplicarSkin() {
     setColorFondo(c.picEspecial, ColorClaro());
     fondoArreglo(c.Option4, ColorClaro());
     for (McListBox* l : {c.lista2}) {
-        if (l) {
-            l->setSelColor(ColorMedio());
-        }
+        l->setSelColor(ColorMedio());
     }
 }
 
@@ -220,12 +205,10 @@ void Paso2::DibujarMarcoPosicion() {
     SinMarcoAnterior(c.Frame11);
     if (c.TabStrip1->currentIndex() == 0) {
         FondoPanel(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
-        if (auto* marco = qobject_cast<PictureBox*>(c.Frame11)) {
-            DibujarMarco(*marco,
-                         TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),
-                                     QStringLiteral(" POSICION (milimetros)")),
-                         ColorMedio());
-        }
+        DibujarMarco(*c.Frame11,
+                     TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),
+                                 QStringLiteral(" POSICION (milimetros)")),
+                     ColorMedio());
     } else {
         FondoPanel(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
         MarcoPanel(c.Frame11, " POSICIÓN (mm)", " POSICIÓN (mm)");
@@ -259,11 +242,11 @@ void Paso2::AplicarTextosIdioma() {
     }
     c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
     // The example line still showing its ready text takes it in the new language; an example stays.
-    if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
+    if (c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
         const QString listo = texto("lbEjemploListo", {"listo", "listo"});
         c.lbEjemplo->setText(listo);
         c.lbEjemplo->setProperty("TextoListo", listo);
-    } else if (c.lbEjemplo && c.lbEjemplo->text() == c.lbEjemplo->property("TextoVista").toString()) {
+    } else if (c.lbEjemplo->text() == c.lbEjemplo->property("TextoVista").toString()) {
         m_textos->ActualizarVistaPrevia();
     }
     c.TabStrip1->setTabText(0, texto("TabStrip1(1)", {"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
@@ -284,8 +267,6 @@ void Paso2::AplicarTextosIdioma() {
         {"Aplicar macro antes y después", "Apply macro before and after"},
     };
     for (size_t i = 0; i < c.Option3.size(); ++i) {
-        if (c.Option3[i]) {
-            c.Option3[i]->setText(texto(QStringLiteral("Option3(%1)").arg(i), macros[i]));
-        }
+        c.Option3[i]->setText(texto(QStringLiteral("Option3(%1)").arg(i), macros[i]));
     }
 }

@@ -20,12 +20,10 @@ void mostrar(QWidget* panel) {
 } // namespace
 
 void Paso2::Form_Load(McImageList* imagenes) {
-    if (imagenes && m_c->lista2) {
+    if (imagenes) {
         m_c->lista2->setImageList(imagenes);
     }
-    if (m_c->lista2) {
-        m_c->lista2->setListIndex(-1);
-    }
+    m_c->lista2->setListIndex(-1);
 }
 
 void Paso2::Form_Resize(int altoEstado) {
@@ -47,9 +45,7 @@ void Paso2::OcultarTabla() {
 }
 
 void Paso2::VaciarTabla() {
-    if (m_c->Grid1) {
-        m_c->Grid1->modelo().vaciar(); // a table at the limits holds 10^9 cells: only filled ones are visited
-    }
+    m_c->Grid1->modelo().vaciar(); // a table at the limits holds 10^9 cells: only filled ones are visited
     m_c->Frame19->hide();
     m_c->Frame7->raise();
 }
@@ -63,7 +59,7 @@ void Paso2::setFilasTabla(int32_t filas) {
 }
 
 bool Paso2::listaCabezasVisible() const {
-    return m_c->lista2 && !m_c->lista2->isHidden();
+    return !m_c->lista2->isHidden();
 }
 
 void Paso2::EnfocarListaCabezas() {

@@ -147,6 +147,6 @@ void Paso2::MostrarSoloTabla() {
     m_c->Frame19->show();
 }
 
-GrillaTexto* Paso2::grilla() {
-    return m_c->Grid1;
+const ModeloGrilla& Paso2::tablaTextos() const {
+    return m_c->Grid1->modelo();
 }

@@ -2,11 +2,10 @@
 
 #include "app/paso3/PreviaRegistros.h"
 #include "core/trabajo/EstadoTrabajo.h"
-#include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 
 DescripcionTrabajo DescribirTrabajo(const EstadoTrabajo& estado, const AjustesGenerales& ajustes,
-                                    const FormaProyecto& forma, const ListasPrevia& listas, const GrillaTexto* Grid1) {
+                                    const FormaProyecto& forma, const ListasPrevia& listas, const ModeloGrilla* tabla) {
     DescripcionTrabajo t;
     t.tipo = forma.tipo;
     t.cabezasNumericas = forma.cabezasNumericas;
@@ -14,10 +13,10 @@ DescripcionTrabajo DescribirTrabajo(const EstadoTrabajo& estado, const AjustesGe
     t.general = ajustes;
     t.cabezas = estado.mCabezas;
     t.check = CadenaMarcasPrevia(estado, listas);
-    if (t.esTexto() && Grid1) {
+    if (t.esTexto() && tabla) {
         // Read from the cells themselves: the current cell does not move, so no cell-entry event fires.
         // Only cells with text are copied; the header row stays behind.
-        const TablaTextos& grilla = Grid1->modelo().tabla();
+        const TablaTextos& grilla = tabla->tabla();
         t.filas = TablaTextos(std::max(0, grilla.filas() - 1), grilla.columnas());
         for (const auto& [r, celdas] : grilla.filasConTexto()) {
             for (const TablaTextos::Celda& c : celdas) {

@@ -8,7 +8,6 @@
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/GrillaTexto/FuenteGrilla.h"
-#include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
@@ -40,8 +39,8 @@ uint8_t MarcaInicial(std::span<const MarcaGuardada> marcas, int32_t indiceAdelan
 std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
                                                 FilasReporte& filas) {
     estado.mCargando = true;
-    const int32_t registros = trabajo.Grid1 ? std::max(0, trabajo.Grid1->Rows() - 1) : 0;
-    auto fuente = std::make_shared<FuenteGrilla>(trabajo.Grid1 ? &trabajo.Grid1->modelo() : nullptr, registros);
+    const int32_t registros = trabajo.tabla ? std::max(0, trabajo.tabla->filas() - 1) : 0;
+    auto fuente = std::make_shared<FuenteGrilla>(trabajo.tabla, registros);
     std::vector<uint8_t> marcas;
     marcas.reserve(size_t(registros));
     for (int32_t r = 0; r < registros; ++r) {

@@ -10,7 +10,7 @@
 
 struct EstadoTrabajo;
 enum class MarcaGuardada : uint8_t;
-class GrillaTexto;
+class ModeloGrilla;
 class ListaReporte;
 
 // The two preview lists of step 3: LWPrevia, the main list, and LWPrevia1, the reversed copy.
@@ -24,7 +24,7 @@ struct TrabajoPrevia {
     QStringList campos;         // the entries of the field list `lista`
     bool proyectoTexto = false; // Option2(1): dynamic text
     OpcionesNumeracion numeracion;
-    GrillaTexto* Grid1 = nullptr;
+    const ModeloGrilla* tabla = nullptr;   // the text table's cells
     std::span<const MarcaGuardada> marcas; // the check marks an opened project saved, none for a new job
 };
 

@@ -5,7 +5,6 @@
 #include "core/numeracion/FuenteRegistros.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
-#include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
@@ -130,7 +129,7 @@ ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasP
     return EscribirLista(estado, listas, ruta, FormatoFusion::CSV, false);
 }
 
-ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
+ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrilla& tabla, const QString& ruta,
                                         const std::function<void(const QString&)>& mostrarEstado,
                                         const ListaReporte* previa) {
     const bool unicode = UnicodeNumerico();
@@ -151,12 +150,12 @@ ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto
     const std::optional<std::vector<bool>> escritas = previa ? FilasMarcadas(*previa) : std::nullopt;
     const std::vector<bool>* marcas = escritas ? &*escritas : nullptr;
     QString fuera;
-    ResultadoEscritura resultado = EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode, marcas, &fuera);
+    ResultadoEscritura resultado = EscribirTablaTextos(estado, tabla.tabla(), ruta, unicode, marcas, &fuera);
     if (resultado == ResultadoEscritura::FueraDeCodigo) {
         if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, true)) {
             return resultado;
         }
-        resultado = EscribirTablaTextos(estado, Grid1.modelo().tabla(), ruta, unicode, marcas);
+        resultado = EscribirTablaTextos(estado, tabla.tabla(), ruta, unicode, marcas);
     }
     estadoTexto("Msg014");
     return resultado;

@@ -7,7 +7,7 @@
 
 struct EstadoTrabajo;
 struct ListasPrevia;
-class GrillaTexto;
+class ModeloGrilla;
 class ListaReporte;
 
 // The Finish step's writes: the questions the user answers, then the merge writer with what the
@@ -34,6 +34,6 @@ ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasP
 // Writes the data rows of the text grid in the backslash layout (Unicode as config.ini says): those whose
 // records are checked in the preview list `previa`, or every row when no preview was built. An empty or
 // blank cell becomes one no-break space. `estado` shows the progress texts in the status line.
-ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const GrillaTexto& Grid1, const QString& ruta,
+ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrilla& tabla, const QString& ruta,
                                         const std::function<void(const QString&)>& mostrarEstado,
                                         const ListaReporte* previa = nullptr);

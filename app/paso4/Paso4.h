@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class GrillaTexto;
+class ModeloGrilla;
 class ListaRecientes;
 class ListaReporte;
 class Paso3;
@@ -34,7 +34,7 @@ public:
         std::function<void(bool)> setFinalHabilitado;         // the wizard bar's Finish button
         std::function<void(const QString&)> mostrarEstado;    // the status line
         std::function<bool()> proyectoTexto;                  // a dynamic-text job
-        std::function<const GrillaTexto*()> grilla;           // the text table a dynamic-text job writes
+        std::function<const ModeloGrilla*()> grilla;          // the text table a dynamic-text job writes
         std::function<DescripcionTrabajo()> describirTrabajo; // the job as the project file keeps it
         std::function<void()> cerrarVentana;                  // closes the main window (saving its position)
     };

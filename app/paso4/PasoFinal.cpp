@@ -16,7 +16,7 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
-#include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/GrillaTexto/ModeloGrilla.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -101,8 +101,8 @@ void Paso4::finalizar() {
     const bool texto = m_llamadas.proyectoTexto();
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
-        if (const GrillaTexto* Grid1 = m_llamadas.grilla()) {
-            resultado = EscribirArchivoTexto(estado, *Grid1, destino, m_llamadas.mostrarEstado,
+        if (const ModeloGrilla* tabla = m_llamadas.grilla()) {
+            resultado = EscribirArchivoTexto(estado, *tabla, destino, m_llamadas.mostrarEstado,
                                              ListaActual(estado, m_previa.listas()));
         }
     } else {

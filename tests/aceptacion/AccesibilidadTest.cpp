@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
@@ -62,22 +62,22 @@ protected:
 
 TEST_F(Accesibilidad, EveryControlOfEveryStepHasAName) {
     todoConNombre("step 1");
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[0]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "2");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 0));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "2");
     todoConNombre("step 1 with the field names");
     siguiente();
     ASSERT_EQ(paso(), 2);
     todoConNombre("step 2, automatic tab");
     pulsarPestana(1);
     todoConNombre("step 2, manual tab");
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "1");
-    pulsar(c().btAplicar);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
-    escribir(c().upMin, "5");
-    pulsar(c().btAplicar);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btAplicar"));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+    escribir(c<upDown>("upMin"), "5");
+    pulsar(c<QPushButton>("btAplicar"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     todoConNombre("step 3");
@@ -87,33 +87,33 @@ TEST_F(Accesibilidad, EveryControlOfEveryStepHasAName) {
 }
 
 TEST_F(Accesibilidad, TheTextTableAndItsButtonsHaveNames) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "3");
     siguiente();
     ASSERT_EQ(paso(), 2);
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
     todoConNombre("step 2 of a text job");
-    EXPECT_FALSE(nombreDe(c().cmdCopy).isEmpty());
+    EXPECT_FALSE(nombreDe(c<QPushButton>("cmdCopy")).isEmpty());
     // The cell editor is named by the column it edits.
-    auto* editor = c().txtEdit->findChild<QLineEdit*>();
+    auto* editor = c<QuillEditHost>("txtEdit")->findChild<QLineEdit*>();
     ASSERT_TRUE(editor);
-    EXPECT_EQ(nombreDe(editor), c().Grid1->TextMatrix(0, 0));
+    EXPECT_EQ(nombreDe(editor), c<GrillaTexto>("Grid1")->TextMatrix(0, 0));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 1));
-    EXPECT_EQ(nombreDe(editor), c().Grid1->TextMatrix(0, 1));
+    EXPECT_EQ(nombreDe(editor), c<GrillaTexto>("Grid1")->TextMatrix(0, 1));
 }
 
 TEST_F(Accesibilidad, NamesByCaptionLabelOrHint) {
     // The label on the row names a spin box and its text field.
-    EXPECT_EQ(nombreDe(c().upCabezas->tx()), nombreDe(c().upCabezas));
-    EXPECT_FALSE(nombreDe(c().upCabezas->tx()).isEmpty());
-    EXPECT_TRUE(c().lbPic11->text().startsWith(nombreDe(c().upCabezas->tx())))
-        << nombreDe(c().upCabezas->tx()).toStdString();
+    EXPECT_EQ(nombreDe(c<upDown>("upCabezas")->tx()), nombreDe(c<upDown>("upCabezas")));
+    EXPECT_FALSE(nombreDe(c<upDown>("upCabezas")->tx()).isEmpty());
+    EXPECT_TRUE(c<QLabel>("lbPic11")->text().startsWith(nombreDe(c<upDown>("upCabezas")->tx())))
+        << nombreDe(c<upDown>("upCabezas")->tx()).toStdString();
     // A caption reads as itself, without its mnemonic mark.
-    EXPECT_EQ(nombreDe(c().btLimpiar), QString(c().btLimpiar->text()).remove(u'&'));
+    EXPECT_EQ(nombreDe(c<QPushButton>("btLimpiar")), QString(c<QPushButton>("btLimpiar")->text()).remove(u'&'));
     // Tabs drawn with spaced letters are read as their word.
-    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(c().TabStrip1);
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(c<QTabBar>("TabStrip1"));
     ASSERT_TRUE(tabs);
     ASSERT_EQ(tabs->childCount() >= 2, true);
     QStringList nombres;
@@ -125,13 +125,13 @@ TEST_F(Accesibilidad, NamesByCaptionLabelOrHint) {
 }
 
 TEST_F(Accesibilidad, TheOwnListShowsItsRows) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[0]);
-    escribir(c().upCabezas, "3");
-    escribir(c().upPag, "2");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 0));
+    escribir(c<upDown>("upCabezas"), "3");
+    escribir(c<upDown>("upPag"), "2");
     siguiente();
     ASSERT_EQ(paso(), 2);
-    McListBox* lista = c().lista2;
+    McListBox* lista = c<McListBox>("lista2");
     ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, 1));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(lista);
     ASSERT_TRUE(iface);
@@ -154,9 +154,9 @@ TEST_F(Accesibilidad, TheOwnListShowsItsRows) {
     EXPECT_EQ(iface->childAt(r.center().x(), r.center().y()), iface->child(2));
 
     // The field list of step 1 too.
-    QAccessibleInterface* campos = QAccessible::queryAccessibleInterface(c().lista);
+    QAccessibleInterface* campos = QAccessible::queryAccessibleInterface(c<McListBox>("lista"));
     ASSERT_TRUE(campos);
-    EXPECT_EQ(campos->childCount(), c().lista->ListCount());
+    EXPECT_EQ(campos->childCount(), c<McListBox>("lista")->ListCount());
 }
 
 } // namespace

@@ -30,8 +30,9 @@ protected:
     // editors, the text table over the numeric heads, the copies panel over the assignment tabs. What has its
     // centre under one of them is out of the user's sight and out of the keyboard's way.
     bool bajoCapa(const QWidget* w) {
-        for (const QWidget* capa : {static_cast<QWidget*>(c().Frame17), static_cast<QWidget*>(c().Frame19),
-                                    static_cast<QWidget*>(c().picEspecial)}) {
+        for (const QWidget* capa :
+             {static_cast<QWidget*>(c<PictureBox>("Frame17")), static_cast<QWidget*>(c<PictureBox>("Frame19")),
+              static_cast<QWidget*>(c<PictureBox>("picEspecial"))}) {
             if (!capa->isVisible() || capa == w || capa->isAncestorOf(w)) {
                 continue;
             }
@@ -124,12 +125,12 @@ protected:
 
 TEST_P(Alcance, EveryControlShownIsOnTopAndReachedAndLeftByTab) {
     comprobar("step 1 at start");
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     comprobar("step 1, an existing project");
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "2");
-    pulsar(c().chEspecial);
-    escribir(c().upPag, "4");
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "2");
+    pulsar(c<QCheckBox>("chEspecial"));
+    escribir(c<upDown>("upPag"), "4");
     comprobar("step 1, a new numeric job");
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
@@ -137,16 +138,16 @@ TEST_P(Alcance, EveryControlShownIsOnTopAndReachedAndLeftByTab) {
     comprobar("step 2, manual tab");
     pulsarPestana(0);
     comprobar("step 2, automatic tab");
-    pulsar(c().btMas);
+    pulsar(c<QPushButton>("btMas"));
     comprobar("step 2, automatic tab with more options");
-    pulsar(c().btMas);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, c().lista2->ListCount() - 1));
+    pulsar(c<QPushButton>("btMas"));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), c<McListBox>("lista2")->ListCount() - 1));
     comprobar("step 2, the copies panel");
-    pulsar(c().Option4[1]);
-    pulsar(c().Command1);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "1");
-    pulsar(c().btSeries);
+    pulsar(c<QRadioButton>("Option4", 1));
+    pulsar(c<QPushButton>("Command1"));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     comprobar("step 3");
@@ -155,14 +156,14 @@ TEST_P(Alcance, EveryControlShownIsOnTopAndReachedAndLeftByTab) {
     siguiente();
     ASSERT_EQ(paso(), 4) << mensajes().toStdString();
     comprobar("step 4");
-    pulsar(c().Check3);
+    pulsar(c<QCheckBox>("Check3"));
     comprobar("step 4, saving the project");
 
     reiniciar();
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "3");
     comprobar("step 1, a new text job");
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();

@@ -1,5 +1,5 @@
 // The handlers and start state of the assembled main window: each control answers as the user meets it.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "app/paso4/OpcionesDestino.h"
 #include "core/proyecto/Recientes.h"
@@ -47,19 +47,19 @@ TEST_F(CableadoVentana, WithoutAProjectFileOnlyTheCommentIsDisabled) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
-    if (!c().Check3->isChecked()) {
-        pulsar(c().Check3);
+    if (!c<QCheckBox>("Check3")->isChecked()) {
+        pulsar(c<QCheckBox>("Check3"));
     }
-    pulsar(c().Check3);
-    EXPECT_FALSE(c().Picture1->isEnabled());
-    EXPECT_FALSE(c().Text2->isEnabled());
+    pulsar(c<QCheckBox>("Check3"));
+    EXPECT_FALSE(c<PictureBox>("Picture1")->isEnabled());
+    EXPECT_FALSE(c<QPlainTextEdit>("Text2")->isEnabled());
     // Back at the preview, the record tools still work.
-    pulsar(c().ct->btAnterior());
+    pulsar(c<ctAsitente>("ct")->btAnterior());
     ASSERT_EQ(paso(), 3);
-    pulsar(c().btDes1);
-    EXPECT_EQ(marcas(c().LWPrevia), std::vector<bool>(4, false));
-    pulsar(c().btSel1);
-    EXPECT_EQ(marcas(c().LWPrevia), std::vector<bool>(4, true));
+    pulsar(c<QPushButton>("btDes1"));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), std::vector<bool>(4, false));
+    pulsar(c<QPushButton>("btSel1"));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), std::vector<bool>(4, true));
 }
 
 TEST_F(CableadoVentana, EachClickOnARecentsColumnReversesTheOrderOnce) {
@@ -70,7 +70,7 @@ TEST_F(CableadoVentana, EachClickOnARecentsColumnReversesTheOrderOnce) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
-    ListaReporte* lista = c().ListView1;
+    ListaReporte* lista = c<ListaReporte>("ListView1");
     ASSERT_EQ(lista->cantidad(), 3);
     QHeaderView* cabecera = lista->horizontalHeader();
     auto nombres = [lista] {
@@ -94,20 +94,20 @@ TEST_F(CableadoVentana, EachClickOnARecentsColumnReversesTheOrderOnce) {
 }
 
 TEST_F(CableadoVentana, TheIntervalBoxesStartAtOneAndMediosIsNotShown) {
-    EXPECT_EQ(c().txCada->text(), "1");
-    EXPECT_EQ(c().txCada1->text(), "1");
-    EXPECT_TRUE(c().btMed->isHidden());
+    EXPECT_EQ(c<QLineEdit>("txCada")->text(), "1");
+    EXPECT_EQ(c<QLineEdit>("txCada1")->text(), "1");
+    EXPECT_TRUE(c<QPushButton>("btMed")->isHidden());
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
-    EXPECT_TRUE(c().btMed->isHidden());
-    EXPECT_EQ(c().txCada->text(), "1");
+    EXPECT_TRUE(c<QPushButton>("btMed")->isHidden());
+    EXPECT_EQ(c<QLineEdit>("txCada")->text(), "1");
     // With the start values, the interval tool checks one record in two.
-    pulsar(c().btSelCada);
-    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{true, false, true, false}));
+    pulsar(c<QPushButton>("btSelCada"));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(CableadoVentana, TheIntervalBoxesSelectOnEntryAndTakeNoEnter) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
-    for (QLineEdit* caja : {c().txCada, c().txCada1}) {
+    for (QLineEdit* caja : {c<QLineEdit>("txCada"), c<QLineEdit>("txCada1")}) {
         pulsarCaja(caja);
         ASSERT_EQ(QApplication::focusWidget(), caja);
         EXPECT_EQ(caja->selectedText(), "1") << caja->objectName().toStdString();
@@ -123,10 +123,10 @@ TEST_F(CableadoVentana, TheCommentTakesNoEnterOrTabAndTheDestinationMovesOnEnter
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
-    if (!c().Check3->isChecked()) {
-        pulsar(c().Check3);
+    if (!c<QCheckBox>("Check3")->isChecked()) {
+        pulsar(c<QCheckBox>("Check3"));
     }
-    QPlainTextEdit* comentario = c().Text2;
+    QPlainTextEdit* comentario = c<QPlainTextEdit>("Text2");
     comentario->setFocus();
     comentario->clear();
     QTest::keyClicks(comentario, "ab");
@@ -138,48 +138,48 @@ TEST_F(CableadoVentana, TheCommentTakesNoEnterOrTabAndTheDestinationMovesOnEnter
     EXPECT_EQ(comentario->toPlainText(), "ab");
     EXPECT_NE(QApplication::focusWidget(), comentario);
 
-    c().txPath->setFocus();
+    c<QLineEdit>("txPath")->setFocus();
     procesar();
-    const QString destino = c().txPath->text();
-    QTest::keyClick(c().txPath, Qt::Key_Return);
+    const QString destino = c<QLineEdit>("txPath")->text();
+    QTest::keyClick(c<QLineEdit>("txPath"), Qt::Key_Return);
     procesar();
-    EXPECT_NE(QApplication::focusWidget(), c().txPath);
-    EXPECT_EQ(c().txPath->text(), destino);
+    EXPECT_NE(QApplication::focusWidget(), c<QLineEdit>("txPath"));
+    EXPECT_EQ(c<QLineEdit>("txPath")->text(), destino);
 }
 
 TEST_F(CableadoVentana, PrefixAndRenameSelectTheirTextWhenEnteredByMouse) {
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "2");
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "2");
     // The prefix box is edited while its switch is off.
-    pulsar(c().chPred);
-    pulsar(c().chPred);
-    ASSERT_TRUE(c().txPred->Enabled());
-    c().upPag->setFocus();
+    pulsar(c<QCheckBox>("chPred"));
+    pulsar(c<QCheckBox>("chPred"));
+    ASSERT_TRUE(c<QuillEditHost>("txPred")->Enabled());
+    c<upDown>("upPag")->setFocus();
     procesar();
-    pulsarCaja(cajaDe(c().txPred));
-    EXPECT_EQ(c().txPred->SelText(), "#");
+    pulsarCaja(cajaDe(c<QuillEditHost>("txPred")));
+    EXPECT_EQ(c<QuillEditHost>("txPred")->SelText(), "#");
 
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista, 1));
-    pulsar(c().btEdit);
-    ASSERT_TRUE(c().txEdit->Enabled());
-    c().upPag->setFocus();
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista"), 1));
+    pulsar(c<QPushButton>("btEdit"));
+    ASSERT_TRUE(c<QuillEditHost>("txEdit")->Enabled());
+    c<upDown>("upPag")->setFocus();
     procesar();
-    pulsarCaja(cajaDe(c().txEdit));
-    EXPECT_EQ(c().txEdit->SelText(), c().lista->List(1));
+    pulsarCaja(cajaDe(c<QuillEditHost>("txEdit")));
+    EXPECT_EQ(c<QuillEditHost>("txEdit")->SelText(), c<McListBox>("lista")->List(1));
 }
 
 TEST_F(CableadoVentana, ThePrefixStartsOffWithAHash) {
-    EXPECT_EQ(c().txPred->Text(), "#");
-    EXPECT_FALSE(c().txPred->Enabled());
-    EXPECT_FALSE(c().txEdit->Enabled());
-    pulsar(c().Option1[0]);
-    EXPECT_FALSE(c().txPred->Enabled());
+    EXPECT_EQ(c<QuillEditHost>("txPred")->Text(), "#");
+    EXPECT_FALSE(c<QuillEditHost>("txPred")->Enabled());
+    EXPECT_FALSE(c<QuillEditHost>("txEdit")->Enabled());
+    pulsar(c<QRadioButton>("Option1", 0));
+    EXPECT_FALSE(c<QuillEditHost>("txPred")->Enabled());
     // With the switch on, the names take the prefix.
-    pulsar(c().chPred);
-    escribir(c().upCabezas, "3");
-    ASSERT_EQ(c().lista->ListCount(), 3);
-    EXPECT_EQ(c().lista->List(0), "#1");
-    EXPECT_EQ(c().lista->List(2), "#3");
+    pulsar(c<QCheckBox>("chPred"));
+    escribir(c<upDown>("upCabezas"), "3");
+    ASSERT_EQ(c<McListBox>("lista")->ListCount(), 3);
+    EXPECT_EQ(c<McListBox>("lista")->List(0), "#1");
+    EXPECT_EQ(c<McListBox>("lista")->List(2), "#3");
 }
 
 TEST_F(CableadoVentana, TheCommentIsDisabledUnlessTheProjectIsSaved) {
@@ -194,30 +194,30 @@ TEST_F(CableadoVentana, TheCommentIsDisabledUnlessTheProjectIsSaved) {
         ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
         siguiente();
         ASSERT_EQ(paso(), 4);
-        EXPECT_EQ(c().Check3->isChecked(), caso.comentario) << caso.guardar;
-        EXPECT_EQ(c().Picture1->isEnabled(), caso.comentario) << caso.guardar;
-        EXPECT_EQ(c().Text2->isEnabled(), caso.comentario) << caso.guardar;
+        EXPECT_EQ(c<QCheckBox>("Check3")->isChecked(), caso.comentario) << caso.guardar;
+        EXPECT_EQ(c<PictureBox>("Picture1")->isEnabled(), caso.comentario) << caso.guardar;
+        EXPECT_EQ(c<QPlainTextEdit>("Text2")->isEnabled(), caso.comentario) << caso.guardar;
         // Entering the step stores nothing by itself.
         EXPECT_EQ(GetSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Guardar")),
                   QString::fromLatin1(caso.guardar));
         // The box still switches the panel.
-        pulsar(c().Check3);
-        EXPECT_EQ(c().Text2->isEnabled(), !caso.comentario) << caso.guardar;
+        pulsar(c<QCheckBox>("Check3"));
+        EXPECT_EQ(c<QPlainTextEdit>("Text2")->isEnabled(), !caso.comentario) << caso.guardar;
     }
 }
 
 TEST_F(CableadoVentana, ThePlacementOptionsShowAndArePressedWithMoreOptions) {
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "1");
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "1");
     siguiente();
     ASSERT_EQ(paso(), 2);
     pulsarPestana(0);
     elegirTipoSerie(0);
-    pulsar(c().btMas);
-    ASSERT_TRUE(c().Frame17->isVisible());
+    pulsar(c<QPushButton>("btMas"));
+    ASSERT_TRUE(c<PictureBox>("Frame17")->isVisible());
     QString vistas;
     for (int i = 2; i >= 0; --i) {
-        QRadioButton* opcion = c().Option3[size_t(i)];
+        QRadioButton* opcion = c<QRadioButton>("Option3", i);
         ASSERT_TRUE(opcion->isVisible());
         // The click lands on whatever lies on top where the option is drawn.
         const QPoint punto(7, opcion->height() / 2);
@@ -226,26 +226,26 @@ TEST_F(CableadoVentana, ThePlacementOptionsShowAndArePressedWithMoreOptions) {
         QTest::mouseClick(arriba, Qt::LeftButton, Qt::NoModifier, punto);
         procesar();
         EXPECT_TRUE(opcion->isChecked()) << i;
-        vistas += c().lbEjemplo->text() + u'|';
+        vistas += c<QLabel>("lbEjemplo")->text() + u'|';
     }
     // Each placement shows the series where it goes: on both sides, after, before the number.
     EXPECT_EQ(vistas, "Vista previa: A0A|Vista previa: 0A|Vista previa: A0|") << vistas.toStdString();
 }
 
 TEST_F(CableadoVentana, TheWizardHelpIsNotShown) {
-    EXPECT_FALSE(c().ct->btAyudaVisible());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAyudaVisible());
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
-    EXPECT_FALSE(c().ct->btAyudaVisible());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAyudaVisible());
     siguiente();
-    EXPECT_FALSE(c().ct->btAyudaVisible());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAyudaVisible());
 }
 
 TEST_F(CableadoVentana, TheAssignmentTabsStayInTheirStrip) {
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "1");
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "1");
     siguiente();
     ASSERT_EQ(paso(), 2);
-    QTabBar* tira = c().TabStrip1;
+    QTabBar* tira = c<QTabBar>("TabStrip1");
     auto enLaTira = [&tira] {
         for (int i = 0; i < tira->count(); ++i) {
             if (!tira->rect().contains(tira->tabRect(i))) {
@@ -266,57 +266,57 @@ TEST_F(CableadoVentana, TheAssignmentTabsStayInTheirStrip) {
     // The stored mode brings the automatic tab back at the next start, its headers on the strip.
     pulsarPestana(0);
     reiniciar();
-    EXPECT_EQ(c().TabStrip1->currentIndex(), 0);
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "1");
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 0);
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "1");
     siguiente();
     ASSERT_EQ(paso(), 2);
-    tira = c().TabStrip1;
+    tira = c<QTabBar>("TabStrip1");
     EXPECT_TRUE(enLaTira());
     pulsarPestana(1);
     EXPECT_EQ(tira->currentIndex(), 1);
 }
 
 TEST_F(CableadoVentana, TheMoreOptionsHelpFollowsThePanel) {
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "1");
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "1");
     siguiente();
     ASSERT_EQ(paso(), 2);
     pulsarPestana(0);
-    moverRaton(c().btMas);
-    EXPECT_EQ(c().lbEstado->text(), "Mostrar mas Opciones");
-    pulsar(c().btMas);
-    moverRaton(c().btMas);
-    EXPECT_EQ(c().lbEstado->text(), "Ocultar mas Opciones");
+    moverRaton(c<QPushButton>("btMas"));
+    EXPECT_EQ(c<QLabel>("lbEstado")->text(), "Mostrar mas Opciones");
+    pulsar(c<QPushButton>("btMas"));
+    moverRaton(c<QPushButton>("btMas"));
+    EXPECT_EQ(c<QLabel>("lbEstado")->text(), "Ocultar mas Opciones");
 }
 
 TEST_F(CableadoVentana, TheCopyLabelsStartWithTheirTexts) {
     const char* const etiquetas[] = {"ORIGINAL",     "DUPLICADO",    "TRIPLICADO",  "CUADRUPLICADO", "QUINTUPLICADO",
                                      "SEXTUPLICADO", "SEPTUPLICADO", "OCTUPLICADO", "NANOPLICADO",   "DECUPLICADO"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(c().Text1[size_t(i)]->text(), QString::fromLatin1(etiquetas[i])) << i;
+        EXPECT_EQ(c<QLineEdit>("Text1", i)->text(), QString::fromLatin1(etiquetas[i])) << i;
     }
 }
 
 TEST_F(CableadoVentana, ReopeningATextProjectGivesBackItsMarks) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "1");
-    escribir(c().upPag, "3");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "1");
+    escribir(c<upDown>("upPag"), "3");
     siguiente();
     ASSERT_EQ(paso(), 2);
     PortapapelesPrueba portapapeles(QStringLiteral("Ana\r\nBeto\r\nCarla\r\n"));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
-    pulsar(c().cmdPaste);
+    pulsar(c<QPushButton>("cmdPaste"));
     siguiente();
     ASSERT_EQ(paso(), 3);
-    pulsar(c().btSelPar);
-    ASSERT_EQ(marcas(c().LWPrevia), (std::vector<bool>{false, true, false}));
+    pulsar(c<QPushButton>("btSelPar"));
+    ASSERT_EQ(marcas(c<ListaReporte>("LWPrevia")), (std::vector<bool>{false, true, false}));
     siguiente();
     ASSERT_EQ(paso(), 4);
-    escribir(c().txPath, carpeta->ruta("nombres.txt"));
-    if (!c().Check3->isChecked()) {
-        pulsar(c().Check3);
+    escribir(c<QLineEdit>("txPath"), carpeta->ruta("nombres.txt"));
+    if (!c<QCheckBox>("Check3")->isChecked()) {
+        pulsar(c<QCheckBox>("Check3"));
     }
     guion->responder(vbNo);
     finalizar();
@@ -324,13 +324,13 @@ TEST_F(CableadoVentana, ReopeningATextProjectGivesBackItsMarks) {
 
     reiniciar();
     dialogos->elegir(carpeta->ruta("nombres.wqz"));
-    c().mnuAbrir->trigger();
+    c<QAction>("mnuAbrir")->trigger();
     procesar();
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     siguiente();
     ASSERT_EQ(paso(), 3);
-    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), (std::vector<bool>{false, true, false}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
@@ -17,7 +17,7 @@ using RecordColumn = Usuario;
 TEST_F(RecordColumn, ShowsSixDigitRecordNumbersWhole) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(2, 4));
 
-    ListaReporte* lista = c().LWPrevia;
+    ListaReporte* lista = c<ListaReporte>("LWPrevia");
     ASSERT_EQ(lista->texto(4), QStringLiteral("000004"));
     const int ancho = lista->horizontalHeader()->sectionSize(0);
     QFont negrita = lista->font();

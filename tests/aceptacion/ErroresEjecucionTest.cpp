@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -19,15 +19,15 @@ QByteArray proyectoNombreLargo() {
 
 TEST_F(RuntimeErrors, ANameTheListRefusesIsSkippedAndTheOthersStay) {
     const QString ruta = carpeta->escribir("largo.vqz", proyectoNombreLargo());
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     dialogos->elegir(ruta);
     // The field list refuses the long name: the handler skips it and goes on with the next one.
-    pulsar(c().btFolder);
+    pulsar(c<QPushButton>("btFolder"));
     EXPECT_FALSE(fin->terminado()) << mensajes().toStdString();
-    ASSERT_EQ(c().lista->ListCount(), 1);
-    EXPECT_EQ(c().lista->List(0), "Ciudad");
-    EXPECT_EQ(c().upCabezas->Text(), "2");
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
+    ASSERT_EQ(c<McListBox>("lista")->ListCount(), 1);
+    EXPECT_EQ(c<McListBox>("lista")->List(0), "Ciudad");
+    EXPECT_EQ(c<upDown>("upCabezas")->Text(), "2");
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
@@ -26,10 +26,10 @@ namespace {
 class FidelidadArchivos : public Usuario {
 protected:
     void paso1(int cabezas, int paginas, bool texto) {
-        pulsar(c().Option1[0]);
-        pulsar(c().Option2[texto ? 1 : 0]);
-        escribir(c().upCabezas, QString::number(cabezas));
-        escribir(c().upPag, QString::number(paginas));
+        pulsar(c<QRadioButton>("Option1", 0));
+        pulsar(c<QRadioButton>("Option2", texto ? 1 : 0));
+        escribir(c<upDown>("upCabezas"), QString::number(cabezas));
+        escribir(c<upDown>("upPag"), QString::number(paginas));
         siguiente();
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     }
@@ -41,7 +41,7 @@ protected:
     void reabrirHastaElFinal(const QString& proyecto) {
         reiniciar();
         dialogos->elegir(proyecto);
-        c().mnuAbrir->trigger();
+        c<QAction>("mnuAbrir")->trigger();
         procesar();
         siguiente();
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
@@ -83,17 +83,17 @@ protected:
 TEST_F(FidelidadArchivos, AccentedTextsAndClassicNumbersSurviveReopening) {
     ASSERT_NO_FATAL_FAILURE(paso1(2, 2, false));
     pulsarPestana(1);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "5");
-    teclear(c().txAntes, QStringLiteral("N\u00FAmero "));
-    teclear(c().txDespues, QStringLiteral("-\u00E7\u00C0\u00FC"));
-    ASSERT_EQ(c().txAntes->text(), QStringLiteral("N\u00FAmero "));
-    escribir(c().txPosX, "1000000000000000");
-    escribir(c().txPosY, QStringLiteral("0") + separadorDecimal() + QStringLiteral("00001"));
-    pulsar(c().btAplicar);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
-    escribir(c().upMin, "100");
-    pulsar(c().btAplicar);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "5");
+    teclear(c<QLineEdit>("txAntes"), QStringLiteral("N\u00FAmero "));
+    teclear(c<QLineEdit>("txDespues"), QStringLiteral("-\u00E7\u00C0\u00FC"));
+    ASSERT_EQ(c<QLineEdit>("txAntes")->text(), QStringLiteral("N\u00FAmero "));
+    escribir(c<QLineEdit>("txPosX"), "1000000000000000");
+    escribir(c<QLineEdit>("txPosY"), QStringLiteral("0") + separadorDecimal() + QStringLiteral("00001"));
+    pulsar(c<QPushButton>("btAplicar"));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+    escribir(c<upDown>("upMin"), "100");
+    pulsar(c<QPushButton>("btAplicar"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     siguiente();
@@ -125,8 +125,8 @@ TEST_F(FidelidadArchivos, ANoBreakSpaceAtTheEdgesOfACellSurvivesReopening) {
     PortapapelesPrueba portapapeles(nb + QStringLiteral("Ana") + nb + QStringLiteral("\tLima\r\nBeto\t") + nb +
                                     QStringLiteral("x\r\n"));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
-    pulsar(c().cmdPaste);
-    ASSERT_EQ(c().Grid1->TextMatrix(1, 0), nb + QStringLiteral("Ana") + nb);
+    pulsar(c<QPushButton>("cmdPaste"));
+    ASSERT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(1, 0), nb + QStringLiteral("Ana") + nb);
     siguiente();
     ASSERT_EQ(paso(), 3);
     siguiente();
@@ -135,8 +135,8 @@ TEST_F(FidelidadArchivos, ANoBreakSpaceAtTheEdgesOfACellSurvivesReopening) {
     ASSERT_NO_FATAL_FAILURE(terminar(txt));
 
     ASSERT_NO_FATAL_FAILURE(reabrirHastaElFinal(carpeta->ruta("duro.wqz")));
-    EXPECT_EQ(c().Grid1->TextMatrix(1, 0), nb + QStringLiteral("Ana") + nb);
-    EXPECT_EQ(c().Grid1->TextMatrix(2, 1), nb + QStringLiteral("x"));
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(1, 0), nb + QStringLiteral("Ana") + nb);
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(2, 1), nb + QStringLiteral("x"));
     const QString otra = carpeta->ruta("duro2.txt");
     ASSERT_NO_FATAL_FAILURE(terminar(otra));
     EXPECT_EQ(leerArchivo(otra), leerArchivo(txt));
@@ -146,18 +146,18 @@ TEST_F(FidelidadArchivos, ALetterSeriesInADigitKindDoesNotRestartAtTen) {
     ASSERT_NO_FATAL_FAILURE(paso1(12, 1, false));
     pulsarPestana(1);
     pulsarPestana(0); // the automatic tab
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
     elegirTipoSerie(2); // "0-9"
-    ASSERT_EQ(c().txInic->text(), "0");
+    ASSERT_EQ(c<QLineEdit>("txInic")->text(), "0");
     // The start box takes no letter from the keyboard in a digit series; a paste from its menu does.
     QApplication::clipboard()->setText(QStringLiteral("a"));
-    c().txInic->setFocus();
-    c().txInic->selectAll();
-    c().txInic->paste();
+    c<QLineEdit>("txInic")->setFocus();
+    c<QLineEdit>("txInic")->selectAll();
+    c<QLineEdit>("txInic")->paste();
     procesar();
-    ASSERT_EQ(c().txInic->text(), "a");
-    escribir(c().upMin, "1");
-    pulsar(c().btSeries);
+    ASSERT_EQ(c<QLineEdit>("txInic")->text(), "a");
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
 
     const QString esperado = QStringLiteral("abcdefghijkl");
     for (int i = 0; i < 12; ++i) {
@@ -205,19 +205,19 @@ TEST_F(FidelidadArchivos, ATextTheFilesCannotHoldIsNamedBeforeAnythingIsWritten)
         ASSERT_NO_FATAL_FAILURE(paso1(2, 1, true));
         PortapapelesPrueba portapapeles(QStringLiteral("Ana\t") + lodz + QStringLiteral("\r\n"));
         ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
-        pulsar(c().cmdPaste);
+        pulsar(c<QPushButton>("cmdPaste"));
         siguiente();
         ASSERT_EQ(paso(), 3);
         siguiente();
         ASSERT_EQ(paso(), 4);
         const QString txt = carpeta->ruta(QStringLiteral("%1.txt").arg(QString::fromLatin1(caso.nombre)));
         const QString wqz = carpeta->ruta(QStringLiteral("%1.wqz").arg(QString::fromLatin1(caso.nombre)));
-        escribir(c().txPath, txt);
-        if (c().Check1->isChecked() != caso.unicode) {
-            pulsar(c().Check1);
+        escribir(c<QLineEdit>("txPath"), txt);
+        if (c<QCheckBox>("Check1")->isChecked() != caso.unicode) {
+            pulsar(c<QCheckBox>("Check1"));
         }
-        if (c().Check3->isChecked() != caso.proyecto) {
-            pulsar(c().Check3);
+        if (c<QCheckBox>("Check3")->isChecked() != caso.proyecto) {
+            pulsar(c<QCheckBox>("Check3"));
         }
         guion->limpiar();
         guion->responder(caso.respuesta);

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/base/Lenguaje.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -32,21 +32,21 @@ protected:
     // to closing the program; the texts shown.
     QStringList terminarEn(const QString& destino) {
         if (QFile::encodeName(destino).size() == destino.size()) {
-            escribir(c().txPath, destino);
+            escribir(c<QLineEdit>("txPath"), destino);
         } else {
             // The test keyboard types ASCII only: other names are pasted.
             QGuiApplication::clipboard()->setText(destino);
-            c().txPath->setFocus();
-            c().txPath->selectAll();
-            QTest::keyClick(c().txPath, Qt::Key_V, Qt::ControlModifier);
+            c<QLineEdit>("txPath")->setFocus();
+            c<QLineEdit>("txPath")->selectAll();
+            QTest::keyClick(c<QLineEdit>("txPath"), Qt::Key_V, Qt::ControlModifier);
             procesar();
-            EXPECT_EQ(c().txPath->text(), destino);
+            EXPECT_EQ(c<QLineEdit>("txPath")->text(), destino);
         }
-        if (c().Check1->isChecked()) {
-            pulsar(c().Check1);
+        if (c<QCheckBox>("Check1")->isChecked()) {
+            pulsar(c<QCheckBox>("Check1"));
         }
-        if (c().Check3->isChecked()) {
-            pulsar(c().Check3);
+        if (c<QCheckBox>("Check3")->isChecked()) {
+            pulsar(c<QCheckBox>("Check3"));
         }
         guion->limpiar();
         if (QFileInfo::exists(destino)) {
@@ -156,7 +156,7 @@ TEST_F(GuardadoTrabajo, ALinkOfAnotherUserIsRefusedAfterTheOverwriteQuestion) {
     EXPECT_EQ(leerArchivo(victima), QByteArray("intacto"));
     EXPECT_TRUE(QFileInfo(enlace).isSymLink());
     EXPECT_EQ(archivos(), (QStringList{"a.txt", "victima.txt"}));
-    EXPECT_TRUE(c().ct->btFinalEnabled()) << "Finish may be pressed again";
+    EXPECT_TRUE(c<ctAsitente>("ct")->btFinalEnabled()) << "Finish may be pressed again";
 }
 
 // The program in a child process with the signal's default disposition and a real file-size limit: the save

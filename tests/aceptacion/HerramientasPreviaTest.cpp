@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         Usuario::SetUp();
         ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
-        ASSERT_EQ(c().LWPrevia->cantidad(), 4);
+        ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 4);
     }
     // The records' marks, first to last (the list counts its records from 1).
     std::vector<bool> marcas(const ListaReporte* lista) {
@@ -31,39 +31,39 @@ protected:
 };
 
 TEST_F(HerramientasPrevia, MarksParityAndDirection) {
-    pulsar(c().btSelImpar);
-    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{true, false, true, false}));
-    pulsar(c().btInv1);
-    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>{false, true, false, true}));
-    pulsar(c().btDes1);
-    pulsar(c().btSel1);
-    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>(4, true)));
+    pulsar(c<QPushButton>("btSelImpar"));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), (std::vector<bool>{true, false, true, false}));
+    pulsar(c<QPushButton>("btInv1"));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), (std::vector<bool>{false, true, false, true}));
+    pulsar(c<QPushButton>("btDes1"));
+    pulsar(c<QPushButton>("btSel1"));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), (std::vector<bool>(4, true)));
 
     // The reversed view is a second list; the tools then work on it alone.
-    pulsar(c().btVol);
+    pulsar(c<QPushButton>("btVol"));
     EXPECT_TRUE(e().mSentido);
     EXPECT_FALSE(e().mPreviaPrincipal);
-    ASSERT_FALSE(c().LWPrevia1->isHidden());
-    EXPECT_EQ(c().LWPrevia1->subItem(1, 1), c().LWPrevia->subItem(4, 1));
-    escribir(c().txCada, "");
-    pulsar(c().btSelCada);
-    EXPECT_EQ(c().txCada->text(), "1");
-    pulsar(c().btSelPar);
-    EXPECT_EQ(marcas(c().LWPrevia1), (std::vector<bool>{true, false, true, false}));
-    EXPECT_EQ(marcas(c().LWPrevia), (std::vector<bool>(4, true)));
-    pulsar(c().btVol);
+    ASSERT_FALSE(c<ListaReporte>("LWPrevia1")->isHidden());
+    EXPECT_EQ(c<ListaReporte>("LWPrevia1")->subItem(1, 1), c<ListaReporte>("LWPrevia")->subItem(4, 1));
+    escribir(c<QLineEdit>("txCada"), "");
+    pulsar(c<QPushButton>("btSelCada"));
+    EXPECT_EQ(c<QLineEdit>("txCada")->text(), "1");
+    pulsar(c<QPushButton>("btSelPar"));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia1")), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), (std::vector<bool>(4, true)));
+    pulsar(c<QPushButton>("btVol"));
     EXPECT_FALSE(e().mSentido);
     EXPECT_TRUE(e().mPreviaPrincipal);
 }
 
 TEST_F(HerramientasPrevia, ClearAllDisablesNext) {
     for (int i = 1; i <= 4; ++i) {
-        c().LWPrevia->setSeleccionado(i, true);
+        c<ListaReporte>("LWPrevia")->setSeleccionado(i, true);
     }
     guion->responder(vbYes);
-    pulsar(c().btDel);
-    EXPECT_EQ(c().LWPrevia->cantidad(), 0);
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    pulsar(c<QPushButton>("btDel"));
+    EXPECT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 0);
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "app/paso4/ListaRecientes.h"
 #include "core/base/Lenguaje.h"
@@ -54,17 +54,17 @@ TEST_F(IdiomaPlataforma, BoxesAndDialogsInSpanish) {
 }
 
 TEST_F(IdiomaPlataforma, FollowsTheChosenLanguage) {
-    c().mnuAle->trigger();
+    c<QAction>("mnuAle")->trigger();
     procesar();
     EXPECT_EQ(boton(QMessageBox::Yes), "Ja");
     EXPECT_EQ(boton(QMessageBox::Cancel), "Abbrechen");
-    c().mnuPor->trigger();
+    c<QAction>("mnuPor")->trigger();
     procesar();
     EXPECT_EQ(boton(QMessageBox::Yes), "Sim");
     EXPECT_EQ(boton(QMessageBox::No), QString::fromUtf8("Não"));
     // English needs no translation and gets the toolkit's own texts back.
     guion->responder(vbNo);
-    c().mnuIng->trigger();
+    c<QAction>("mnuIng")->trigger();
     procesar();
     EXPECT_EQ(boton(QMessageBox::Yes), "Yes");
     EXPECT_EQ(rotuloDialogo(), "Look in:");
@@ -72,18 +72,18 @@ TEST_F(IdiomaPlataforma, FollowsTheChosenLanguage) {
 
 TEST_F(IdiomaPlataforma, TheRestartQuestionsButtonsSpeakTheQuestionsLanguage) {
     const struct {
-        QAction* ControlesVentana::*entrada;
+        const char* entrada;
         const char* comienzo;
         QStringList botones;
     } casos[] = {
         // From the Spanish window, the English entry asks in English; then back again.
-        {&ControlesVentana::mnuIng, "So that the changes", {QStringLiteral("Yes"), QStringLiteral("No")}},
-        {&ControlesVentana::mnuEsp, "Para que los cambios", {QString::fromUtf8("S\u00ED"), QStringLiteral("No")}},
+        {"mnuIng", "So that the changes", {QStringLiteral("Yes"), QStringLiteral("No")}},
+        {"mnuEsp", "Para que los cambios", {QString::fromUtf8("S\u00ED"), QStringLiteral("No")}},
     };
     for (const auto& caso : casos) {
         guion->limpiar();
         guion->responder(vbNo);
-        (c().*caso.entrada)->trigger();
+        c<QAction>(QString::fromLatin1(caso.entrada))->trigger();
         procesar();
         ASSERT_EQ(guion->mostrados().size(), 1u);
         const MensajeMostrado& m = guion->mostrados()[0];
@@ -97,10 +97,10 @@ TEST_F(IdiomaPlataforma, TheRestartQuestionsButtonsSpeakTheQuestionsLanguage) {
 }
 
 TEST_F(IdiomaPlataforma, TheRecentsDateUsesTheLanguagesMonths) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "1");
-    escribir(c().upPag, "1");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "1");
+    escribir(c<upDown>("upPag"), "1");
     siguiente();
     ASSERT_EQ(paso(), 2);
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
@@ -109,21 +109,21 @@ TEST_F(IdiomaPlataforma, TheRecentsDateUsesTheLanguagesMonths) {
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     siguiente();
     ASSERT_EQ(paso(), 4);
-    escribir(c().txPath, carpeta->ruta("fecha.txt"));
-    if (!c().Check3->isChecked()) {
-        pulsar(c().Check3);
+    escribir(c<QLineEdit>("txPath"), carpeta->ruta("fecha.txt"));
+    if (!c<QCheckBox>("Check3")->isChecked()) {
+        pulsar(c<QCheckBox>("Check3"));
     }
     guion->responder(vbNo);
     finalizar();
     ASSERT_EQ(LeerRecientes().size(), 1u) << mensajes().toStdString();
     // The list as step 4 shows it when it is entered again.
     ventana->recientes().CargarArchivosRecientes();
-    ASSERT_EQ(c().ListView1->cantidad(), 1);
+    ASSERT_EQ(c<ListaReporte>("ListView1")->cantidad(), 1);
 
     // The user's own short date format, with Spanish names where the format shows names.
     const QDate hoy = QDate::currentDate();
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
-    const QString fecha = c().ListView1->subItem(1, 3);
+    const QString fecha = c<ListaReporte>("ListView1")->subItem(1, 3);
     EXPECT_EQ(fecha, QLocale(QLocale::Spanish, QLocale::Spain).toString(hoy, formato));
     if (formato.contains(QStringLiteral("MMM"))) {
         EXPECT_TRUE(fecha.contains(QLocale(QLocale::Spanish).monthName(hoy.month(), QLocale::ShortFormat)))

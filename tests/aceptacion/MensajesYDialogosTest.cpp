@@ -1,5 +1,5 @@
 // What the window's messages, save dialog and default copy labels look like to the user.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -33,16 +33,16 @@ protected:
 };
 
 TEST_F(MensajesYDialogos, DefaultCopyLabelsStandOutFromTheirBoxes) {
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "1");
-    pulsar(c().chEspecial);
-    escribir(c().upPag, "2");
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "1");
+    pulsar(c<QCheckBox>("chEspecial"));
+    escribir(c<upDown>("upPag"), "2");
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, c().lista2->ListCount() - 1));
-    pulsar(c().Option4[2]);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), c<McListBox>("lista2")->ListCount() - 1));
+    pulsar(c<QRadioButton>("Option4", 2));
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* etiqueta = c().Text1[size_t(i)];
+        QLineEdit* etiqueta = c<QLineEdit>("Text1", i);
         ASSERT_TRUE(etiqueta->isVisible()) << i;
         if (etiqueta->hasFocus()) {
             continue; // the box being edited shows its text in black
@@ -59,7 +59,7 @@ TEST_F(MensajesYDialogos, DefaultCopyLabelsStandOutFromTheirBoxes) {
 TEST_F(MensajesYDialogos, AMessageIsCentredOnTheWindowThatAsks) {
     // A project file of a kind the program does not know: the folder button refuses it with a message.
     dialogos->elegir(carpeta->escribir("otro.vqz", "[General]\r\nTipo=Otro\r\n"));
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     // The window away from the screen's centre, and no longer active: a file dialog has just closed and
     // the window manager has not given the focus back yet.
     ventana->move(0, 0);
@@ -84,7 +84,7 @@ TEST_F(MensajesYDialogos, AMessageIsCentredOnTheWindowThatAsks) {
         }
     });
     cerrar.start();
-    QTest::mouseClick(c().btFolder, Qt::LeftButton);
+    QTest::mouseClick(c<QPushButton>("btFolder"), Qt::LeftButton);
     cerrar.stop();
     ASSERT_TRUE(visto);
     EXPECT_EQ(padre, ventana.get());
@@ -108,11 +108,11 @@ TEST_F(MensajesYDialogos, ABareNameInTheSaveDialogTakesTheChosenFiltersExtension
         siguiente();
         ASSERT_EQ(paso(), 4) << mensajes().toStdString();
         dialogos->elegir(carpeta->ruta(QString::fromLatin1(caso.nombre)), caso.filtro);
-        pulsar(c().btExaminar);
+        pulsar(c<QPushButton>("btExaminar"));
         const QString esperado = carpeta->ruta(QString::fromLatin1(caso.archivo));
-        EXPECT_EQ(c().txPath->text(), esperado);
-        if (!c().Check3->isChecked()) {
-            pulsar(c().Check3);
+        EXPECT_EQ(c<QLineEdit>("txPath")->text(), esperado);
+        if (!c<QCheckBox>("Check3")->isChecked()) {
+            pulsar(c<QCheckBox>("Check3"));
         }
         guion->responder(vbNo);
         finalizar();

@@ -1,6 +1,6 @@
 // The File menu and step 1's folder button, driven as the user drives them: nothing of a job is lost on the
 // way, and nothing of a previous job is written again.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/PictureBox/PictureBox.h"
@@ -29,7 +29,7 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), texto);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         procesar();
-        ASSERT_EQ(c().Grid1->TextMatrix(fila, columna), texto);
+        ASSERT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(fila, columna), texto);
     }
     // A new dynamic-text job of two fields and two pages, one cell typed, taken to step 4 with a destination.
     void trabajoTextoHastaElFinal() {
@@ -39,8 +39,8 @@ protected:
         ASSERT_EQ(paso(), 3) << mensajes().toStdString();
         siguiente();
         ASSERT_EQ(paso(), 4) << mensajes().toStdString();
-        escribir(c().txPath, carpeta->ruta("anterior.txt"));
-        ASSERT_TRUE(c().ct->btFinalEnabled());
+        escribir(c<QLineEdit>("txPath"), carpeta->ruta("anterior.txt"));
+        ASSERT_TRUE(c<ctAsitente>("ct")->btFinalEnabled());
     }
     // A new dynamic-text job of three fields and four pages, every cell typed, left at step 2.
     void trabajoTextoLleno() {
@@ -56,7 +56,7 @@ protected:
     void abrirDeDatos(const QString& nombre) {
         const QString ruta = carpeta->escribir(nombre, leerArchivo(rutaDatosPrueba(QStringLiteral("e2e/") + nombre)));
         dialogos->elegir(ruta);
-        c().mnuAbrir->trigger();
+        c<QAction>("mnuAbrir")->trigger();
         procesar();
     }
 };
@@ -80,7 +80,7 @@ TEST_F(MenuArchivo, OpeningATextProjectStartsFromAnEmptyTable) {
             abrirDeDatos("texto.wqz");
             siguiente();
             ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-            ASSERT_EQ(c().Grid1->TextMatrix(3, 1), "Cusco");
+            ASSERT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(3, 1), "Cusco");
             abrirDeDatos("corto.wqz");
             break;
         case Antes::MismoEditado:
@@ -89,18 +89,18 @@ TEST_F(MenuArchivo, OpeningATextProjectStartsFromAnEmptyTable) {
             ASSERT_EQ(paso(), 2) << mensajes().toStdString();
             ASSERT_NO_FATAL_FAILURE(escribirCelda(2, 1, "Lima"));
             ASSERT_NO_FATAL_FAILURE(escribirCelda(3, 0, "Zoe"));
-            pulsar(c().ct->btAnterior());
+            pulsar(c<ctAsitente>("ct")->btAnterior());
             ASSERT_EQ(paso(), 1) << mensajes().toStdString();
             break;
         }
 
         siguiente();
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-        EXPECT_EQ(c().Grid1->Cols(), 2);
-        EXPECT_EQ(c().Grid1->Rows(), 4);
-        EXPECT_EQ(c().Grid1->TextMatrix(2, 1), QString());
-        EXPECT_EQ(c().Grid1->TextMatrix(3, 0), QString());
-        EXPECT_EQ(c().Grid1->TextMatrix(3, 1), QString());
+        EXPECT_EQ(c<GrillaTexto>("Grid1")->Cols(), 2);
+        EXPECT_EQ(c<GrillaTexto>("Grid1")->Rows(), 4);
+        EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(2, 1), QString());
+        EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(3, 0), QString());
+        EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(3, 1), QString());
         siguiente();
         ASSERT_EQ(paso(), 3) << mensajes().toStdString();
         siguiente();
@@ -115,28 +115,28 @@ TEST_F(MenuArchivo, OpeningATextProjectStartsFromAnEmptyTable) {
 TEST_F(MenuArchivo, ANumericProjectOpenedAfterATextJobLeavesNoCellForANewTextJob) {
     ASSERT_NO_FATAL_FAILURE(trabajoTextoLleno());
     abrirDeDatos("numerico.vqz");
-    ASSERT_TRUE(c().Option1[1]->isChecked());
-    ASSERT_TRUE(c().Option2[0]->isChecked());
+    ASSERT_TRUE(c<QRadioButton>("Option1", 1)->isChecked());
+    ASSERT_TRUE(c<QRadioButton>("Option2", 0)->isChecked());
 
     // The user turns to a new dynamic-text job of the same size as the first one.
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "3");
-    escribir(c().upPag, "4");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "3");
+    escribir(c<upDown>("upPag"), "4");
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-    ASSERT_EQ(c().Grid1->Rows(), 5);
-    ASSERT_EQ(c().Grid1->Cols(), 3);
+    ASSERT_EQ(c<GrillaTexto>("Grid1")->Rows(), 5);
+    ASSERT_EQ(c<GrillaTexto>("Grid1")->Cols(), 3);
     for (int fila = 1; fila <= 4; ++fila) {
         for (int columna = 0; columna < 3; ++columna) {
-            EXPECT_EQ(c().Grid1->TextMatrix(fila, columna), QString()) << fila << "," << columna;
+            EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(fila, columna), QString()) << fila << "," << columna;
         }
     }
 }
 
 TEST_F(MenuArchivo, OpenCancelledAtTheLastStepKeepsTheStepAndTheEditedTable) {
     dialogos->elegir(proyectoTexto());
-    c().mnuAbrir->trigger();
+    c<QAction>("mnuAbrir")->trigger();
     procesar();
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
@@ -146,23 +146,23 @@ TEST_F(MenuArchivo, OpenCancelledAtTheLastStepKeepsTheStepAndTheEditedTable) {
     siguiente();
     ASSERT_EQ(paso(), 4) << mensajes().toStdString();
     const QString salida = carpeta->ruta("salida.txt");
-    escribir(c().txPath, salida);
-    const bool atras = c().ct->btAnteriorEnabled();
-    const bool adelante = c().ct->btSiguienteEnabled();
-    ASSERT_TRUE(c().ct->btFinalEnabled());
+    escribir(c<QLineEdit>("txPath"), salida);
+    const bool atras = c<ctAsitente>("ct")->btAnteriorEnabled();
+    const bool adelante = c<ctAsitente>("ct")->btSiguienteEnabled();
+    ASSERT_TRUE(c<ctAsitente>("ct")->btFinalEnabled());
     const QString titulo = ventana->windowTitle();
 
-    c().mnuAbrir->trigger(); // the dialog is cancelled
+    c<QAction>("mnuAbrir")->trigger(); // the dialog is cancelled
     procesar();
     ASSERT_EQ(dialogos->mostrados().size(), 2u);
     EXPECT_EQ(paso(), 4);
-    EXPECT_FALSE(c().fr[4]->isHidden());
-    EXPECT_TRUE(c().fr[1]->isHidden());
-    EXPECT_EQ(c().ct->btAnteriorEnabled(), atras);
-    EXPECT_EQ(c().ct->btSiguienteEnabled(), adelante);
-    EXPECT_TRUE(c().ct->btFinalEnabled());
+    EXPECT_FALSE(c<PictureBox>("fr", 4)->isHidden());
+    EXPECT_TRUE(c<PictureBox>("fr", 1)->isHidden());
+    EXPECT_EQ(c<ctAsitente>("ct")->btAnteriorEnabled(), atras);
+    EXPECT_EQ(c<ctAsitente>("ct")->btSiguienteEnabled(), adelante);
+    EXPECT_TRUE(c<ctAsitente>("ct")->btFinalEnabled());
     EXPECT_EQ(ventana->windowTitle(), titulo);
-    EXPECT_EQ(c().txPath->text(), salida);
+    EXPECT_EQ(c<QLineEdit>("txPath")->text(), salida);
 
     // Finishing writes the table as edited.
     ASSERT_NO_FATAL_FAILURE(terminar(salida, false, true));
@@ -171,66 +171,66 @@ TEST_F(MenuArchivo, OpenCancelledAtTheLastStepKeepsTheStepAndTheEditedTable) {
 }
 
 TEST_F(MenuArchivo, NewFromTheMenuDisablesFinishAndStartsAnEmptyTable) {
-    for (QAction* ControlesVentana::*menu : {&ControlesVentana::mnuNum, &ControlesVentana::mnuTexto}) {
-        SCOPED_TRACE(menu == &ControlesVentana::mnuNum ? "numeric" : "dynamic text");
+    for (const QString& menu : {QStringLiteral("mnuNum"), QStringLiteral("mnuTexto")}) {
+        SCOPED_TRACE(menu == QStringLiteral("mnuNum") ? "numeric" : "dynamic text");
         reiniciar();
         ASSERT_NO_FATAL_FAILURE(trabajoTextoHastaElFinal());
-        (c().*menu)->trigger();
+        c<QAction>(menu)->trigger();
         procesar();
-        EXPECT_FALSE(c().ct->btFinalEnabled());
+        EXPECT_FALSE(c<ctAsitente>("ct")->btFinalEnabled());
 
         // A dynamic-text job of the same size shows none of the previous job's cells.
-        if (!c().Option2[1]->isChecked()) {
-            pulsar(c().Option2[1]);
+        if (!c<QRadioButton>("Option2", 1)->isChecked()) {
+            pulsar(c<QRadioButton>("Option2", 1));
         }
-        escribir(c().upCabezas, "2");
-        escribir(c().upPag, "2");
+        escribir(c<upDown>("upCabezas"), "2");
+        escribir(c<upDown>("upPag"), "2");
         siguiente();
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
         for (int fila = 1; fila <= 2; ++fila) {
             for (int columna = 0; columna < 2; ++columna) {
-                EXPECT_EQ(c().Grid1->TextMatrix(fila, columna), QString()) << fila << "," << columna;
+                EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(fila, columna), QString()) << fila << "," << columna;
             }
         }
     }
 }
 
 TEST_F(MenuArchivo, FolderButtonBeforeAnySourceOpensTheFileAsAnExistingProject) {
-    ASSERT_FALSE(c().Option1[0]->isChecked());
-    ASSERT_FALSE(c().Option1[1]->isChecked());
-    pulsar(c().btFolder); // cancelled: nothing changes
-    EXPECT_FALSE(c().Option1[0]->isChecked());
-    EXPECT_FALSE(c().Option1[1]->isChecked());
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
+    ASSERT_FALSE(c<QRadioButton>("Option1", 0)->isChecked());
+    ASSERT_FALSE(c<QRadioButton>("Option1", 1)->isChecked());
+    pulsar(c<QPushButton>("btFolder")); // cancelled: nothing changes
+    EXPECT_FALSE(c<QRadioButton>("Option1", 0)->isChecked());
+    EXPECT_FALSE(c<QRadioButton>("Option1", 1)->isChecked());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
 
     dialogos->elegir(proyectoTexto());
-    pulsar(c().btFolder);
-    EXPECT_TRUE(c().Option1[1]->isChecked());
-    EXPECT_TRUE(c().Option2[1]->isChecked());
+    pulsar(c<QPushButton>("btFolder"));
+    EXPECT_TRUE(c<QRadioButton>("Option1", 1)->isChecked());
+    EXPECT_TRUE(c<QRadioButton>("Option2", 1)->isChecked());
     EXPECT_EQ(ventana->windowTitle(), "lista.wqz - Orvelle");
-    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    ASSERT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-    EXPECT_EQ(c().Grid1->TextMatrix(0, 1), "Ciudad");
-    EXPECT_EQ(c().Grid1->TextMatrix(1, 1), "Lima");
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(0, 1), "Ciudad");
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(1, 1), "Lima");
 }
 
 TEST_F(MenuArchivo, ChoosingTheExistingFileAgainTakesTheFileInTheBox) {
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     dialogos->elegir(proyectoTexto());
-    pulsar(c().btFolder);
-    ASSERT_TRUE(c().ct->btSiguienteEnabled());
-    pulsar(c().Option1[0]);
-    ASSERT_FALSE(c().ct->btSiguienteEnabled());
+    pulsar(c<QPushButton>("btFolder"));
+    ASSERT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    pulsar(c<QRadioButton>("Option1", 0));
+    ASSERT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
 
-    pulsar(c().Option1[1]);
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
-    EXPECT_TRUE(c().Option2[1]->isChecked());
+    pulsar(c<QRadioButton>("Option1", 1));
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_TRUE(c<QRadioButton>("Option2", 1)->isChecked());
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-    EXPECT_EQ(c().Grid1->Cols(), 2);
-    EXPECT_EQ(c().Grid1->TextMatrix(1, 1), "Lima");
-    EXPECT_EQ(c().Grid1->TextMatrix(2, 0), "Beto");
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->Cols(), 2);
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(1, 1), "Lima");
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(2, 0), "Beto");
 }
 
 } // namespace

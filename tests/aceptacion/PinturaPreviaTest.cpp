@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -33,11 +33,11 @@ class PinturaPrevia : public Usuario {};
 // not painted a second time when the fill ends, only the list that appears and the status line.
 TEST_F(PinturaPrevia, ThePanelIsPaintedOnceOnEntering) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(2, 3));
-    pulsar(c().ct->btAnterior());
+    pulsar(c<ctAsitente>("ct")->btAnterior());
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
 
-    Pinturas herramienta(c().btSel1, c().lbEstado);
-    Pinturas lista(c().LWPrevia->viewport(), c().lbEstado);
+    Pinturas herramienta(c<QPushButton>("btSel1"), c<QLabel>("lbEstado"));
+    Pinturas lista(c<ListaReporte>("LWPrevia")->viewport(), c<QLabel>("lbEstado"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     procesar();
@@ -45,7 +45,7 @@ TEST_F(PinturaPrevia, ThePanelIsPaintedOnceOnEntering) {
     EXPECT_EQ(herramienta.estados.size(), 1) << herramienta.estados.join(u'|').toStdString();
     ASSERT_FALSE(lista.estados.isEmpty());
     EXPECT_EQ(lista.estados.back(), QStringLiteral("Terminado"));
-    EXPECT_EQ(c().LWPrevia->cantidad(), 3);
+    EXPECT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 3);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -34,10 +34,10 @@ TEST_F(PreviaMuchasCabezas, EachColumnShowsItsNameAndTheListScrolls) {
     const QString proyecto = carpeta->ruta("cabezas.vqz");
     ASSERT_TRUE(EscribirArchivoProyecto(trabajo, proyecto));
 
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     dialogos->elegir(proyecto);
-    pulsar(c().btFolder);
-    ASSERT_EQ(c().upCabezas->Text(), QString::number(kCabezas)) << mensajes().toStdString();
+    pulsar(c<QPushButton>("btFolder"));
+    ASSERT_EQ(c<upDown>("upCabezas")->Text(), QString::number(kCabezas)) << mensajes().toStdString();
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     procesar(120); // the one-shot timer that completes the entry
@@ -45,7 +45,7 @@ TEST_F(PreviaMuchasCabezas, EachColumnShowsItsNameAndTheListScrolls) {
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     procesar();
 
-    ListaReporte* lista = c().LWPrevia;
+    ListaReporte* lista = c<ListaReporte>("LWPrevia");
     ASSERT_EQ(lista->cantidadColumnas(), kCabezas + 1);
     const QFontMetrics metricas = lista->horizontalHeader()->fontMetrics();
     for (int j = 1; j <= kCabezas; ++j) {

@@ -62,7 +62,7 @@ QString Teclado::parada(const QWidget* w) {
         control = control->parentWidget();
     }
     QString p = control ? claveControl(control) : nombre(w);
-    if (const auto* boton = qobject_cast<const QAbstractButton*>(w); boton && control == c().ct) {
+    if (const auto* boton = qobject_cast<const QAbstractButton*>(w); boton && control == c<ctAsitente>("ct")) {
         p += QStringLiteral(":") + boton->text();
     }
     return p;
@@ -89,10 +89,10 @@ void Teclado::vueltaConTab(QStringList& paradas, bool atras) {
 }
 
 void Teclado::pasoUnoNumerico() {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[0]);
-    escribir(c().upCabezas, "1");
-    escribir(c().upPag, "1");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 0));
+    escribir(c<upDown>("upCabezas"), "1");
+    escribir(c<upDown>("upPag"), "1");
 }
 
 void Teclado::agregarRecientes(int cantidad) {

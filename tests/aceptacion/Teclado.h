@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QString>

@@ -18,32 +18,32 @@
 namespace {
 
 TEST_F(Teclado, AtStartTheFocusIsOnTheFirstControlOfStepOne) {
-    EXPECT_EQ(foco(), c().Option1[0]) << nombre(foco()).toStdString();
+    EXPECT_EQ(foco(), c<QRadioButton>("Option1", 0)) << nombre(foco()).toStdString();
     // A Space right after start-up chooses the first option; it does not end the program.
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Space));
     EXPECT_FALSE(fin->terminado());
-    EXPECT_TRUE(c().Option1[0]->isChecked());
+    EXPECT_TRUE(c<QRadioButton>("Option1", 0)->isChecked());
 }
 
 TEST_F(Teclado, EnterPressesTheFocusedButton) {
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
-    ASSERT_TRUE(c().ct->btSiguienteEnabled());
-    c().ct->btSiguiente()->setFocus();
+    ASSERT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    c<ctAsitente>("ct")->btSiguiente()->setFocus();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     EXPECT_EQ(paso(), 2) << mensajes().toStdString();
 
     // The keypad's Enter too, on a button of the step.
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    c().btDes->setFocus();
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    c<QPushButton>("btDes")->setFocus();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Enter, Qt::KeypadModifier));
-    EXPECT_EQ(c().lista2->SelCount(), 0);
+    EXPECT_EQ(c<McListBox>("lista2")->SelCount(), 0);
 }
 
 TEST_F(Teclado, AltWithALetterTypesNothingInABox) {
     // "Siguiente" is disabled at start: its Alt+S and Alt+N answer nothing and type nothing.
-    ASSERT_FALSE(c().ct->btSiguienteEnabled());
-    pulsar(c().Option1[1]);
-    auto* ruta = c().txFolder->findChild<QLineEdit*>();
+    ASSERT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    pulsar(c<QRadioButton>("Option1", 1));
+    auto* ruta = c<QuillEditHost>("txFolder")->findChild<QLineEdit*>();
     ASSERT_TRUE(ruta);
     ruta->setFocus();
     procesar();
@@ -82,7 +82,7 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
     EXPECT_EQ(paradas, QStringList({"btFolder", "Option2(0)"}) + cancelar);
     // Step 1 with the counts and field names open.
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
-    c().Option1[0]->setFocus();
+    c<QRadioButton>("Option1", 0)->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
     EXPECT_EQ(paradas, QStringList({"Option2(0)", "upCabezas", "upPag", "lista", "chPred", "chEspecial", "Command2",
                                     "btEdit", "ct:&Siguiente>", "ct:&Cancelar"}));
@@ -90,14 +90,14 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
     // Step 2 of a numeric job, from the head list: the manual tab, then the automatic one.
     siguiente();
     ASSERT_EQ(paso(), 2);
-    c().lista2->setFocus();
+    c<McListBox>("lista2")->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
     EXPECT_EQ(paradas, cabezas +
                            QStringList({"Text3", "chCifras", "txReemplazo", "txAntes", "txDespues", "txPosX", "txPosY",
                                         "btAplicar"}) +
                            atras);
     pulsarPestana(0);
-    c().lista2->setFocus();
+    c<McListBox>("lista2")->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
     EXPECT_EQ(paradas, cabezas +
                            QStringList({"upMin", "Text3", "chCifras", "txReemplazo", "txAntes", "txDespues", "cboTipo",
@@ -106,19 +106,19 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
 
     // Step 1 choosing an existing project, from Option1(1).
     reiniciar();
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
     EXPECT_EQ(paradas, QStringList({"txFolder", "btFolder"}) + cancelar);
 
     // Step 2 of a dynamic-text job, from the table's first button.
     reiniciar();
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "3");
     siguiente();
     ASSERT_EQ(paso(), 2);
-    c().cmdCut->setFocus();
+    c<QPushButton>("cmdCut")->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
     EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "ct:&Siguiente>",
                                     "ct:&Cancelar", "ct:<&Anterior"}))
@@ -126,73 +126,74 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
 }
 
 TEST_F(Teclado, EnterInTheTableLeavesTheFocusInTheTable) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "3");
     siguiente();
     ASSERT_EQ(paso(), 2);
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
     QWidget* editor = foco();
-    ASSERT_TRUE(editor && c().txtEdit->isAncestorOf(editor)) << nombre(editor).toStdString();
+    ASSERT_TRUE(editor && c<QuillEditHost>("txtEdit")->isAncestorOf(editor)) << nombre(editor).toStdString();
     QTest::keyClicks(editor, QStringLiteral("Ana"));
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
-    EXPECT_EQ(c().Grid1->TextMatrix(1, 0), "Ana");
-    EXPECT_EQ(c().Grid1->Row(), 2);
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(1, 0), "Ana");
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->Row(), 2);
     QWidget* w = foco();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(w == c().Grid1 || c().Grid1->isAncestorOf(w) || c().txtEdit->isAncestorOf(w))
+    EXPECT_TRUE(w == c<GrillaTexto>("Grid1") || c<GrillaTexto>("Grid1")->isAncestorOf(w) ||
+                c<QuillEditHost>("txtEdit")->isAncestorOf(w))
         << nombre(w).toStdString();
-    EXPECT_FALSE(c().ct->isAncestorOf(w)) << nombre(w).toStdString();
+    EXPECT_FALSE(c<ctAsitente>("ct")->isAncestorOf(w)) << nombre(w).toStdString();
     // A Space meant for the table does not move the wizard on.
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Space));
     EXPECT_EQ(paso(), 2);
 }
 
 TEST_F(Teclado, ArrowsInAListLoadTheRowLikeAClick) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[0]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "4");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 0));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "4");
     // Step 1: the field's name comes up for editing.
-    c().lista->setFocus();
+    c<McListBox>("lista")->setFocus();
     procesar();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Down));
-    EXPECT_EQ(c().txEdit->Text(), "Campo2");
+    EXPECT_EQ(c<QuillEditHost>("txEdit")->Text(), "Campo2");
 
     siguiente();
     ASSERT_EQ(paso(), 2);
-    ASSERT_EQ(foco(), c().lista2) << nombre(foco()).toStdString();
+    ASSERT_EQ(foco(), c<McListBox>("lista2")) << nombre(foco()).toStdString();
     // Step 2: the head's values come up and its start box opens; the focus stays in the list, so the
     // next arrow still moves there.
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Down));
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Up));
-    EXPECT_EQ(c().lista2->ListIndex(), 0);
-    EXPECT_EQ(c().lista2->SelCount(), 1);
-    EXPECT_TRUE(c().upMin->Enabled());
-    EXPECT_EQ(foco(), c().lista2) << nombre(foco()).toStdString();
+    EXPECT_EQ(c<McListBox>("lista2")->ListIndex(), 0);
+    EXPECT_EQ(c<McListBox>("lista2")->SelCount(), 1);
+    EXPECT_TRUE(c<upDown>("upMin")->Enabled());
+    EXPECT_EQ(foco(), c<McListBox>("lista2")) << nombre(foco()).toStdString();
 
-    escribir(c().Text3, "3");
-    escribir(c().upMin, "5");
-    pulsar(c().btAplicar);
-    ASSERT_EQ(foco(), c().lista2) << nombre(foco()).toStdString();
+    escribir(c<QLineEdit>("Text3"), "3");
+    escribir(c<upDown>("upMin"), "5");
+    pulsar(c<QPushButton>("btAplicar"));
+    ASSERT_EQ(foco(), c<McListBox>("lista2")) << nombre(foco()).toStdString();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Down));
-    EXPECT_EQ(c().upMin->Text(), "0") << "the second head has no values yet";
+    EXPECT_EQ(c<upDown>("upMin")->Text(), "0") << "the second head has no values yet";
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Up));
-    EXPECT_EQ(c().upMin->Text(), "5");
-    EXPECT_EQ(c().lista2->List(0).left(6), "Campo1");
-    EXPECT_EQ(c().lista2->ListIcon(0), 1);
+    EXPECT_EQ(c<upDown>("upMin")->Text(), "5");
+    EXPECT_EQ(c<McListBox>("lista2")->List(0).left(6), "Campo1");
+    EXPECT_EQ(c<McListBox>("lista2")->ListIcon(0), 1);
 }
 
 // Where the focus is after a step change: on a control of the step shown that the user sees and can use.
-::testing::AssertionResult focoEnPaso(ControlesVentana& c, int paso) {
+::testing::AssertionResult focoEnPaso(QWidget* panel, QWidget* asistente, int paso) {
     QWidget* w = QApplication::focusWidget();
-    if (!w || !c.fr[size_t(paso)]->isAncestorOf(w) || !w->isVisible() || !w->isEnabled()) {
+    if (!w || !panel->isAncestorOf(w) || !w->isVisible() || !w->isEnabled()) {
         QString donde = w ? w->objectName() : QStringLiteral("(none)");
         for (QWidget* p = w; p && donde.isEmpty(); p = p->parentWidget()) {
             donde = p->objectName();
         }
-        if (w && c.ct->isAncestorOf(w)) {
+        if (w && asistente->isAncestorOf(w)) {
             donde = QStringLiteral("the wizard bar's ") + static_cast<QAbstractButton*>(w)->text();
         }
         return ::testing::AssertionFailure() << "step " << paso << ": the focus is on " << donde.toStdString();
@@ -202,34 +203,34 @@ TEST_F(Teclado, ArrowsInAListLoadTheRowLikeAClick) {
 
 TEST_F(Teclado, AfterChangingStepTheFocusStaysOnTheStepAndNeverOnCancel) {
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
-    c().ct->btSiguiente()->setFocus();
+    c<ctAsitente>("ct")->btSiguiente()->setFocus();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     ASSERT_EQ(paso(), 2);
-    EXPECT_TRUE(focoEnPaso(c(), 2));
+    EXPECT_TRUE(focoEnPaso(c<PictureBox>("fr", 2), c<ctAsitente>("ct"), 2));
     pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "1");
-    pulsar(c().btSeries);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
     // Next by the mouse and by the keyboard: the preview is built while Next is disabled.
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
-    EXPECT_TRUE(focoEnPaso(c(), 3));
-    EXPECT_NE(foco(), c().ct->btCancelar());
+    EXPECT_TRUE(focoEnPaso(c<PictureBox>("fr", 3), c<ctAsitente>("ct"), 3));
+    EXPECT_NE(foco(), c<ctAsitente>("ct")->btCancelar());
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     EXPECT_FALSE(fin->terminado());
     EXPECT_EQ(paso(), 3);
-    c().ct->btAnterior()->setFocus();
+    c<ctAsitente>("ct")->btAnterior()->setFocus();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     ASSERT_EQ(paso(), 2);
-    EXPECT_TRUE(focoEnPaso(c(), 2));
-    c().ct->btSiguiente()->setFocus();
+    EXPECT_TRUE(focoEnPaso(c<PictureBox>("fr", 2), c<ctAsitente>("ct"), 2));
+    c<ctAsitente>("ct")->btSiguiente()->setFocus();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     ASSERT_EQ(paso(), 3);
-    EXPECT_TRUE(focoEnPaso(c(), 3));
-    c().ct->btSiguiente()->setFocus();
+    EXPECT_TRUE(focoEnPaso(c<PictureBox>("fr", 3), c<ctAsitente>("ct"), 3));
+    c<ctAsitente>("ct")->btSiguiente()->setFocus();
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     ASSERT_EQ(paso(), 4);
-    EXPECT_TRUE(focoEnPaso(c(), 4));
+    EXPECT_TRUE(focoEnPaso(c<PictureBox>("fr", 4), c<ctAsitente>("ct"), 4));
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     EXPECT_FALSE(fin->terminado());
 }
@@ -239,24 +240,24 @@ TEST_F(Teclado, AfterAMenuTheFocusStaysOnStepOne) {
     ASSERT_NO_FATAL_FAILURE(pasoUnoNumerico());
     siguiente();
     ASSERT_EQ(paso(), 2);
-    ASSERT_TRUE(focoEnPaso(c(), 2));
+    ASSERT_TRUE(focoEnPaso(c<PictureBox>("fr", 2), c<ctAsitente>("ct"), 2));
     // New numeric and new text job: on the heads count.
-    for (QAction* nuevo : {c().mnuNum, c().mnuTexto}) {
+    for (QAction* nuevo : {c<QAction>("mnuNum"), c<QAction>("mnuTexto")}) {
         nuevo->trigger();
         procesar();
-        ASSERT_TRUE(c().fr[1]->isVisible());
-        EXPECT_TRUE(c().upCabezas->isAncestorOf(foco())) << nombre(foco()).toStdString();
+        ASSERT_TRUE(c<PictureBox>("fr", 1)->isVisible());
+        EXPECT_TRUE(c<upDown>("upCabezas")->isAncestorOf(foco())) << nombre(foco()).toStdString();
         ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
         EXPECT_FALSE(fin->terminado());
     }
     // Open, its dialog cancelled: the step stays, and so does the focus on a control of it.
-    escribir(c().upCabezas, "1");
+    escribir(c<upDown>("upCabezas"), "1");
     siguiente();
     ASSERT_EQ(paso(), 2);
-    c().mnuAbrir->trigger();
+    c<QAction>("mnuAbrir")->trigger();
     procesar();
     EXPECT_EQ(paso(), 2);
-    EXPECT_TRUE(focoEnPaso(c(), 2));
+    EXPECT_TRUE(focoEnPaso(c<PictureBox>("fr", 2), c<ctAsitente>("ct"), 2));
 }
 
 TEST_F(Teclado, TabAndShiftTabLeaveTheRecentsList) {
@@ -264,7 +265,7 @@ TEST_F(Teclado, TabAndShiftTabLeaveTheRecentsList) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 4));
     siguiente();
     ASSERT_EQ(paso(), 4);
-    ListaReporte* lista = c().ListView1;
+    ListaReporte* lista = c<ListaReporte>("ListView1");
     ASSERT_EQ(lista->cantidad(), 3);
     for (const bool atras : {false, true}) {
         lista->setFocus();
@@ -295,12 +296,12 @@ TEST_F(Teclado, SkinnedButtonsShowTheFocus) {
         procesar();
         EXPECT_EQ(boton->grab().toImage(), sinFoco) << boton->objectName().toStdString();
     };
-    comprobarBoton(c().btSel1, c().LWPrevia);
-    comprobarBoton(c().btVol, c().LWPrevia);
+    comprobarBoton(c<QPushButton>("btSel1"), c<ListaReporte>("LWPrevia"));
+    comprobarBoton(c<QPushButton>("btVol"), c<ListaReporte>("LWPrevia"));
     siguiente();
     ASSERT_EQ(paso(), 4);
-    comprobarBoton(c().Command4, c().txPath);
-    comprobarBoton(c().btExaminar, c().txPath);
+    comprobarBoton(c<QPushButton>("Command4"), c<QLineEdit>("txPath"));
+    comprobarBoton(c<QPushButton>("btExaminar"), c<QLineEdit>("txPath"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/base/INI.h"
 #include "core/base/IniFile.h"
@@ -97,8 +97,8 @@ protected:
     }
 
     void estadoNombrado(const char* donde) {
-        EXPECT_TRUE(nombrado(c().lbEstado->text()))
-            << idioma << ", " << donde << ": status \"" << c().lbEstado->text().toStdString() << "\"";
+        EXPECT_TRUE(nombrado(c<QLabel>("lbEstado")->text()))
+            << idioma << ", " << donde << ": status \"" << c<QLabel>("lbEstado")->text().toStdString() << "\"";
     }
 
     const char* idioma = "";
@@ -116,42 +116,43 @@ protected:
 };
 
 TEST_P(TextosVentana, EveryStepOfANumericJobShowsItsTextsWholeAndInTheLanguage) {
-    pulsar(c().Option1[0]);
+    pulsar(c<QRadioButton>("Option1", 0));
     medir("step 1");
-    escribir(c().upCabezas, "2");
-    pulsar(c().chEspecial);
-    escribir(c().upPag, "4");
+    escribir(c<upDown>("upCabezas"), "2");
+    pulsar(c<QCheckBox>("chEspecial"));
+    escribir(c<upDown>("upPag"), "4");
     medir("step 1 filled");
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     medir("step 2");
     pulsarPestana(0);
     medir("step 2 automatic");
-    pulsar(c().btMas);
+    pulsar(c<QPushButton>("btMas"));
     medir("step 2 automatic, more options");
-    moverRaton(c().btMas);
+    moverRaton(c<QPushButton>("btMas"));
     estadoNombrado("btMas");
-    pulsar(c().btMas);
+    pulsar(c<QPushButton>("btMas"));
     pulsarPestana(1);
     medir("step 2 manual");
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, c().lista2->ListCount() - 1));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), c<McListBox>("lista2")->ListCount() - 1));
     medir("step 2 copies");
-    pulsar(c().Option4[1]);
-    pulsar(c().Command1);
+    pulsar(c<QRadioButton>("Option4", 1));
+    pulsar(c<QPushButton>("Command1"));
     pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "1");
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
     estadoNombrado("upMin");
-    pulsar(c().btSeries);
+    pulsar(c<QPushButton>("btSeries"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     medir("step 3");
-    for (QPushButton* herramienta : {c().btSel1, c().btDes1, c().btSelPar, c().btSelImpar, c().btSelCada}) {
+    for (QPushButton* herramienta : {c<QPushButton>("btSel1"), c<QPushButton>("btDes1"), c<QPushButton>("btSelPar"),
+                                     c<QPushButton>("btSelImpar"), c<QPushButton>("btSelCada")}) {
         pulsar(herramienta);
         estadoNombrado(herramienta->objectName().toLatin1().constData());
         medir("step 3 after a record tool");
     }
-    moverRaton(c().fr[3]);
+    moverRaton(c<PictureBox>("fr", 3));
     estadoNombrado("the step panel");
     siguiente();
     ASSERT_EQ(paso(), 4) << mensajes().toStdString();
@@ -159,10 +160,10 @@ TEST_P(TextosVentana, EveryStepOfANumericJobShowsItsTextsWholeAndInTheLanguage) 
 }
 
 TEST_P(TextosVentana, TheTextTableStepShowsItsTextsWholeAndInTheLanguage) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[1]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 1));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "3");
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     medir("step 2 text table");
@@ -192,22 +193,23 @@ TEST_P(TextosVentana, HintsOfTheDestinationButtonsAndIntervalBoxesDescribeTheirO
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     const auto pista = [&](QWidget* control) {
         moverRaton(control);
-        return c().lbEstado->text();
+        return c<QLabel>("lbEstado")->text();
     };
-    const QString cada = pista(c().txCada);
-    const QString cada1 = pista(c().txCada1);
+    const QString cada = pista(c<QLineEdit>("txCada"));
+    const QString cada1 = pista(c<QLineEdit>("txCada1"));
     EXPECT_TRUE(cada.contains(QString::fromUtf8(p->marcados))) << cada.toStdString();
     EXPECT_FALSE(cada.contains(QString::fromUtf8(p->sinMarcar))) << cada.toStdString();
     EXPECT_TRUE(cada1.contains(QString::fromUtf8(p->sinMarcar))) << cada1.toStdString();
     siguiente();
     ASSERT_EQ(paso(), 4);
-    const QString examinar = pista(c().btExaminar);
-    const QString carpetaPista = pista(c().btCarpeta);
+    const QString examinar = pista(c<QPushButton>("btExaminar"));
+    const QString carpetaPista = pista(c<QPushButton>("btCarpeta"));
     EXPECT_TRUE(examinar.contains(QString::fromUtf8(p->eligeArchivo))) << examinar.toStdString();
     EXPECT_FALSE(examinar.contains(QString::fromUtf8(p->abreCarpeta))) << examinar.toStdString();
     EXPECT_TRUE(carpetaPista.contains(QString::fromUtf8(p->abreCarpeta))) << carpetaPista.toStdString();
     // A screen reader names the buttons by what they do, as the status line does.
-    for (QWidget* boton : {static_cast<QWidget*>(c().btExaminar), static_cast<QWidget*>(c().btCarpeta)}) {
+    for (QWidget* boton :
+         {static_cast<QWidget*>(c<QPushButton>("btExaminar")), static_cast<QWidget*>(c<QPushButton>("btCarpeta"))}) {
         const QString nombre = boton->accessibleName();
         EXPECT_TRUE(nombre.isEmpty() || nombre == pista(boton)) << nombre.toStdString();
     }
@@ -226,7 +228,7 @@ TEST_F(LanguageSwitch, AnImmediateSwitchRedrawsEveryVisibleText) {
     abrirEn("vqzEsp.ini");
     const auto cambiar = [this](const char* nuevo) {
         usarIdioma(nuevo);
-        (archivo == QStringLiteral("vqzAle.ini") ? c().mnuAle : c().mnuPor)->trigger();
+        (archivo == QStringLiteral("vqzAle.ini") ? c<QAction>("mnuAle") : c<QAction>("mnuPor"))->trigger();
         procesar();
     };
     hastaPreviaNumerica(2, 4);
@@ -234,7 +236,7 @@ TEST_F(LanguageSwitch, AnImmediateSwitchRedrawsEveryVisibleText) {
     cambiar("vqzAle.ini");
     medir("step 3");
     estadoNombrado("step 3");
-    pulsar(c().ct->btAnterior());
+    pulsar(c<ctAsitente>("ct")->btAnterior());
     ASSERT_EQ(paso(), 2);
     pulsarPestana(1);
     cambiar("vqzPor.ini");

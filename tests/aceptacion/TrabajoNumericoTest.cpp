@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "core/base/AppFolders.h"
 #include "core/base/ErrorLog.h"
@@ -28,13 +28,13 @@ class TrabajoNumerico : public Usuario {
 protected:
     // Step 1 of a new numeric job: counts typed, the copies field asked for.
     void paso1(int cabezas, int paginas, bool especial) {
-        pulsar(c().Option1[0]);
-        pulsar(c().Option2[0]);
-        escribir(c().upCabezas, QString::number(cabezas));
+        pulsar(c<QRadioButton>("Option1", 0));
+        pulsar(c<QRadioButton>("Option2", 0));
+        escribir(c<upDown>("upCabezas"), QString::number(cabezas));
         if (especial) {
-            pulsar(c().chEspecial);
+            pulsar(c<QCheckBox>("chEspecial"));
         }
-        escribir(c().upPag, QString::number(paginas));
+        escribir(c<upDown>("upPag"), QString::number(paginas));
         siguiente();
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     }
@@ -43,58 +43,58 @@ protected:
     // 4 and 8 unchecked.
     void armarTrabajo() {
         ASSERT_NO_FATAL_FAILURE(paso1(3, 5, true));
-        ASSERT_EQ(c().lista2->ListCount(), 4);
+        ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 4);
         // Automatic tab: a letter series before the number, blocks of numbers one after the other.
         pulsarPestana(1);
         pulsarPestana(0);
-        ASSERT_EQ(c().TabStrip1->currentIndex(), 0);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-        ASSERT_EQ(c().lista2->SelCount(), 1);
+        ASSERT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 0);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+        ASSERT_EQ(c<McListBox>("lista2")->SelCount(), 1);
         elegirTipoSerie(0);
-        ASSERT_EQ(c().txInic->text(), "A");
-        escribir(c().txSerie1, "S");
-        escribir(c().txSerie2, "-");
-        if (c().chCifras->isChecked()) {
-            pulsar(c().chCifras);
+        ASSERT_EQ(c<QLineEdit>("txInic")->text(), "A");
+        escribir(c<QLineEdit>("txSerie1"), "S");
+        escribir(c<QLineEdit>("txSerie2"), "-");
+        if (c<QCheckBox>("chCifras")->isChecked()) {
+            pulsar(c<QCheckBox>("chCifras"));
         }
-        escribir(c().upMin, "7");
-        ASSERT_EQ(c().upTope->Text(), "11");
-        escribir(c().upcifras, "4");
-        escribir(c().Text3, "2");
-        escribir(c().txAntes, "N");
-        pulsar(c().btSeries);
+        escribir(c<upDown>("upMin"), "7");
+        ASSERT_EQ(c<upDown>("upTope")->Text(), "11");
+        escribir(c<upDown>("upcifras"), "4");
+        escribir(c<QLineEdit>("Text3"), "2");
+        escribir(c<QLineEdit>("txAntes"), "N");
+        pulsar(c<QPushButton>("btSeries"));
         EXPECT_EQ(e().mCabezas[1]->min(), 14);
         EXPECT_EQ(e().mCabezas[2]->max(), 25);
 
         // Two copies with their own labels.
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 3));
-        pulsar(c().Option4[1]);
-        escribir(c().Text1[0], "Cliente");
-        escribir(c().Text1[1], "Archivo");
-        pulsar(c().Command1);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 3));
+        pulsar(c<QRadioButton>("Option4", 1));
+        escribir(c<QLineEdit>("Text1", 0), "Cliente");
+        escribir(c<QLineEdit>("Text1", 1), "Archivo");
+        pulsar(c<QPushButton>("Command1"));
         ASSERT_TRUE(siguienteHabilitado()) << mensajes().toStdString();
         siguiente();
         ASSERT_EQ(paso(), 3) << mensajes().toStdString();
-        ASSERT_EQ(c().LWPrevia->cantidad(), 10);
+        ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 10);
 
         // Runs of three records with one left out between them.
-        escribir(c().txCada, "3");
-        escribir(c().txCada1, "1");
-        pulsar(c().btSelCada);
+        escribir(c<QLineEdit>("txCada"), "3");
+        escribir(c<QLineEdit>("txCada1"), "1");
+        pulsar(c<QPushButton>("btSelCada"));
         siguiente();
         ASSERT_EQ(paso(), 4) << mensajes().toStdString();
     }
 
-    bool siguienteHabilitado() { return c().ct->btSiguienteEnabled(); }
+    bool siguienteHabilitado() { return c<ctAsitente>("ct")->btSiguienteEnabled(); }
 
     // Finish on a disk with room for `bytes` per file, every question answered Yes; the texts shown.
     QStringList terminarSinLugar(const QString& destino, rlim_t bytes) {
-        escribir(c().txPath, destino);
-        if (c().Check1->isChecked()) {
-            pulsar(c().Check1);
+        escribir(c<QLineEdit>("txPath"), destino);
+        if (c<QCheckBox>("Check1")->isChecked()) {
+            pulsar(c<QCheckBox>("Check1"));
         }
-        if (!c().Check3->isChecked()) {
-            pulsar(c().Check3);
+        if (!c<QCheckBox>("Check3")->isChecked()) {
+            pulsar(c<QCheckBox>("Check3"));
         }
         guion->limpiar();
         guion->responder(vbYes);
@@ -130,7 +130,7 @@ TEST_F(TrabajoNumerico, AFullDiskKeepsThePreviousTemplateAndSaysSo) {
     EXPECT_EQ(textos[1], Mensaje(QStringLiteral("Msg010")));
     EXPECT_EQ(leerArchivo(txt), QByteArray("plantilla anterior"));
     EXPECT_EQ(archivos(), QStringList{"numerico.txt"});
-    EXPECT_TRUE(c().ct->btFinalEnabled()) << "Finish may be pressed again";
+    EXPECT_TRUE(c<ctAsitente>("ct")->btFinalEnabled()) << "Finish may be pressed again";
 }
 
 TEST_F(TrabajoNumerico, AFullDiskKeepsTheSettingsAndNotesItInTheErrorLog) {
@@ -143,12 +143,12 @@ TEST_F(TrabajoNumerico, AFullDiskKeepsTheSettingsAndNotesItInTheErrorLog) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(config);
     }
-    const bool antes = c().Check1->isChecked();
+    const bool antes = c<QCheckBox>("Check1")->isChecked();
     {
         DiscoLleno lleno(rlim_t(config.size()) - 1); // room for the error log's line only
-        pulsar(c().Check1);
+        pulsar(c<QCheckBox>("Check1"));
     }
-    EXPECT_NE(c().Check1->isChecked(), antes);
+    EXPECT_NE(c<QCheckBox>("Check1")->isChecked(), antes);
     EXPECT_EQ(leerArchivo(RutaConfig()), config);
     EXPECT_EQ(LeerINI(QStringLiteral("INI"), QStringLiteral("EscribirINI config.ini"), RutaErrorLog()),
               QStringLiteral("75- Path/File access error"));
@@ -172,17 +172,17 @@ TEST_F(TrabajoNumerico, SettingsThatCannotBeKeptAreToldAfterTheJobIsWritten) {
     const QByteArray registro = leerArchivo(RutaRegistro());
     ASSERT_FALSE(config.isEmpty());
     ASSERT_FALSE(registro.isEmpty());
-    ASSERT_FALSE(c().Check1->isChecked());
-    ASSERT_FALSE(c().Check3->isChecked());
+    ASSERT_FALSE(c<QCheckBox>("Check1")->isChecked());
+    ASSERT_FALSE(c<QCheckBox>("Check3")->isChecked());
     const QString txt = carpeta->ruta("numerico.txt");
-    escribir(c().txPath, txt);
+    escribir(c<QLineEdit>("txPath"), txt);
     {
         LecturaNegada sinConfig(RutaConfig());
         LecturaNegada sinRecientes(RutaRecientes());
         LecturaNegada sinRegistro(RutaRegistro());
         ASSERT_TRUE(sinConfig.vigente() && sinRecientes.vigente() && sinRegistro.vigente());
-        pulsar(c().Check1);
-        pulsar(c().Check3);
+        pulsar(c<QCheckBox>("Check1"));
+        pulsar(c<QCheckBox>("Check3"));
         guion->limpiar();
         guion->responder(vbNo);
         finalizar();
@@ -241,24 +241,24 @@ TEST_F(TrabajoNumerico, ReopenedFinishesTheSame) {
 
     // A new run opens the project file with the folder button.
     reiniciar();
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     dialogos->elegir(proyecto);
-    pulsar(c().btFolder);
+    pulsar(c<QPushButton>("btFolder"));
     EXPECT_EQ(ventana->windowTitle(), "numerico.vqz - Orvelle");
-    EXPECT_EQ(c().upCabezas->Text(), "3");
-    EXPECT_EQ(c().upPag->Text(), "5");
-    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    EXPECT_EQ(c<upDown>("upCabezas")->Text(), "3");
+    EXPECT_EQ(c<upDown>("upPag")->Text(), "5");
+    ASSERT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
-    ASSERT_EQ(c().lista2->ListCount(), 4);
-    EXPECT_EQ(c().lista2->List(0), ExpandTabs("Campo1\t (NSA-0007 | NSA-0011) "));
-    EXPECT_EQ(c().lista2->List(3), "<ESPECIAL>");
+    ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 4);
+    EXPECT_EQ(c<McListBox>("lista2")->List(0), ExpandTabs("Campo1\t (NSA-0007 | NSA-0011) "));
+    EXPECT_EQ(c<McListBox>("lista2")->List(3), "<ESPECIAL>");
     procesar(120); // the one-shot timer that completes the entry
-    ASSERT_TRUE(c().ct->btSiguienteEnabled());
+    ASSERT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
-    ASSERT_EQ(c().LWPrevia->cantidad(), 10);
+    ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 10);
     siguiente();
     ASSERT_EQ(paso(), 4);
 
@@ -273,41 +273,41 @@ TEST_F(TrabajoNumerico, ReopenedFinishesTheSame) {
 
 TEST_F(TrabajoNumerico, TheProjectIsReadOnceOnOpening) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
-    const std::vector<bool> guardadas = marcas(c().LWPrevia);
+    const std::vector<bool> guardadas = marcas(c<ListaReporte>("LWPrevia"));
     ASSERT_EQ(std::count(guardadas.begin(), guardadas.end(), false), 2);
     ASSERT_NO_FATAL_FAILURE(terminar(carpeta->ruta("numerico.txt"), false, true));
 
     reiniciar();
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     dialogos->elegir(carpeta->ruta("numerico.vqz"));
-    pulsar(c().btFolder);
-    ASSERT_EQ(c().lista->ListCount(), 4);
+    pulsar(c<QPushButton>("btFolder"));
+    ASSERT_EQ(c<McListBox>("lista")->ListCount(), 4);
     // Another program replaces the file once it is open: the job goes on with the file as it was read.
     carpeta->escribir("numerico.vqz", "[General]\r\nTipo=Numerico\r\nCabezas=1\r\nPaginas=10\r\n[0]\r\n"
                                       "Nombre=Otro\r\nMin=1\r\nMax=10\r\n[Grid]\r\ncheck=|N|N|N|N|N|N|N|N|N|N\r\n");
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
-    ASSERT_EQ(c().lista2->ListCount(), 4);
-    EXPECT_EQ(c().lista2->List(0), ExpandTabs("Campo1\t (NSA-0007 | NSA-0011) "));
-    EXPECT_EQ(c().lista2->List(3), "<ESPECIAL>");
+    ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 4);
+    EXPECT_EQ(c<McListBox>("lista2")->List(0), ExpandTabs("Campo1\t (NSA-0007 | NSA-0011) "));
+    EXPECT_EQ(c<McListBox>("lista2")->List(3), "<ESPECIAL>");
     procesar(120);
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
-    ASSERT_EQ(c().LWPrevia->cantidad(), 10);
-    EXPECT_EQ(marcas(c().LWPrevia), guardadas);
+    ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 10);
+    EXPECT_EQ(marcas(c<ListaReporte>("LWPrevia")), guardadas);
 }
 
 TEST_F(TrabajoNumerico, AReopenedCopyWithMoreCopiesCarriesItsLabels) {
     // One head numbered 1 to 2, one copy: the labels of the copies not shown are stored blank.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 2, true));
     pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().upMin, "1");
-    pulsar(c().btSeries);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
-    pulsar(c().Option4[0]);
-    pulsar(c().Command1);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+    pulsar(c<QRadioButton>("Option4", 0));
+    pulsar(c<QPushButton>("Command1"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     siguiente();
@@ -316,19 +316,19 @@ TEST_F(TrabajoNumerico, AReopenedCopyWithMoreCopiesCarriesItsLabels) {
 
     // Reopened, the job gets a second copy.
     reiniciar();
-    pulsar(c().Option1[1]);
+    pulsar(c<QRadioButton>("Option1", 1));
     dialogos->elegir(carpeta->ruta("una.vqz"));
-    pulsar(c().btFolder);
+    pulsar(c<QPushButton>("btFolder"));
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     procesar(120);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
-    pulsar(c().Option4[1]);
-    EXPECT_EQ(c().Text1[1]->text(), "DUPLICADO");
-    pulsar(c().Command1);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+    pulsar(c<QRadioButton>("Option4", 1));
+    EXPECT_EQ(c<QLineEdit>("Text1", 1)->text(), "DUPLICADO");
+    pulsar(c<QPushButton>("Command1"));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
-    ASSERT_EQ(c().LWPrevia->cantidad(), 4);
+    ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 4);
     siguiente();
     ASSERT_EQ(paso(), 4);
     const QString txt = carpeta->ruta("dos.txt");
@@ -345,15 +345,15 @@ TEST_F(TrabajoNumerico, NumbersThatDoNotFitTheDigitsAreWarnedOnApply) {
     for (const int pestana : {0, 1}) {
         SCOPED_TRACE(pestana == 0 ? "series" : "manual");
         pulsarPestana(pestana);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-        if (c().chCifras->isChecked()) {
-            pulsar(c().chCifras);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+        if (c<QCheckBox>("chCifras")->isChecked()) {
+            pulsar(c<QCheckBox>("chCifras"));
         }
-        escribir(c().upcifras, "1");
-        escribir(c().upMin, "1");
-        ASSERT_EQ(c().upTope->Text(), "12");
+        escribir(c<upDown>("upcifras"), "1");
+        escribir(c<upDown>("upMin"), "1");
+        ASSERT_EQ(c<upDown>("upTope")->Text(), "12");
         guion->limpiar();
-        pulsar(pestana == 0 ? c().btSeries : c().btAplicar);
+        pulsar(pestana == 0 ? c<QPushButton>("btSeries") : c<QPushButton>("btAplicar"));
         ASSERT_EQ(guion->mostrados().size(), 1u);
         EXPECT_EQ(guion->mostrados()[0].texto, aviso);
         EXPECT_EQ(guion->mostrados()[0].estilo, vbOKOnly | vbExclamation);
@@ -361,30 +361,30 @@ TEST_F(TrabajoNumerico, NumbersThatDoNotFitTheDigitsAreWarnedOnApply) {
         EXPECT_EQ(e().mCabezas[0]->cifras(), 1);
         EXPECT_EQ(e().mCabezas[0]->max(), 12);
         guion->responder(vbYes);
-        pulsar(c().btLimpiar);
+        pulsar(c<QPushButton>("btLimpiar"));
     }
 }
 
 TEST_F(TrabajoNumerico, ManualTabWithStepAndTexts) {
     ASSERT_NO_FATAL_FAILURE(paso1(2, 4, false));
     pulsarPestana(1);
-    ASSERT_EQ(c().TabStrip1->currentIndex(), 1);
+    ASSERT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 1);
 
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 0));
-    escribir(c().Text3, "3");
-    escribir(c().upMin, "5");
-    ASSERT_EQ(c().upTope->Text(), "14");
-    escribir(c().txAntes, "A-");
-    escribir(c().txDespues, "-Z");
-    pulsar(c().btAplicar);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<QLineEdit>("Text3"), "3");
+    escribir(c<upDown>("upMin"), "5");
+    ASSERT_EQ(c<upDown>("upTope")->Text(), "14");
+    escribir(c<QLineEdit>("txAntes"), "A-");
+    escribir(c<QLineEdit>("txDespues"), "-Z");
+    pulsar(c<QPushButton>("btAplicar"));
 
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c().lista2, 1));
-    escribir(c().upMin, "100");
-    ASSERT_EQ(c().upTope->Text(), "109");
-    escribir(c().txAntes, "B");
-    escribir(c().txDespues, "");
-    pulsar(c().btAplicar);
-    ASSERT_TRUE(c().ct->btSiguienteEnabled()) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+    escribir(c<upDown>("upMin"), "100");
+    ASSERT_EQ(c<upDown>("upTope")->Text(), "109");
+    escribir(c<QLineEdit>("txAntes"), "B");
+    escribir(c<QLineEdit>("txDespues"), "");
+    pulsar(c<QPushButton>("btAplicar"));
+    ASSERT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled()) << mensajes().toStdString();
 
     siguiente();
     ASSERT_EQ(paso(), 3);

@@ -1,9 +1,8 @@
-#include "../ventanas/ServidorHttpPrueba.h"
-#include "VentanaPrueba.h"
+#include "support/ServidorHttpPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "app/ventanas/frmUpdate.h"
 #include "platform/Puntero.h"
-#include "support/ControlesVentana.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -53,7 +52,7 @@ protected:
             }
         });
         sondeo.start(10);
-        c().mnuAct->trigger();
+        c<QAction>("mnuAct")->trigger();
         return vista;
     }
     QStringList textos() const {

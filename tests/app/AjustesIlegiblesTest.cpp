@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "core/base/AppFolders.h"
 #include "core/proyecto/Recientes.h"

@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "core/base/ErrorEjecucion.h"
 #include "core/trabajo/factory.h"
@@ -21,17 +21,17 @@ class Asistente : public VentanaPrueba {
 protected:
     // Presses Next the way the user does (the button enabled first, as the editors would).
     void siguiente() {
-        c().ct->setBtSiguienteEnabled(true);
-        c().ct->btSiguiente()->click();
+        c<ctAsitente>("ct")->setBtSiguienteEnabled(true);
+        c<ctAsitente>("ct")->btSiguiente()->click();
     }
     void anterior() {
-        c().ct->setBtAnteriorEnabled(true);
-        c().ct->btAnterior()->click();
+        c<ctAsitente>("ct")->setBtAnteriorEnabled(true);
+        c<ctAsitente>("ct")->btAnterior()->click();
     }
     int panelVisible() {
         int visible = 0;
         for (int i = 1; i <= 4; ++i) {
-            if (!c().fr[i]->isHidden()) {
+            if (!c<PictureBox>("fr", i)->isHidden()) {
                 EXPECT_EQ(visible, 0) << "two panels shown";
                 visible = i;
             }
@@ -43,15 +43,15 @@ protected:
 
 TEST_F(Asistente, FirstNextGoesStraightToStepTwo) {
     frmMain& f = abrir();
-    c().Option1[0]->setChecked(true);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
     siguiente();
-    EXPECT_EQ(c().ct->pasoActual(), 2);
+    EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 2);
     EXPECT_EQ(panelVisible(), 2);
-    EXPECT_EQ(c().ESTADO->parentWidget(), c().fr[2]);
+    EXPECT_EQ(c<PictureBox>("ESTADO")->parentWidget(), c<PictureBox>("fr", 2));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Sin título.vqz - Orvelle"));
     EXPECT_EQ(e().mNombreProyecto, QStringLiteral("Sin título"));
     EXPECT_EQ(e().mExtension, QStringLiteral("vqz"));
-    EXPECT_TRUE(c().Frame19->isHidden());
+    EXPECT_TRUE(c<PictureBox>("Frame19")->isHidden());
 }
 
 TEST_F(Asistente, TitleFollowsKindSourceAndName) {
@@ -73,11 +73,11 @@ TEST_F(Asistente, TitleFollowsKindSourceAndName) {
     };
     for (const Caso& caso : casos) {
         frmMain& f = abrir();
-        c().Option1[caso.existente ? 1 : 0]->setChecked(true);
+        c<QRadioButton>("Option1", caso.existente ? 1 : 0)->setChecked(true);
         if (caso.texto) {
             // The kind of an opened file is set by the file itself.
-            c().Option2[1]->setEnabled(true);
-            c().Option2[1]->setChecked(true);
+            c<QRadioButton>("Option2", 1)->setEnabled(true);
+            c<QRadioButton>("Option2", 1)->setChecked(true);
         }
         e().mNombreProyecto = caso.nombre;
         int16_t actual = 2;
@@ -91,63 +91,63 @@ TEST_F(Asistente, TitleFollowsKindSourceAndName) {
 
 TEST_F(Asistente, PreviewStepFillsAndEnablesBothButtons) {
     abrir();
-    c().Option1[0]->setChecked(true);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
     siguiente();
     siguiente();
-    EXPECT_EQ(c().ct->pasoActual(), 3);
+    EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 3);
     EXPECT_EQ(panelVisible(), 3);
-    EXPECT_EQ(c().lbEstado->text(), QStringLiteral("Terminado"));
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
-    EXPECT_TRUE(c().ct->btAnteriorEnabled());
-    EXPECT_FALSE(c().LWPrevia->isHidden());
+    EXPECT_EQ(c<QLabel>("lbEstado")->text(), QStringLiteral("Terminado"));
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btAnteriorEnabled());
+    EXPECT_FALSE(c<ListaReporte>("LWPrevia")->isHidden());
     // Back from the preview to a numeric step 2 disables Back.
     anterior();
-    EXPECT_EQ(c().ct->pasoActual(), 2);
-    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+    EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 2);
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
 }
 
 TEST_F(Asistente, DestinationStepEnablesFinishByThePath) {
     for (const bool igual : {false, true}) {
         frmMain& f = abrir();
-        c().Option1[0]->setChecked(true);
+        c<QRadioButton>("Option1", 0)->setChecked(true);
         e().mArchivo = QStringLiteral("/tmp/x.vqz");
-        c().txPath->setText(igual ? e().mArchivo : QStringLiteral("/tmp/salida.txt"));
+        c<QLineEdit>("txPath")->setText(igual ? e().mArchivo : QStringLiteral("/tmp/salida.txt"));
         int16_t actual = 4;
         int16_t anterior = 3;
         f.ct_CambioPanel(actual, anterior);
         EXPECT_EQ(panelVisible(), 4);
-        EXPECT_FALSE(c().ct->btSiguienteEnabled());
-        EXPECT_EQ(c().ct->btFinalEnabled(), !igual);
-        EXPECT_TRUE(c().Text2->toPlainText().isEmpty());
+        EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+        EXPECT_EQ(c<ctAsitente>("ct")->btFinalEnabled(), !igual);
+        EXPECT_TRUE(c<QPlainTextEdit>("Text2")->toPlainText().isEmpty());
     }
 }
 
 TEST_F(Asistente, BackFromDestinationSkipsThePreviewOfADynamicTextJob) {
     abrir();
-    c().Option1[0]->setChecked(true);
-    c().Option2[1]->setChecked(true);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QRadioButton>("Option2", 1)->setChecked(true);
     siguiente();
     siguiente();
     siguiente();
-    ASSERT_EQ(c().ct->pasoActual(), 4);
+    ASSERT_EQ(c<ctAsitente>("ct")->pasoActual(), 4);
     anterior();
-    EXPECT_EQ(c().ct->pasoActual(), 2);
+    EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 2);
     EXPECT_EQ(panelVisible(), 2);
-    EXPECT_TRUE(c().ct->btAnteriorEnabled());
-    EXPECT_FALSE(c().Frame19->isHidden());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btAnteriorEnabled());
+    EXPECT_FALSE(c<PictureBox>("Frame19")->isHidden());
     siguiente();
-    EXPECT_EQ(c().ct->pasoActual(), 3);
+    EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 3);
     EXPECT_EQ(panelVisible(), 3);
 }
 
 TEST_F(Asistente, BackToStepOneDisablesBack) {
     abrir();
-    c().Option1[0]->setChecked(true);
+    c<QRadioButton>("Option1", 0)->setChecked(true);
     siguiente();
     anterior();
-    EXPECT_EQ(c().ct->pasoActual(), 1);
+    EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 1);
     EXPECT_EQ(panelVisible(), 1);
-    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
 }
 
 TEST_F(Asistente, StepWithoutPanelHidesThemAll) {
@@ -160,13 +160,13 @@ TEST_F(Asistente, StepWithoutPanelHidesThemAll) {
 
 TEST_F(Asistente, TimerTickOfAnOpenedProjectEnablesNextOnce) {
     frmMain& f = abrir();
-    c().Option1[1]->setChecked(true);
-    c().Timer1->start();
+    c<QRadioButton>("Option1", 1)->setChecked(true);
+    c<QTimer>("Timer1")->start();
     f.Timer1_Timer();
-    EXPECT_FALSE(c().Timer1->isActive());
-    EXPECT_TRUE(c().ct->btSiguienteEnabled());
-    EXPECT_FALSE(c().ct->btAnteriorEnabled());
-    EXPECT_TRUE(c().btLimpiar->isEnabled());
+    EXPECT_FALSE(c<QTimer>("Timer1")->isActive());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
+    EXPECT_TRUE(c<QPushButton>("btLimpiar")->isEnabled());
 }
 
 TEST_F(Asistente, StepOneOfAnOpenedProjectReadsTheCountsWithTheirFallbacks) {
@@ -184,40 +184,40 @@ TEST_F(Asistente, StepOneOfAnOpenedProjectReadsTheCountsWithTheirFallbacks) {
     for (const Caso& caso : casos) {
         frmMain& f = abrir();
         const QString archivo = carpeta.escribir(QStringLiteral("p.vqz"), caso.contenido);
-        c().Option1[1]->setChecked(true);
-        c().txFolder->setText(archivo);
+        c<QRadioButton>("Option1", 1)->setChecked(true);
+        c<QuillEditHost>("txFolder")->setText(archivo);
         e().mArchivo = archivo;
         int16_t actual = 1;
         int16_t anterior = 2;
         f.ct_CambioPanel(actual, anterior);
         EXPECT_EQ(panelVisible(), 1);
-        EXPECT_EQ(c().upCabezas->Text(), caso.cabezas);
-        EXPECT_EQ(c().upPag->Text(), caso.paginas);
-        EXPECT_TRUE(c().ct->btSiguienteEnabled());
-        EXPECT_FALSE(c().ct->btAnteriorEnabled());
-        EXPECT_FALSE(c().upCabezas->Enabled());
+        EXPECT_EQ(c<upDown>("upCabezas")->Text(), caso.cabezas);
+        EXPECT_EQ(c<upDown>("upPag")->Text(), caso.paginas);
+        EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
+        EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
+        EXPECT_FALSE(c<upDown>("upCabezas")->Enabled());
     }
 }
 
 TEST_F(Asistente, StepOneOfANewJobWithAPathResetsTheCounts) {
     frmMain& f = abrir();
-    c().Option1[0]->setChecked(true);
-    c().txFolder->setText(QStringLiteral("/tmp/algo.vqz"));
-    c().upCabezas->setText(QStringLiteral("5"));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QuillEditHost>("txFolder")->setText(QStringLiteral("/tmp/algo.vqz"));
+    c<upDown>("upCabezas")->setText(QStringLiteral("5"));
     int16_t actual = 1;
     int16_t anterior = 2;
     f.ct_CambioPanel(actual, anterior);
-    EXPECT_EQ(c().upCabezas->Text(), QStringLiteral("1"));
-    EXPECT_EQ(c().upPag->Text(), QStringLiteral("1"));
-    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+    EXPECT_EQ(c<upDown>("upCabezas")->Text(), QStringLiteral("1"));
+    EXPECT_EQ(c<upDown>("upPag")->Text(), QStringLiteral("1"));
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
 }
 
 TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
     abrir();
-    c().Option1[0]->setChecked(true);
-    c().upCabezas->setText(QStringLiteral("1"));
-    c().upPag->setText(QStringLiteral("3"));
-    c().lista->AddItem(QStringLiteral("Campo1"));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<upDown>("upCabezas")->setText(QStringLiteral("1"));
+    c<upDown>("upPag")->setText(QStringLiteral("3"));
+    c<McListBox>("lista")->AddItem(QStringLiteral("Campo1"));
     CabezaPtr cabeza = NuevaCabezaVacia();
     cabeza->setNombre(QStringLiteral("Campo1"));
     cabeza->setMin(2147483646);
@@ -226,14 +226,14 @@ TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
     // entering step 2 rebuilds the heads from the field list; the overflowing range goes in after
     e().mCabezas = {cabeza};
     siguiente();
-    ASSERT_EQ(c().ct->pasoActual(), 3);
+    ASSERT_EQ(c<ctAsitente>("ct")->pasoActual(), 3);
     const QString inicio = QStringLiteral("No se pudieron generar todos los registros: ");
-    EXPECT_TRUE(c().lbEstado->text().startsWith(inicio)) << c().lbEstado->text().toStdString();
-    EXPECT_GT(c().lbEstado->text().size(), inicio.size());
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
-    EXPECT_TRUE(c().ct->btAnteriorEnabled());
+    EXPECT_TRUE(c<QLabel>("lbEstado")->text().startsWith(inicio)) << c<QLabel>("lbEstado")->text().toStdString();
+    EXPECT_GT(c<QLabel>("lbEstado")->text().size(), inicio.size());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_TRUE(c<ctAsitente>("ct")->btAnteriorEnabled());
     ASSERT_FALSE(guion->mostrados().empty());
-    EXPECT_EQ(guion->mostrados().back().texto, c().lbEstado->text());
+    EXPECT_EQ(guion->mostrados().back().texto, c<QLabel>("lbEstado")->text());
 }
 
 TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
@@ -242,11 +242,11 @@ TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
         carpeta.escribir(QStringLiteral("viejo.vqz"), "[General]\r\nTipo=Numerico\r\n[Grid]\r\ncheck=|N|N|N\r\n");
     for (const bool existente : {false, true}) {
         abrir();
-        c().Option1[existente ? 1 : 0]->setChecked(true);
+        c<QRadioButton>("Option1", existente ? 1 : 0)->setChecked(true);
         e().mArchivo = proyecto;
-        c().upCabezas->setText(QStringLiteral("1"));
-        c().upPag->setText(QStringLiteral("3"));
-        c().lista->AddItem(QStringLiteral("Campo1"));
+        c<upDown>("upCabezas")->setText(QStringLiteral("1"));
+        c<upDown>("upPag")->setText(QStringLiteral("3"));
+        c<McListBox>("lista")->AddItem(QStringLiteral("Campo1"));
         CabezaPtr cabeza = NuevaCabezaVacia();
         cabeza->setNombre(QStringLiteral("Campo1"));
         cabeza->setMin(1);
@@ -255,9 +255,9 @@ TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
         int16_t actual = 3;
         int16_t anterior = 2;
         ventana->ct_CambioPanel(actual, anterior);
-        ASSERT_EQ(c().LWPrevia->cantidad(), 3);
+        ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 3);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(c().LWPrevia->marcado(i), !existente) << i;
+            EXPECT_EQ(c<ListaReporte>("LWPrevia")->marcado(i), !existente) << i;
         }
         EXPECT_EQ(e().mArchivo, proyecto);
     }
@@ -265,13 +265,13 @@ TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
 
 TEST_F(Asistente, TheCountsLiveInTheJobStateAsTheirBoxesChange) {
     abrir();
-    c().upCabezas->setText(QStringLiteral("12"));
-    c().upPag->setText(QStringLiteral("250"));
+    c<upDown>("upCabezas")->setText(QStringLiteral("12"));
+    c<upDown>("upPag")->setText(QStringLiteral("250"));
     EXPECT_EQ(e().mConteoCabezas.valor(), 12);
     EXPECT_EQ(e().mConteoPaginas.valor(), 250);
     // Beyond 32 bits the box keeps the text; a reader of the count meets the Overflow reading it gives.
-    c().upPag->setText(QStringLiteral("99999999999"));
-    ASSERT_EQ(c().upPag->Text(), QStringLiteral("99999999999"));
+    c<upDown>("upPag")->setText(QStringLiteral("99999999999"));
+    ASSERT_EQ(c<upDown>("upPag")->Text(), QStringLiteral("99999999999"));
     EXPECT_TRUE(e().mConteoPaginas.numerico());
     try {
         (void)e().mConteoPaginas.valor();
@@ -280,11 +280,11 @@ TEST_F(Asistente, TheCountsLiveInTheJobStateAsTheirBoxesChange) {
         EXPECT_EQ(error.numero(), ErrorEjecucion::Desbordamiento);
     }
     // A new text job's table takes its size from the counts.
-    c().Option1[0]->setChecked(true);
-    c().Option2[1]->setChecked(true);
-    c().upPag->setText(QStringLiteral("7"));
-    c().upCabezas->setText(QStringLiteral("3"));
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QRadioButton>("Option2", 1)->setChecked(true);
+    c<upDown>("upPag")->setText(QStringLiteral("7"));
+    c<upDown>("upCabezas")->setText(QStringLiteral("3"));
     siguiente();
-    EXPECT_EQ(c().txtColumns->text(), QStringLiteral("3"));
-    EXPECT_EQ(c().txtRows->text(), QStringLiteral("7"));
+    EXPECT_EQ(c<QLineEdit>("txtColumns")->text(), QStringLiteral("3"));
+    EXPECT_EQ(c<QLineEdit>("txtRows")->text(), QStringLiteral("7"));
 }

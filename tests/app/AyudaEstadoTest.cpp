@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "app/AyudaEstado.h"
 #include "core/base/AppFolders.h"
@@ -34,7 +34,7 @@ protected:
         VentanaPrueba::TearDown();
         setCarpetaPrograma(QString());
     }
-    QString linea() { return c().lbEstado->text(); }
+    QString linea() { return c<QLabel>("lbEstado")->text(); }
 
     CarpetaTemporal m_programa;
 };
@@ -42,36 +42,37 @@ protected:
 
 TEST_F(AyudaEstado, ControlsShowTheirHintFromTheLanguageFile) {
     abrir();
-    moverRaton(c().btFolder);
+    moverRaton(c<QPushButton>("btFolder"));
     EXPECT_EQ(linea(), QStringLiteral("Abre un proyecto guardado"));
-    moverRaton(c().Option1[0]);
+    moverRaton(c<QRadioButton>("Option1", 0));
     EXPECT_EQ(linea(), QStringLiteral("Empieza un trabajo nuevo"));
-    moverRaton(c().Frame13);
+    moverRaton(c<PictureBox>("Frame13"));
     EXPECT_EQ(linea(), QStringLiteral("Vista previa de registros"));
 }
 
 TEST_F(AyudaEstado, ADesignTagStaysWhenTheFileHasNoHint) {
     ventana = std::make_unique<frmMain>();
-    setTagControl(c().btEdit, QStringLiteral("Cambia el nombre del campo"));
-    setTagControl(c().chPred, QStringLiteral("texto de diseño"));
+    setTagControl(c<QPushButton>("btEdit"), QStringLiteral("Cambia el nombre del campo"));
+    setTagControl(c<QCheckBox>("chPred"), QStringLiteral("texto de diseño"));
     ventana->Form_Initialize();
     ventana->show();
-    moverRaton(c().btEdit);
+    moverRaton(c<QPushButton>("btEdit"));
     EXPECT_EQ(linea(), QStringLiteral("Cambia el nombre del campo"));
     // An empty hint in the file is a hint too: it empties the line.
-    moverRaton(c().chPred);
+    moverRaton(c<QCheckBox>("chPred"));
     EXPECT_EQ(linea(), QString());
 }
 
 TEST_F(AyudaEstado, PanelsShowReadyAndSomeFramesAndLabelsClearTheLine) {
     abrir();
-    moverRaton(c().btFolder);
-    moverRaton(c().fr[1]);
+    moverRaton(c<QPushButton>("btFolder"));
+    moverRaton(c<PictureBox>("fr", 1));
     EXPECT_EQ(linea(), QStringLiteral("listo..."));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{c().Frame9, c().Frame10, c().Frame11, c().Frame12, c().Frame17, c().Label2,
-                                         c().Label8, c().Label9, c().Label10, c().lbReem, c().lbTexAnt, c().lbTexDes}) {
-        c().lbEstado->setText(QStringLiteral("algo"));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             c<PictureBox>("Frame9"), c<PictureBox>("Frame10"), c<PictureBox>("Frame11"), c<PictureBox>("Frame12"),
+             c<PictureBox>("Frame17"), c<QLabel>("Label2"), c<QLabel>("Label8"), c<QLabel>("Label9"),
+             c<QLabel>("Label10"), c<QLabel>("lbReem"), c<QLabel>("lbTexAnt"), c<QLabel>("lbTexDes")}) {
+        c<QLabel>("lbEstado")->setText(QStringLiteral("algo"));
         moverRaton(w);
         EXPECT_EQ(linea(), QString()) << w->objectName().toStdString();
     }
@@ -79,26 +80,26 @@ TEST_F(AyudaEstado, PanelsShowReadyAndSomeFramesAndLabelsClearTheLine) {
 
 TEST_F(AyudaEstado, AMoveOverAPlainLabelReachesNoContainer) {
     abrir();
-    c().lbEstado->setText(QStringLiteral("algo"));
-    moverRaton(c().lbInicio); // a label of Frame9 without a handler of its own
+    c<QLabel>("lbEstado")->setText(QStringLiteral("algo"));
+    moverRaton(c<QLabel>("lbInicio")); // a label of Frame9 without a handler of its own
     EXPECT_EQ(linea(), QStringLiteral("algo"));
-    moverRaton(c().Frame2); // a frame without a handler
+    moverRaton(c<PictureBox>("Frame2")); // a frame without a handler
     EXPECT_EQ(linea(), QStringLiteral("algo"));
 }
 
 TEST_F(AyudaEstado, ComputedTextsAndGivenTexts) {
     frmMain& f = abrir();
     int llamadas = 0;
-    f.filtroAyuda().setTextoCalculado(c().btSel, [&llamadas] {
+    f.filtroAyuda().setTextoCalculado(c<QPushButton>("btSel"), [&llamadas] {
         ++llamadas;
         return QStringLiteral("3 elementos");
     });
-    moverRaton(c().btSel);
+    moverRaton(c<QPushButton>("btSel"));
     EXPECT_EQ(linea(), QStringLiteral("3 elementos"));
     EXPECT_EQ(llamadas, 1);
-    f.MostrarAyudaEstado(c().btFolder, QStringLiteral("dado"));
+    f.MostrarAyudaEstado(c<QPushButton>("btFolder"), QStringLiteral("dado"));
     EXPECT_EQ(linea(), QStringLiteral("dado"));
-    f.MostrarAyudaEstado(c().btFolder);
+    f.MostrarAyudaEstado(c<QPushButton>("btFolder"));
     EXPECT_EQ(linea(), QStringLiteral("Abre un proyecto guardado"));
 }
 
@@ -112,14 +113,14 @@ TEST_F(AyudaEstado, TitleIsThePrefixFollowedByTheProgramTitle) {
 
 TEST_F(AyudaEstado, TheTextBoxInsideAHostShowsTheHostsHint) {
     abrir();
-    setTagControl(c().txPred, QStringLiteral("Nombre de campo predeterminado"));
+    setTagControl(c<QuillEditHost>("txPred"), QStringLiteral("Nombre de campo predeterminado"));
     QWidget* interior = nullptr;
-    for (QWidget* w : c().txPred->findChildren<QWidget*>()) {
+    for (QWidget* w : c<QuillEditHost>("txPred")->findChildren<QWidget*>()) {
         if (!esControlConNombre(w)) {
             interior = w;
             break;
         }
     }
-    moverRaton(interior ? interior : static_cast<QWidget*>(c().txPred));
+    moverRaton(interior ? interior : static_cast<QWidget*>(c<QuillEditHost>("txPred")));
     EXPECT_EQ(linea(), QStringLiteral("Nombre de campo predeterminado"));
 }

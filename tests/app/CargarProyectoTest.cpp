@@ -1,4 +1,4 @@
-#include "app/VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "app/EnlaceProyecto.h"
 #include "app/paso1/Paso1.h"
@@ -27,13 +27,13 @@ protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
         abrir();
-        c().Option1[1]->setChecked(true);
+        c<QRadioButton>("Option1", 1)->setChecked(true);
         guion->limpiar();
     }
     void reabrir() {
         ventana.reset();
         abrir();
-        c().Option1[1]->setChecked(true);
+        c<QRadioButton>("Option1", 1)->setChecked(true);
         guion->limpiar();
     }
     // Picks the file with the folder button.
@@ -42,7 +42,7 @@ protected:
         btFolder_Click(*ventana);
     }
     QString archivo(const QString& nombre, const QByteArray& contenido) { return carpeta.escribir(nombre, contenido); }
-    bool siguiente() { return c().ct->btSiguienteEnabled(); }
+    bool siguiente() { return c<ctAsitente>("ct")->btSiguienteEnabled(); }
     bool mostro(const char* texto) {
         for (const MensajeMostrado& m : guion->mostrados()) {
             if (m.texto == QString::fromUtf8(texto) && (m.estilo & vbCritical)) {
@@ -73,15 +73,15 @@ TEST_F(CargarProyecto, TheExtensionChoosesTheKindIgnoringCase) {
         const QString ruta = archivo(QString::fromUtf8(k.nombre), QByteArray("[General]\r\nTipo=") + k.tipo +
                                                                       "\r\nCabezas=1\r\n[0]\r\nNombre=A\r\n");
         elegir(ruta);
-        EXPECT_TRUE(c().Option2[k.opcion]->isChecked()) << k.nombre;
+        EXPECT_TRUE(c<QRadioButton>("Option2", k.opcion)->isChecked()) << k.nombre;
         EXPECT_EQ(e().mExtension, QString::fromUtf8(k.extension)) << k.nombre;
         EXPECT_EQ(e().mArchivo, ruta) << k.nombre;
         EXPECT_EQ(ventana->windowTitle(), QString::fromUtf8(k.nombre).section(u'.', 0, 0) + "." +
                                               QString::fromUtf8(k.nombre).section(u'.', 1) + " - Orvelle")
             << k.nombre;
         EXPECT_TRUE(siguiente()) << k.nombre;
-        EXPECT_FALSE(c().upCabezas->Enabled());
-        EXPECT_TRUE(c().upPag->Enabled());
+        EXPECT_FALSE(c<upDown>("upCabezas")->Enabled());
+        EXPECT_TRUE(c<upDown>("upPag")->Enabled());
     }
 }
 
@@ -102,9 +102,9 @@ TEST_F(CargarProyecto, CountsWithFallbackAndLimits) {
         QByteArray contenido = k.contenido;
         contenido += "[0]\r\nNombre=a\r\n[1]\r\nNombre=b\r\n[2]\r\nNombre=c\r\n";
         elegir(archivo("conteos.vqz", contenido));
-        EXPECT_EQ(c().upCabezas->Text(), QString::fromUtf8(k.cabezas)) << k.contenido;
-        EXPECT_EQ(c().upPag->Text(), QString::fromUtf8(k.paginas)) << k.contenido;
-        EXPECT_EQ(c().lista->ListCount(), QString::fromUtf8(k.cabezas).toInt()) << k.contenido;
+        EXPECT_EQ(c<upDown>("upCabezas")->Text(), QString::fromUtf8(k.cabezas)) << k.contenido;
+        EXPECT_EQ(c<upDown>("upPag")->Text(), QString::fromUtf8(k.paginas)) << k.contenido;
+        EXPECT_EQ(c<McListBox>("lista")->ListCount(), QString::fromUtf8(k.cabezas).toInt()) << k.contenido;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(CargarProyecto, CountsOutsideTheirBoxesAreADamagedFile) {
             const QString ruta =
                 archivo("conteos.vqz", QByteArray("[General]\r\nTipo=Numerico\r\n") + conteos + "[0]\r\nNombre=a\r\n");
             if (escrita) {
-                c().txFolder->setText(ruta);
+                c<QuillEditHost>("txFolder")->setText(ruta);
             } else {
                 elegir(ruta);
             }
@@ -139,7 +139,7 @@ TEST_F(CargarProyecto, AFileOfAnotherKindDoesNotOpen) {
     elegir(archivo("raro.vqz", "[General]\r\nTipo=Planilla\r\n"));
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_TRUE(guion->mostrados()[0].estilo & vbCritical);
-    EXPECT_TRUE(c().txFolder->Text().isEmpty());
+    EXPECT_TRUE(c<QuillEditHost>("txFolder")->Text().isEmpty());
     EXPECT_FALSE(siguiente());
     EXPECT_TRUE(e().mArchivo.isEmpty());
     EXPECT_EQ(ventana->windowTitle(), "Orvelle");
@@ -157,14 +157,14 @@ TEST_F(CargarProyecto, ATypedPathIsTheFileThatIsLoaded) {
     // An older file keeps its kind and counts in the Num section only.
     const QString antiguo = archivo("antiguo.vqz", "[Num]\r\nTipo=Numerico\r\nupCabezas=1\r\nupPag=4\r\n"
                                                    "[0]\r\nNombre=Viejo\r\nMin=1\r\nMax=4\r\n");
-    c().txFolder->setText(antiguo + "x");
+    c<QuillEditHost>("txFolder")->setText(antiguo + "x");
     EXPECT_FALSE(siguiente());
-    c().txFolder->setText(antiguo);
+    c<QuillEditHost>("txFolder")->setText(antiguo);
     EXPECT_TRUE(siguiente());
     EXPECT_EQ(e().mArchivo, antiguo);
-    EXPECT_EQ(c().upPag->Text(), "4");
-    EXPECT_EQ(c().lista->List(0), "Viejo");
-    c().txFolder->setText(QString());
+    EXPECT_EQ(c<upDown>("upPag")->Text(), "4");
+    EXPECT_EQ(c<McListBox>("lista")->List(0), "Viejo");
+    c<QuillEditHost>("txFolder")->setText(QString());
     EXPECT_FALSE(siguiente());
 }
 
@@ -212,7 +212,7 @@ TEST_F(CargarProyecto, ValuesAppliedOnlyWhenTheyAreNumbers) {
                                                "[0]\r\nNombre=a\r\nMin=1\r\nMax=2\r\nPosX=12.5\r\nPosY=abc\r\n"
                                                "Cifras=\r\nReemplazo=|\r\n");
     e().mArchivo = ruta;
-    c().txSalto->setText("3");
+    c<QLineEdit>("txSalto")->setText("3");
     CargarConfiguracion(*ventana, ruta);
     restaurarLocaleNumeros();
     EXPECT_FALSE(fin->terminado()) << guion->mostrados().size();
@@ -221,10 +221,10 @@ TEST_F(CargarProyecto, ValuesAppliedOnlyWhenTheyAreNumbers) {
     EXPECT_DOUBLE_EQ(e().mCabezas[0]->posY(), 0);
     EXPECT_EQ(e().mCabezas[0]->cifras(), 4);
     EXPECT_EQ(e().mCabezas[0]->reemplazo(), " ");
-    EXPECT_EQ(c().cboTipo->currentIndex(), -1);
-    EXPECT_EQ(c().txSalto->text(), "3");
-    EXPECT_TRUE(c().Option3[0]->isChecked());    // 7 is no placement: the choice stays
-    EXPECT_EQ(c().TabStrip1->currentIndex(), 1); // no Modo: the manual tab
+    EXPECT_EQ(c<QComboBox>("cboTipo")->currentIndex(), -1);
+    EXPECT_EQ(c<QLineEdit>("txSalto")->text(), "3");
+    EXPECT_TRUE(c<QRadioButton>("Option3", 0)->isChecked()); // 7 is no placement: the choice stays
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 1);   // no Modo: the manual tab
     EXPECT_TRUE(siguiente());
 }
 
@@ -243,21 +243,21 @@ TEST_F(CargarProyecto, HeadsLinesAndCopies) {
     ASSERT_EQ(e().mCabezas.size(), 3u);
     EXPECT_EQ(e().mTipoProyecto, "Numerico");
     EXPECT_TRUE(e().mSentido);
-    EXPECT_EQ(c().TabStrip1->currentIndex(), 0);
-    EXPECT_EQ(c().Text3->text(), "4");
-    EXPECT_EQ(c().Text2->toPlainText(), "nota");
-    EXPECT_EQ(c().txInic->text(), "A");
-    EXPECT_TRUE(c().Option3[2]->isChecked());
-    ASSERT_EQ(c().lista2->ListCount(), 3);
-    EXPECT_EQ(c().lista2->List(0), ExpandTabs("Uno\t (NSA-0001SA-. | NSA-0003SA-.) "));
-    EXPECT_EQ(c().lista2->List(1), ExpandTabs("Dos\t (S- 10S- | S-  8S-) "));
-    EXPECT_EQ(c().lista2->List(2), "<ESPECIAL>");
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 0);
+    EXPECT_EQ(c<QLineEdit>("Text3")->text(), "4");
+    EXPECT_EQ(c<QPlainTextEdit>("Text2")->toPlainText(), "nota");
+    EXPECT_EQ(c<QLineEdit>("txInic")->text(), "A");
+    EXPECT_TRUE(c<QRadioButton>("Option3", 2)->isChecked());
+    ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 3);
+    EXPECT_EQ(c<McListBox>("lista2")->List(0), ExpandTabs("Uno\t (NSA-0001SA-. | NSA-0003SA-.) "));
+    EXPECT_EQ(c<McListBox>("lista2")->List(1), ExpandTabs("Dos\t (S- 10S- | S-  8S-) "));
+    EXPECT_EQ(c<McListBox>("lista2")->List(2), "<ESPECIAL>");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(c().lista2->ListIcon(i), 1);
+        EXPECT_EQ(c<McListBox>("lista2")->ListIcon(i), 1);
     }
-    EXPECT_TRUE(c().Option4[1]->isChecked());
+    EXPECT_TRUE(c<QRadioButton>("Option4", 1)->isChecked());
     EXPECT_EQ(e().mCopias, 1);
-    EXPECT_EQ(c().Text1[1]->text(), "Copia");
+    EXPECT_EQ(c<QLineEdit>("Text1", 1)->text(), "Copia");
     EXPECT_EQ(e().mTextosCopias, (QStringList{"", "Cliente", "Copia"}));
     EXPECT_TRUE(siguiente());
 }
@@ -268,7 +268,7 @@ TEST_F(CargarProyecto, TextTable) {
                                               "[Grid]\r\nfila 1=a\\b\\c\r\nfila 2=x\r\nfila 4=1\\2\\3\\4\\5\r\n");
     elegir(ruta);
     CargarConfiguracion(*ventana, ruta);
-    GrillaTexto* g = c().Grid1;
+    GrillaTexto* g = c<GrillaTexto>("Grid1");
     EXPECT_EQ(e().mTipoProyecto, "Texto");
     EXPECT_TRUE(e().mSentido);
     ASSERT_EQ(g->Rows(), 5);
@@ -283,7 +283,7 @@ TEST_F(CargarProyecto, TextTable) {
     EXPECT_EQ(g->Row(), 1);
     EXPECT_EQ(g->Col(), 0);
     EXPECT_FALSE(g->isHidden());
-    EXPECT_TRUE(c().txtEdit->isHidden());
+    EXPECT_TRUE(c<QuillEditHost>("txtEdit")->isHidden());
     EXPECT_FALSE(e().mCargando);
     EXPECT_FALSE(e().mCargandoGrilla);
     EXPECT_EQ(e().mCabezas.size(), 3u);
@@ -296,10 +296,10 @@ TEST_F(CargarProyecto, ARowOfThreeCellsSharesTheWidth) {
     int32_t cabezas = 3;
     int32_t paginas = 1;
     CargarGrilla(*ventana, cabezas, paginas, ruta);
-    const double tercio = CLng(c().Grid1->Width() / 3.0);
+    const double tercio = CLng(c<GrillaTexto>("Grid1")->Width() / 3.0);
     for (int k = 0; k < 3; ++k) {
         // The table keeps widths in whole pixels.
-        EXPECT_NEAR(c().Grid1->ColWidth(k), tercio, 15) << k;
+        EXPECT_NEAR(c<GrillaTexto>("Grid1")->ColWidth(k), tercio, 15) << k;
     }
 }
 
@@ -311,9 +311,9 @@ TEST_F(CargarProyecto, ATableOfMoreThanThirtyTwoThousandRowsStaysWhole) {
     int32_t cabezas = 1;
     int32_t paginas = 40000;
     CargarGrilla(*ventana, cabezas, paginas, ruta);
-    ASSERT_EQ(c().Grid1->Rows(), 40001);
-    EXPECT_EQ(c().Grid1->TextMatrix(1, 0), "primera");
-    EXPECT_EQ(c().Grid1->TextMatrix(40000, 0), "ultima");
+    ASSERT_EQ(c<GrillaTexto>("Grid1")->Rows(), 40001);
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(1, 0), "primera");
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(40000, 0), "ultima");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The program's application object as the last net: a run-time error that a handler lets through is
 // shown as a message and the window goes on.
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "app/AplicacionOrvelle.h"
 #include "core/base/ErrorEjecucion.h"
@@ -40,10 +40,10 @@ TEST_F(ErrorNet, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn) {
 
     // The job goes on in the same window.
     guion->limpiar();
-    pulsar(c().Option1[0]);
-    escribir(c().upCabezas, "2");
-    escribir(c().upPag, "3");
-    EXPECT_EQ(c().lista->ListCount(), 2);
+    pulsar(c<QRadioButton>("Option1", 0));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "3");
+    EXPECT_EQ(c<McListBox>("lista")->ListCount(), 2);
     siguiente();
     EXPECT_EQ(paso(), 2) << mensajes().toStdString();
 }

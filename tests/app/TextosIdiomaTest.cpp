@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "core/base/INI.h"
 #include "core/base/IniFile.h"
@@ -92,7 +92,7 @@ TEST_F(LanguageTexts, EveryLanguageFileLoadsOntoTheWindowWithoutAMessage) {
         abrir();
         EXPECT_TRUE(guion->mostrados().empty()) << archivo;
         const QString esperado = lenguaje(archivo).valor(QStringLiteral("Strings"), QStringLiteral("chPred")).value();
-        EXPECT_EQ(c().chPred->text(), esperado) << archivo;
+        EXPECT_EQ(c<QCheckBox>("chPred")->text(), esperado) << archivo;
         ventana.reset();
     }
 }

@@ -1,4 +1,4 @@
-#include "VentanaPrueba.h"
+#include "support/VentanaPrueba.h"
 
 #include "app/frmSplash.h"
 #include "core/base/AppFolders.h"
@@ -26,21 +26,21 @@ using Window = VentanaPrueba;
 TEST_F(Window, OpensOnTheFirstPanelWithBackAndNextDisabled) {
     frmMain& f = abrir();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvelle"));
-    EXPECT_FALSE(c().fr[1]->isHidden());
+    EXPECT_FALSE(c<PictureBox>("fr", 1)->isHidden());
     for (int i = 2; i <= 4; ++i) {
-        EXPECT_TRUE(c().fr[i]->isHidden()) << i;
+        EXPECT_TRUE(c<PictureBox>("fr", i)->isHidden()) << i;
     }
-    ASSERT_NE(c().ct, nullptr);
-    EXPECT_FALSE(c().ct->btAnteriorEnabled());
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
-    EXPECT_EQ(c().ct->pasoActual(), 0);
-    EXPECT_EQ(c().lista2->ListIndex(), -1);
+    ASSERT_NE(c<ctAsitente>("ct"), nullptr);
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_EQ(c<ctAsitente>("ct")->pasoActual(), 0);
+    EXPECT_EQ(c<McListBox>("lista2")->ListIndex(), -1);
     EXPECT_TRUE(e().mPreviaPrincipal);
     EXPECT_TRUE(e().mExtension.isEmpty());
-    EXPECT_TRUE(c().Option2[0]->isChecked());
-    EXPECT_FALSE(c().Option1[0]->isChecked());
-    EXPECT_FALSE(c().Option1[1]->isChecked());
-    EXPECT_TRUE(c().Frame6->isHidden());
+    EXPECT_TRUE(c<QRadioButton>("Option2", 0)->isChecked());
+    EXPECT_FALSE(c<QRadioButton>("Option1", 0)->isChecked());
+    EXPECT_FALSE(c<QRadioButton>("Option1", 1)->isChecked());
+    EXPECT_TRUE(c<PictureBox>("Frame6")->isHidden());
     EXPECT_EQ(ColorOscuro(), 0x00714112u);
 }
 
@@ -63,13 +63,13 @@ TEST_F(Window, LanguageComesFromConfigAndChecksItsMenuItem) {
         }
         abrir();
         EXPECT_EQ(ArchivoLenguaje(), caso.archivo);
-        for (QAction* a : {c().mnuEsp, c().mnuIng, c().mnuAle, c().mnuPor}) {
+        for (QAction* a : {c<QAction>("mnuEsp"), c<QAction>("mnuIng"), c<QAction>("mnuAle"), c<QAction>("mnuPor")}) {
             EXPECT_EQ(a->isChecked(), caso.marcado && a->objectName() == QLatin1String(caso.marcado))
                 << caso.archivo.toStdString() << " " << a->objectName().toStdString();
         }
     }
     // The missing language file was reported, and the window kept its design captions.
-    EXPECT_EQ(c().Option1[0]->text(), QStringLiteral("Crear uno nuevo"));
+    EXPECT_EQ(c<QRadioButton>("Option1", 0)->text(), QStringLiteral("Crear uno nuevo"));
     EXPECT_FALSE(guion->mostrados().empty());
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
@@ -82,25 +82,25 @@ TEST_F(Window, ResizeLaysOutPanelsAndStrips) {
     }
     const int W = f.cliente()->width();
     const int H = f.cliente()->height();
-    const int barra = c().ct->height();
+    const int barra = c<ctAsitente>("ct")->height();
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(c().fr[i]->geometry(), QRect(0, 0, W, H - barra)) << i;
+        EXPECT_EQ(c<PictureBox>("fr", i)->geometry(), QRect(0, 0, W, H - barra)) << i;
     }
-    EXPECT_EQ(c().ESTADO->height(), 20);
-    EXPECT_EQ(c().estado1->height(), 20);
-    EXPECT_EQ(c().ESTADO->x(), 2);
-    EXPECT_EQ(c().ESTADO->width(), W - 4);
-    EXPECT_EQ(c().ESTADO->y(), c().fr[1]->height() - 20);
-    EXPECT_EQ(c().estado1->y(), c().Frame8->height() - 20 - 1);
-    EXPECT_EQ(c().ct->geometry(), QRect(0, H - barra, W, barra));
+    EXPECT_EQ(c<PictureBox>("ESTADO")->height(), 20);
+    EXPECT_EQ(c<PictureBox>("estado1")->height(), 20);
+    EXPECT_EQ(c<PictureBox>("ESTADO")->x(), 2);
+    EXPECT_EQ(c<PictureBox>("ESTADO")->width(), W - 4);
+    EXPECT_EQ(c<PictureBox>("ESTADO")->y(), c<PictureBox>("fr", 1)->height() - 20);
+    EXPECT_EQ(c<PictureBox>("estado1")->y(), c<PictureBox>("Frame8")->height() - 20 - 1);
+    EXPECT_EQ(c<ctAsitente>("ct")->geometry(), QRect(0, H - barra, W, barra));
 
     // Lower than the bar: the panels keep their size, and the window recovers when enlarged.
     f.cliente()->resize(300, 10);
     f.Form_Resize();
-    EXPECT_EQ(c().fr[1]->height(), H - barra);
+    EXPECT_EQ(c<PictureBox>("fr", 1)->height(), H - barra);
     f.cliente()->resize(650, 480);
     f.Form_Resize();
-    EXPECT_EQ(c().fr[1]->geometry(), QRect(0, 0, 650, 480 - barra));
+    EXPECT_EQ(c<PictureBox>("fr", 1)->geometry(), QRect(0, 0, 650, 480 - barra));
 }
 
 TEST_F(Window, ClosingSavesThePositionAndEndsTheProgram) {
@@ -118,7 +118,7 @@ TEST_F(Window, ClosingSavesThePositionAndEndsTheProgram) {
 
 TEST_F(Window, CancelEndsWithoutSavingThePosition) {
     abrir();
-    emit c().ct->Cancelar();
+    emit c<ctAsitente>("ct")->Cancelar();
     EXPECT_EQ(fin->llamadas(), 1);
     EXPECT_TRUE(GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
 }
@@ -127,10 +127,11 @@ TEST_F(Window, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();
-    EXPECT_EQ(c().mnuArchivo->text(), QStringLiteral("&File"));
-    EXPECT_EQ(c().mnuNum->text(), QStringLiteral("&Incremental numeric"));
-    EXPECT_EQ(c().Option1[1]->text(), QStringLiteral("Select an existing file"));
-    EXPECT_EQ(TagControl(c().Option2[1]), QStringLiteral("Different texts on every page, typed into a table"));
+    EXPECT_EQ(c<QAction>("mnuArchivo")->text(), QStringLiteral("&File"));
+    EXPECT_EQ(c<QAction>("mnuNum")->text(), QStringLiteral("&Incremental numeric"));
+    EXPECT_EQ(c<QRadioButton>("Option1", 1)->text(), QStringLiteral("Select an existing file"));
+    EXPECT_EQ(TagControl(c<QRadioButton>("Option2", 1)),
+              QStringLiteral("Different texts on every page, typed into a table"));
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
@@ -149,13 +150,14 @@ TEST_F(Window, SplashHandsOverToTheMainWindow) {
     EXPECT_TRUE(splash.isHidden());
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Orvelle"));
-    EXPECT_FALSE(c().fr[1]->isHidden());
-    EXPECT_TRUE(c().fr[2]->isHidden() && c().fr[3]->isHidden() && c().fr[4]->isHidden());
-    EXPECT_FALSE(c().ct->btSiguienteEnabled());
-    EXPECT_FALSE(c().ct->btAnteriorEnabled());
+    EXPECT_FALSE(c<PictureBox>("fr", 1)->isHidden());
+    EXPECT_TRUE(c<PictureBox>("fr", 2)->isHidden() && c<PictureBox>("fr", 3)->isHidden() &&
+                c<PictureBox>("fr", 4)->isHidden());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
+    EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
     // The counts read their stored design: no heads yet, and pages start at one.
-    EXPECT_EQ(c().upCabezas->min(), 0);
-    EXPECT_EQ(c().upPag->min(), 1);
+    EXPECT_EQ(c<upDown>("upCabezas")->min(), 0);
+    EXPECT_EQ(c<upDown>("upPag")->min(), 1);
 }
 
 namespace {
@@ -229,7 +231,7 @@ TEST_F(Window, AboutBoxNeverActivatedShowsTheRunningVersion) {
         QTimer::singleShot(10, mirar);
     };
     QTimer::singleShot(0, mirar);
-    c().mnuacerca->trigger();
+    c<QAction>("mnuacerca")->trigger();
     ASSERT_TRUE(visto);
     EXPECT_GT(sinActivacion.eliminados, 0);
     EXPECT_EQ(version, QStringLiteral("Versión ") + VersionPrograma());

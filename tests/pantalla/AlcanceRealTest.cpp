@@ -45,10 +45,11 @@ protected:
 
     // A new numeric job of `cabezas` heads and `paginas` pages at step 2, by real clicks and keys.
     void hastaPasoDos(int cabezas, int paginas) {
-        QRadioButton* nuevo = c().Option1[0];
+        QRadioButton* nuevo = c<QRadioButton>("Option1", 0);
         EntradaReal::clicEn(nuevo, QPoint(7, nuevo->height() / 2));
         ASSERT_TRUE(EntradaReal::esperarHasta([nuevo] { return nuevo->isChecked(); }));
-        for (const auto& [caja, valor] : {std::pair{c().upCabezas, cabezas}, std::pair{c().upPag, paginas}}) {
+        for (const auto& [caja, valor] :
+             {std::pair{c<upDown>("upCabezas"), cabezas}, std::pair{c<upDown>("upPag"), paginas}}) {
             QLineEdit* texto = caja->tx();
             EntradaReal::clicEn(texto);
             ASSERT_TRUE(EntradaReal::esperarHasta([texto] { return texto->hasFocus(); }));
@@ -56,28 +57,29 @@ protected:
             EntradaReal::escribir(QString::number(valor));
         }
         EntradaReal::tecla(XK_Tab);
-        ASSERT_NO_FATAL_FAILURE(clicYEsperar(c().ct->btSiguiente(), [this] { return paso() == 2; }));
+        ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 2; }));
     }
 
     // On to the preview with the first head numbered by the series button.
     void hastaPasoTres() {
         ASSERT_NO_FATAL_FAILURE(hastaPasoDos(1, 4));
-        QTabBar* tira = c().TabStrip1;
+        QTabBar* tira = c<QTabBar>("TabStrip1");
         EntradaReal::clicEn(tira, tira->tabRect(0).center());
         ASSERT_TRUE(EntradaReal::esperarHasta([tira] { return tira->currentIndex() == 0; }));
-        QLineEdit* inicio = c().upMin->tx();
+        QLineEdit* inicio = c<upDown>("upMin")->tx();
         EntradaReal::clicEn(inicio);
         ASSERT_TRUE(EntradaReal::esperarHasta([inicio] { return inicio->hasFocus(); }));
         EntradaReal::tecla(XK_a, Qt::ControlModifier);
         EntradaReal::escribir(QStringLiteral("1"));
-        ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c().btSeries->isEnabled(); }));
-        ASSERT_NO_FATAL_FAILURE(clicYEsperar(c().btSeries, [this] { return c().ct->btSiguienteEnabled(); }));
-        ASSERT_NO_FATAL_FAILURE(clicYEsperar(c().ct->btSiguiente(), [this] { return paso() == 3; }));
+        ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c<QPushButton>("btSeries")->isEnabled(); }));
+        ASSERT_NO_FATAL_FAILURE(
+            clicYEsperar(c<QPushButton>("btSeries"), [this] { return c<ctAsitente>("ct")->btSiguienteEnabled(); }));
+        ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 3; }));
     }
 
     ::testing::AssertionResult focoEnPaso(int n) {
         QWidget* w = foco();
-        if (w && c().fr[size_t(n)]->isAncestorOf(w) && w->isVisible() && w->isEnabled()) {
+        if (w && c<PictureBox>("fr", n)->isAncestorOf(w) && w->isVisible() && w->isEnabled()) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "step " << n << ": the focus is on " << nombre(w);
@@ -86,35 +88,36 @@ protected:
 
 TEST_F(AlcanceReal, PlacementOptionsTakeClicksAndKeysOnceMoreOptionsShow) {
     ASSERT_NO_FATAL_FAILURE(hastaPasoDos(2, 3));
-    QTabBar* tira = c().TabStrip1;
+    QTabBar* tira = c<QTabBar>("TabStrip1");
     EntradaReal::clicEn(tira, tira->tabRect(0).center());
     ASSERT_TRUE(EntradaReal::esperarHasta([tira] { return tira->currentIndex() == 0; }));
-    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c().btMas, [this] { return c().Frame17->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        clicYEsperar(c<QPushButton>("btMas"), [this] { return c<PictureBox>("Frame17")->isVisible(); }));
     // A click on each option's mark chooses it.
     for (int i : {1, 2, 0}) {
-        QRadioButton* opcion = c().Option3[size_t(i)];
+        QRadioButton* opcion = c<QRadioButton>("Option3", i);
         EntradaReal::clicEn(opcion, QPoint(7, opcion->height() / 2));
         EXPECT_TRUE(EntradaReal::esperarHasta([opcion] { return opcion->isChecked(); }))
             << "Option3(" << i << ") missed the click";
     }
     // Tab comes to the chosen option, the arrow moves the choice, Tab goes on to the button below.
-    QLineEdit* incremento = c().txIncY;
+    QLineEdit* incremento = c<QLineEdit>("txIncY");
     EntradaReal::clicEn(incremento);
     ASSERT_TRUE(EntradaReal::esperarHasta([incremento] { return incremento->hasFocus(); }));
-    for (int i = 0; i < 20 && foco() != c().Option3[0]; ++i) {
+    for (int i = 0; i < 20 && foco() != c<QRadioButton>("Option3", 0); ++i) {
         EntradaReal::tecla(XK_Tab);
     }
-    ASSERT_EQ(foco(), c().Option3[0]) << nombre(foco());
+    ASSERT_EQ(foco(), c<QRadioButton>("Option3", 0)) << nombre(foco());
     EntradaReal::tecla(XK_Down);
-    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return c().Option3[1]->isChecked(); }));
+    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return c<QRadioButton>("Option3", 1)->isChecked(); }));
     EntradaReal::tecla(XK_Tab);
-    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return foco() == c().btMas; })) << nombre(foco());
+    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return foco() == c<QPushButton>("btMas"); })) << nombre(foco());
 }
 
 TEST_F(AlcanceReal, AfterAStepChangeTheFocusIsOnTheStepNeverOnCancel) {
     ASSERT_NO_FATAL_FAILURE(hastaPasoTres());
     EXPECT_TRUE(focoEnPaso(3));
-    EXPECT_NE(foco(), c().ct->btCancelar());
+    EXPECT_NE(foco(), c<ctAsitente>("ct")->btCancelar());
     // One Enter neither ends the program nor leaves the step.
     EntradaReal::tecla(XK_Return);
     EntradaReal::procesar(200);
@@ -122,7 +125,7 @@ TEST_F(AlcanceReal, AfterAStepChangeTheFocusIsOnTheStepNeverOnCancel) {
     EXPECT_EQ(paso(), 3);
 
     // Next by the keyboard, from the focused button.
-    c().ct->btSiguiente()->setFocus(Qt::TabFocusReason);
+    c<ctAsitente>("ct")->btSiguiente()->setFocus(Qt::TabFocusReason);
     EntradaReal::tecla(XK_Return);
     ASSERT_TRUE(EntradaReal::esperarHasta([this] { return paso() == 4; }));
     EXPECT_TRUE(focoEnPaso(4));
@@ -131,18 +134,22 @@ TEST_F(AlcanceReal, AfterAStepChangeTheFocusIsOnTheStepNeverOnCancel) {
 TEST_F(AlcanceReal, AfterFileNewTheFocusIsOnTheHeadsCount) {
     // Step 2 of a job with no values yet, the focus in the head list.
     ASSERT_NO_FATAL_FAILURE(hastaPasoDos(2, 3));
-    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c().lista2->isAncestorOf(foco()) || foco() == c().lista2; }))
-        << nombre(foco());
+    ASSERT_TRUE(EntradaReal::esperarHasta([this] {
+        return c<McListBox>("lista2")->isAncestorOf(foco()) || foco() == c<McListBox>("lista2");
+    })) << nombre(foco());
     // Archivo > Nuevo > Numérico incremental, by clicks on the menus.
     QMenuBar* barra = ventana->menuBar();
-    EntradaReal::clicEn(barra, barra->actionGeometry(c().mnuArchivo).center());
-    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c().menuArchivo->isVisible(); }));
-    EntradaReal::clicEn(c().menuArchivo, c().menuArchivo->actionGeometry(c().mnuNuevo).center());
-    QMenu* nuevo = c().mnuNuevo->menu();
+    EntradaReal::clicEn(barra, barra->actionGeometry(c<QAction>("mnuArchivo")).center());
+    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c<QAction>("mnuArchivo")->menu()->isVisible(); }));
+    EntradaReal::clicEn(c<QAction>("mnuArchivo")->menu(),
+                        c<QAction>("mnuArchivo")->menu()->actionGeometry(c<QAction>("mnuNuevo")).center());
+    QMenu* nuevo = c<QAction>("mnuNuevo")->menu();
     ASSERT_TRUE(EntradaReal::esperarHasta([nuevo] { return nuevo->isVisible(); }));
-    EntradaReal::clicEn(nuevo, nuevo->actionGeometry(c().mnuNum).center());
-    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c().fr[1]->isVisible() && !c().menuArchivo->isVisible(); }));
-    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return c().upCabezas->isAncestorOf(foco()); })) << nombre(foco());
+    EntradaReal::clicEn(nuevo, nuevo->actionGeometry(c<QAction>("mnuNum")).center());
+    ASSERT_TRUE(EntradaReal::esperarHasta(
+        [this] { return c<PictureBox>("fr", 1)->isVisible() && !c<QAction>("mnuArchivo")->menu()->isVisible(); }));
+    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return c<upDown>("upCabezas")->isAncestorOf(foco()); }))
+        << nombre(foco());
     EntradaReal::tecla(XK_Return);
     EntradaReal::procesar(200);
     EXPECT_FALSE(fin->terminado());
@@ -154,8 +161,8 @@ TEST_F(AlcanceReal, TabAndShiftTabLeaveTheRecentProjectsTable) {
                                                     QStringLiteral("nota"), carpeta->ruta() + u'/'}));
     }
     ASSERT_NO_FATAL_FAILURE(hastaPasoTres());
-    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c().ct->btSiguiente(), [this] { return paso() == 4; }));
-    ListaReporte* lista = c().ListView1;
+    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 4; }));
+    ListaReporte* lista = c<ListaReporte>("ListView1");
     ASSERT_EQ(lista->cantidad(), 2);
     for (const Qt::KeyboardModifiers mods :
          {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
@@ -172,10 +179,10 @@ TEST_F(AlcanceReal, TabAndShiftTabLeaveTheRecentProjectsTable) {
 TEST_F(AlcanceReal, SkinnedButtonsShowTheKeyboardFocus) {
     ASSERT_NO_FATAL_FAILURE(hastaPasoTres());
     // Tab from the preview to the first tool: its picture changes while it has the focus.
-    QPushButton* boton = c().btSel1;
+    QPushButton* boton = c<QPushButton>("btSel1");
     const QImage sinFoco = boton->grab().toImage();
-    EntradaReal::clicEn(c().LWPrevia->viewport(), QPoint(40, 8));
-    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c().LWPrevia->hasFocus(); }));
+    EntradaReal::clicEn(c<ListaReporte>("LWPrevia")->viewport(), QPoint(40, 8));
+    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c<ListaReporte>("LWPrevia")->hasFocus(); }));
     EntradaReal::tecla(XK_Tab);
     ASSERT_TRUE(EntradaReal::esperarHasta([boton] { return boton->hasFocus(); })) << nombre(foco());
     EXPECT_NE(boton->grab().toImage(), sinFoco);

@@ -19,11 +19,11 @@ class FocoReal : public PantallaReal {
 protected:
     void SetUp() override {
         PantallaReal::SetUp();
-        pulsar(c().Option1[1]);
+        pulsar(c<QRadioButton>("Option1", 1));
         dialogos->elegir(rutaDatosPrueba(QStringLiteral("proyectos/numerico.vqz")));
-        pulsar(c().btFolder);
+        pulsar(c<QPushButton>("btFolder"));
         ASSERT_EQ(e().mArchivo, rutaDatosPrueba(QStringLiteral("proyectos/numerico.vqz"))) << mensajes().toStdString();
-        QLineEdit* paginas = c().upPag->findChild<QLineEdit*>();
+        QLineEdit* paginas = c<upDown>("upPag")->findChild<QLineEdit*>();
         ASSERT_TRUE(paginas);
         EntradaReal::clicEn(paginas);
         ASSERT_TRUE(EntradaReal::esperarHasta([paginas] { return paginas->hasFocus(); }));
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(FocoReal, OpeningTheFileMenuAsksNothingAndOpensIt) {
-    QMenu* archivo = c().menuArchivo;
+    QMenu* archivo = c<QAction>("mnuArchivo")->menu();
     QMenuBar* barra = ventana->menuBar();
     EntradaReal::clicEn(barra, barra->actionGeometry(archivo->menuAction()).center());
     EXPECT_TRUE(EntradaReal::esperarHasta([archivo] { return archivo->isVisible(); })) << "the menu did not open";
@@ -53,7 +53,7 @@ TEST_F(FocoReal, OpeningTheFileMenuAsksNothingAndOpensIt) {
     EntradaReal::tecla(XK_Escape);
     EXPECT_TRUE(EntradaReal::esperarHasta([archivo] { return !archivo->isVisible(); }));
     EntradaReal::procesar(100);
-    QLineEdit* paginas = c().upPag->findChild<QLineEdit*>();
+    QLineEdit* paginas = c<upDown>("upPag")->findChild<QLineEdit*>();
     if (!paginas->hasFocus()) {
         EntradaReal::tecla(XK_Escape);
     }
@@ -70,7 +70,7 @@ TEST_F(FocoReal, SwitchingToAnotherProgramAndBackAsksNothing) {
 
     ASSERT_TRUE(EntradaReal::mostrarActiva(ventana.get()));
     EntradaReal::procesar(200);
-    EXPECT_TRUE(c().upPag->findChild<QLineEdit*>()->hasFocus());
+    EXPECT_TRUE(c<upDown>("upPag")->findChild<QLineEdit*>()->hasFocus());
     EXPECT_EQ(preguntas(), 0) << mensajes().toStdString();
 }
 

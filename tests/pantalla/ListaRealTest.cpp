@@ -15,10 +15,10 @@ class ListaReal : public PantallaReal {
 protected:
     void SetUp() override {
         PantallaReal::SetUp();
-        pulsar(c().Option1[0]);
-        escribir(c().upCabezas, QStringLiteral("3"));
+        pulsar(c<QRadioButton>("Option1", 0));
+        escribir(c<upDown>("upCabezas"), QStringLiteral("3"));
         procesar(50);
-        lista = c().lista;
+        lista = c<McListBox>("lista");
         ASSERT_EQ(lista->ListCount(), 3);
         connect(lista, &McListBox::MouseDown, [this](int&, int&, float&, float&) { eventos << "MouseDown"; });
         connect(lista, &McListBox::MouseUp, [this](int&, int&, float&, float&) { eventos << "MouseUp"; });
@@ -58,8 +58,9 @@ TEST_F(ListaReal, DoubleClickOnAFieldNameLeavesTheRenameBoxOn) {
     EXPECT_EQ(solo({"MouseDown", "MouseUp", "Click", "DbClick"}).join(", ").toStdString(),
               "MouseDown, MouseUp, Click, DbClick, MouseUp");
     EXPECT_EQ(lista->ListIndex(), 1);
-    EXPECT_TRUE(c().txEdit->isEnabled());
-    EXPECT_TRUE(c().txEdit->hasFocus() || c().txEdit->focusWidget() == QApplication::focusWidget());
+    EXPECT_TRUE(c<QuillEditHost>("txEdit")->isEnabled());
+    EXPECT_TRUE(c<QuillEditHost>("txEdit")->hasFocus() ||
+                c<QuillEditHost>("txEdit")->focusWidget() == QApplication::focusWidget());
 }
 
 TEST_F(ListaReal, TheFullTextPopupStaysWhileThePointerRestsOnACutOffRow) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "aceptacion/Usuario.h"
 #include "pantalla/EntradaReal.h"
+#include "support/Usuario.h"
 
 // A test on the private X display: the main window as the program assembles it (Usuario's window, with
 // message boxes and file dialogs recorded), shown, mapped and active under the window manager before the

@@ -1,5 +1,5 @@
-#include "../ventanas/ServidorHttpPrueba.h"
 #include "ClavesPrueba.h"
+#include "support/ServidorHttpPrueba.h"
 
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"

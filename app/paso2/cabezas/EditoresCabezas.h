@@ -35,10 +35,58 @@ struct EnlacesCabezas {
 // and counts.
 class EditoresCabezas : public QObject {
 public:
-    // The head list, its assignment and copies editors, the range and text boxes a head is loaded into,
-    // and the window's wizard bar.
+    // Finds its controls under the step's panel; the wizard bar is the window's.
+    EditoresCabezas(EstadoTrabajo& estado, QWidget* panel, ctAsitente& ct, CamposPaso1& paso1, EnlacesCabezas enlaces,
+                    QObject* parent = nullptr);
+
+    // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
+    // setting one in code runs its handler too). The program's own controls are wired by the page.
+    void conectar();
+    // The other procedures of the page the editors call; set by the page.
+    EnlacesCabezas& enlaces() { return m_enlaces; }
+
+    // The three checks on the current job.
+    bool HayValoresAsignados() const;
+    bool RangoCompletoAsignado() const;
+    bool ControlPaginas() const;
+
+    // The head list.
+    void CargarListaCabezales();
+    void lista2_Click();
+    void lista2_MovidaConTeclado();
+    void CargarCabezal(int16_t indice);
+    void btSel_Click();
+    void btDes_Click();
+    void btInv_Click();
+    void lista2_MouseMove();
+    void lista2_MouseUp();
+
+    // Copies and the special head.
+    void Option4_Click(int indice);
+    void Text1_Change(int indice);
+    void Text1_GotFocus(int indice);
+    void Text1_LostFocus(int indice);
+    void Command1_Click();
+    void MostrarOpcionesEspecial();
+
+    // Automatic and manual assignment, tabs and clearing.
+    void btSeries_Click();
+    void btMas_Click();
+    void btMas_MouseMove();
+    // The hint btMas_MouseMove shows: it follows whether the placement panel is shown.
+    QString textoAyudaBtMas() const;
+    void btAplicar_Click();
+    void TabStrip1_BeforeClick(bool& cancelar);
+    void TabStrip1_Click();
+    void TabStrip1_MouseUp();
+    void btLimpiar_Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // The head list, its assignment and copies editors, and the range and text boxes a head is loaded into.
     struct Controles {
-        ctAsitente* ct = nullptr;
         QWidget* fr2 = nullptr;
         McListBox* lista2 = nullptr;
         QListWidget* List = nullptr; // hidden mirror of the head list's selection
@@ -86,56 +134,8 @@ public:
         std::array<QLineEdit*, 10> Text1{};
         QPushButton* Command1 = nullptr;
     };
+    static Controles buscarControles(QWidget* panel);
 
-    EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, CamposPaso1& paso1, EnlacesCabezas enlaces,
-                    QObject* parent = nullptr);
-
-    // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
-    // setting one in code runs its handler too). The program's own controls are wired by the page.
-    void conectar();
-    // The other procedures of the page the editors call; set by the page.
-    EnlacesCabezas& enlaces() { return m_enlaces; }
-
-    // The three checks on the current job.
-    bool HayValoresAsignados() const;
-    bool RangoCompletoAsignado() const;
-    bool ControlPaginas() const;
-
-    // The head list.
-    void CargarListaCabezales(McListBox* lista);
-    void lista2_Click();
-    void lista2_MovidaConTeclado();
-    void CargarCabezal(int16_t indice);
-    void btSel_Click();
-    void btDes_Click();
-    void btInv_Click();
-    void lista2_MouseMove();
-    void lista2_MouseUp();
-
-    // Copies and the special head.
-    void Option4_Click(int indice);
-    void Text1_Change(int indice);
-    void Text1_GotFocus(int indice);
-    void Text1_LostFocus(int indice);
-    void Command1_Click();
-    void MostrarOpcionesEspecial();
-
-    // Automatic and manual assignment, tabs and clearing.
-    void btSeries_Click();
-    void btMas_Click();
-    void btMas_MouseMove();
-    // The hint btMas_MouseMove shows: it follows whether the placement panel is shown.
-    QString textoAyudaBtMas() const;
-    void btAplicar_Click();
-    void TabStrip1_BeforeClick(bool& cancelar);
-    void TabStrip1_Click();
-    void TabStrip1_MouseUp();
-    void btLimpiar_Click();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
     void cargarSeleccionCabezas(bool focoAlInicio);
     void seleccionarCabezal(int32_t i, bool seleccionado);
     void fijarSiguiente(bool si);
@@ -149,6 +149,7 @@ private:
 
     EstadoTrabajo& m_estado;
     const Controles m_c;
+    ctAsitente& m_ct; // the window's wizard bar
     CamposPaso1& m_paso1;
     EnlacesCabezas m_enlaces;
     int m_pestana = 0;          // the tab shown before the last change

@@ -26,23 +26,9 @@
 
 namespace {
 
-QString texto(const QLineEdit* caja) {
-    return caja ? caja->text() : QString();
-}
-
-void mostrar(QWidget* w, bool si) {
-    if (w)
-        w->setVisible(si);
-}
-
-void habilitar(QWidget* w, bool si) {
-    if (w)
-        w->setEnabled(si);
-}
-
 // Moves a control into another panel; the control keeps its own visibility.
 void mover(QWidget* w, QWidget* panel) {
-    if (!w || !panel || w->parentWidget() == panel)
+    if (w->parentWidget() == panel)
         return;
     const bool visible = !w->isHidden();
     w->setParent(panel);
@@ -51,8 +37,7 @@ void mover(QWidget* w, QWidget* panel) {
 
 void moverA(QWidget* w, QWidget* panel, int top, int left = -1) {
     mover(w, panel);
-    if (w)
-        w->move(left < 0 ? w->x() : left, top);
+    w->move(left < 0 ? w->x() : left, top);
 }
 
 QString textoMas(bool mostrarMas) {
@@ -67,8 +52,6 @@ QString textoMas(bool mostrarMas) {
 void EditoresCabezas::btSeries_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    if (!m_c.upMin || !m_c.upTope || !m_c.lista2)
-        return;
     if (m_c.upTope->Text() == QStringLiteral("0") && m_c.upMin->Text() == QStringLiteral("0"))
         return;
     if (HayValoresAsignados()) {
@@ -89,16 +72,16 @@ void EditoresCabezas::btSeries_Click() {
     if (m_estado.mConteoPaginas.numerico())
         p.paginas = m_estado.mConteoPaginas.numero();
     p.bloques = m_c.lista2->SelCount() == 1;
-    p.autocompletarCifras = m_c.chCifras && m_c.chCifras->isChecked();
-    p.cifras = m_c.upcifras ? m_c.upcifras->Value() : 0;
-    p.serie1 = texto(m_c.txSerie1);
-    p.serie2 = texto(m_c.txSerie2);
-    p.antes = texto(m_c.txAntes);
-    p.despues = texto(m_c.txDespues);
-    p.relleno = texto(m_c.txReemplazo);
+    p.autocompletarCifras = m_c.chCifras->isChecked();
+    p.cifras = m_c.upcifras->Value();
+    p.serie1 = m_c.txSerie1->text();
+    p.serie2 = m_c.txSerie2->text();
+    p.antes = m_c.txAntes->text();
+    p.despues = m_c.txDespues->text();
+    p.relleno = m_c.txReemplazo->text();
     p.colocacion = SerieAmbos;
     for (int i = 0; i < 2; ++i) {
-        if (m_c.Option3[size_t(i)] && m_c.Option3[size_t(i)]->isChecked()) {
+        if (m_c.Option3[size_t(i)]->isChecked()) {
             p.colocacion = i;
             break;
         }
@@ -122,41 +105,34 @@ void EditoresCabezas::btSeries_Click() {
         m_c.lista2->setList(int32_t(i), *nuevas[i]);
         m_c.lista2->setListIcon(int32_t(i), kIconoAsignado);
     }
-    if (m_c.upcifras && rangos.cifras != p.cifras)
+    if (rangos.cifras != p.cifras)
         m_c.upcifras->setValue(rangos.cifras);
 
     if (ControlPaginas()) {
         const bool desdeArchivo = m_paso1.existente();
         fijarSiguiente(desdeArchivo);
         fijarAnterior(!desdeArchivo);
-        mostrar(m_c.imgListo, false);
-        habilitar(m_c.btLimpiar, true);
+        m_c.imgListo->setVisible(false);
+        m_c.btLimpiar->setEnabled(true);
     } else {
-        mostrar(m_c.imgOk, false);
-        habilitar(m_c.btLimpiar, true);
+        m_c.imgOk->setVisible(false);
+        m_c.btLimpiar->setEnabled(true);
         fijarSiguiente(true);
         m_paso1.HabilitarAgregarEspecial();
         fijarAnterior(false);
-        mostrar(m_c.imgListo, true);
+        m_c.imgListo->setVisible(true);
     }
 }
 
 void EditoresCabezas::btMas_Click() {
-    if (m_c.picEspecial) {
-        QPalette paleta = m_c.picEspecial->palette();
-        paleta.setColor(QPalette::Window, aQColor(ColorClaro()));
-        m_c.picEspecial->setPalette(paleta);
-    }
-    if (m_c.btMas)
-        m_c.btMas->setText(textoMas(m_c.btMas->text() != textoMas(true)));
-    if (m_c.Frame17)
-        m_c.Frame17->raise();
-    if (m_c.btMas)
-        m_c.btMas->raise();
-    if (m_c.btSeries)
-        m_c.btSeries->raise();
-    if (m_c.Frame17)
-        m_c.Frame17->setVisible(m_c.Frame17->isHidden());
+    QPalette paleta = m_c.picEspecial->palette();
+    paleta.setColor(QPalette::Window, aQColor(ColorClaro()));
+    m_c.picEspecial->setPalette(paleta);
+    m_c.btMas->setText(textoMas(m_c.btMas->text() != textoMas(true)));
+    m_c.Frame17->raise();
+    m_c.btMas->raise();
+    m_c.btSeries->raise();
+    m_c.Frame17->setVisible(m_c.Frame17->isHidden());
 }
 
 void EditoresCabezas::btMas_MouseMove() {
@@ -164,7 +140,7 @@ void EditoresCabezas::btMas_MouseMove() {
 }
 
 QString EditoresCabezas::textoAyudaBtMas() const {
-    const bool oculto = !m_c.Frame17 || m_c.Frame17->isHidden();
+    const bool oculto = m_c.Frame17->isHidden();
     return oculto ? TextoIdioma(QStringLiteral("btMasTolMostrar"), QStringLiteral("Mostrar mas Opciones"),
                                 QStringLiteral("Show more Options"))
                   : TextoIdioma(QStringLiteral("btMasTolOcultar"), QStringLiteral("Ocultar mas Opciones"),
@@ -175,8 +151,6 @@ void EditoresCabezas::btAplicar_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
     McListBox* l2 = m_c.lista2;
-    if (!l2 || !m_c.upMin || !m_c.upTope || !m_c.upcifras)
-        return;
     if (l2->ListIndex() == -1 && l2->SelCount() == 0 && !l2->isHidden())
         return;
     if (m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0"))
@@ -195,12 +169,12 @@ void EditoresCabezas::btAplicar_Click() {
     p.salto = m_estado.mSalto;
     p.inicio = m_c.upMin->Value();
     p.fin = m_c.upTope->Value();
-    p.antes = texto(m_c.txAntes);
-    p.despues = texto(m_c.txDespues);
-    p.relleno = texto(m_c.txReemplazo);
+    p.antes = m_c.txAntes->text();
+    p.despues = m_c.txDespues->text();
+    p.relleno = m_c.txReemplazo->text();
     p.cifras = m_c.upcifras->Value();
-    p.posX = texto(m_c.txPosX);
-    p.posY = texto(m_c.txPosY);
+    p.posX = m_c.txPosX->text();
+    p.posY = m_c.txPosY->text();
     const QString rango =
         TextoRangoCabeza(m_c.upMin->Text(), m_c.upTope->Text(), p.cifras, p.relleno, p.antes, p.despues);
     auto cabeza = [this](int32_t i) -> ClsCabezas* {
@@ -221,17 +195,17 @@ void EditoresCabezas::btAplicar_Click() {
         l2->setList(l2->ListIndex(), h->nombre() + rango);
         l2->setListIcon(l2->ListIndex(), kIconoAsignado);
     }
-    habilitar(m_c.btAplicar, false);
+    m_c.btAplicar->setEnabled(false);
     if (ControlPaginas()) {
         fijarSiguiente(false);
-        mostrar(m_c.imgListo, false);
-        habilitar(m_c.btLimpiar, true);
+        m_c.imgListo->setVisible(false);
+        m_c.btLimpiar->setEnabled(true);
         fijarAnterior(true);
     } else {
-        mostrar(m_c.imgOk, false);
+        m_c.imgOk->setVisible(false);
         fijarSiguiente(true);
-        mostrar(m_c.imgListo, true);
-        habilitar(m_c.btLimpiar, true);
+        m_c.imgListo->setVisible(true);
+        m_c.btLimpiar->setEnabled(true);
         fijarAnterior(false);
     }
     if (!l2->isHidden())
@@ -254,71 +228,59 @@ void EditoresCabezas::TabStrip1_BeforeClick(bool& cancelar) {
 }
 
 void EditoresCabezas::TabStrip1_Click() {
-    if (m_estado.mCambioRechazado || !m_c.TabStrip1)
+    if (m_estado.mCambioRechazado)
         return;
-    mostrar(m_c.Frame12, false);
-    mostrar(m_c.Frame9, false);
-    mostrar(m_c.Frame17, false);
+    m_c.Frame12->setVisible(false);
+    m_c.Frame9->setVisible(false);
+    m_c.Frame17->setVisible(false);
     const int pestana = m_c.TabStrip1->currentIndex() + 1;
     if (pestana != 1 && pestana != 2)
         return;
     const bool automatico = pestana == 1;
     QWidget* panel = automatico ? m_c.Frame12 : m_c.Frame9;
     if (!automatico)
-        mostrar(m_c.Frame9, true);
+        m_c.Frame9->setVisible(true);
     for (QWidget* w : std::initializer_list<QWidget*>{m_c.upMin, m_c.upTope, m_c.txReemplazo, m_c.Text3, m_c.lbSalto,
                                                       m_c.lbInicio, m_c.lbFin, m_c.lbReem})
         mover(w, panel);
     moverA(m_c.Frame10, panel, 64);
     if (automatico) {
         mover(m_c.Frame11, m_c.Frame17);
-        if (m_c.Frame11)
-            m_c.Frame11->setGeometry(8, 20, 245, 117);
+        m_c.Frame11->setGeometry(8, 20, 245, 117);
     } else {
         mover(m_c.Frame11, m_c.Frame9);
-        if (m_c.Frame11)
-            m_c.Frame11->setGeometry(8, 192, 263, 65);
+        m_c.Frame11->setGeometry(8, 192, 263, 65);
     }
     // Drawn once the frame has its new size, so all four edges show.
     if (m_enlaces.DibujarMarcoPosicion)
         m_enlaces.DibujarMarcoPosicion();
-    if (m_c.txPosX) {
-        m_c.txPosX->move(automatico ? 165 : 172, m_c.txPosX->y());
-        for (QLineEdit* caja : {m_c.txPosY, m_c.txIncX, m_c.txIncY}) {
-            if (caja)
-                caja->move(m_c.txPosX->x(), caja->y());
-        }
-    }
-    mostrar(m_c.txIncX, automatico);
-    mostrar(m_c.txIncY, automatico);
+    m_c.txPosX->move(automatico ? 165 : 172, m_c.txPosX->y());
+    for (QLineEdit* caja : {m_c.txPosY, m_c.txIncX, m_c.txIncY})
+        caja->move(m_c.txPosX->x(), caja->y());
+    m_c.txIncX->setVisible(automatico);
+    m_c.txIncY->setVisible(automatico);
     // Their labels go with them: the manual tab's lower panel would show a sliver of each.
-    mostrar(m_c.Label10, automatico);
-    mostrar(m_c.Label9, automatico);
+    m_c.Label10->setVisible(automatico);
+    m_c.Label9->setVisible(automatico);
     moverA(m_c.txAntes, panel, automatico ? 265 : 138, automatico ? 184 : 180);
     moverA(m_c.txDespues, panel, automatico ? 292 : 165, automatico ? 184 : 180);
     moverA(m_c.lbTexAnt, panel, automatico ? 269 : 142);
     moverA(m_c.lbTexDes, panel, automatico ? 296 : 169);
     if (automatico) {
-        mostrar(m_c.Frame12, true);
-        if (m_c.lista2) {
-            m_c.lista2->setMultiSelect(true);
-            m_c.lista2->setListIndex(0);
-        }
+        m_c.Frame12->setVisible(true);
+        m_c.lista2->setMultiSelect(true);
+        m_c.lista2->setListIndex(0);
         lista2_Click();
     } else {
-        habilitar(m_c.btSel, true);
-        habilitar(m_c.btInv, true);
-        habilitar(m_c.btDes, true);
-        if (m_c.lista2)
-            m_c.lista2->setMultiSelect(true);
+        m_c.btSel->setEnabled(true);
+        m_c.btInv->setEnabled(true);
+        m_c.btDes->setEnabled(true);
+        m_c.lista2->setMultiSelect(true);
     }
-    if (m_c.btMas)
-        m_c.btMas->setText(textoMas(automatico));
+    m_c.btMas->setText(textoMas(automatico));
 }
 
 void EditoresCabezas::TabStrip1_MouseUp() {
-    if (!m_c.TabStrip1)
-        return;
     EscribirINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"),
                 m_c.TabStrip1->currentIndex() == 0 ? QStringLiteral("Serie") : QStringLiteral("Secuencial"),
                 RutaConfig());
@@ -332,21 +294,16 @@ void EditoresCabezas::btLimpiar_Click() {
     if (MsgBox(pregunta, vbYesNo | vbCritical, QStringLiteral("Atención!")) != vbYes)
         return;
     LimpiarValoresCabezas(m_estado);
-    if (m_c.lbEjemplo)
-        m_c.lbEjemplo->clear();
-    if (m_c.lista2) {
-        m_c.lista2->Clear();
-        CargarListaCabezales(m_c.lista2);
-    }
+    m_c.lbEjemplo->clear();
+    m_c.lista2->Clear();
+    CargarListaCabezales();
     m_paso1.ElegirNuevo();
     fijarSiguiente(false);
     fijarAnterior(true);
-    mostrar(m_c.imgListo, false);
-    if (m_c.lista2)
-        setTagControl(m_c.lista2, QString());
+    m_c.imgListo->setVisible(false);
+    setTagControl(m_c.lista2, QString());
     m_estado.mCambioRechazado = false;
-    habilitar(m_c.btLimpiar, false);
+    m_c.btLimpiar->setEnabled(false);
     lista2_Click();
-    if (m_c.lista2)
-        m_c.lista2->setFocus();
+    m_c.lista2->setFocus();
 }

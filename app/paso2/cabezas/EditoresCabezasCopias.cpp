@@ -27,33 +27,27 @@ void ponerNegrita(QWidget* w, bool si) {
 void EditoresCabezas::Option4_Click(int indice) {
     m_estado.mCopias = int16_t(indice);
     for (int i = 0; i < kMaxCopias; ++i) {
-        if (QLineEdit* t = m_c.Text1[size_t(i)]) {
-            t->setVisible(false);
-            if (t->text().isEmpty())
-                ponerEtiquetaPredeterminada(i);
-        }
-        if (QRadioButton* o = m_c.Option4[size_t(i)]) {
-            colorTexto(o, kColorOpcion);
-            ponerNegrita(o, false);
-        }
+        QLineEdit* t = m_c.Text1[size_t(i)];
+        t->setVisible(false);
+        if (t->text().isEmpty())
+            ponerEtiquetaPredeterminada(i);
+        QRadioButton* o = m_c.Option4[size_t(i)];
+        colorTexto(o, kColorOpcion);
+        ponerNegrita(o, false);
     }
     for (int i = 0; i <= indice && i < kMaxCopias; ++i) {
-        if (QLineEdit* t = m_c.Text1[size_t(i)]) {
-            t->setVisible(true);
-            t->setEnabled(true);
-        }
-        if (QRadioButton* o = m_c.Option4[size_t(i)])
-            ponerNegrita(o, true);
+        QLineEdit* t = m_c.Text1[size_t(i)];
+        t->setVisible(true);
+        t->setEnabled(true);
+        ponerNegrita(m_c.Option4[size_t(i)], true);
     }
-    if (m_c.Command1)
-        m_c.Command1->setEnabled(true);
-    if (m_c.picEspecial && !m_c.picEspecial->isHidden() && m_c.Text1[0])
+    m_c.Command1->setEnabled(true);
+    if (!m_c.picEspecial->isHidden())
         m_c.Text1[0]->setFocus();
 }
 
 void EditoresCabezas::Text1_Change(int /*indice*/) {
-    if (m_c.Command1)
-        m_c.Command1->setEnabled(true);
+    m_c.Command1->setEnabled(true);
 }
 
 void EditoresCabezas::Text1_GotFocus(int indice) {
@@ -84,16 +78,16 @@ void EditoresCabezas::ponerEtiquetaPredeterminada(int indice) {
 
 void EditoresCabezas::Command1_Click() {
     for (int i = 0; i < kMaxCopias; ++i) {
-        if (m_c.Option4[size_t(i)] && m_c.Option4[size_t(i)]->isChecked())
+        if (m_c.Option4[size_t(i)]->isChecked())
             m_estado.mCopias = int16_t(i);
     }
     QStringList etiquetas;
     for (QLineEdit* t : m_c.Text1)
-        etiquetas << (t && !t->isHidden() ? EtiquetaCopiaValida(t->text()) : QString());
+        etiquetas << (!t->isHidden() ? EtiquetaCopiaValida(t->text()) : QString());
     const QString cadena = CadenaCopias(etiquetas);
     m_estado.mTextosCopias = DividirCopias(cadena);
     McListBox* l2 = m_c.lista2;
-    const int32_t actual = l2 ? l2->ListIndex() : -1;
+    const int32_t actual = l2->ListIndex();
     if (actual >= 0 && size_t(actual) < m_estado.mCabezas.size() && m_estado.mCabezas[size_t(actual)]) {
         ClsCabezas& h = *m_estado.mCabezas[size_t(actual)];
         h.setMin(1);
@@ -107,27 +101,22 @@ void EditoresCabezas::Command1_Click() {
         fijarAnterior(false);
         fijarSiguiente(true);
     }
-    if (m_c.Command1)
-        m_c.Command1->setEnabled(false);
+    m_c.Command1->setEnabled(false);
 }
 
 void EditoresCabezas::MostrarOpcionesEspecial() {
     McListBox* l2 = m_c.lista2;
-    if (!l2)
-        return;
     const int32_t ultimo = l2->ListCount() - 1;
     if (ultimo < 0 || size_t(ultimo) >= m_estado.mCabezas.size() || !m_estado.mCabezas[size_t(ultimo)])
         return;
     const ClsCabezas& h = *m_estado.mCabezas[size_t(ultimo)];
     const int32_t copias = h.max();
     const QString cadena = h.Especial();
-    if (!m_estado.mCargando && copias >= 0 && copias < kMaxCopias && m_c.Option4[size_t(copias)])
+    if (!m_estado.mCargando && copias >= 0 && copias < kMaxCopias)
         m_c.Option4[size_t(copias)]->setChecked(true);
     m_estado.mTextosCopias = DividirCopias(cadena);
     // A shorter string (copies never stored) fills only the boxes it has labels for.
     for (int i = 0; i < kMaxCopias && i + 1 < m_estado.mTextosCopias.size(); ++i) {
-        if (!m_c.Text1[size_t(i)])
-            continue;
         // A copy beyond the stored count was hidden and so stored blank: it starts from its default
         // label, as it did before it was stored, in case the count grows.
         if (i > copias && m_estado.mTextosCopias.at(i + 1).trimmed().isEmpty())

@@ -20,16 +20,9 @@ namespace {
 
 QStringList lineasDe(const McListBox* lista) {
     QStringList lineas;
-    if (lista) {
-        for (int32_t i = 0; i < lista->ListCount(); ++i)
-            lineas << lista->List(i);
-    }
+    for (int32_t i = 0; i < lista->ListCount(); ++i)
+        lineas << lista->List(i);
     return lineas;
-}
-
-void ponerTexto(QLineEdit* caja, const QString& texto) {
-    if (caja)
-        caja->setText(texto);
 }
 
 // A position as the box shows it: two decimals at most, no trailing zeros.
@@ -39,7 +32,8 @@ QString textoPosicion(double valor) {
 
 } // namespace
 
-void EditoresCabezas::CargarListaCabezales(McListBox* lista) {
+void EditoresCabezas::CargarListaCabezales() {
+    McListBox* lista = m_c.lista2;
     const QStringList nombres = m_paso1.campos();
     const auto accion = DecidirListaCabezales(m_estado, paginas(), lista->ListCount(), int(nombres.size()));
     switch (accion) {
@@ -53,13 +47,11 @@ void EditoresCabezas::CargarListaCabezales(McListBox* lista) {
         break;
     }
     lista->Clear();
-    if (m_c.List)
-        m_c.List->clear();
+    m_c.List->clear();
     ReconstruirCabezas(m_estado, nombres);
     for (const QString& n : nombres) {
         lista->AddItem(n, -1, kIconoSinValores);
-        if (m_c.List)
-            m_c.List->addItem(n);
+        m_c.List->addItem(n);
     }
     if (accion == AccionListaCabezales::Reconstruir)
         fijarSiguiente(false);
@@ -77,47 +69,34 @@ void EditoresCabezas::lista2_MovidaConTeclado() {
 
 void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
     McListBox* l2 = m_c.lista2;
-    if (!l2 || !m_c.fr2 || m_c.fr2->isHidden())
+    if (m_c.fr2->isHidden())
         return;
-    if (m_c.upMin)
-        m_c.upMin->setEnabled(l2->SelCount() >= 1);
-    if (m_c.List) {
-        for (int32_t i = 0; i < l2->ListCount() && i < m_c.List->count(); ++i)
-            m_c.List->item(i)->setSelected(l2->Selected(i));
-    }
+    m_c.upMin->setEnabled(l2->SelCount() >= 1);
+    for (int32_t i = 0; i < l2->ListCount() && i < m_c.List->count(); ++i)
+        m_c.List->item(i)->setSelected(l2->Selected(i));
     if (l2->Text() == kNombreEspecial) {
-        if (m_c.picEspecial)
-            m_c.picEspecial->setVisible(true);
+        m_c.picEspecial->setVisible(true);
         m_estado.mCargando = true;
         MostrarOpcionesEspecial();
         m_estado.mCargando = false;
-        if (m_c.picEspecial)
-            m_c.picEspecial->raise();
-        if (m_c.TabStrip1)
-            m_c.TabStrip1->setVisible(false);
+        m_c.picEspecial->raise();
+        m_c.TabStrip1->setVisible(false);
     } else {
-        if (m_c.picEspecial)
-            m_c.picEspecial->setVisible(false);
-        if (m_c.TabStrip1)
-            m_c.TabStrip1->setVisible(true);
+        m_c.picEspecial->setVisible(false);
+        m_c.TabStrip1->setVisible(true);
         if (l2->ListIndex() != -1) {
             CargarCabezal(int16_t(l2->ListIndex()));
-            if (m_c.upcifras && (!EsNumerico(m_c.upcifras->Text()) || CDbl(m_c.upcifras->Text()) <= 0))
+            if (!EsNumerico(m_c.upcifras->Text()) || CDbl(m_c.upcifras->Text()) <= 0)
                 m_c.upcifras->setText(QStringLiteral("1"));
-            if (m_c.Frame9)
-                m_c.Frame9->setEnabled(true);
-            if (m_c.btSeries) {
-                const bool sinRango = m_c.upMin && m_c.upTope && m_c.upMin->Text() == QStringLiteral("0") &&
-                                      m_c.upTope->Text() == QStringLiteral("0");
-                if (pestanaManual() || !sinRango)
-                    m_c.btSeries->setEnabled(true);
-            }
-        } else if (m_c.btSeries) {
+            m_c.Frame9->setEnabled(true);
+            const bool sinRango = m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0");
+            if (pestanaManual() || !sinRango)
+                m_c.btSeries->setEnabled(true);
+        } else {
             m_c.btSeries->setEnabled(false);
         }
-        if (m_c.btAplicar)
-            m_c.btAplicar->setEnabled(false);
-        if (focoAlInicio && m_c.upMin && m_c.upMin->Enabled() && m_c.upMin->ForeColor() == ColorOscuro())
+        m_c.btAplicar->setEnabled(false);
+        if (focoAlInicio && m_c.upMin->Enabled() && m_c.upMin->ForeColor() == ColorOscuro())
             m_c.upMin->setFocus();
     }
 }
@@ -127,44 +106,36 @@ void EditoresCabezas::CargarCabezal(int16_t indice) {
         return;
     const ClsCabezas& h = *m_estado.mCabezas[size_t(indice)];
     if (h.max() != 0 || h.min() != 0) {
-        if (m_c.upMin)
-            m_c.upMin->setValue(h.min());
-        if (m_c.upcifras)
-            m_c.upcifras->setValue(std::clamp<int32_t>(h.cifras(), 0, 9999999));
-        ponerTexto(m_c.txAntes, h.texAntes());
-        ponerTexto(m_c.txDespues, h.textDespues());
-        ponerTexto(m_c.txReemplazo, h.reemplazo());
-        ponerTexto(m_c.txPosX, textoPosicion(h.posX()));
-        ponerTexto(m_c.txPosY, textoPosicion(h.posY()));
-        ponerTexto(m_c.Text3, QString::number(h.salto()));
+        m_c.upMin->setValue(h.min());
+        m_c.upcifras->setValue(std::clamp<int32_t>(h.cifras(), 0, 9999999));
+        m_c.txAntes->setText(h.texAntes());
+        m_c.txDespues->setText(h.textDespues());
+        m_c.txReemplazo->setText(h.reemplazo());
+        m_c.txPosX->setText(textoPosicion(h.posX()));
+        m_c.txPosY->setText(textoPosicion(h.posY()));
+        m_c.Text3->setText(QString::number(h.salto()));
         return;
     }
-    if (m_c.upMin)
-        m_c.upMin->setValue(0);
-    if (m_c.upTope)
-        m_c.upTope->setValue(0);
-    if (m_c.txReemplazo && m_c.txReemplazo->text() != QStringLiteral(" "))
+    m_c.upMin->setValue(0);
+    m_c.upTope->setValue(0);
+    if (m_c.txReemplazo->text() != QStringLiteral(" "))
         m_c.txReemplazo->setText(QStringLiteral("0"));
     for (QLineEdit* caja : {m_c.txPosX, m_c.txPosY, m_c.txIncX, m_c.txIncY})
-        ponerTexto(caja, QStringLiteral("0"));
-    if (m_c.btSeries)
-        m_c.btSeries->setEnabled(false);
-    if (m_c.btAplicar)
-        m_c.btAplicar->setEnabled(false);
+        caja->setText(QStringLiteral("0"));
+    m_c.btSeries->setEnabled(false);
+    m_c.btAplicar->setEnabled(false);
 }
 
 // Selects or clears one head in the list and in its hidden mirror.
 void EditoresCabezas::seleccionarCabezal(int32_t i, bool seleccionado) {
     m_c.lista2->setSelected(i, seleccionado);
-    if (m_c.List && i < m_c.List->count())
+    if (i < m_c.List->count())
         m_c.List->item(i)->setSelected(seleccionado);
 }
 
 void EditoresCabezas::btSel_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    if (!m_c.lista2)
-        return;
     m_c.lista2->DesSelectAll();
     const QStringList lineas = lineasDe(m_c.lista2);
     const std::vector<bool> sel = SeleccionTodas(lineas);
@@ -173,46 +144,38 @@ void EditoresCabezas::btSel_Click() {
             continue;
         seleccionarCabezal(i, true);
     }
-    if (m_c.upMin)
-        m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+    m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
 }
 
 void EditoresCabezas::btDes_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    if (!m_c.lista2)
-        return;
     m_c.lista2->DesSelectAll();
     for (int32_t i = 0; i < m_c.lista2->ListCount(); ++i) {
         seleccionarCabezal(i, false);
     }
-    if (m_c.upMin)
-        m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+    m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
 }
 
 void EditoresCabezas::btInv_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    if (!m_c.lista2)
-        return;
     m_c.lista2->DesSelectAll();
     const QStringList lineas = lineasDe(m_c.lista2);
     std::vector<bool> espejo;
     for (int32_t i = 0; i < int32_t(lineas.size()); ++i)
-        espejo.push_back(m_c.List && i < m_c.List->count() && m_c.List->item(i)->isSelected());
+        espejo.push_back(i < m_c.List->count() && m_c.List->item(i)->isSelected());
     const std::vector<bool> sel = SeleccionInvertida(lineas, espejo);
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (lineas.at(i) == kNombreEspecial)
             continue;
         seleccionarCabezal(i, sel[size_t(i)]);
     }
-    if (m_c.upMin)
-        m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+    m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
 }
 
 void EditoresCabezas::lista2_MouseMove() {
-    if (m_c.lista2)
-        mostrarEstado(TextoCantidadCabezales(m_c.lista2->ListCount()));
+    mostrarEstado(TextoCantidadCabezales(m_c.lista2->ListCount()));
 }
 
 void EditoresCabezas::lista2_MouseUp() {

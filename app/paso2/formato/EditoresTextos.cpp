@@ -10,6 +10,7 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
 #include "platform/FocoEntreControles.h"
+#include "widgets/common/Controles.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
@@ -33,10 +34,6 @@ void ponerFondo(QLineEdit* caja, ColorWin color) {
     caja->setPalette(p);
 }
 
-QString texto(const QLineEdit* caja) {
-    return caja ? caja->text() : QString();
-}
-
 // The key code a key press carries in the 8-bit code page: 13 Enter, 8 Backspace, the character's
 // code otherwise; 0 for a key that types nothing.
 int codigoDe(const QKeyEvent* k) {
@@ -55,9 +52,34 @@ int codigoDe(const QKeyEvent* k) {
 
 } // namespace
 
-EditoresTextos::EditoresTextos(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
-                               EditoresRango& rango, QObject* parent)
-    : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado), m_rango(rango) {
+EditoresTextos::Controles EditoresTextos::buscarControles(QWidget* panel) {
+    Controles c;
+    c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
+    c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
+    c.upcifras = controlRequerido<upDown>(panel, QStringLiteral("upcifras"));
+    c.txAntes = controlRequerido<QLineEdit>(panel, QStringLiteral("txAntes"));
+    c.txDespues = controlRequerido<QLineEdit>(panel, QStringLiteral("txDespues"));
+    c.txReemplazo = controlRequerido<QLineEdit>(panel, QStringLiteral("txReemplazo"));
+    c.txPosX = controlRequerido<QLineEdit>(panel, QStringLiteral("txPosX"));
+    c.txPosY = controlRequerido<QLineEdit>(panel, QStringLiteral("txPosY"));
+    c.txIncX = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncX"));
+    c.txIncY = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncY"));
+    c.cboTipo = controlRequerido<QComboBox>(panel, QStringLiteral("cboTipo"));
+    c.txInic = controlRequerido<QLineEdit>(panel, QStringLiteral("txInic"));
+    c.txSalto = controlRequerido<QLineEdit>(panel, QStringLiteral("txSalto"));
+    c.txSerie1 = controlRequerido<QLineEdit>(panel, QStringLiteral("txSerie1"));
+    c.txSerie2 = controlRequerido<QLineEdit>(panel, QStringLiteral("txSerie2"));
+    for (int i = 0; i < int(c.Option3.size()); ++i) {
+        c.Option3[size_t(i)] = controlRequerido<QRadioButton>(panel, QStringLiteral("Option3"), i);
+    }
+    c.btMas = controlRequerido<QPushButton>(panel, QStringLiteral("btMas"));
+    c.lbEjemplo = controlRequerido<QLabel>(panel, QStringLiteral("lbEjemplo"));
+    return c;
+}
+
+EditoresTextos::EditoresTextos(QWidget* panel, const FocoEditores& foco, EstadoTrabajo& estado, EditoresRango& rango,
+                               QObject* parent)
+    : QObject(parent), m_c(buscarControles(panel)), m_foco(foco), m_estado(estado), m_rango(rango) {
     m_rango.setActualizarVistaPrevia([this] { ActualizarVistaPrevia(); });
     for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo}) {
         connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::cambioConRango);
@@ -89,11 +111,11 @@ void EditoresTextos::cambioConRango() {
 
 void EditoresTextos::ActualizarVistaPrevia() {
     TextosFormato t;
-    t.antes = texto(m_c.txAntes);
-    t.serie1 = texto(m_c.txSerie1);
-    t.inicioSerie = texto(m_c.txInic);
-    t.serie2 = texto(m_c.txSerie2);
-    t.despues = texto(m_c.txDespues);
+    t.antes = m_c.txAntes->text();
+    t.serie1 = m_c.txSerie1->text();
+    t.inicioSerie = m_c.txInic->text();
+    t.serie2 = m_c.txSerie2->text();
+    t.despues = m_c.txDespues->text();
     t.colocacion = 2;
     for (int i = 0; i < 2; ++i) {
         if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
@@ -104,7 +126,7 @@ void EditoresTextos::ActualizarVistaPrevia() {
     const int32_t inicio = m_c.upMin->Value();
     const int32_t cifras = m_c.upcifras->Value();
     // A digit count too large to show leaves the line as it was.
-    if (const auto linea = TextoVistaPrevia(inicio, cifras, texto(m_c.txReemplazo), t)) {
+    if (const auto linea = TextoVistaPrevia(inicio, cifras, m_c.txReemplazo->text(), t)) {
         m_c.lbEjemplo->setText(*linea);
         // Marked so a language switch can tell this line from the other texts the label shows.
         m_c.lbEjemplo->setProperty("TextoVista", *linea);
@@ -115,14 +137,14 @@ QString EditoresTextos::TextoEjemploCabeza() const {
     const QString inicio = m_c.upMin->Text();
     const QString fin = m_c.upTope->Text();
     const int32_t cifras = m_c.upcifras->Value();
-    return TextoRangoCabeza(inicio, fin, cifras, texto(m_c.txReemplazo), texto(m_c.txAntes), texto(m_c.txDespues));
+    return TextoRangoCabeza(inicio, fin, cifras, m_c.txReemplazo->text(), m_c.txAntes->text(), m_c.txDespues->text());
 }
 
 QString EditoresTextos::CalcularMacro() {
     AjustesSerie a;
     a.tipo = m_c.cboTipo->currentIndex();
-    a.inicio = texto(m_c.txInic);
-    a.salto = texto(m_c.txSalto);
+    a.inicio = m_c.txInic->text();
+    a.salto = m_c.txSalto->text();
     a.colocacion = 2;
     for (int i = 0; i < 2; ++i) {
         if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {

@@ -21,6 +21,23 @@ struct EstadoTrabajo;
 class EditoresTextos : public QObject {
     Q_OBJECT
 public:
+    // Finds its controls under the step's panel.
+    EditoresTextos(QWidget* panel, const FocoEditores& foco, EstadoTrabajo& estado, EditoresRango& rango,
+                   QObject* parent = nullptr);
+
+    void ActualizarVistaPrevia();
+    // The range text of the editors for a head's line in the head list (TAB " (" first " | " last ") ").
+    QString TextoEjemploCabeza() const;
+    // The series text of the next head; advances the window's series counters.
+    QString CalcularMacro();
+
+    void cboTipo_Click();
+    void Option3_Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
     // The text, fill, series and placement boxes, the range they show in the preview, and the preview line.
     struct Controles {
         upDown* upMin = nullptr;
@@ -42,23 +59,8 @@ public:
         QPushButton* btMas = nullptr;
         QLabel* lbEjemplo = nullptr;
     };
+    static Controles buscarControles(QWidget* panel);
 
-    EditoresTextos(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado, EditoresRango& rango,
-                   QObject* parent = nullptr);
-
-    void ActualizarVistaPrevia();
-    // The range text of the editors for a head's line in the head list (TAB " (" first " | " last ") ").
-    QString TextoEjemploCabeza() const;
-    // The series text of the next head; advances the window's series counters.
-    QString CalcularMacro();
-
-    void cboTipo_Click();
-    void Option3_Click();
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
     void cambioConRango();
     bool teclaEnCaja(QLineEdit* caja, QKeyEvent* evento);
     void habilitarSerie(bool habilitar);

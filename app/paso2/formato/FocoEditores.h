@@ -17,6 +17,19 @@ struct EstadoFoco;
 // The Enter moves between the step 2 editors, on the controls of the chain.
 class FocoEditores {
 public:
+    // Finds its controls under the step's panel; the wizard bar ends the chain.
+    FocoEditores(QWidget* panel, ctAsitente& ct);
+
+    // Whether the automatic (series) tab is the selected one.
+    bool Automatico() const;
+    // What the Enter moves of the boxes depend on, as the controls are now.
+    EstadoFoco EstadoFocoDe() const;
+    // The control of a name the Enter moves use ("Option3(0)", "ct" ...), or null.
+    QWidget* ControlDeNombre(const QString& nombre) const;
+    // Enter in a box: moves the focus as the chain says; true when the key press is to be used up.
+    bool MoverConEnter(const QString& caja) const;
+
+private:
     // The controls the chain moves through, and what it depends on.
     struct Controles {
         QTabBar* TabStrip1 = nullptr;
@@ -42,20 +55,9 @@ public:
         QLineEdit* txPosY = nullptr;
         QLineEdit* txIncX = nullptr;
         QLineEdit* txIncY = nullptr;
-        ctAsitente* ct = nullptr; // the wizard bar, the chain's end
     };
+    static Controles buscarControles(QWidget* panel);
 
-    explicit FocoEditores(const Controles& controles) : m_c(controles) {}
-
-    // Whether the automatic (series) tab is the selected one.
-    bool Automatico() const;
-    // What the Enter moves of the boxes depend on, as the controls are now.
-    EstadoFoco EstadoFocoDe() const;
-    // The control of a name the Enter moves use ("Option3(0)", "ct" ...), or null.
-    QWidget* ControlDeNombre(const QString& nombre) const;
-    // Enter in a box: moves the focus as the chain says; true when the key press is to be used up.
-    bool MoverConEnter(const QString& caja) const;
-
-private:
     const Controles m_c;
+    ctAsitente& m_ct; // the wizard bar, the chain's end
 };

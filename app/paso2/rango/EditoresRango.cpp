@@ -14,6 +14,7 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/FocoEntreControles.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/common/Controles.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
@@ -32,8 +33,8 @@ constexpr ColorWin kFondoGris = 0xE0E0E0;
 constexpr ColorWin kFondoBlanco = 0xFFFFFF;
 
 // The step box as a number; a text that is no number (while it is being typed) counts as no step.
-int32_t saltoDe(const QLineEdit* caja, const ConteoTrabajo& salto) {
-    if (!caja || !salto.numerico()) {
+int32_t saltoDe(const ConteoTrabajo& salto) {
+    if (!salto.numerico()) {
         return 0;
     }
     try {
@@ -44,7 +45,7 @@ int32_t saltoDe(const QLineEdit* caja, const ConteoTrabajo& salto) {
 }
 
 int32_t largo(const upDown* caja) {
-    return caja ? static_cast<int32_t>(caja->Text().size()) : 0;
+    return static_cast<int32_t>(caja->Text().size());
 }
 
 } // namespace
@@ -61,9 +62,23 @@ void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
         Qt::DirectConnection);
 }
 
-EditoresRango::EditoresRango(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
+EditoresRango::Controles EditoresRango::buscarControles(QWidget* panel) {
+    Controles c;
+    c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
+    c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
+    c.upcifras = controlRequerido<upDown>(panel, QStringLiteral("upcifras"));
+    c.Text3 = controlRequerido<QLineEdit>(panel, QStringLiteral("Text3"));
+    c.chCifras = controlRequerido<QCheckBox>(panel, QStringLiteral("chCifras"));
+    c.btSeries = controlRequerido<QPushButton>(panel, QStringLiteral("btSeries"));
+    c.btAplicar = controlRequerido<QPushButton>(panel, QStringLiteral("btAplicar"));
+    c.imgListo = controlRequerido<QLabel>(panel, QStringLiteral("imgListo"));
+    c.lista2 = controlRequerido<McListBox>(panel, QStringLiteral("lista2"));
+    return c;
+}
+
+EditoresRango::EditoresRango(QWidget* panel, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
                              QObject* parent)
-    : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado) {
+    : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
     // The range and the step live in the job state as numbers; each box's change handler reads its
     // number first, so nothing that follows sees the one before.
     m_estado.mInicioRango.leer(m_c.upMin->Text());
@@ -110,7 +125,7 @@ void EditoresRango::upMin_Change() {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         const bool hayActual = m_c.lista2->ListIndex() != -1;
-        const int32_t salto = saltoDe(m_c.Text3, m_estado.mSalto);
+        const int32_t salto = saltoDe(m_estado.mSalto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
@@ -133,7 +148,7 @@ void EditoresRango::Text3_Change() {
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
-        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_c.Text3, m_estado.mSalto), !m_foco.Automatico());
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_estado.mSalto), !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope->setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -158,15 +173,12 @@ void EditoresRango::upTope_Change() {
 }
 
 void EditoresRango::MostrarTotalNumeros() {
-    if (!m_c.lbEstado) {
-        return;
-    }
     try {
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t fin = m_estado.mFinRango.valor();
-        const auto total = TotalNumeros(inicio, fin, saltoDe(m_c.Text3, m_estado.mSalto), !m_foco.Automatico());
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_estado.mSalto), !m_foco.Automatico());
         if (total) {
-            m_c.lbEstado->setText(TextoTotalNumeros(*total));
+            m_lbEstado.setText(TextoTotalNumeros(*total));
         }
     } catch (const ErrorEjecucion&) {
     }

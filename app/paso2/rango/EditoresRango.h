@@ -21,22 +21,8 @@ struct EstadoTrabajo;
 class EditoresRango : public QObject {
     Q_OBJECT
 public:
-    // The range and digit editors, the buttons they enable, the head list whose selection they follow and
-    // the window's status line.
-    struct Controles {
-        upDown* upMin = nullptr;
-        upDown* upTope = nullptr;
-        upDown* upcifras = nullptr;
-        QLineEdit* Text3 = nullptr;
-        QCheckBox* chCifras = nullptr;
-        QPushButton* btSeries = nullptr;
-        QPushButton* btAplicar = nullptr;
-        QWidget* imgListo = nullptr;
-        McListBox* lista2 = nullptr;
-        QLabel* lbEstado = nullptr;
-    };
-
-    EditoresRango(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
+    // Finds its controls under the step's panel; the status line is the window's.
+    EditoresRango(QWidget* panel, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
                   QObject* parent = nullptr);
 
     // Rebuilds the format preview line; set by the text editors.
@@ -60,11 +46,27 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The range and digit editors, the buttons they enable, the head list whose selection they follow and
+    // the window's status line.
+    struct Controles {
+        upDown* upMin = nullptr;
+        upDown* upTope = nullptr;
+        upDown* upcifras = nullptr;
+        QLineEdit* Text3 = nullptr;
+        QCheckBox* chCifras = nullptr;
+        QPushButton* btSeries = nullptr;
+        QPushButton* btAplicar = nullptr;
+        QWidget* imgListo = nullptr;
+        McListBox* lista2 = nullptr;
+    };
+    static Controles buscarControles(QWidget* panel);
+
     void conectarEnter(upDown* caja, const QString& nombre);
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
 
     const Controles m_c;
+    QLabel& m_lbEstado;
     const FocoEditores& m_foco;
     EstadoTrabajo& m_estado;
     std::function<void()> m_actualizarVistaPrevia;

@@ -16,6 +16,7 @@
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/upDown/upDown.h"
 
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVariant>
 
 namespace {
 
@@ -41,7 +41,7 @@ const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc")
 
 // A count box's text as a whole number above 0, or nothing.
 std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
-    if (!caja || !EsNumerico(caja->text())) {
+    if (!EsNumerico(caja->text())) {
         return std::nullopt;
     }
     try {
@@ -56,29 +56,37 @@ std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
 
 } // namespace
 
-EditorTablaTexto::EditorTablaTexto(const Controles& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
+EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel) {
+    Controles c;
+    c.Grid1 = controlRequerido<GrillaTexto>(panel, QStringLiteral("Grid1"));
+    c.txtEdit = controlRequerido<QuillEditHost>(panel, QStringLiteral("txtEdit"));
+    c.txtRows = controlRequerido<QLineEdit>(panel, QStringLiteral("txtRows"));
+    c.txtColumns = controlRequerido<QLineEdit>(panel, QStringLiteral("txtColumns"));
+    c.cmdSet = controlRequerido<QPushButton>(panel, QStringLiteral("cmdSet"));
+    c.cmdCopy = controlRequerido<QPushButton>(panel, QStringLiteral("cmdCopy"));
+    c.cmdCut = controlRequerido<QPushButton>(panel, QStringLiteral("cmdCut"));
+    c.cmdDelete = controlRequerido<QPushButton>(panel, QStringLiteral("cmdDelete"));
+    c.cmdPaste = controlRequerido<QPushButton>(panel, QStringLiteral("cmdPaste"));
+    c.cmdExcel = controlRequerido<QPushButton>(panel, QStringLiteral("cmdExcel"));
+    return c;
+}
+
+EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                                    QObject* parent)
-    : QObject(parent), m_c(controles), m_paso1(paso1), m_estado(estado) {
+    : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_paso1(paso1), m_estado(estado) {
     GrillaTexto* g = m_c.Grid1;
-    if (g) {
-        // Blocks of cells are selected with the mouse or Shift and the arrows.
-        g->setSelectionMode(QAbstractItemView::ContiguousSelection);
-        connect(g, &GrillaTexto::EnterCell, this, &EditorTablaTexto::Grid1_EnterCell);
-        connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
-        connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
-        g->viewport()->setMouseTracking(true);
-        m_vistaGrid = g->viewport();
-        m_vistaGrid->installEventFilter(this);
-        if (g->selectionModel()) {
-            connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                    &EditorTablaTexto::Grid1_MouseMove);
-        }
+    // Blocks of cells are selected with the mouse or Shift and the arrows.
+    g->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    connect(g, &GrillaTexto::EnterCell, this, &EditorTablaTexto::Grid1_EnterCell);
+    connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
+    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
+    g->viewport()->setMouseTracking(true);
+    m_vistaGrid = g->viewport();
+    m_vistaGrid->installEventFilter(this);
+    if (g->selectionModel()) {
+        connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this, &EditorTablaTexto::Grid1_MouseMove);
     }
-    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
-        connect(le, &QLineEdit::textChanged, this, &EditorTablaTexto::txtEdit_Change);
-    } else if (auto* host = qobject_cast<QuillEditHost*>(m_c.txtEdit)) {
-        connect(host, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
-    }
+    connect(m_c.txtEdit, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
     vigilarEditor(m_c.txtEdit);
     auto boton = [this](QAbstractButton* b, void (EditorTablaTexto::*manejador)()) {
         connect(b, &QAbstractButton::clicked, this, manejador);
@@ -99,30 +107,12 @@ void EditorTablaTexto::vigilarEditor(QWidget* w) {
     }
 }
 
-QString EditorTablaTexto::textoEditor() const {
-    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
-        return le->text();
-    }
-    return m_c.txtEdit ? m_c.txtEdit->property("Text").toString() : QString();
-}
-
-void EditorTablaTexto::setTextoEditor(const QString& texto) {
-    if (auto* le = qobject_cast<QLineEdit*>(m_c.txtEdit)) {
-        le->setText(texto);
-    } else if (m_c.txtEdit) {
-        m_c.txtEdit->setProperty("Text", texto);
-    }
-}
-
 void EditorTablaTexto::ocultarEditor() {
-    QWidget* ed = m_c.txtEdit;
-    if (!ed) {
-        return;
-    }
+    QuillEditHost* ed = m_c.txtEdit;
     // A hidden focus widget would pass the focus on to the next control (the wizard's buttons): the
     // keyboard stays with the table instead.
     QWidget* foco = QApplication::focusWidget();
-    if (m_c.Grid1 && foco && (foco == ed || ed->isAncestorOf(foco))) {
+    if (foco && (foco == ed || ed->isAncestorOf(foco))) {
         m_c.Grid1->setFocus(Qt::OtherFocusReason);
     }
     ed->hide();
@@ -130,9 +120,6 @@ void EditorTablaTexto::ocultarEditor() {
 
 void EditorTablaTexto::cmdSet_Click() {
     GrillaTexto* g = m_c.Grid1;
-    if (!g) {
-        return;
-    }
     m_estado.mCargando = true;
     if (const auto filas = cuentaDe(m_c.txtRows); filas && *filas < INT32_MAX) {
         g->setRows(*filas + 1);
@@ -165,38 +152,27 @@ void EditorTablaTexto::cmdSet_Click() {
 }
 
 bool EditorTablaTexto::seleccionDeVariasCeldas() const {
-    if (!m_c.Grid1) {
-        return false;
-    }
     const TablaGrilla t(*m_c.Grid1);
     return t.fila() != t.filaSel() || t.columna() != t.columnaSel();
 }
 
 void EditorTablaTexto::Grid1_EnterCell() {
     GrillaTexto* g = m_c.Grid1;
-    if (!g || m_estado.mCargando) {
+    if (m_estado.mCargando) {
         return;
     }
     g->setCellPropiedad(1);
-    QWidget* ed = m_c.txtEdit;
-    if (ed) {
-        QRect celda = g->visualRect(g->model()->index(g->Row(), g->Col()));
-        QWidget* base = ed->parentWidget() ? ed->parentWidget() : g->window();
-        const QPoint arriba = g->viewport()->mapTo(base, celda.topLeft());
-        ed->setGeometry(QRect(arriba, celda.size()));
-    }
-    if (m_c.lbEstado) {
-        m_c.lbEstado->setText(
-            TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
-            QString::number(g->Col() + 1) +
-            TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "),
-                        QStringLiteral("   -   Row: ")) +
-            QString::number(g->Row()));
-    }
-    if (!ed) {
-        return;
-    }
-    setTextoEditor(g->Text());
+    QuillEditHost* ed = m_c.txtEdit;
+    QRect celda = g->visualRect(g->model()->index(g->Row(), g->Col()));
+    QWidget* base = ed->parentWidget() ? ed->parentWidget() : g->window();
+    const QPoint arriba = g->viewport()->mapTo(base, celda.topLeft());
+    ed->setGeometry(QRect(arriba, celda.size()));
+    m_lbEstado.setText(
+        TextoIdioma(QStringLiteral("lbEstadoColumna"), QStringLiteral("Columna: "), QStringLiteral("Column: ")) +
+        QString::number(g->Col() + 1) +
+        TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "), QStringLiteral("   -   Row: ")) +
+        QString::number(g->Row()));
+    m_c.txtEdit->setText(g->Text());
     // Read out as the field of its column, the heading that names the cell on screen.
     const QString campo = g->TextMatrix(0, g->Col());
     ed->setAccessibleName(campo);
@@ -210,14 +186,7 @@ void EditorTablaTexto::Grid1_EnterCell() {
     }
     ed->show();
     ed->raise();
-    if (auto* host = qobject_cast<QuillEditHost*>(ed)) {
-        host->SetFocus();
-    } else {
-        ed->setFocus();
-    }
-    if (auto* le = qobject_cast<QLineEdit*>(ed)) {
-        le->selectAll();
-    }
+    ed->SetFocus();
 }
 
 void EditorTablaTexto::Grid1_MouseMove() {
@@ -231,9 +200,7 @@ void EditorTablaTexto::Grid1_Scroll() {
 }
 
 void EditorTablaTexto::txtEdit_Change() {
-    if (m_c.Grid1) {
-        m_c.Grid1->setText(textoEditor());
-    }
+    m_c.Grid1->setText(m_c.txtEdit->Text());
 }
 
 void EditorTablaTexto::mostrarMensajeAtajo() {
@@ -245,9 +212,6 @@ void EditorTablaTexto::mostrarMensajeAtajo() {
 
 bool EditorTablaTexto::txtEdit_KeyDown(int& keyCode, int shift) {
     GrillaTexto* g = m_c.Grid1;
-    if (!g) {
-        return false;
-    }
     if (keyCode == kEnter) {
         keyCode = kAbajo;
     }
@@ -289,7 +253,7 @@ bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
         }
         return false;
     }
-    if (evento->type() == QEvent::KeyPress && m_c.txtEdit &&
+    if (evento->type() == QEvent::KeyPress &&
         (objeto == m_c.txtEdit || m_c.txtEdit->isAncestorOf(qobject_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         int codigo = codigoTecla(tecla->key());
@@ -302,9 +266,7 @@ bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void EditorTablaTexto::cmdCopy_Click() {
-    if (m_c.Grid1) {
-        PonerTextoPortapapeles(TextoCopiaBloque(TablaGrilla(*m_c.Grid1)));
-    }
+    PonerTextoPortapapeles(TextoCopiaBloque(TablaGrilla(*m_c.Grid1)));
     ocultarEditor();
 }
 
@@ -314,22 +276,17 @@ void EditorTablaTexto::cmdCut_Click() {
 }
 
 void EditorTablaTexto::cmdDelete_Click() {
-    if (m_c.Grid1) {
-        TablaGrilla tabla(*m_c.Grid1);
-        BorrarBloque(tabla);
-    }
+    TablaGrilla tabla(*m_c.Grid1);
+    BorrarBloque(tabla);
     ocultarEditor();
 }
 
 void EditorTablaTexto::cmdPaste_Click() {
-    if (!m_c.Grid1) {
-        return;
-    }
     TablaGrilla tabla(*m_c.Grid1);
     const ResultadoPegar r = PegarTexto(tabla, TextoPortapapeles());
     if (r == ResultadoPegar::UnaCelda) {
         // The editor shows what went into its cell.
-        setTextoEditor(m_c.Grid1->Text());
+        m_c.txtEdit->setText(m_c.Grid1->Text());
         return;
     }
     ocultarEditor();

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class QuillEditHost;
 struct EstadoTrabajo;
 
 // The table of texts of a dynamic-text job: one column per head, one row per page. Cells are edited
@@ -20,22 +21,8 @@ struct EstadoTrabajo;
 class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
-    // The table's controls, and the window's status line.
-    struct Controles {
-        GrillaTexto* Grid1 = nullptr;
-        QWidget* txtEdit = nullptr; // the cell editor: a hosted text box (a line edit will do)
-        QLineEdit* txtRows = nullptr;
-        QLineEdit* txtColumns = nullptr;
-        QPushButton* cmdSet = nullptr;
-        QPushButton* cmdCopy = nullptr;
-        QPushButton* cmdCut = nullptr;
-        QPushButton* cmdDelete = nullptr;
-        QPushButton* cmdPaste = nullptr;
-        QPushButton* cmdExcel = nullptr;
-        QLabel* lbEstado = nullptr;
-    };
-
-    EditorTablaTexto(const Controles& controles, EstadoTrabajo& estado, const CamposPaso1& paso1,
+    // Finds its controls under the step's panel; the status line is the window's.
+    EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                      QObject* parent = nullptr);
 
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
@@ -60,14 +47,28 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    QString textoEditor() const;
-    void setTextoEditor(const QString& texto);
+    // The table's controls, and the window's status line.
+    struct Controles {
+        GrillaTexto* Grid1 = nullptr;
+        QuillEditHost* txtEdit = nullptr; // the cell editor
+        QLineEdit* txtRows = nullptr;
+        QLineEdit* txtColumns = nullptr;
+        QPushButton* cmdSet = nullptr;
+        QPushButton* cmdCopy = nullptr;
+        QPushButton* cmdCut = nullptr;
+        QPushButton* cmdDelete = nullptr;
+        QPushButton* cmdPaste = nullptr;
+        QPushButton* cmdExcel = nullptr;
+    };
+    static Controles buscarControles(QWidget* panel);
+
     void ocultarEditor();
     void mostrarMensajeAtajo();
     bool seleccionDeVariasCeldas() const;
     void vigilarEditor(QWidget* w);
 
     const Controles m_c;
+    QLabel& m_lbEstado;
     const CamposPaso1& m_paso1;
     EstadoTrabajo& m_estado;
     // The grid's viewport, compared without calling into a grid that may be half destroyed.

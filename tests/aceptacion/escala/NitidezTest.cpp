@@ -1,4 +1,4 @@
-#include "aceptacion/Usuario.h"
+#include "support/Usuario.h"
 
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
@@ -38,7 +38,7 @@ TEST_F(Nitidez, TheScreenIsAtDoubleScale) {
 }
 
 TEST_F(Nitidez, PanelWithFrameAndTitle) {
-    PictureBox* panel = c().Frame3;
+    PictureBox* panel = c<PictureBox>("Frame3");
     ASSERT_TRUE(panel->isVisible());
     const QImage& img = panel->imagen();
     EXPECT_EQ(img.devicePixelRatio(), kEscala);
@@ -58,7 +58,7 @@ TEST_F(Nitidez, PanelWithFrameAndTitle) {
 }
 
 TEST_F(Nitidez, TitleBand) {
-    bxTitulo* banda = c().bxFrame2;
+    bxTitulo* banda = c<bxTitulo>("bxFrame2");
     ASSERT_TRUE(banda->isVisible());
     const QPixmap dibujo = banda->grab();
     EXPECT_EQ(dibujo.devicePixelRatio(), kEscala);
@@ -67,11 +67,11 @@ TEST_F(Nitidez, TitleBand) {
 }
 
 TEST_F(Nitidez, OwnList) {
-    pulsar(c().Option1[0]);
-    pulsar(c().Option2[0]);
-    escribir(c().upCabezas, "3");
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 0));
+    escribir(c<upDown>("upCabezas"), "3");
     procesar(50);
-    McListBox* lista = c().lista;
+    McListBox* lista = c<McListBox>("lista");
     ASSERT_GT(lista->ListCount(), 0);
     lista->DrawList();
     const QImage& img = lista->imagen();
