@@ -57,5 +57,5 @@ DescripcionTrabajo frmMain::describirTrabajo() {
     g.comentario = m_paso4->comentario();
     const FormaProyecto forma = ElegirFormaProyecto(m_paso1->numerico(), m_paso1->texto(), m_paso1->tipoElegible(),
                                                     m_paso1->existente(), m_e.mTipoProyecto);
-    return DescribirTrabajo(m_e, g, forma, m_paso3->listas(), &m_paso2->tablaTextos());
+    return DescribirTrabajo(m_e, g, forma, m_paso3->marcasProyecto(), &m_paso2->tablaTextos());
 }

@@ -62,6 +62,7 @@ struct Trabajo {
         }
     }
     ListasPrevia listas() { return {&LWPrevia, &LWPrevia1}; }
+    PreviaFusion previa() { return DatosPrevia(estado, listas()); }
     ResultadoPrevia construir() { return LlenarLWPRevia(estado, listas(), trabajo); }
 
     EstadoTrabajo estado;
@@ -213,8 +214,8 @@ static void EscribirContraPlano(benchmark::State& state, const QString& nombre, 
         QElapsedTimer reloj;
         reloj.start();
         const ResultadoEscritura r = nombre.endsWith(QStringLiteral(".csv"))
-                                         ? EscribirArchivoCSV(t.estado, t.listas(), ruta)
-                                         : EscribirArchivoTXT(t.estado, t.listas(), ruta, unicode);
+                                         ? EscribirArchivoCSV(t.previa(), ruta)
+                                         : EscribirArchivoTXT(t.previa(), ruta, unicode);
         const double tiempo = reloj.nsecsElapsed() / 1e9;
         state.SetIterationTime(tiempo);
         escritor = std::min(escritor, tiempo);

@@ -1,18 +1,17 @@
 #include "app/paso3/DescribirTrabajo.h"
 
-#include "app/paso3/PreviaRegistros.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 
 DescripcionTrabajo DescribirTrabajo(const EstadoTrabajo& estado, const AjustesGenerales& ajustes,
-                                    const FormaProyecto& forma, const ListasPrevia& listas, const ModeloGrilla* tabla) {
+                                    const FormaProyecto& forma, const QString& marcas, const ModeloGrilla* tabla) {
     DescripcionTrabajo t;
     t.tipo = forma.tipo;
     t.cabezasNumericas = forma.cabezasNumericas;
     t.sentido = estado.mSentido;
     t.general = ajustes;
     t.cabezas = estado.mCabezas;
-    t.check = CadenaMarcasPrevia(estado, listas);
+    t.check = marcas;
     if (t.esTexto() && tabla) {
         // Read from the cells themselves: the current cell does not move, so no cell-entry event fires.
         // Only cells with text are copied; the header row stays behind.

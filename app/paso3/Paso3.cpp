@@ -94,6 +94,14 @@ ListasPrevia Paso3::listas() const {
     return ListasPrevia{m_c.LWPrevia, m_c.LWPrevia1};
 }
 
+PreviaFusion Paso3::previa() const {
+    return DatosPrevia(m_e, listas());
+}
+
+QString Paso3::marcasProyecto() const {
+    return CadenaMarcasPrevia(m_e, listas());
+}
+
 ResultadoLlenado Paso3::LlenarPrevia(TrabajoPrevia trabajo) {
     OpcionesNumeracion& o = trabajo.numeracion;
     o.colorPaginaPar = colorDe(m_c.LBCOLOR[0], o.colorPaginaPar);

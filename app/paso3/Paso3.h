@@ -43,8 +43,10 @@ public:
     Paso3(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const ConstructorDiseno& construir);
     ~Paso3() override;
 
-    // The two preview lists, for the writers and the project file.
-    ListasPrevia listas() const;
+    // The preview as the Finish step writes it: the current list's rows and the main list's count.
+    PreviaFusion previa() const;
+    // The check marks the project file keeps, one per record of the build ("|S" or "|N").
+    QString marcasProyecto() const;
 
     // Builds the preview of the job with the page's alternating colours and applies its saved check marks.
     // An incomplete build is reported in a message box.
@@ -96,6 +98,7 @@ private:
 
     void enlazar();
     void conectar();
+    ListasPrevia listas() const;
     void herramienta(HerramientaRegistros h);
 
     PictureBox* m_panel;

@@ -243,6 +243,23 @@ QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& list
     return texto;
 }
 
+PreviaFusion DatosPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas) {
+    PreviaFusion previa;
+    previa.registrosPrincipal = listas.LWPrevia->cantidad();
+    const ModeloReporte& modelo = ListaActual(estado, listas)->modelo();
+    RegistrosFusion& r = previa.actual;
+    for (int c = 1; c < modelo.cantidadColumnas(); ++c) {
+        r.campos << modelo.columna(c).texto;
+    }
+    r.fuente = modelo.fuente().get();
+    const FilasReporte& filas = modelo.filas();
+    r.filas.reserve(filas.size());
+    for (size_t i = 0; i < filas.size(); ++i) {
+        r.filas.push_back({filas.registro(i), (filas.marcas(i) & ModeloReporte::Marcado) != 0});
+    }
+    return previa;
+}
+
 void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStringList& campos, bool proyectoTexto) {
     CRaton raton;
     raton.setDefPuntero(kReloj);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fusion/EscritorFusion.h"
 #include "core/numeracion/Numeracion.h"
 
 #include <QString>
@@ -17,6 +18,14 @@ class ListaReporte;
 struct ListasPrevia {
     ListaReporte* LWPrevia = nullptr;
     ListaReporte* LWPrevia1 = nullptr;
+};
+
+// The preview as the Finish step writes it: the rows of the current list with their records and check
+// marks, its field names and record source, and how many records the main list holds, checked or not
+// (the writers ask before more than 10000).
+struct PreviaFusion {
+    int registrosPrincipal = 0;
+    RegistrosFusion actual;
 };
 
 // What the step-1 and step-2 editors say about the job being previewed; the shell fills it.
@@ -67,6 +76,9 @@ void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& 
 // The check marks to save in the project file: one per record of the build, taken from the current
 // list, "N" for a record that was deleted; empty when the list came from no build.
 QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas);
+
+// The preview as the writers take it, from the current list.
+PreviaFusion DatosPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas);
 
 // The list the writers use: LWPrevia when mPreviaPrincipal is set, else LWPrevia1.
 ListaReporte* ListaActual(const EstadoTrabajo& estado, const ListasPrevia& listas);

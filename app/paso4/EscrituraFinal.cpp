@@ -6,8 +6,6 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
-#include "widgets/ListaReporte/ListaReporte.h"
-#include "widgets/ListaReporte/ModeloReporte.h"
 #include "widgets/common/CRaton.h"
 
 #include <QFileInfo>
@@ -30,35 +28,18 @@ bool PuedeSobrescribir(const QString& ruta, const QString& titulo) {
     return MsgBox(texto, vbYesNo | vbExclamation, titulo) == vbYes;
 }
 
-// The rows and field names of a list as the writer takes them.
-RegistrosFusion RegistrosDe(const ModeloReporte& modelo) {
-    RegistrosFusion r;
-    for (int c = 1; c < modelo.cantidadColumnas(); ++c) {
-        r.campos << modelo.columna(c).texto;
-    }
-    r.fuente = modelo.fuente().get();
-    const FilasReporte& filas = modelo.filas();
-    r.filas.reserve(filas.size());
-    for (size_t i = 0; i < filas.size(); ++i) {
-        r.filas.push_back({filas.registro(i), (filas.marcas(i) & ModeloReporte::Marcado) != 0});
-    }
-    return r;
-}
-
 // Per record of the build (in the order of the table's rows), whether the preview writes it: checked and
-// still in the list. None when the list came from no build.
-std::optional<std::vector<bool>> FilasMarcadas(const ListaReporte& lista) {
-    const ModeloReporte& modelo = lista.modelo();
-    if (!modelo.fuente()) {
+// still in the list. None when the rows came from no build.
+std::optional<std::vector<bool>> FilasMarcadas(const RegistrosFusion& previa) {
+    if (!previa.fuente) {
         return std::nullopt;
     }
-    const FuenteRegistros& fuente = *modelo.fuente();
+    const FuenteRegistros& fuente = *previa.fuente;
     std::vector<bool> marcadas(size_t(std::max(0, fuente.cantidad())), false);
-    const FilasReporte& filas = modelo.filas();
-    for (size_t f = 0; f < filas.size(); ++f) {
-        const int32_t i = fuente.indiceAdelante(filas.registro(f));
+    for (const FilaFusion& fila : previa.filas) {
+        const int32_t i = fuente.indiceAdelante(fila.registro);
         if (i >= 0 && size_t(i) < marcadas.size()) {
-            marcadas[size_t(i)] = (filas.marcas(f) & ModeloReporte::Marcado) != 0;
+            marcadas[size_t(i)] = fila.marcado;
         }
     }
     return marcadas;
@@ -67,22 +48,17 @@ std::optional<std::vector<bool>> FilasMarcadas(const ListaReporte& lista) {
 // The longest piece of a text a message shows.
 constexpr qsizetype kLargoMostrado = 100;
 
-ResultadoEscritura EscribirLista(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
-                                 FormatoFusion formato, bool unicode) {
+ResultadoEscritura EscribirLista(const PreviaFusion& previa, const QString& ruta, FormatoFusion formato, bool unicode) {
     CRaton raton;
     raton.setDefPuntero(kReloj);
-    if (listas.LWPrevia->cantidad() > kAvisoRegistros &&
+    if (previa.registrosPrincipal > kAvisoRegistros &&
         MsgBox(Mensaje(QStringLiteral("Msg004")), vbYesNo | vbInformation) != vbYes) {
         return ResultadoEscritura::Rechazado;
     }
     if (!PuedeSobrescribir(ruta, QStringLiteral("Plantilla existente!"))) {
         return ResultadoEscritura::Rechazado;
     }
-    const ListaReporte* lista = ListaActual(estado, listas);
-    if (!lista) {
-        return ResultadoEscritura::Fallo;
-    }
-    const RegistrosFusion registros = RegistrosDe(lista->modelo());
+    const RegistrosFusion& registros = previa.actual;
     QString fuera;
     const ResultadoEscritura r = EscribirRegistros(registros, OpcionesFusion{ruta, formato, unicode, &fuera});
     if (r != ResultadoEscritura::FueraDeCodigo) {
@@ -106,32 +82,31 @@ bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sug
     return MsgBox(mensaje, vbYesNo | vbExclamation | vbDefaultButton2) == vbYes;
 }
 
-ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta) {
+ResultadoEscritura EscribirArchivo(const PreviaFusion& previa, const QString& ruta) {
     const bool unicode = UnicodeExacto();
     const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
     const QString extension = punto < 0 ? ruta : ruta.mid(punto + 1);
     if (extension.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0) {
-        return EscribirArchivoTXT(estado, listas, ruta, unicode);
+        return EscribirArchivoTXT(previa, ruta, unicode);
     }
     if (extension.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        return EscribirArchivoCSV(estado, listas, ruta);
+        return EscribirArchivoCSV(previa, ruta);
     }
     MsgBox(Mensaje(QStringLiteral("Msg068")) + QStringLiteral(" *.txt o *.csv"), vbOKOnly | vbCritical);
     return ResultadoEscritura::Rechazado;
 }
 
-ResultadoEscritura EscribirArchivoTXT(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
-                                      bool unicode) {
-    return EscribirLista(estado, listas, ruta, FormatoFusion::Barras, unicode);
+ResultadoEscritura EscribirArchivoTXT(const PreviaFusion& previa, const QString& ruta, bool unicode) {
+    return EscribirLista(previa, ruta, FormatoFusion::Barras, unicode);
 }
 
-ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta) {
-    return EscribirLista(estado, listas, ruta, FormatoFusion::CSV, false);
+ResultadoEscritura EscribirArchivoCSV(const PreviaFusion& previa, const QString& ruta) {
+    return EscribirLista(previa, ruta, FormatoFusion::CSV, false);
 }
 
 ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrilla& tabla, const QString& ruta,
                                         const std::function<void(const QString&)>& mostrarEstado,
-                                        const ListaReporte* previa) {
+                                        const RegistrosFusion* previa) {
     const bool unicode = UnicodeNumerico();
     if (ruta.isEmpty()) {
         return ResultadoEscritura::Fallo;

@@ -6,12 +6,11 @@
 #include <functional>
 
 struct EstadoTrabajo;
-struct ListasPrevia;
+struct PreviaFusion;
 class ModeloGrilla;
-class ListaReporte;
 
 // The Finish step's writes: the questions the user answers, then the merge writer with what the
-// preview lists or the text grid hold.
+// preview or the text grid holds.
 
 // Asks before a text goes to a file with "?" in place of the characters the file's code page cannot hold:
 // the message `clave` names the text, with the advice to use Unicode when `sugerirUnicode`. True when
@@ -21,19 +20,18 @@ bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sug
 // A writer below returns FueraDeCodigo when an 8-bit file could not hold a text and the user chose to go
 // back: nothing was written.
 
-// Writes the current preview list to the merge data file: the backslash layout for ".txt", the CSV
+// Writes the preview's current list to the merge data file: the backslash layout for ".txt", the CSV
 // layout for ".csv" (compared without regard to case); any other name is refused with Msg068.
-ResultadoEscritura EscribirArchivo(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);
-// Writes the checked records of the current preview list in the backslash layout, in UTF-16LE with a
-// byte-order mark when `unicode` is set, else in Windows-1252. Asks before more than 10000 records
-// and before replacing an existing file.
-ResultadoEscritura EscribirArchivoTXT(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta,
-                                      bool unicode);
-// Writes the checked records of the current preview list in the CSV layout, in Windows-1252.
-ResultadoEscritura EscribirArchivoCSV(const EstadoTrabajo& estado, const ListasPrevia& listas, const QString& ruta);
+ResultadoEscritura EscribirArchivo(const PreviaFusion& previa, const QString& ruta);
+// Writes the checked records of the preview's current list in the backslash layout, in UTF-16LE with a
+// byte-order mark when `unicode` is set, else in Windows-1252. Asks before the main list holds more
+// than 10000 records and before replacing an existing file.
+ResultadoEscritura EscribirArchivoTXT(const PreviaFusion& previa, const QString& ruta, bool unicode);
+// Writes the checked records of the preview's current list in the CSV layout, in Windows-1252.
+ResultadoEscritura EscribirArchivoCSV(const PreviaFusion& previa, const QString& ruta);
 // Writes the data rows of the text grid in the backslash layout (Unicode as config.ini says): those whose
-// records are checked in the preview list `previa`, or every row when no preview was built. An empty or
+// records are checked in the preview rows `previa`, or every row when no preview was built. An empty or
 // blank cell becomes one no-break space. `estado` shows the progress texts in the status line.
 ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrilla& tabla, const QString& ruta,
                                         const std::function<void(const QString&)>& mostrarEstado,
-                                        const ListaReporte* previa = nullptr);
+                                        const RegistrosFusion* previa = nullptr);

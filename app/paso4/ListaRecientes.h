@@ -11,8 +11,6 @@ class ListaRecientes {
 public:
     explicit ListaRecientes(ListaReporte* ListView1);
 
-    ListaReporte* ListView1() const { return m_lista; }
-
     // Empties the list when `texto` is empty, sets up the five columns, then loads the entries.
     void PrepararListaRecientes(const QString& texto);
     // The column titles in the language in force.

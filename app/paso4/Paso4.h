@@ -39,8 +39,8 @@ public:
         std::function<void()> cerrarVentana;                  // closes the main window (saving its position)
     };
 
-    // Places step 4's slice of the design in `panel` (fr(4)) and wires its controls; the writers read the
-    // preview lists of `previa`.
+    // Places step 4's slice of the design in `panel` (fr(4)) and wires its controls; the writers ask
+    // `previa` for the preview's rows.
     Paso4(PictureBox* panel, const Paso3& previa, EstadoTrabajo& estado, Llamadas llamadas,
           const ConstructorDiseno& construir);
     ~Paso4() override;

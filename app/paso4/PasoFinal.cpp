@@ -102,11 +102,11 @@ void Paso4::finalizar() {
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
         if (const ModeloGrilla* tabla = m_llamadas.grilla()) {
-            resultado = EscribirArchivoTexto(estado, *tabla, destino, m_llamadas.mostrarEstado,
-                                             ListaActual(estado, m_previa.listas()));
+            const PreviaFusion previa = m_previa.previa();
+            resultado = EscribirArchivoTexto(estado, *tabla, destino, m_llamadas.mostrarEstado, &previa.actual);
         }
     } else {
-        resultado = EscribirArchivo(estado, m_previa.listas(), destino);
+        resultado = EscribirArchivo(m_previa.previa(), destino);
     }
     if (resultado == ResultadoEscritura::Rechazado) {
         return;

@@ -17,6 +17,8 @@ struct TrabajoPrueba {
     CabezaPtr agregarEspecial(int copias);
     ResultadoPrevia construir();
     ListasPrevia listas() { return {&LWPrevia, &LWPrevia1}; }
+    // The preview as the Finish step writes it.
+    PreviaFusion previa() { return DatosPrevia(estado, listas()); }
     // Texts of a row (item text first) of a list.
     static QStringList fila(const ListaReporte& lista, int i);
 

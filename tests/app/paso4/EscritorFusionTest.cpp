@@ -74,7 +74,7 @@ TEST(EscribirArchivo, LayoutsByteForByte) {
         ListaDosCampos l;
         MsgBoxGuion guion;
         const QString ruta = dir.ruta(QString::fromLatin1(c.nombre));
-        EXPECT_EQ(EscribirArchivo(l.t.estado, l.t.listas(), ruta), ResultadoEscritura::Escrito) << c.nombre;
+        EXPECT_EQ(EscribirArchivo(l.t.previa(), ruta), ResultadoEscritura::Escrito) << c.nombre;
         EXPECT_EQ(leerArchivo(ruta), c.esperado) << c.nombre << " unicode " << c.unicode;
         EXPECT_TRUE(guion.mostrados().empty());
     }
@@ -86,7 +86,7 @@ TEST(EscribirArchivo, RefusesOtherExtensions) {
         ListaDosCampos l;
         MsgBoxGuion guion;
         const QString ruta = dir.ruta(QString::fromLatin1(nombre));
-        EXPECT_EQ(EscribirArchivo(l.t.estado, l.t.listas(), ruta), ResultadoEscritura::Rechazado) << nombre;
+        EXPECT_EQ(EscribirArchivo(l.t.previa(), ruta), ResultadoEscritura::Rechazado) << nombre;
         EXPECT_FALSE(QFile::exists(ruta));
         ASSERT_EQ(guion.mostrados().size(), 1u);
         EXPECT_EQ(guion.mostrados()[0].texto, Mensaje(QStringLiteral("Msg068")) + QStringLiteral(" *.txt o *.csv"));
@@ -98,9 +98,9 @@ TEST(EscribirArchivo, NoCheckedRecordGivesOnlyTheHeaderLines) {
     CarpetaTemporal dir;
     ListaDosCampos l;
     l.t.LWPrevia.setMarcado(1, false);
-    EXPECT_EQ(EscribirArchivoTXT(l.t.estado, l.t.listas(), dir.ruta("a.txt"), false), ResultadoEscritura::Escrito);
+    EXPECT_EQ(EscribirArchivoTXT(l.t.previa(), dir.ruta("a.txt"), false), ResultadoEscritura::Escrito);
     EXPECT_EQ(leerArchivo(dir.ruta("a.txt")), QByteArray("2\r\n\\A\\\\B\\\r\n"));
-    EXPECT_EQ(EscribirArchivoCSV(l.t.estado, l.t.listas(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
+    EXPECT_EQ(EscribirArchivoCSV(l.t.previa(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
     EXPECT_EQ(leerArchivo(dir.ruta("a.csv")), QByteArray("A,B\r\n"));
 }
 
@@ -112,7 +112,7 @@ TEST(EscribirArchivo, TextsAreWrittenAsTheyStandInWindows1252) {
     // A character the code page lacks is asked about first; going on writes "?" for it.
     MsgBoxGuion guion;
     guion.responder(vbYes);
-    EXPECT_EQ(EscribirArchivoCSV(l.t.estado, l.t.listas(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
+    EXPECT_EQ(EscribirArchivoCSV(l.t.previa(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_TRUE(guion.mostrados()[0].texto.contains(QStringLiteral("\"中\"")))
         << guion.mostrados()[0].texto.toStdString();
@@ -128,7 +128,7 @@ TEST(EscribirArchivo, WritesTheCurrentListInItsOrder) {
     t.construir();
     btVol_Click(t.estado, t.listas(), t.trabajo.campos, false);
     t.LWPrevia1.setMarcado(2, false);
-    EXPECT_EQ(EscribirArchivoCSV(t.estado, t.listas(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
+    EXPECT_EQ(EscribirArchivoCSV(t.previa(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
     EXPECT_EQ(leerArchivo(dir.ruta("a.csv")), QByteArray("A,<ESPECIAL>\r\n002,C2,\r\n001,C2,\r\n001,C1,\r\n"));
 }
 
@@ -141,7 +141,7 @@ TEST(EscribirArchivo, AsksBeforeMoreThanTenThousandRecords) {
         t.construir();
         MsgBoxGuion guion;
         guion.responder(vbNo);
-        const auto r = EscribirArchivoTXT(t.estado, t.listas(), dir.ruta("a.txt"), false);
+        const auto r = EscribirArchivoTXT(t.previa(), dir.ruta("a.txt"), false);
         if (paginas == 10000) {
             EXPECT_EQ(r, ResultadoEscritura::Escrito);
             EXPECT_TRUE(guion.mostrados().empty());
@@ -161,7 +161,7 @@ TEST(EscribirArchivo, ExistingFileIsReplacedOnlyOnYes) {
     const QString ruta = dir.escribir(QStringLiteral("a.txt"), "viejo");
     MsgBoxGuion guion;
     guion.responder(vbNo);
-    EXPECT_EQ(EscribirArchivoTXT(l.t.estado, l.t.listas(), ruta, false), ResultadoEscritura::Rechazado);
+    EXPECT_EQ(EscribirArchivoTXT(l.t.previa(), ruta, false), ResultadoEscritura::Rechazado);
     EXPECT_EQ(leerArchivo(ruta), QByteArray("viejo"));
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_EQ(guion.mostrados()[0].texto, Mensaje(QStringLiteral("Msg011")) + QLatin1Char(' ') + ruta +
@@ -170,7 +170,7 @@ TEST(EscribirArchivo, ExistingFileIsReplacedOnlyOnYes) {
     EXPECT_EQ(guion.mostrados()[0].estilo, vbYesNo | vbExclamation);
 
     guion.responder(vbYes);
-    EXPECT_EQ(EscribirArchivoTXT(l.t.estado, l.t.listas(), ruta, false), ResultadoEscritura::Escrito);
+    EXPECT_EQ(EscribirArchivoTXT(l.t.previa(), ruta, false), ResultadoEscritura::Escrito);
     EXPECT_EQ(leerArchivo(ruta).left(3), QByteArray("2\r\n"));
 }
 
@@ -178,9 +178,8 @@ TEST(EscribirArchivo, FailureLeavesNoFileAndReportsFailure) {
     CarpetaTemporal dir;
     ListaDosCampos l;
     MsgBoxGuion guion;
-    EXPECT_EQ(EscribirArchivoTXT(l.t.estado, l.t.listas(), dir.ruta("no/existe/a.txt"), false),
-              ResultadoEscritura::Fallo);
-    EXPECT_EQ(EscribirArchivoCSV(l.t.estado, l.t.listas(), dir.ruta("no/a.csv")), ResultadoEscritura::Fallo);
+    EXPECT_EQ(EscribirArchivoTXT(l.t.previa(), dir.ruta("no/existe/a.txt"), false), ResultadoEscritura::Fallo);
+    EXPECT_EQ(EscribirArchivoCSV(l.t.previa(), dir.ruta("no/a.csv")), ResultadoEscritura::Fallo);
     EXPECT_TRUE(guion.mostrados().empty()) << "the Finish step reports a failure";
 }
 
@@ -201,7 +200,7 @@ TEST(EscribirArchivo, AFullDiskKeepsTheOldFileAndReportsFailure) {
         {
             DiscoLleno lleno(8); // the written file is longer
             r = QByteArray(nombre).startsWith('t') ? EscribirArchivoTexto(estado, grilla.modelo(), ruta, {})
-                                                   : EscribirArchivo(l.t.estado, l.t.listas(), ruta);
+                                                   : EscribirArchivo(l.t.previa(), ruta);
         }
         EXPECT_EQ(r, ResultadoEscritura::Fallo) << nombre;
         EXPECT_EQ(leerArchivo(ruta), viejo) << nombre;

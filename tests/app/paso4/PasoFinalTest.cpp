@@ -98,7 +98,7 @@ protected:
             ajustes.cabezas = QString::number(texto ? Grid1.Cols() : 1);
             ajustes.paginas = QString::number(texto ? Grid1.Rows() - 1 : 2);
             return DescribirTrabajo(estado, ajustes, ElegirFormaProyecto(!texto, texto, true, false, QString()),
-                                    paso3.listas(), &Grid1.modelo());
+                                    paso3.marcasProyecto(), &Grid1.modelo());
         };
         return l;
     }
