@@ -2,7 +2,6 @@
 
 #include "app/paso1/DisenoPaso1.h"
 #include "core/base/Lenguaje.h"
-#include "core/base/Numeros.h"
 #include "core/base/Seguir.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/QuillEditHost.h"
@@ -33,14 +32,9 @@ Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const Co
     : m_e(estado), m_enlaces(std::move(enlaces)) {
     construir(DisenoPaso1(), &panel);
     enlazar(panel);
-    // The counts live in the job state as numbers, read from their boxes before any other handler runs.
-    for (const auto& par :
-         {std::pair{m_c.upCabezas, &estado.mConteoCabezas}, std::pair{m_c.upPag, &estado.mConteoPaginas}}) {
-        upDown* caja = par.first;
-        ConteoTrabajo* conteo = par.second;
-        conteo->leer(caja->Text());
-        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
-    }
+    // The counts live in the job state as numbers; each box's change handler reads them first.
+    m_e.mConteoCabezas.leer(m_c.upCabezas->Text());
+    m_e.mConteoPaginas.leer(m_c.upPag->Text());
     // Design state: the numeric kind is chosen before any handler listens.
     m_c.Option2[0]->setChecked(true);
     conectar();
@@ -232,15 +226,15 @@ QString Paso1::textoPaginas() const {
 }
 
 int32_t Paso1::cabezas() const {
-    return CLng(textoCabezas());
+    return m_e.mConteoCabezas.valor();
 }
 
 int32_t Paso1::paginas() const {
-    return CLng(textoPaginas());
+    return m_e.mConteoPaginas.valor();
 }
 
 bool Paso1::paginasNumericas() const {
-    return EsNumerico(textoPaginas());
+    return m_e.mConteoPaginas.numerico();
 }
 
 void Paso1::setTextoCabezas(const QString& texto) {
@@ -252,7 +246,7 @@ void Paso1::setTextoPaginas(const QString& texto) {
 }
 
 bool Paso1::hayCabezas() const {
-    return m_c.upCabezas->Value() >= 1;
+    return conteoCabezas() >= 1;
 }
 
 void Paso1::HabilitarConteos(bool habilitados) {
@@ -281,11 +275,11 @@ QStringList Paso1::campos() const {
 }
 
 int32_t Paso1::conteoCabezas() const {
-    return m_c.upCabezas->Value();
+    return m_e.mConteoCabezas.valorHasta(upDown::kLimite);
 }
 
 int32_t Paso1::conteoPaginas() const {
-    return m_c.upPag->Value();
+    return m_e.mConteoPaginas.valorHasta(upDown::kLimite);
 }
 
 void Paso1::LimpiarLista() {

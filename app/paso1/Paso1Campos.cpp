@@ -78,7 +78,12 @@ template <typename Manejador> auto comoTecla(Manejador manejador) {
 
 // Check boxes by their value, so setting one in code runs its handler too.
 void Paso1::conectarCampos() {
-    connect(m_c.upCabezas, &upDown::Change, this, [this] { upCabezas_Change(); });
+    // The job state takes the new count before anything that reads it runs.
+    connect(m_c.upCabezas, &upDown::Change, this, [this] {
+        m_e.mConteoCabezas.leer(m_c.upCabezas->Text());
+        upCabezas_Change();
+    });
+    connect(m_c.upPag, &upDown::Change, this, [this] { m_e.mConteoPaginas.leer(m_c.upPag->Text()); });
     connect(m_c.upCabezas, &upDown::LostFocus, this, [this] { upCabezas_LostFocus(); });
     conectarEvento(m_c.upCabezas, &upDown::KeyPress, this, [this](int& tecla) { upCabezas_KeyPress(tecla); });
     connect(m_c.upPag, &upDown::Click, this, [this] { upPag_Click(); });
@@ -127,7 +132,7 @@ void Paso1::LlenarListaCabezas() {
     const bool usarPrefijo = m_c.chPred->isChecked();
     seguir([&] { lista->Clear(); });
     if (!m_c.Option1[1]->isChecked()) {
-        const int cantidad = m_c.upCabezas->Value();
+        const int cantidad = m_e.mConteoCabezas.valorHasta(upDown::kLimite);
         std::vector<NombreCampo> nombres;
         seguir([&] { nombres = NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz); });
         for (const NombreCampo& n : nombres)
@@ -172,7 +177,7 @@ void Paso1::upCabezas_Change() {
     m_c.Command2->setEnabled(true);
     m_c.txEdit->setEnabled(false);
     PonerTextoCaja(*m_c.txEdit, QString());
-    const int cantidad = m_c.upCabezas->Value();
+    const int cantidad = m_e.mConteoCabezas.valorHasta(upDown::kLimite);
     if (cantidad >= 1)
         m_c.Frame6->setEnabled(true);
     if (m_enlaces.CabezasCompletas())

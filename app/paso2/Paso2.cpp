@@ -131,16 +131,6 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
-    // The range lives in the job state as numbers too, read before any other handler of its boxes runs.
-    for (const auto& par : {std::pair{c.upMin, &estado.mInicioRango}, std::pair{c.upTope, &estado.mFinRango}}) {
-        upDown* caja = par.first;
-        ConteoTrabajo* conteo = par.second;
-        conteo->leer(caja->Text());
-        connect(caja, &upDown::Change, this, [caja, conteo] { conteo->leer(caja->Text()); });
-    }
-    // The step lives in the job state as a number, read from its box before any other handler runs.
-    estado.mSalto.leer(c.Text3->text());
-    connect(c.Text3, &QLineEdit::textChanged, this, [e = &estado](const QString& texto) { e->mSalto.leer(texto); });
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.

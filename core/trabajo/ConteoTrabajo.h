@@ -15,6 +15,8 @@ public:
     void leer(const QString& texto);
     // The count; Type mismatch (13) or Overflow (6) when the text was no 32-bit number.
     int32_t valor() const;
+    // The count as a number box takes it: 0 when the text was no 32-bit number or lies above `tope`.
+    int32_t valorHasta(double tope) const { return m_error || m_numero > tope ? 0 : m_valor; }
     // Whether the text read as a number at all (beyond 32 bits too).
     bool numerico() const { return m_numerico; }
     // The number the text read as, unrounded and unbounded (as CDbl gives it); 0 when it was none.

@@ -191,13 +191,12 @@ void upDown::setMax(int32_t valor) {
     PropertyChanged(QStringLiteral("Max"));
 }
 
-int32_t upDown::Value() const {
-    const QString t = m_tx->text();
+int32_t upDown::valorDe(const QString& texto) {
     try {
-        if (CDbl(t) > kLimite) {
+        if (CDbl(texto) > kLimite) {
             return 0;
         }
-        return CLng(t);
+        return CLng(texto);
     } catch (const ErrorEjecucion&) {
         return 0;
     }
@@ -231,6 +230,8 @@ void upDown::setColorBorde(ColorWin color) {
 // ---- text rules ----
 
 void upDown::tx_Change() {
+    // The number follows the text at once, so the handlers of Change read the text's own value.
+    m_valor = valorDe(m_tx->text());
     emit Change();
     // Each rule reads the text as the one before left it; a handler may have changed it meanwhile.
     if (m_tx->text().isEmpty()) {

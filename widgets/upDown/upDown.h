@@ -11,7 +11,8 @@ class QTimer;
 
 // A spin box for a whole number: a text box holding the number as text, with an up and a down
 // arrow at its right edge. Whatever is typed is turned back into a number at once; a number outside
-// the range of min and max wraps round to the other end. The value lives only as the text.
+// the range of min and max wraps round to the other end. The value is kept as a number, read from
+// the text each time the text changes.
 // Not a QSpinBox: its rules (wrap-around, text kept as typed when beyond 32 bits, events) differ.
 class upDown : public ControlUsuario {
     Q_OBJECT
@@ -69,7 +70,7 @@ public:
     void setMax(int32_t valor);
 
     // The text as a number; 0 when it is not one or is above 9999999.
-    int32_t Value() const;
+    int32_t Value() const { return m_valor; }
     // Wraps round into the range, then writes the number as text.
     void setValue(int32_t valor);
 
@@ -114,6 +115,7 @@ protected:
 
 private:
     void tx_Change();
+    static int32_t valorDe(const QString& texto);
     void paso(int64_t delta);
     void flechaPresionada(FlechaUpDown* flecha, QTimer* timer);
     void flechaSoltada(FlechaUpDown* flecha, QTimer* timer);
@@ -133,6 +135,7 @@ private:
     QTimer* m_tarriba;
     QTimer* m_tabajo;
 
+    int32_t m_valor = 0;
     int32_t m_min = 0;
     int32_t m_max = kLimite;
     ColorWin m_backColor = 0x8000000Fu;

@@ -79,14 +79,28 @@ EditoresRango::Controles EditoresRango::buscarControles(QWidget* panel) {
 EditoresRango::EditoresRango(QWidget* panel, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
                              QObject* parent)
     : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
-    connect(m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
+    // The range and the step live in the job state as numbers; each box's change handler reads its
+    // number first, so nothing that follows sees the one before.
+    m_estado.mInicioRango.leer(m_c.upMin->Text());
+    m_estado.mFinRango.leer(m_c.upTope->Text());
+    m_estado.mSalto.leer(m_c.Text3->text());
+    connect(m_c.upMin, &upDown::Change, this, [this] {
+        m_estado.mInicioRango.leer(m_c.upMin->Text());
+        upMin_Change();
+    });
     connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
     conectarEnter(m_c.upMin, QStringLiteral("upMin"));
-    connect(m_c.upTope, &upDown::Change, this, &EditoresRango::upTope_Change);
+    connect(m_c.upTope, &upDown::Change, this, [this] {
+        m_estado.mFinRango.leer(m_c.upTope->Text());
+        upTope_Change();
+    });
     connect(m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
     connect(m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
     conectarEnter(m_c.upcifras, QStringLiteral("upcifras"));
-    connect(m_c.Text3, &QLineEdit::textChanged, this, &EditoresRango::Text3_Change);
+    connect(m_c.Text3, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        m_estado.mSalto.leer(texto);
+        Text3_Change();
+    });
     m_c.Text3->installEventFilter(this);
     connect(m_c.chCifras, &QCheckBox::toggled, this, &EditoresRango::chCifras_Click);
     m_c.chCifras->installEventFilter(this);

@@ -14,18 +14,21 @@ TEST(ConteoTrabajo, ReadsTheTextOnceAsCLngWouldAndKeepsItsError) {
         double numero;
         int32_t valor; // or the error number when `error` is set
         int error;
+        int32_t caja; // as a number box with the limit 9999999 takes it
     };
     const Caso casos[] = {
-        {"0", true, 0, 0, 0},
-        {"9999", true, 9999, 9999, 0},
-        {" 12 ", true, 12, 12, 0},
-        {"2.5", true, 2.5, 2, 0},
-        {"3.5", true, 3.5, 4, 0},
-        {"-7", true, -7, -7, 0},
-        {"2147483647", true, 2147483647, 2147483647, 0},
-        {"99999999999", true, 99999999999.0, 0, 6},
-        {"", false, 0, 0, 13},
-        {"abc", false, 0, 0, 13},
+        {"0", true, 0, 0, 0, 0},
+        {"9999", true, 9999, 9999, 0, 9999},
+        {" 12 ", true, 12, 12, 0, 12},
+        {"2.5", true, 2.5, 2, 0, 2},
+        {"3.5", true, 3.5, 4, 0, 4},
+        {"-7", true, -7, -7, 0, -7},
+        {"9999999", true, 9999999, 9999999, 0, 9999999},
+        {"10000000", true, 10000000, 10000000, 0, 0},
+        {"2147483647", true, 2147483647, 2147483647, 0, 0},
+        {"99999999999", true, 99999999999.0, 0, 6, 0},
+        {"", false, 0, 0, 13, 0},
+        {"abc", false, 0, 0, 13, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -34,6 +37,7 @@ TEST(ConteoTrabajo, ReadsTheTextOnceAsCLngWouldAndKeepsItsError) {
         conteo.leer(QString::fromUtf8(c.texto));
         EXPECT_EQ(conteo.numerico(), c.numerico);
         EXPECT_EQ(conteo.numero(), c.numero);
+        EXPECT_EQ(conteo.valorHasta(9999999), c.caja);
         if (c.error == 0) {
             EXPECT_EQ(conteo.valor(), c.valor);
             EXPECT_EQ(conteo.valor(), CLng(QString::fromUtf8(c.texto)));

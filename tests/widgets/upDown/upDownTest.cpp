@@ -102,14 +102,20 @@ TEST_F(UpDownTest, TypedTextIsCleanedAndWrapsAround) {
     }
 }
 
-TEST_F(UpDownTest, ValueReadFromTheText) {
-    const std::pair<const char*, int32_t> casos[] = {{"2.5", 2}, {"3.5", 4}, {"9999999", 9999999}, {"-12", -12}};
+TEST_F(UpDownTest, ValueReadFromTheTextAsItChanges) {
+    // The first Change sees the text as set, before the rules rewrite it: the value is already its own.
+    const std::pair<const char*, int32_t> casos[] = {{"2.5", 2}, {"3.5", 4},      {"9999999", 9999999}, {"-12", -12},
+                                                     {"x", 0},   {"12345678", 0}, {"12345678901", 0},   {"", 0}};
     rango(-100, 9999999);
     for (const auto& [texto, valor] : casos) {
-        up->tx()->blockSignals(true); // read the text as it stands, without the rules
-        up->tx()->setText(QString::fromLatin1(texto));
-        up->tx()->blockSignals(false);
-        EXPECT_EQ(up->Value(), valor) << texto;
+        up->setValue(7);
+        std::vector<std::pair<QString, int32_t>> vistos;
+        const auto conexion =
+            QObject::connect(up, &upDown::Change, [&] { vistos.emplace_back(up->Text(), up->Value()); });
+        up->setText(QString::fromLatin1(texto));
+        QObject::disconnect(conexion);
+        ASSERT_FALSE(vistos.empty()) << texto;
+        EXPECT_EQ(vistos.front(), std::make_pair(QString::fromLatin1(texto), valor)) << texto;
     }
 }
 
