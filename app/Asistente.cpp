@@ -114,18 +114,16 @@ void frmMain::PasoUno() {
     const bool hayCarpeta = !m_paso1->carpeta().isEmpty();
     if (proyectoExistente() && hayCarpeta) {
         // Copies: setting a count refills the field list, which looks the project up again.
-        const QString cabezas = ProyectoAbierto(m_e).general.cabezas;
-        const QString paginas = ProyectoAbierto(m_e).general.paginas;
-        m_paso1->setTextoCabezas(cabezas);
-        m_paso1->setTextoPaginas(paginas);
+        const AjustesGenerales cantidades = ProyectoAbierto(m_e).general;
+        m_paso1->setConteos(cantidades.cabezas, cantidades.paginas);
         m_paso1->LlenarListaCabezas();
         setSiguienteHabilitado(true);
         m_paso1->HabilitarConteos(false);
         setAnteriorHabilitado(false);
     } else if (!proyectoExistente() && hayCarpeta) {
         m_paso1->LimpiarLista();
-        m_paso1->setTextoCabezas(QStringLiteral("1"));
-        m_paso1->setTextoPaginas(QStringLiteral("1"));
+        const ConteoTrabajo uno(QStringLiteral("1"));
+        m_paso1->setConteos(uno, uno);
         m_paso1->EnfocarCabezas();
         setAnteriorHabilitado(false);
     } else {

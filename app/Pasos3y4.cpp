@@ -52,8 +52,8 @@ TrabajoPrevia frmMain::trabajoPrevia() const {
 DescripcionTrabajo frmMain::describirTrabajo() {
     AjustesGenerales g;
     m_paso2->LeerAjustesSerie(g);
-    g.cabezas = m_paso1->textoCabezas();
-    g.paginas = m_paso1->textoPaginas();
+    g.cabezas = m_e.mConteoCabezas;
+    g.paginas = m_e.mConteoPaginas;
     g.comentario = m_paso4->comentario();
     const FormaProyecto forma = ElegirFormaProyecto(m_paso1->numerico(), m_paso1->texto(), m_paso1->tipoElegible(),
                                                     m_paso1->existente(), m_e.mTipoProyecto);

@@ -23,8 +23,8 @@ QString marcas() {
 
 DescripcionTrabajo TrabajoNumericoMayor() {
     DescripcionTrabajo t;
-    t.general.cabezas = QString::number(kCabezas);
-    t.general.paginas = QStringLiteral("99999");
+    t.general.cabezas.leer(QString::number(kCabezas));
+    t.general.paginas.leer(QStringLiteral("99999"));
     for (int i = 0; i < kCabezas; ++i) {
         CabezaPtr c = NuevaCabezaVacia();
         c->setNombre(QStringLiteral("Campo%1").arg(i + 1));
@@ -48,8 +48,8 @@ DescripcionTrabajo TrabajoTextoMayor() {
     DescripcionTrabajo t;
     t.tipo = kTipoTexto;
     t.cabezasNumericas = false;
-    t.general.cabezas = QString::number(kColumnas);
-    t.general.paginas = QString::number(kFilas);
+    t.general.cabezas.leer(QString::number(kColumnas));
+    t.general.paginas.leer(QString::number(kFilas));
     for (int i = 0; i < kColumnas; ++i) {
         t.cabezas.push_back(NuevaCabezaVacia());
         t.cabezas.back()->setNombre(QStringLiteral("Col%1").arg(i));

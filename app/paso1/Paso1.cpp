@@ -217,14 +217,6 @@ void Paso1::ElegirTipo(bool texto) {
     m_c.Option2[texto ? 1 : 0]->setChecked(true);
 }
 
-QString Paso1::textoCabezas() const {
-    return m_c.upCabezas->Text();
-}
-
-QString Paso1::textoPaginas() const {
-    return m_c.upPag->Text();
-}
-
 int32_t Paso1::cabezas() const {
     return m_e.mConteoCabezas.valor();
 }
@@ -237,12 +229,9 @@ bool Paso1::paginasNumericas() const {
     return m_e.mConteoPaginas.numerico();
 }
 
-void Paso1::setTextoCabezas(const QString& texto) {
-    m_c.upCabezas->setText(texto);
-}
-
-void Paso1::setTextoPaginas(const QString& texto) {
-    m_c.upPag->setText(texto);
+void Paso1::setConteos(const ConteoTrabajo& cabezas, const ConteoTrabajo& paginas) {
+    m_c.upCabezas->setText(cabezas.texto());
+    m_c.upPag->setText(paginas.texto());
 }
 
 bool Paso1::hayCabezas() const {

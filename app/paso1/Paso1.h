@@ -22,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QuillEditHost;
+class ConteoTrabajo;
 class bxTitulo;
 class upDown;
 struct DescripcionTrabajo;
@@ -85,15 +86,12 @@ public:
     void ElegirExistente();
     void ElegirTipo(bool texto);
 
-    // The counts: as the boxes show them (the project file keeps them so), and as numbers (a box
-    // holding no number throws ErrorEjecucion, as CLng does).
-    QString textoCabezas() const;
-    QString textoPaginas() const;
+    // The counts as numbers (a box holding no number throws ErrorEjecucion, as CLng does).
     int32_t cabezas() const;
     int32_t paginas() const;
     bool paginasNumericas() const;
-    void setTextoCabezas(const QString& texto);
-    void setTextoPaginas(const QString& texto);
+    // Shows the counts in their boxes, each as it was read.
+    void setConteos(const ConteoTrabajo& cabezas, const ConteoTrabajo& paginas);
     // The heads count allows Next (one head or more).
     bool hayCabezas() const;
     // Enables the count boxes and their labels.

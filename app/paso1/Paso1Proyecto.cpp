@@ -47,9 +47,8 @@ void bandaActiva(bxTitulo* banda) {
 
 // A count from the file fits its box: a number within the box's range. Anything else would sit in the
 // box as no count at all (or wrap to the other end of the range) and the steps after would work from it.
-bool conteoEnRango(const QString& texto, const upDown* caja) {
-    const std::optional<double> n = LeerNumero(texto);
-    return n && *n >= caja->min() && *n <= caja->max();
+bool conteoEnRango(const ConteoTrabajo& conteo, const upDown* caja) {
+    return conteo.numerico() && conteo.numero() >= caja->min() && conteo.numero() <= caja->max();
 }
 
 QString textoTipoNoValido() {
@@ -122,11 +121,10 @@ bool Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
     }
 
     const AjustesGenerales cantidades = e.mProyecto->general;
-    const QString cabezasAntes = textoCabezas();
-    setTextoCabezas(cantidades.cabezas);
-    setTextoPaginas(cantidades.paginas);
+    const QString cabezasAntes = c.upCabezas->Text();
+    setConteos(cantidades.cabezas, cantidades.paginas);
     // The field list follows the count box; with an unchanged count it must still show this file's names.
-    if (textoCabezas() == cabezasAntes) {
+    if (c.upCabezas->Text() == cabezasAntes) {
         LlenarListaCabezas();
     }
 

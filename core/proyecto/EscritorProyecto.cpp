@@ -244,8 +244,8 @@ template <typename Escritor> void escribirGeneral(Escritor& w, const Descripcion
         w(kGeneral, u"Macro Incremento X", g.macroIncX.value_or(QString()));
         w(kGeneral, u"Macro Incremento Y", g.macroIncY.value_or(QString()));
     }
-    w(kGeneral, u"Cabezas", g.cabezas);
-    w(kGeneral, u"Paginas", g.paginas);
+    w(kGeneral, u"Cabezas", g.cabezas.texto());
+    w(kGeneral, u"Paginas", g.paginas.texto());
     w(kGeneral, u"Comentario", g.comentario);
     w(kGeneral, u"Salto", g.salto);
 }

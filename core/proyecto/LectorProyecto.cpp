@@ -171,9 +171,9 @@ Valor nombreSeccion(const FuenteProyecto& f, int i) {
     return v;
 }
 
-int aEntero(const QString& texto) {
+int aEntero(const ConteoTrabajo& conteo) {
     try {
-        return CLng(texto);
+        return conteo.valor();
     } catch (const ErrorEjecucion&) {
         return 0;
     }
@@ -291,8 +291,8 @@ DescripcionTrabajo leerTrabajo(const FuenteProyecto& f) {
     t.general.salto = leer(f, nGeneral, salto).value_or(QString());
     t.general.comentario = leer(f, nGeneral, comentario).value_or(QString());
     const CantidadesProyecto cantidades = cantidadesGuardadas(f);
-    t.general.cabezas = cantidades.cabezas;
-    t.general.paginas = cantidades.paginas;
+    t.general.cabezas.leer(cantidades.cabezas);
+    t.general.paginas.leer(cantidades.paginas);
     t.marcas = marcasDe(f.valor(nGrid, check));
     leerCampos(f, t.lectura);
 
@@ -314,8 +314,8 @@ DescripcionTrabajo leerTrabajo(const FuenteProyecto& f) {
     }
     t.cabezasNumericas = false;
     // The count boxes hold at most 9999 heads and 99999 pages; a damaged count must not blow up the table.
-    const int columnas = std::clamp(aEntero(cantidades.cabezas), 0, kMaxCabezas);
-    const int paginas = std::clamp(aEntero(cantidades.paginas), 0, kMaxPaginas);
+    const int columnas = std::clamp(aEntero(t.general.cabezas), 0, kMaxCabezas);
+    const int paginas = std::clamp(aEntero(t.general.paginas), 0, kMaxPaginas);
     for (int i = 0; i < columnas; ++i) {
         t.cabezas.push_back(NuevaCabezaVacia());
         t.cabezas.back()->setNombre(texto(nombreSeccion(f, i)).value_or(QString()));

@@ -13,6 +13,10 @@ void ConteoTrabajo::leer(const QString& texto) {
     } catch (const ErrorEjecucion& e) {
         m_error = e;
     }
+    m_texto.reset();
+    if (m_error || texto != QString::number(m_valor)) {
+        m_texto = texto;
+    }
 }
 
 int32_t ConteoTrabajo::valor() const {

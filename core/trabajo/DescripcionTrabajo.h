@@ -2,6 +2,7 @@
 
 #include "core/base/ErrorEjecucion.h"
 #include "core/trabajo/ClsCabezas.h"
+#include "core/trabajo/ConteoTrabajo.h"
 #include "core/trabajo/TablaTextos.h"
 
 #include <QString>
@@ -24,9 +25,9 @@ struct AjustesGenerales {
     std::optional<QString> macroPosY;
     std::optional<QString> macroIncX;
     std::optional<QString> macroIncY;
-    std::optional<QString> cifrasPrimera;  // digit count of head 0, for the digits spin box (read only)
-    QString cabezas = QStringLiteral("1"); // text of the heads count box
-    QString paginas = QStringLiteral("1"); // text of the pages count box
+    std::optional<QString> cifrasPrimera;       // digit count of head 0, for the digits spin box (read only)
+    ConteoTrabajo cabezas{QStringLiteral("1")}; // the heads count box
+    ConteoTrabajo paginas{QStringLiteral("1")}; // the pages count box
     QString comentario;
     QString salto;
 };

@@ -21,8 +21,8 @@ class PreviaMuchasCabezas : public Usuario {};
 TEST_F(PreviaMuchasCabezas, EachColumnShowsItsNameAndTheListScrolls) {
     constexpr int kCabezas = 9999;
     DescripcionTrabajo trabajo;
-    trabajo.general.cabezas = QString::number(kCabezas);
-    trabajo.general.paginas = QStringLiteral("2");
+    trabajo.general.cabezas.leer(QString::number(kCabezas));
+    trabajo.general.paginas.leer(QStringLiteral("2"));
     for (int i = 0; i < kCabezas; ++i) {
         CabezaPtr c = NuevaCabezaVacia();
         c->setNombre(QStringLiteral("Campo%1").arg(i + 1));

@@ -181,9 +181,7 @@ TEST_F(Paso1Window, ThePageAnswersWhatItsControlsShow) {
     c<QRadioButton>("Option1", 0)->setChecked(true);
     c<upDown>("upCabezas")->setText(QStringLiteral("3"));
     c<upDown>("upPag")->setText(QStringLiteral("25"));
-    EXPECT_EQ(paso.textoCabezas(), c<upDown>("upCabezas")->Text());
     EXPECT_EQ(paso.cabezas(), 3);
-    EXPECT_EQ(paso.textoPaginas(), c<upDown>("upPag")->Text());
     EXPECT_TRUE(paso.paginasNumericas());
     EXPECT_EQ(paso.paginas(), 25);
     EXPECT_TRUE(paso.hayCabezas());

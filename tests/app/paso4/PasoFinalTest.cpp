@@ -95,8 +95,8 @@ protected:
         l.describirTrabajo = [this] {
             const bool texto = opcionTexto.isChecked();
             AjustesGenerales ajustes;
-            ajustes.cabezas = QString::number(texto ? Grid1.Cols() : 1);
-            ajustes.paginas = QString::number(texto ? Grid1.Rows() - 1 : 2);
+            ajustes.cabezas.leer(QString::number(texto ? Grid1.Cols() : 1));
+            ajustes.paginas.leer(QString::number(texto ? Grid1.Rows() - 1 : 2));
             return DescribirTrabajo(estado, ajustes, ElegirFormaProyecto(!texto, texto, true, false, QString()),
                                     paso3.marcasProyecto(), &Grid1.modelo());
         };

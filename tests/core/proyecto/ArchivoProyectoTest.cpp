@@ -53,8 +53,8 @@ DescripcionTrabajo trabajoNumerico() {
     g.macroPosY = QStringLiteral("2");
     g.macroIncX = QStringLiteral("0");
     g.macroIncY = QStringLiteral("0");
-    g.cabezas = QStringLiteral("2");
-    g.paginas = QStringLiteral("3");
+    g.cabezas.leer(QStringLiteral("2"));
+    g.paginas.leer(QStringLiteral("3"));
     g.comentario = QStringLiteral("Prueba de lote");
     g.salto = QStringLiteral("1");
     CabezaPtr c0 = cabeza(QStringLiteral("Campo1"), 1, 3);
@@ -79,8 +79,8 @@ DescripcionTrabajo trabajoTexto() {
     DescripcionTrabajo t;
     t.tipo = kTipoTexto;
     t.cabezasNumericas = false;
-    t.general.cabezas = QStringLiteral("2");
-    t.general.paginas = QStringLiteral("2");
+    t.general.cabezas.leer(QStringLiteral("2"));
+    t.general.paginas.leer(QStringLiteral("2"));
     CabezaPtr a = NuevaCabezaVacia();
     a->setNombre(QStringLiteral("Nombre"));
     CabezaPtr b = NuevaCabezaVacia();
@@ -198,8 +198,8 @@ TEST_F(ArchivoProyecto, NumericRoundTripGivesBackHeadsSettingsAndMarks) {
     EXPECT_EQ(g.macroOpcion, 1);
     EXPECT_EQ(g.macroPosX, QStringLiteral("1,5"));
     EXPECT_EQ(g.cifrasPrimera, QStringLiteral("4"));
-    EXPECT_EQ(g.cabezas, QStringLiteral("2"));
-    EXPECT_EQ(g.paginas, QStringLiteral("3"));
+    EXPECT_EQ(g.cabezas.texto(), QStringLiteral("2"));
+    EXPECT_EQ(g.paginas.texto(), QStringLiteral("3"));
     EXPECT_EQ(g.comentario, QStringLiteral("Prueba de lote"));
     EXPECT_EQ(leido.marcas, MarcasGuardadas(original.check));
 }

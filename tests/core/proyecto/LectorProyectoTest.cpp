@@ -51,8 +51,8 @@ TEST_F(LectorProyecto, OlderFileFallsBackToNumSectionAndSkipsUnusableValues) {
     const DescripcionTrabajo t = LeerArchivoProyecto(rutaDatosPrueba(QStringLiteral("proyectos/antiguo.vqz")));
     EXPECT_FALSE(t.lectura.danado);
     EXPECT_EQ(t.tipo, kTipoNumerico);
-    EXPECT_EQ(t.general.cabezas, QStringLiteral("2"));
-    EXPECT_EQ(t.general.paginas, QStringLiteral("5"));
+    EXPECT_EQ(t.general.cabezas.texto(), QStringLiteral("2"));
+    EXPECT_EQ(t.general.paginas.texto(), QStringLiteral("5"));
     EXPECT_TRUE(t.sentido);              // any letter case
     EXPECT_FALSE(t.general.modoSerie);   // "serie" is not "Serie"
     EXPECT_FALSE(t.general.macroTipo);   // 7 is no series type
