@@ -46,7 +46,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
     const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, archivo);
     const DescripcionTrabajo& t = *proyecto;
     const bool existe = t.lectura.existe;
-    seguir([&] { ventana.paso2().PonerSalto(existe ? t.general.salto : QString()); });
+    seguir([&] { ventana.paso2().PonerSalto(existe ? t.general.salto : ConteoTrabajo(QString())); });
     seguir([&] { ventana.paso4().setComentario(existe ? t.general.comentario : QString()); });
     if (!existe) {
         return;

@@ -13,6 +13,7 @@
 #include <optional>
 
 class CamposPaso1;
+class ConteoTrabajo;
 class EditorTablaTexto;
 class ModeloGrilla;
 class EditoresCabezas;
@@ -82,7 +83,7 @@ public:
     // or one the editor refuses, leaves the editor as it was.
     void PonerAjustesSerie(const AjustesGenerales& g);
     // The step of the ranges, as the project file holds it.
-    void PonerSalto(const QString& salto);
+    void PonerSalto(const ConteoTrabajo& salto);
     // The tab and the series placement and texts as the editors show them, for the preview.
     void LeerOpcionesSerie(OpcionesNumeracion& o) const;
 

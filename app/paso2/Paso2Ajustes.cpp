@@ -3,6 +3,7 @@
 #include "core/base/Seguir.h"
 #include "core/numeracion/Numeracion.h"
 #include "core/trabajo/DescripcionTrabajo.h"
+#include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
     g.macroPosY = c.txPosY->text();
     g.macroIncX = c.txIncX->text();
     g.macroIncY = c.txIncY->text();
-    g.salto = c.Text3->text();
+    g.salto = m_e.mSalto;
 }
 
 void Paso2::LeerOpcionesSerie(OpcionesNumeracion& o) const {
@@ -77,6 +78,6 @@ void Paso2::PonerAjustesSerie(const AjustesGenerales& g) {
     });
 }
 
-void Paso2::PonerSalto(const QString& salto) {
-    m_c->Text3->setText(salto);
+void Paso2::PonerSalto(const ConteoTrabajo& salto) {
+    m_c->Text3->setText(salto.texto());
 }

@@ -247,7 +247,7 @@ template <typename Escritor> void escribirGeneral(Escritor& w, const Descripcion
     w(kGeneral, u"Cabezas", g.cabezas.texto());
     w(kGeneral, u"Paginas", g.paginas.texto());
     w(kGeneral, u"Comentario", g.comentario);
-    w(kGeneral, u"Salto", g.salto);
+    w(kGeneral, u"Salto", g.salto.texto());
 }
 
 // A head text encoded for the file, kept for the next head that has the same text (heads often share

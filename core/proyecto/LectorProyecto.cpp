@@ -288,7 +288,7 @@ DescripcionTrabajo leerTrabajo(const FuenteProyecto& f) {
     DescripcionTrabajo t;
     t.lectura.existe = true;
     static const Nombre salto(u"Salto"), comentario(u"Comentario"), check(u"check"), sentido(u"Sentido"), modo(u"Modo");
-    t.general.salto = leer(f, nGeneral, salto).value_or(QString());
+    t.general.salto.leer(leer(f, nGeneral, salto).value_or(QString()));
     t.general.comentario = leer(f, nGeneral, comentario).value_or(QString());
     const CantidadesProyecto cantidades = cantidadesGuardadas(f);
     t.general.cabezas.leer(cantidades.cabezas);
@@ -378,7 +378,7 @@ DescripcionTrabajo LeerArchivoProyecto(const QString& ruta) {
     IniEnBytes archivo;
     if (ruta.isEmpty() || !QFileInfo(ruta).isFile() || !archivo.cargar(ruta)) {
         DescripcionTrabajo t;
-        t.general.salto.clear();
+        t.general.salto.leer(QString());
         t.general.comentario.clear();
         t.lectura.ruta = ruta;
         t.lectura.existe = false;

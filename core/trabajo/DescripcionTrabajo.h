@@ -29,7 +29,7 @@ struct AjustesGenerales {
     ConteoTrabajo cabezas{QStringLiteral("1")}; // the heads count box
     ConteoTrabajo paginas{QStringLiteral("1")}; // the pages count box
     QString comentario;
-    QString salto;
+    ConteoTrabajo salto{QString()}; // the step between numbers (Text3)
 };
 
 // One saved check mark of the preview: "S", "N", or any other text. Restoring the marks after a build

@@ -56,7 +56,7 @@ DescripcionTrabajo trabajoNumerico() {
     g.cabezas.leer(QStringLiteral("2"));
     g.paginas.leer(QStringLiteral("3"));
     g.comentario = QStringLiteral("Prueba de lote");
-    g.salto = QStringLiteral("1");
+    g.salto.leer(QStringLiteral("1"));
     CabezaPtr c0 = cabeza(QStringLiteral("Campo1"), 1, 3);
     c0->setGrados(90);
     c0->setPosX(12.5);

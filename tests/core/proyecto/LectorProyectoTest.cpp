@@ -110,7 +110,7 @@ TEST_F(LectorProyecto, KindsAndDamagedFiles) {
     const DescripcionTrabajo sinTipo = LeerArchivoProyecto(desdeTexto("[General]\nComentario=c\nSalto=2\n"));
     EXPECT_TRUE(sinTipo.lectura.danado);
     EXPECT_EQ(sinTipo.general.comentario, QStringLiteral("c")); // read before the kind is looked at
-    EXPECT_EQ(sinTipo.general.salto, QStringLiteral("2"));
+    EXPECT_EQ(sinTipo.general.salto.texto(), QStringLiteral("2"));
     EXPECT_EQ(LeerArchivoProyecto(desdeTexto("[General]\nTipo=TEXTO\n")).tipo, kTipoTexto);
     const DescripcionTrabajo falta = LeerArchivoProyecto(QStringLiteral("/no/such/lista.vqz"));
     EXPECT_FALSE(falta.lectura.existe);
