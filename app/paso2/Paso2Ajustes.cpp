@@ -73,7 +73,7 @@ void Paso2::PonerAjustesSerie(const AjustesGenerales& g) {
     seguir([&] { ponerTexto(c.txIncY, g.macroIncY); });
     seguir([&] {
         if (g.cifrasPrimera) {
-            c.upcifras->setText(*g.cifrasPrimera);
+            c.upcifras->setText(g.cifrasPrimera->texto());
         }
     });
 }

@@ -149,7 +149,9 @@ void leerAjustesSerie(const FuenteProyecto& f, AjustesGenerales& g) {
     g.macroPosY = siNumerico(texto(v[7]));
     g.macroIncX = siNumerico(texto(v[8]));
     g.macroIncY = siNumerico(texto(v[9]));
-    g.cifrasPrimera = siNumerico(leer(f, cero, cifras));
+    if (const auto primera = siNumerico(leer(f, cero, cifras))) {
+        g.cifrasPrimera.emplace(*primera);
+    }
 }
 
 bool tieneEspecial(const FuenteProyecto& f) {

@@ -20,6 +20,8 @@ public:
     void leer(const QString& texto);
     // The text read: the count's own digits, or the text as it came when it was written otherwise.
     QString texto() const { return m_texto ? *m_texto : QString::number(m_valor); }
+    // Read from the same text.
+    bool operator==(const ConteoTrabajo& otro) const { return m_valor == otro.m_valor && m_texto == otro.m_texto; }
     // The count; Type mismatch (13) or Overflow (6) when the text was no 32-bit number.
     int32_t valor() const;
     // The count as a number box takes it: 0 when the text was no 32-bit number or lies above `tope`.

@@ -25,7 +25,7 @@ struct AjustesGenerales {
     std::optional<QString> macroPosY;
     std::optional<QString> macroIncX;
     std::optional<QString> macroIncY;
-    std::optional<QString> cifrasPrimera;       // digit count of head 0, for the digits spin box (read only)
+    std::optional<ConteoTrabajo> cifrasPrimera; // digit count of head 0, for the digits spin box (read only)
     ConteoTrabajo cabezas{QStringLiteral("1")}; // the heads count box
     ConteoTrabajo paginas{QStringLiteral("1")}; // the pages count box
     QString comentario;

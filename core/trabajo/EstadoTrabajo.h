@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct DescripcionTrabajo;
@@ -27,17 +28,17 @@ struct EstadoTrabajo {
     QString mArchivo;                // full path of the current project file
     // The project file as read once when it was opened; the later steps take what they need from it.
     std::shared_ptr<const DescripcionTrabajo> mProyecto;
-    bool mCambioRechazado = false; // the last change of the assignment tab was refused
-    QString mUltimasCifras;        // digit count of the last manual apply
-    int16_t mContadorAntes = 0;    // series counter of the text before the number
-    int16_t mContadorDespues = 0;  // series counter of the text after the number
-    int16_t mCopias = 0;           // index of the chosen copies option (copies - 1)
-    QStringList mTextosCopias;     // copy labels; element 0 empty, element k the label of copy k
-    ConteoTrabajo mConteoCabezas;  // the heads count of step 1 (upCabezas), as the user set it
-    ConteoTrabajo mConteoPaginas;  // the pages count of step 1 (upPag), as the user set it
-    ConteoTrabajo mInicioRango;    // the first number of the selected head's range (upMin)
-    ConteoTrabajo mFinRango;       // the last number of the selected head's range (upTope)
-    ConteoTrabajo mSalto;          // the step between numbers, or the gap between blocks (Text3)
+    bool mCambioRechazado = false;               // the last change of the assignment tab was refused
+    std::optional<ConteoTrabajo> mUltimasCifras; // digit count of the last manual apply
+    int16_t mContadorAntes = 0;                  // series counter of the text before the number
+    int16_t mContadorDespues = 0;                // series counter of the text after the number
+    int16_t mCopias = 0;                         // index of the chosen copies option (copies - 1)
+    QStringList mTextosCopias;                   // copy labels; element 0 empty, element k the label of copy k
+    ConteoTrabajo mConteoCabezas;                // the heads count of step 1 (upCabezas), as the user set it
+    ConteoTrabajo mConteoPaginas;                // the pages count of step 1 (upPag), as the user set it
+    ConteoTrabajo mInicioRango;                  // the first number of the selected head's range (upMin)
+    ConteoTrabajo mFinRango;                     // the last number of the selected head's range (upTope)
+    ConteoTrabajo mSalto;                        // the step between numbers, or the gap between blocks (Text3)
     float mZoom = 0;
 };
 

@@ -82,10 +82,10 @@ QString textoAvisoCifras(const QString& unas, const QString& otras) {
 
 } // namespace
 
-std::optional<QString> AvisoCambioCifras(QString& ultimas, const QString& cifras) {
+std::optional<QString> AvisoCambioCifras(std::optional<ConteoTrabajo>& ultimas, const ConteoTrabajo& cifras) {
     std::optional<QString> aviso;
-    if (!ultimas.isEmpty() && ultimas != cifras) {
-        aviso = textoAvisoCifras(ultimas, cifras);
+    if (ultimas && !ultimas->texto().isEmpty() && *ultimas != cifras) {
+        aviso = textoAvisoCifras(ultimas->texto(), cifras.texto());
     }
     ultimas = cifras;
     return aviso;

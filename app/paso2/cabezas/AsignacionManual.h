@@ -31,7 +31,8 @@ void AplicarManualVarias(ClsCabezas& cabeza, const ParametrosManual& p);
 void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p);
 
 // The digit-count warning: the message to show when the count differs from the last manual apply's,
-// none otherwise. `ultimas` takes the new count in every case.
-std::optional<QString> AvisoCambioCifras(QString& ultimas, const QString& cifras);
+// none otherwise. `ultimas` takes the new count in every case. The message quotes both as their box
+// showed them.
+std::optional<QString> AvisoCambioCifras(std::optional<ConteoTrabajo>& ultimas, const ConteoTrabajo& cifras);
 // The same warning before numbers of up to `largo` digits are cut to `cifras`; none when they fit.
 std::optional<QString> AvisoCifrasCortas(int32_t largo, int32_t cifras);

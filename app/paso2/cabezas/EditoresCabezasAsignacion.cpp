@@ -155,8 +155,7 @@ void EditoresCabezas::btAplicar_Click() {
         return;
     if (m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0"))
         return;
-    const QString cifrasTexto = m_c.upcifras->Text();
-    const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, cifrasTexto);
+    const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, ConteoTrabajo(m_c.upcifras->Text()));
     // Numbers longer than the digit count are cut: that warning says more than the change of count.
     const int32_t largo =
         int32_t(std::max(QString::number(m_c.upMin->Value()).size(), QString::number(m_c.upTope->Value()).size()));

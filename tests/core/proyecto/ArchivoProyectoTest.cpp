@@ -197,7 +197,8 @@ TEST_F(ArchivoProyecto, NumericRoundTripGivesBackHeadsSettingsAndMarks) {
     EXPECT_EQ(g.macroTextoAntes, QStringLiteral("Lote "));
     EXPECT_EQ(g.macroOpcion, 1);
     EXPECT_EQ(g.macroPosX, QStringLiteral("1,5"));
-    EXPECT_EQ(g.cifrasPrimera, QStringLiteral("4"));
+    ASSERT_TRUE(g.cifrasPrimera);
+    EXPECT_EQ(g.cifrasPrimera->texto(), QStringLiteral("4"));
     EXPECT_EQ(g.cabezas.texto(), QStringLiteral("2"));
     EXPECT_EQ(g.paginas.texto(), QStringLiteral("3"));
     EXPECT_EQ(g.comentario, QStringLiteral("Prueba de lote"));

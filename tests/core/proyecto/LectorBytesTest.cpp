@@ -51,7 +51,7 @@ void esperarIguales(const DescripcionTrabajo& rapido, const DescripcionTrabajo& 
     EXPECT_EQ(ConstruirArchivoProyecto(rapido).texto(), ConstruirArchivoProyecto(llano).texto()) << caso.toStdString();
     const AjustesGenerales& a = rapido.general;
     const AjustesGenerales& b = llano.general;
-    EXPECT_EQ(a.cifrasPrimera, b.cifrasPrimera) << caso.toStdString();
+    EXPECT_TRUE(a.cifrasPrimera == b.cifrasPrimera) << caso.toStdString();
     EXPECT_EQ(a.comentario.isNull(), b.comentario.isNull()) << caso.toStdString();
     ASSERT_EQ(rapido.cabezas.size(), llano.cabezas.size()) << caso.toStdString();
     for (size_t i = 0; i < rapido.cabezas.size(); ++i) {

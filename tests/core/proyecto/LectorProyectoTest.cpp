@@ -1,6 +1,7 @@
 #include "core/proyecto/LectorProyecto.h"
 #include "core/base/IniFile.h"
 #include "core/base/Numeros.h"
+#include "core/proyecto/EscritorProyecto.h"
 #include "core/proyecto/MarcasProyecto.h"
 #include "core/proyecto/NumerosProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -328,4 +329,25 @@ TEST_F(LectorProyecto, CellsPerRowOfATextTable) {
                    "fila 4=1\\2\\3\\4\\5\nfila 5=z\n"));
     EXPECT_EQ(t.lectura.celdasPorFila, (std::vector<int>{3, 1, 0, 5}));
     EXPECT_EQ(t.filas.fila(3), (QStringList{"1", "2", "5"}));
+}
+
+// Counts and step go through the job as numbers; each comes back to the file as the text it was read from.
+TEST_F(LectorProyecto, CountsAndStepAreWrittenBackAsRead) {
+    const char* const valores[] = {"2", "007", "+3", "2,5", "-0", "1e10", "99999999999", "abc", ""};
+    for (const char* v : valores) {
+        SCOPED_TRACE(v);
+        const QString texto = QString::fromUtf8(v);
+        const DescripcionTrabajo t = LeerArchivoProyecto(desdeTexto(QStringLiteral("[General]\nTipo=Texto\nCabezas=") +
+                                                                    texto + QStringLiteral("\nPaginas=") + texto +
+                                                                    QStringLiteral("\nSalto=") + texto + "\n"));
+        const IniFile escrito = ConstruirArchivoProyecto(t);
+        for (const char* clave : {"Cabezas", "Paginas", "Salto"}) {
+            EXPECT_EQ(escrito.valor(QStringLiteral("General"), QString::fromUtf8(clave), QStringLiteral("?")), texto)
+                << clave;
+        }
+    }
+    const DescripcionTrabajo cifras = leerNumerico(QString(), QStringLiteral("Cifras=007\n"));
+    ASSERT_TRUE(cifras.general.cifrasPrimera);
+    EXPECT_EQ(cifras.general.cifrasPrimera->texto(), QStringLiteral("007"));
+    EXPECT_EQ(cifras.general.cifrasPrimera->valor(), 7);
 }

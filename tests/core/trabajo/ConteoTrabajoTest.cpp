@@ -59,3 +59,14 @@ TEST(ConteoTrabajo, ReadsTheTextOnceAsCLngWouldAndKeepsItsError) {
     EXPECT_EQ(conteo.valor(), 3);
     restaurarLocaleNumeros();
 }
+
+// The text read comes back as it was, whether or not it is the count's own digits.
+TEST(ConteoTrabajo, GivesBackTheTextItRead) {
+    for (const char* texto : {"0", "12", "-7", "007", "+5", " 12 ", "2.5", "99999999999", "", "abc"}) {
+        const ConteoTrabajo conteo{QString::fromUtf8(texto)};
+        EXPECT_EQ(conteo.texto(), QString::fromUtf8(texto));
+        EXPECT_TRUE(conteo == ConteoTrabajo(QString::fromUtf8(texto))) << texto;
+    }
+    EXPECT_FALSE(ConteoTrabajo(QStringLiteral("7")) == ConteoTrabajo(QStringLiteral("007")));
+    EXPECT_FALSE(ConteoTrabajo(QStringLiteral("99999999999")) == ConteoTrabajo(QStringLiteral("88888888888")));
+}

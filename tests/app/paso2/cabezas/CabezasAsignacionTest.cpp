@@ -184,7 +184,7 @@ TEST_F(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
     abrir();
     prepararPaso2(2, 10);
     c<QTabBar>("TabStrip1")->setCurrentIndex(1);
-    e().mUltimasCifras = "7";
+    e().mUltimasCifras = ConteoTrabajo(QStringLiteral("7"));
     clicCabeza(0);
     c<upDown>("upMin")->setText("1");
     c<upDown>("upMin")->setText("0");
@@ -216,7 +216,8 @@ TEST_F(CabezasAsignacion, DigitCountWarningOnManualApply) {
     c<QPushButton>("btAplicar")->click();
     ASSERT_EQ(guion->mostrados().size(), 1u);
     EXPECT_EQ(guion->mostrados()[0].estilo, vbOKOnly | vbExclamation);
-    EXPECT_EQ(e().mUltimasCifras, QStringLiteral("5"));
+    ASSERT_TRUE(e().mUltimasCifras);
+    EXPECT_EQ(e().mUltimasCifras->texto(), QStringLiteral("5"));
     // Apply again with the same count: a new start turns the button on.
     c<upDown>("upMin")->setText("2");
     c<upDown>("upMin")->setText("1");

@@ -86,14 +86,20 @@ TEST(HeadManual, StepOrPositionThatIsNoNumberLeavesTheField) {
 }
 
 TEST(HeadManual, DigitCountWarningSequence) {
-    QString ultimas;
-    EXPECT_FALSE(AvisoCambioCifras(ultimas, QStringLiteral("4")));
-    EXPECT_EQ(ultimas, QStringLiteral("4"));
-    const auto aviso = AvisoCambioCifras(ultimas, QStringLiteral("5"));
+    std::optional<ConteoTrabajo> ultimas;
+    EXPECT_FALSE(AvisoCambioCifras(ultimas, ConteoTrabajo(QStringLiteral("4"))));
+    ASSERT_TRUE(ultimas);
+    EXPECT_EQ(ultimas->texto(), QStringLiteral("4"));
+    const auto aviso = AvisoCambioCifras(ultimas, ConteoTrabajo(QStringLiteral("5")));
     ASSERT_TRUE(aviso);
     EXPECT_TRUE(aviso->contains(QStringLiteral(" 4 ")));
     EXPECT_LT(aviso->indexOf(QStringLiteral(" 4 ")), aviso->indexOf(QStringLiteral(" 5 ")));
     EXPECT_TRUE(aviso->startsWith(QStringLiteral("¡Atención")));
-    EXPECT_EQ(ultimas, QStringLiteral("5"));
-    EXPECT_FALSE(AvisoCambioCifras(ultimas, QStringLiteral("5")));
+    EXPECT_EQ(ultimas->texto(), QStringLiteral("5"));
+    EXPECT_FALSE(AvisoCambioCifras(ultimas, ConteoTrabajo(QStringLiteral("5"))));
+    // A count the box keeps as typed beyond 32 bits is quoted so, and told from another one.
+    const auto largo = AvisoCambioCifras(ultimas, ConteoTrabajo(QStringLiteral("99999999999")));
+    ASSERT_TRUE(largo);
+    EXPECT_TRUE(largo->contains(QStringLiteral(" 99999999999 ")));
+    EXPECT_TRUE(AvisoCambioCifras(ultimas, ConteoTrabajo(QStringLiteral("88888888888"))));
 }
