@@ -59,6 +59,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         e.mTipoProyecto = kTipoNumerico;
         // The heads of the file replace whatever the window held, before the tab is chosen.
         e.mCabezas.clear();
+        e.mCopias = CopiasTrabajo();
         seguir([&] { ventana.paso2().ElegirPestana(t.general.modoSerie ? 0 : 1); });
         e.mSentido = t.sentido;
         bool cargado = true;

@@ -198,6 +198,7 @@ void frmMain::Form_Unload(int16_t& Cancel) {
     m_e.mExtension.clear();
     m_e.mPreviaPrincipal = false;
     m_e.mCabezas.assign(1, CabezaPtr());
+    m_e.mCopias = CopiasTrabajo();
     GuardarPosicion(this);
     m_descargada = true;
     FinPrograma();

@@ -58,6 +58,7 @@ struct Trabajo {
             }
             e->setEspecial(especial);
             estado.mCabezas.push_back(e);
+            estado.mCopias = CopiasTrabajo{copias, especial.split(QLatin1Char('|'))};
             trabajo.campos << kNombreEspecial;
         }
     }

@@ -180,8 +180,10 @@ void Paso1::upCabezas_Change() {
     const int cantidad = m_e.mConteoCabezas.valorHasta(upDown::kLimite);
     if (cantidad >= 1)
         m_c.Frame6->setEnabled(true);
-    if (m_enlaces.CabezasCompletas())
+    if (m_enlaces.CabezasCompletas()) {
         m_e.mCabezas.assign(1, nullptr);
+        m_e.mCopias = CopiasTrabajo();
+    }
     LlenarListaCabezas();
     if (cantidad == 0) {
         m_enlaces.setSiguienteHabilitado(false);

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kIconoConValores = 1;
-constexpr int kMaxCopias = 10;
 
 int colocacionElegida(const ControlesPaso2& c) {
     for (int i = 0; i < 2; ++i) {
@@ -56,6 +55,7 @@ void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
     EstadoTrabajo& e = m_e;
     ControlesPaso2& c = *m_c;
     e.mCabezas = copiasCabezas(t.cabezas);
+    e.mCopias = t.copias;
     const QString s1 = c.txSerie1->text();
     const QString s2 = c.txSerie2->text();
     const int colocacion = colocacionElegida(c);
@@ -64,10 +64,8 @@ void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
     c.lista2->AddItems(LineasCabezas(e.mCabezas, s1, s2, colocacion, especial), kIconoConValores);
     if (especial) {
         const int copias = e.mCabezas.back()->max();
-        if (copias >= 0 && copias < kMaxCopias) {
+        if (copias >= 0 && copias < kMaxCopias)
             c.Option4[copias]->setChecked(true);
-            e.mCopias = int16_t(copias);
-        }
         MostrarOpcionesEspecial();
     }
 }

@@ -57,7 +57,8 @@ std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const Tra
 // A build that stops on an error keeps the records before it with their marks checked.
 std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
                                                    FilasReporte& filas, std::optional<ErrorEjecucion>& error) {
-    auto fuente = FuenteNumerica::Construir(estado.mCabezas, trabajo.numeracion, estado.mSentido, error);
+    auto fuente =
+        FuenteNumerica::Construir(estado.mCabezas, estado.mCopias, trabajo.numeracion, estado.mSentido, error);
     const int32_t n = std::max(0, fuente->cantidad());
     const std::span<const MarcaGuardada> marcas = error ? std::span<const MarcaGuardada>() : trabajo.marcas;
     if (fuente->invertida()) {

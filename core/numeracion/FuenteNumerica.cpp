@@ -28,11 +28,14 @@ int64_t PrimeraPaginaDesbordada(const ClsCabezas& c, int64_t paginas) {
 } // namespace
 
 std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<CabezaPtr>& cabezas,
+                                                          const CopiasTrabajo& copias,
                                                           const OpcionesNumeracion& opciones, bool invertida,
                                                           std::optional<ErrorEjecucion>& error) {
     auto fuente = std::make_shared<FuenteNumerica>();
     fuente->m_invertida = invertida;
-    fuente->m_copias = CopiasDeTrabajo(cabezas);
+    fuente->m_copias = copias;
+    // Records are counted per page and copy: a count outside the editor's range never divides by zero.
+    fuente->m_copias.cantidad = std::clamp(copias.cantidad, 1, kMaxCopias);
     const int64_t paginas = std::max<int64_t>(opciones.paginas, 0);
 
     // The build stops at the first head of the first page it cannot number.

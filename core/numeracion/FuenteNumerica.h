@@ -3,6 +3,7 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/numeracion/FuenteRegistros.h"
 #include "core/numeracion/Numeracion.h"
+#include "core/trabajo/CopiasTrabajo.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +17,7 @@ public:
     // Builds the source. When a head cannot be numbered on some page (overflow, a digit count that is
     // not a number or is negative) the source holds only the records before that page and `error`
     // says why; a reversed build then holds none, since it starts at the last page.
-    static std::shared_ptr<FuenteNumerica> Construir(const std::vector<CabezaPtr>& cabezas,
+    static std::shared_ptr<FuenteNumerica> Construir(const std::vector<CabezaPtr>& cabezas, const CopiasTrabajo& copias,
                                                      const OpcionesNumeracion& opciones, bool invertida,
                                                      std::optional<ErrorEjecucion>& error);
 

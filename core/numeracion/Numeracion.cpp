@@ -3,22 +3,6 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Numeros.h"
 #include "core/numeracion/RepetirRelleno.h"
-#include "core/trabajo/EstadoTrabajo.h"
-
-#include <algorithm>
-
-CopiasTrabajo CopiasDeTrabajo(const std::vector<CabezaPtr>& cabezas) {
-    CopiasTrabajo copias;
-    for (const auto& cabeza : cabezas) {
-        if (cabeza && cabeza->nombre() == kNombreEspecial) {
-            const int64_t cantidad = int64_t(cabeza->max()) + 1;
-            copias.cantidad = int(std::clamp<int64_t>(cantidad, 1, kMaxCopias));
-            copias.etiquetas = cabeza->Especial().split(QLatin1Char('|'));
-            return copias;
-        }
-    }
-    return copias;
-}
 
 int32_t ValorCabeza(const ClsCabezas& cabeza, int32_t pagina) {
     int64_t valor;

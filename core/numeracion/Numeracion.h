@@ -9,7 +9,7 @@
 #include <vector>
 
 // The numbering rules of a numeric job, free of any window: the value of a head on a page, its
-// formatted number, the text of a preview cell and the copies the job prints.
+// formatted number and the text of a preview cell.
 
 // Where the series texts go around the number (the step-2 placement options).
 enum class Colocacion { AntesDelNumero = 0, DespuesDelNumero = 1, AntesYDespues = 2 };
@@ -24,23 +24,6 @@ struct OpcionesNumeracion {
     ColorWin colorPaginaImpar = 0x800000;               // LBCOLOR(1): 1st, 3rd, 5th ... page
     ColorWin colorPaginaPar = 0x008000;                 // LBCOLOR(0): 2nd, 4th ... page
 };
-
-// The copies of a job: how many records each page gives and the label of each copy.
-struct CopiasTrabajo {
-    int cantidad = 1;
-    QStringList etiquetas; // element k is the label of copy k; element 0 is empty
-    const QString& etiqueta(int copia) const {
-        static const QString vacia;
-        return copia >= 0 && copia < etiquetas.size() ? etiquetas[copia] : vacia;
-    }
-};
-
-// Highest number of copies the copies editor offers; a damaged job asking for more gets this many.
-inline constexpr int kMaxCopias = 10;
-
-// Copies come from the job's own <ESPECIAL> head: its max + 1 and its Especial text split at "|".
-// A job without that head prints one record per page.
-CopiasTrabajo CopiasDeTrabajo(const std::vector<CabezaPtr>& cabezas);
 
 // The value of a head on page `pagina` (counted from 0); Overflow (6) outside 32 bits.
 int32_t ValorCabeza(const ClsCabezas& cabeza, int32_t pagina);

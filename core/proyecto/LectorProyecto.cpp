@@ -4,6 +4,7 @@
 #include "core/base/IniFile.h"
 #include "core/base/Numeros.h"
 #include "core/base/Utilidades.h"
+#include "core/proyecto/CadenaCopias.h"
 #include "core/proyecto/CeldasFila.h"
 #include "core/proyecto/FuenteProyecto.h"
 #include "core/proyecto/IniEnBytes.h"
@@ -259,6 +260,20 @@ CantidadesProyecto cantidadesGuardadas(const FuenteProyecto& f) {
     };
 }
 
+// The copies of the <ESPECIAL> head as read: its max + 1 and its Especial split at "|". A head cut short
+// by a bad value gives what it got; a job without that head prints one record per page.
+CopiasTrabajo copiasGuardadas(const std::vector<CabezaPtr>& cabezas) {
+    CopiasTrabajo copias;
+    for (const auto& cabeza : cabezas) {
+        if (cabeza && cabeza->nombre() == kNombreEspecial) {
+            copias.cantidad = int(std::clamp<int64_t>(int64_t(cabeza->max()) + 1, 1, kMaxCopias));
+            copias.etiquetas = DividirCopias(cabeza->Especial());
+            break;
+        }
+    }
+    return copias;
+}
+
 void leerCabezas(const FuenteProyecto& f, DescripcionTrabajo& trabajo) {
     leerAjustesSerie(f, trabajo.general);
     trabajo.cabezas.clear();
@@ -284,6 +299,7 @@ void leerCabezas(const FuenteProyecto& f, DescripcionTrabajo& trabajo) {
     } catch (const ErrorEjecucion& e) {
         trabajo.lectura.errorCabezas = e;
     }
+    trabajo.copias = copiasGuardadas(trabajo.cabezas);
 }
 
 DescripcionTrabajo leerTrabajo(const FuenteProyecto& f) {

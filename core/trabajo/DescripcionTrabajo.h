@@ -3,6 +3,7 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/trabajo/ClsCabezas.h"
 #include "core/trabajo/ConteoTrabajo.h"
+#include "core/trabajo/CopiasTrabajo.h"
 #include "core/trabajo/TablaTextos.h"
 
 #include <QString>
@@ -72,6 +73,7 @@ struct DescripcionTrabajo {
     bool sentido = false;                      // the preview lists the records in reverse order
     AjustesGenerales general;
     std::vector<CabezaPtr> cabezas; // ordinary heads in field order, <ESPECIAL> last when present
+    CopiasTrabajo copias;           // read: the copies the <ESPECIAL> head stores (one when there is none)
     TablaTextos filas; // text kind: the table's data rows (row 0, the names, excluded), one column per head
     QString check;     // written: "|S|N|S", one mark per record of the build
     std::vector<MarcaGuardada> marcas; // read: the marks of the check string, mark i for record i

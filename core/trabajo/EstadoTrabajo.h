@@ -2,6 +2,7 @@
 
 #include "core/trabajo/ClsCabezas.h"
 #include "core/trabajo/ConteoTrabajo.h"
+#include "core/trabajo/CopiasTrabajo.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,7 @@ struct EstadoTrabajo {
     std::optional<ConteoTrabajo> mUltimasCifras; // digit count of the last manual apply
     int16_t mContadorAntes = 0;                  // series counter of the text before the number
     int16_t mContadorDespues = 0;                // series counter of the text after the number
-    int16_t mCopias = 0;                         // index of the chosen copies option (copies - 1)
-    QStringList mTextosCopias;                   // copy labels; element 0 empty, element k the label of copy k
+    CopiasTrabajo mCopias;                       // the copies the job prints, as last applied or read with the heads
     ConteoTrabajo mConteoCabezas;                // the heads count of step 1 (upCabezas), as the user set it
     ConteoTrabajo mConteoPaginas;                // the pages count of step 1 (upPag), as the user set it
     ConteoTrabajo mInicioRango;                  // the first number of the selected head's range (upMin)

@@ -396,3 +396,36 @@ TEST_F(TrabajoNumerico, ManualTabWithStepAndTexts) {
 }
 
 } // namespace
+
+TEST_F(TrabajoNumerico, ACopiesFieldTakenOutTakesItsCopiesAlong) {
+    // One head numbered 1 to 2 with two copies: four records.
+    ASSERT_NO_FATAL_FAILURE(paso1(1, 2, true));
+    pulsarPestana(0);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+    pulsar(c<QRadioButton>("Option4", 1));
+    pulsar(c<QPushButton>("Command1"));
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 4);
+
+    // The values are cleared and step 1 drops the copies field: one record per page.
+    pulsar(c<ctAsitente>("ct")->btAnterior());
+    ASSERT_EQ(paso(), 2);
+    guion->responder(vbYes);
+    pulsar(c<QPushButton>("btLimpiar"));
+    pulsar(c<ctAsitente>("ct")->btAnterior());
+    ASSERT_EQ(paso(), 1) << mensajes().toStdString();
+    pulsar(c<QCheckBox>("chEspecial"));
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    EXPECT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 2);
+}

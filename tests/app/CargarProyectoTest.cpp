@@ -256,9 +256,9 @@ TEST_F(CargarProyecto, HeadsLinesAndCopies) {
         EXPECT_EQ(c<McListBox>("lista2")->ListIcon(i), 1);
     }
     EXPECT_TRUE(c<QRadioButton>("Option4", 1)->isChecked());
-    EXPECT_EQ(e().mCopias, 1);
+    EXPECT_EQ(e().mCopias.cantidad, 2);
     EXPECT_EQ(c<QLineEdit>("Text1", 1)->text(), "Copia");
-    EXPECT_EQ(e().mTextosCopias, (QStringList{"", "Cliente", "Copia"}));
+    EXPECT_EQ(e().mCopias.etiquetas, (QStringList{"", "Cliente", "Copia"}));
     EXPECT_TRUE(siguiente());
 }
 

@@ -40,6 +40,7 @@ CabezaPtr TrabajoPrueba::agregarEspecial(int copias) {
     }
     c->setEspecial(especial);
     estado.mCabezas.push_back(c);
+    estado.mCopias = CopiasTrabajo{copias, especial.split(QLatin1Char('|'))};
     trabajo.campos << kNombreEspecial;
     return c;
 }

@@ -1,7 +1,7 @@
 // The copies panel of the special head.
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
-#include "core/numeracion/CadenaCopias.h"
+#include "core/proyecto/CadenaCopias.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/Controles.h"
@@ -24,8 +24,8 @@ void ponerNegrita(QWidget* w, bool si) {
 
 } // namespace
 
+// The choice waits in the options until it is applied.
 void EditoresCabezas::Option4_Click(int indice) {
-    m_estado.mCopias = int16_t(indice);
     for (int i = 0; i < kMaxCopias; ++i) {
         QLineEdit* t = m_c.Text1[size_t(i)];
         t->setVisible(false);
@@ -77,21 +77,24 @@ void EditoresCabezas::ponerEtiquetaPredeterminada(int indice) {
 }
 
 void EditoresCabezas::Command1_Click() {
+    // No option is chosen until one is clicked: one copy.
+    int elegida = 0;
     for (int i = 0; i < kMaxCopias; ++i) {
         if (m_c.Option4[size_t(i)]->isChecked())
-            m_estado.mCopias = int16_t(i);
+            elegida = i;
     }
     QStringList etiquetas;
     for (QLineEdit* t : m_c.Text1)
         etiquetas << (!t->isHidden() ? EtiquetaCopiaValida(t->text()) : QString());
     const QString cadena = CadenaCopias(etiquetas);
-    m_estado.mTextosCopias = DividirCopias(cadena);
     McListBox* l2 = m_c.lista2;
     const int32_t actual = l2->ListIndex();
     if (actual >= 0 && size_t(actual) < m_estado.mCabezas.size() && m_estado.mCabezas[size_t(actual)]) {
+        m_estado.mCopias = CopiasTrabajo{elegida + 1, DividirCopias(cadena)};
+        // The head keeps the copies as the project file stores them.
         ClsCabezas& h = *m_estado.mCabezas[size_t(actual)];
         h.setMin(1);
-        h.setMax(m_estado.mCopias);
+        h.setMax(m_estado.mCopias.cantidad - 1);
         h.setEspecial(cadena);
         l2->setListIcon(actual, kIconoAsignado);
         setTagControl(l2, kTagAsignado);
@@ -109,19 +112,20 @@ void EditoresCabezas::MostrarOpcionesEspecial() {
     const int32_t ultimo = l2->ListCount() - 1;
     if (ultimo < 0 || size_t(ultimo) >= m_estado.mCabezas.size() || !m_estado.mCabezas[size_t(ultimo)])
         return;
+    // The copies row shows what its head stores, a damaged count included.
     const ClsCabezas& h = *m_estado.mCabezas[size_t(ultimo)];
     const int32_t copias = h.max();
     const QString cadena = h.Especial();
     if (!m_estado.mCargando && copias >= 0 && copias < kMaxCopias)
         m_c.Option4[size_t(copias)]->setChecked(true);
-    m_estado.mTextosCopias = DividirCopias(cadena);
+    const QStringList etiquetas = DividirCopias(cadena);
     // A shorter string (copies never stored) fills only the boxes it has labels for.
-    for (int i = 0; i < kMaxCopias && i + 1 < m_estado.mTextosCopias.size(); ++i) {
+    for (int i = 0; i < kMaxCopias && i + 1 < etiquetas.size(); ++i) {
         // A copy beyond the stored count was hidden and so stored blank: it starts from its default
         // label, as it did before it was stored, in case the count grows.
-        if (i > copias && m_estado.mTextosCopias.at(i + 1).trimmed().isEmpty())
+        if (i > copias && etiquetas.at(i + 1).trimmed().isEmpty())
             ponerEtiquetaPredeterminada(i);
         else
-            m_c.Text1[size_t(i)]->setText(m_estado.mTextosCopias.at(i + 1));
+            m_c.Text1[size_t(i)]->setText(etiquetas.at(i + 1));
     }
 }

@@ -20,6 +20,7 @@ AccionListaCabezales DecidirListaCabezales(const EstadoTrabajo& estado, int32_t 
 
 void ReconstruirCabezas(EstadoTrabajo& estado, const QStringList& nombres) {
     estado.mCabezas.clear();
+    estado.mCopias = CopiasTrabajo();
     estado.mCabezas.reserve(size_t(nombres.size()));
     for (const QString& nombre : nombres) {
         CabezaPtr h = NuevaCabezaVacia();
@@ -29,6 +30,8 @@ void ReconstruirCabezas(EstadoTrabajo& estado, const QStringList& nombres) {
 }
 
 void LimpiarValoresCabezas(EstadoTrabajo& estado) {
+    // Every head loses its name, the copies head too.
+    estado.mCopias = CopiasTrabajo();
     for (const CabezaPtr& h : estado.mCabezas) {
         if (!h)
             continue;

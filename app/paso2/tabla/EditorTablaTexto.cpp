@@ -144,6 +144,7 @@ void EditorTablaTexto::cmdSet_Click() {
     }
     const int cabezas = int(campos.size());
     m_estado.mCabezas.clear();
+    m_estado.mCopias = CopiasTrabajo();
     for (int i = 0; i < cabezas; ++i) {
         m_estado.mCabezas.push_back(NuevaCabezaVacia());
     }

@@ -67,7 +67,6 @@ TEST(LlenarLWPRevia, CopiesGiveOneRecordPerCopyWithAlternatingColours) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.agregarEspecial(3);
-    t.estado.mCopias = 0; // the copies head decides, not a stale field
     t.trabajo.numeracion.paginas = 2;
     t.trabajo.numeracion.asignacionAutomatica = true;
     t.trabajo.numeracion.colocacion = Colocacion::AntesYDespues;

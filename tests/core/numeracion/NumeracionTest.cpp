@@ -123,26 +123,6 @@ TEST(Numeracion, SeriesPlacementAroundTheNumber) {
     EXPECT_EQ(manual.antes + NumeroFormateado(*c, 1) + manual.despues, QStringLiteral("N0001."));
 }
 
-TEST(Numeracion, CopiesComeFromTheSpecialHead) {
-    std::vector<CabezaPtr> cabezas{Cabeza(1, 10, 0, 3, "0")};
-    EXPECT_EQ(CopiasDeTrabajo(cabezas).cantidad, 1) << "no special head, one record per page";
-
-    CabezaPtr especial = Cabeza(1, 2, 0, 4, "0");
-    especial->setNombre(kNombreEspecial);
-    especial->setEspecial(QStringLiteral("|ORIGINAL|DUPLICADO"));
-    cabezas.push_back(especial);
-    const CopiasTrabajo copias = CopiasDeTrabajo(cabezas);
-    EXPECT_EQ(copias.cantidad, 3);
-    EXPECT_EQ(copias.etiqueta(1), QStringLiteral("ORIGINAL"));
-    EXPECT_EQ(copias.etiqueta(2), QStringLiteral("DUPLICADO"));
-    EXPECT_EQ(copias.etiqueta(3), QString()) << "a missing label is empty";
-
-    especial->setMax(5000);
-    EXPECT_EQ(CopiasDeTrabajo(cabezas).cantidad, kMaxCopias);
-    especial->setMax(-3);
-    EXPECT_EQ(CopiasDeTrabajo(cabezas).cantidad, 1);
-}
-
 TEST(Numeracion, RecordNumberHasSixDigits) {
     EXPECT_EQ(NumeroRegistro(1), QStringLiteral("000001"));
     EXPECT_EQ(NumeroRegistro(99999), QStringLiteral("099999"));

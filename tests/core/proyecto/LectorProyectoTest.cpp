@@ -149,6 +149,30 @@ TEST_F(LectorProyecto, HeadsCountWithCopiesHead) {
     EXPECT_EQ(t.cabezas[2]->max(), 2);
 }
 
+TEST_F(LectorProyecto, CopiesOfTheCopiesHead) {
+    struct Caso {
+        const char* especial; // the ESPECIAL section's keys after its Nombre, or null for none
+        int cantidad;
+        QStringList etiquetas;
+    };
+    const Caso casos[] = {
+        {nullptr, 1, {}},
+        {"Max=2\nEspecial=|ORIGINAL|DUPLICADO\n", 3, {"", "ORIGINAL", "DUPLICADO"}},
+        {"Max=0\n", 1, {""}},
+        {"Max=-3\nEspecial=|A\n", 1, {"", "A"}},
+        {"Max=12\nEspecial=|A|B\n", 10, {"", "A", "B"}}, // out of range: the load stops after the max
+    };
+    for (const Caso& c : casos) {
+        QString archivo = QStringLiteral("[General]\nTipo=Numerico\nCabezas=1\n[0]\nNombre=a\n");
+        if (c.especial)
+            archivo += QStringLiteral("[ESPECIAL]\nNombre=<ESPECIAL>\n") + QString::fromUtf8(c.especial);
+        const DescripcionTrabajo t = LeerArchivoProyecto(desdeTexto(archivo));
+        EXPECT_EQ(t.copias.cantidad, c.cantidad) << qPrintable(archivo);
+        EXPECT_EQ(t.copias.etiquetas, c.etiquetas) << qPrintable(archivo);
+        EXPECT_EQ(t.copias.etiqueta(c.cantidad + 5), QString()) << "a missing label is empty";
+    }
+}
+
 TEST_F(LectorProyecto, LoadingStopsAtTheFirstUnusableValue) {
     struct Caso {
         const char* archivo;

@@ -45,7 +45,7 @@ protected:
 TEST_F(CabezasCopiasPanel, ChoosingACountShowsThatManyBoxes) {
     abrir();
     c<QRadioButton>("Option4", 2)->setChecked(true);
-    EXPECT_EQ(e().mCopias, 2);
+    EXPECT_EQ(e().mCopias.cantidad, 1) << "the job's copies change when applied";
     EXPECT_EQ(visibles(), (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
     EXPECT_TRUE(c<QRadioButton>("Option4", 2)->font().bold());
     EXPECT_FALSE(c<QRadioButton>("Option4", 3)->font().bold());
@@ -77,7 +77,8 @@ TEST_F(CabezasCopiasPanel, StoringThreeCopies) {
     EXPECT_EQ(h.Especial(), QStringLiteral("|A|B|TRIPLICADO| | | | | | | "));
     EXPECT_EQ(h.min(), 1);
     EXPECT_EQ(h.max(), 2);
-    EXPECT_EQ(e().mTextosCopias.size(), 11);
+    EXPECT_EQ(e().mCopias.cantidad, 3);
+    EXPECT_EQ(e().mCopias.etiquetas, (QStringList{"", "A", "B", "TRIPLICADO", " ", " ", " ", " ", " ", " ", " "}));
     EXPECT_EQ(c<McListBox>("lista2")->ListIcon(2), 1);
     EXPECT_EQ(TagControl(c<McListBox>("lista2")), QStringLiteral("ASIGNADO"));
     EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
@@ -114,7 +115,6 @@ TEST_F(CabezasCopiasPanel, StoredCopiesComeBackWhenLoaded) {
     EXPECT_EQ(c<QLineEdit>("Text1", 3)->text(), QStringLiteral("Z"));
     // A copy beyond the stored count was hidden, so stored blank: it comes back with its default label.
     EXPECT_EQ(c<QLineEdit>("Text1", 9)->text(), QStringLiteral("DECUPLICADO"));
-    EXPECT_EQ(e().mTextosCopias.at(1), QStringLiteral("W"));
 
     // From the head list the chosen count is not touched.
     c<QRadioButton>("Option4", 0)->setChecked(true);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/trabajo/CopiasTrabajo.h"
+
 #include <QString>
 #include <QStringList>
 
 // The copies of a page: up to ten, each with its own label, stored in the copies head's Especial as
 // "|" followed by the ten labels joined by "|".
 
-inline constexpr int kMaxCopias = 10;
 inline const QString kSeparadorCopias = QStringLiteral("|");
 
 // The label a copy box starts with and returns to when emptied (index 0 = first copy).

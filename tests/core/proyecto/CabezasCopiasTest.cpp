@@ -1,4 +1,4 @@
-#include "core/numeracion/CadenaCopias.h"
+#include "core/proyecto/CadenaCopias.h"
 
 #include <gtest/gtest.h>
 
