@@ -112,6 +112,18 @@ protected:
 
     QStringList archivos() const { return QDir(carpeta->ruta()).entryList(QDir::Files | QDir::Hidden); }
 
+    // Step 2 of a one-head job: the head numbered from 1 by the series, then the copies applied on the copies
+    // row (option k gives k + 1 copies).
+    void serieConCopias(int opcionCopias) {
+        pulsarPestana(0);
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+        escribir(c<upDown>("upMin"), "1");
+        pulsar(c<QPushButton>("btSeries"));
+        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+        pulsar(c<QRadioButton>("Option4", opcionCopias));
+        pulsar(c<QPushButton>("Command1"));
+    }
+
     static std::vector<bool> marcas(const ListaReporte* lista) {
         std::vector<bool> m;
         for (int i = 1; i <= lista->cantidad(); ++i) {
@@ -301,13 +313,7 @@ TEST_F(TrabajoNumerico, TheProjectIsReadOnceOnOpening) {
 TEST_F(TrabajoNumerico, AReopenedCopyWithMoreCopiesCarriesItsLabels) {
     // One head numbered 1 to 2, one copy: the labels of the copies not shown are stored blank.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 2, true));
-    pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-    escribir(c<upDown>("upMin"), "1");
-    pulsar(c<QPushButton>("btSeries"));
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
-    pulsar(c<QRadioButton>("Option4", 0));
-    pulsar(c<QPushButton>("Command1"));
+    ASSERT_NO_FATAL_FAILURE(serieConCopias(0));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     siguiente();
@@ -395,18 +401,10 @@ TEST_F(TrabajoNumerico, ManualTabWithStepAndTexts) {
     EXPECT_TRUE(MismosBytes("manual.txt", txt));
 }
 
-} // namespace
-
 TEST_F(TrabajoNumerico, ACopiesFieldTakenOutTakesItsCopiesAlong) {
     // One head numbered 1 to 2 with two copies: four records.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 2, true));
-    pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-    escribir(c<upDown>("upMin"), "1");
-    pulsar(c<QPushButton>("btSeries"));
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
-    pulsar(c<QRadioButton>("Option4", 1));
-    pulsar(c<QPushButton>("Command1"));
+    ASSERT_NO_FATAL_FAILURE(serieConCopias(1));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     ASSERT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 4);
@@ -429,3 +427,5 @@ TEST_F(TrabajoNumerico, ACopiesFieldTakenOutTakesItsCopiesAlong) {
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
     EXPECT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 2);
 }
+
+} // namespace
