@@ -9,14 +9,11 @@ class QLabel;
 class QMenu;
 class QTimer;
 class ctAsitente;
-class frmMain;
 
 // The main window's own controls: the step panels, the status strip, the wizard bar, the logo, the
 // picture list, the timer and the menus. Each step's page keeps its controls to itself. The panels keep
 // their indexes (fr[1]..fr[4]). Pointers stay valid while the window lives.
 struct ControlesMain {
-    frmMain* ventana = nullptr;
-
     // Wizard panels (index 0 unused) and the status strips.
     std::array<PictureBox*, 5> fr{};
     PictureBox* ESTADO = nullptr;

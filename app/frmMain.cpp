@@ -53,7 +53,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_cliente = new QWidget(this);
     m_cliente->setObjectName(QString());
     setCentralWidget(m_cliente);
-    m_c.ventana = this;
     ConstruirDisenoMain(m_cliente, m_c);
     // Step 2's editors give it computed hints as they are made.
     m_filtroAyuda = new FiltroAyudaEstado(this);
