@@ -4,6 +4,8 @@
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
+#include "core/base/RestosGuardado.h"
+#include "platform/CambioAlmacen.h"
 #include "platform/ColorQt.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
@@ -58,6 +60,14 @@ void frmSplash::BorrarArchivoPrueba() {
     }
 }
 
+void frmSplash::BorrarRestos() {
+    const QString datos = CarpetaDatos();
+    // The program's own folder: the short names of earlier versions are its own too.
+    RestosGuardado::barrer(datos,
+                           [](const QByteArray& nombre) { return RestosGuardado::esTemporalGuardado(nombre, true); });
+    BorrarRestosAlmacen(datos);
+}
+
 bool frmSplash::Form_Load(InstanciaUnica& instancia) {
     if (!instancia.adquirir()) {
         LeerLenguaje();
@@ -67,6 +77,7 @@ bool frmSplash::Form_Load(InstanciaUnica& instancia) {
     }
     m_skn.ApplySkinByName(this, QStringLiteral("FreeForm"));
     BorrarArchivoPrueba();
+    BorrarRestos();
     return true;
 }
 

@@ -8,7 +8,8 @@
 class InstanciaUnica;
 class QTimer;
 
-// The start-up window: refuses a second instance, removes a stale test.exe and hands over to the main
+// The start-up window: refuses a second instance, removes a stale test.exe and what killed saves left in the
+// data folder, and hands over to the main
 // window 4000 ms after it was shown or became active (or at once on a key press).
 class frmSplash : public QWidget {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     static QString TextoOtraInstancia();
     // Deletes "test.exe" in the data folder; every failure is ignored.
     static void BorrarArchivoPrueba();
+    // Removes from the data folder what killed saves of its files and of the registry store left there.
+    static void BorrarRestos();
 
     QTimer* Timer1() const { return m_timer1; }
     void Timer1_Timer();

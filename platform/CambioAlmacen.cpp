@@ -2,11 +2,13 @@
 
 #include "core/base/GuardadoSeguro.h"
 #include "core/base/LecturaSegura.h"
+#include "core/base/RestosGuardado.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QVariant>
@@ -128,4 +130,12 @@ bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& 
     }
     marcarMasNuevo(ruta, anteriorMs);
     return true;
+}
+
+void BorrarRestosAlmacen(const QString& carpeta) {
+    // The copy is "." + store name + "." + six letters; its checked name adds "v"; the settings class adds
+    // ".lock" for its lock and six more letters for the file it saves through.
+    static const QRegularExpression copia(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}v?(\\.lock|\\.[A-Za-z0-9]{6})?$"));
+    RestosGuardado::barrer(carpeta,
+                           [](const QByteArray& nombre) { return copia.match(QFile::decodeName(nombre)).hasMatch(); });
 }

@@ -11,17 +11,6 @@
 
 namespace {
 
-// A folder only this user can enter: a lock in a folder others may write to can be planted by them
-// and keep the program from starting.
-bool esPrivada(const struct stat& s) {
-    return S_ISDIR(s.st_mode) && s.st_uid == ::geteuid() && (s.st_mode & 077) == 0;
-}
-
-bool runtimeUsable(const QString& carpeta) {
-    struct stat s {};
-    return carpeta.startsWith(u'/') && ::stat(QFile::encodeName(carpeta).constData(), &s) == 0 && esPrivada(s);
-}
-
 // Created 0700 when missing; one already there must be the user's own folder (not a link to one).
 bool prepararPrivada(const QString& carpeta) {
     const QByteArray c = QFile::encodeName(carpeta);
@@ -35,13 +24,10 @@ bool prepararPrivada(const QString& carpeta) {
     return (s.st_mode & 077) == 0 || ::chmod(c.constData(), 0700) == 0;
 }
 
-// The user's runtime folder; without a usable one, a private folder in the data folder, never the
-// shared temporary folder. Empty when neither can be had.
+// The data folder's private lock folder: the lock's place follows the user and the settings it guards, never
+// the session's environment (a start from su or ssh has no runtime folder, or another one, and must still
+// meet the running instance). Empty when it cannot be had.
 QString carpetaBloqueos() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtimeUsable(runtime)) {
-        return runtime;
-    }
     const QString privada = RutaDatos(QStringLiteral("bloqueos"));
     return prepararPrivada(privada) ? privada : QString();
 }

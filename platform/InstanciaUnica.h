@@ -5,9 +5,9 @@
 
 class QLockFile;
 
-// Holds a lock file in the user's runtime folder while the program runs; without a usable runtime folder
-// the lock goes to a private folder of the user's (0700, the user's own), never to a folder shared with
-// other users. A lock left by a process that no longer runs is taken over, so a crash never blocks the
+// Holds a lock file while the program runs, in a private folder (0700, the user's own) of the data folder:
+// one place per user and data folder whatever the session's environment, never a folder shared with other
+// users. A lock left by a process that no longer runs is taken over, so a crash never blocks the
 // next start.
 class InstanciaUnica {
 public:

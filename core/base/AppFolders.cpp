@@ -2,14 +2,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
 QString& carpetaFijada() {
     static QString carpeta;
     return carpeta;
+}
+
+QString rutaCarpetaDatos() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty()) {
+        base = QDir::homePath() + QStringLiteral("/.config");
+    }
+    return base + QStringLiteral("/orvelle");
 }
 
 } // namespace
@@ -33,13 +45,37 @@ void setCarpetaPrograma(const QString& carpeta) {
 }
 
 QString CarpetaDatos() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) {
-        base = QDir::homePath() + QStringLiteral("/.config");
-    }
-    const QString carpeta = base + QStringLiteral("/orvelle");
-    QDir().mkpath(carpeta);
+    const QString carpeta = rutaCarpetaDatos();
+    CrearRutaPrivada(carpeta);
     return carpeta;
+}
+
+bool EsCarpetaDatos(const QString& carpeta) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(carpeta).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(rutaCarpetaDatos()).constData(), &b) == 0 && S_ISDIR(a.st_mode) &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool CrearRutaPrivada(const QString& ruta) {
+    const QString absoluta = QDir::cleanPath(QDir(ruta).absolutePath());
+    qsizetype desde = 1;
+    while (desde <= absoluta.size()) {
+        qsizetype fin = absoluta.indexOf(u'/', desde);
+        if (fin < 0) {
+            fin = absoluta.size();
+        }
+        const QByteArray parte = QFile::encodeName(absoluta.left(fin));
+        struct stat st {};
+        // A folder already there (or a link to one) is left as it is.
+        if (::stat(parte.constData(), &st) != 0 && ::mkdir(parte.constData(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+        desde = fin + 1;
+    }
+    struct stat st {};
+    return ::stat(QFile::encodeName(absoluta).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 QString CarpetaDocumentos() {

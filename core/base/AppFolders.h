@@ -11,8 +11,13 @@ QString TituloPrograma();
 QString CarpetaPrograma();
 // Tests point the program folder elsewhere; an empty text goes back to the executable's folder.
 void setCarpetaPrograma(const QString& carpeta);
-// The per-user data folder, created when missing.
+// The per-user data folder, created when missing (only the user may enter what is created).
 QString CarpetaDatos();
+// Whether `carpeta` is the data folder (by identity, so through links too); nothing is created.
+bool EsCarpetaDatos(const QString& carpeta);
+// Creates the folders of `ruta` that are missing with mode 0700 (the user's settings are the user's alone);
+// folders already there keep their mode. True when `ruta` is a folder afterwards.
+bool CrearRutaPrivada(const QString& ruta);
 // The user's documents folder: where a bare destination name is completed.
 QString CarpetaDocumentos();
 // config.ini in the data folder.

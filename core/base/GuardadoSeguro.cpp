@@ -1,5 +1,7 @@
 #include "core/base/GuardadoSeguro.h"
+#include "core/base/AppFolders.h"
 #include "core/base/LimiteTamano.h"
+#include "core/base/RestosGuardado.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,35 +44,6 @@ QByteArray prefijoTemporal(const QByteArray& carpeta, const QByteArray& nombre) 
         return '.' + nombre.left(largo) + '.';
     }
     return '.' + nombre + '.';
-}
-
-// The temporary files of earlier saves of this file that were killed before they could remove theirs:
-// the user's own regular files named as this routine names them.
-void borrarRestos(const QByteArray& carpeta, const QByteArray& prefijo) {
-    DIR* dir = ::opendir(carpeta.constData());
-    if (!dir) {
-        return;
-    }
-    const uid_t usuario = ::geteuid();
-    while (const dirent* entrada = ::readdir(dir)) {
-        const QByteArray nombre(entrada->d_name);
-        if (!nombre.startsWith(prefijo) || !nombre.endsWith(kSufijo)) {
-            continue;
-        }
-        // Earlier versions wrote from one to seven letters.
-        const QByteArray azar = nombre.mid(prefijo.size(), nombre.size() - prefijo.size() - kSufijo.size());
-        if (azar.isEmpty() || azar.size() > kLetrasAzar || !std::all_of(azar.begin(), azar.end(), [](char c) {
-                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-            })) {
-            continue;
-        }
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), nombre.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == usuario) {
-            ::unlinkat(::dirfd(dir), nombre.constData(), 0);
-        }
-    }
-    ::closedir(dir);
 }
 
 // The file a save of `ruta` writes: `ruta` itself, or through links the user made to the user's own file.
@@ -124,6 +96,13 @@ GuardadoSeguro::~GuardadoSeguro() {
     }
 }
 
+void GuardadoSeguro::soltar() {
+    if (m_enUso >= 0) {
+        ::close(m_enUso);
+        m_enUso = -1;
+    }
+}
+
 void GuardadoSeguro::fallar(int numeroError) {
     if (!m_fallo) {
         m_fallo = true;
@@ -147,15 +126,19 @@ bool GuardadoSeguro::abrir() {
         fallar(errno);
         return false;
     }
-    // The new file gets the old one's mode as it is made, so it is never open to more readers than the old
-    // one was; a new file gets 0666 less the umask.
-    struct stat viejo {};
-    const bool habia = ::stat(destino.constData(), &viejo) == 0;
-    const mode_t modo = habia ? (viejo.st_mode & 0777) : 0666;
     const QFileInfo info(m_destino);
     const QString carpeta = info.absolutePath();
+    // The new file gets the old one's mode as it is made, so it is never open to more readers than the old
+    // one was; a new file gets 0666 less the umask. The program's own files are the user's alone.
+    struct stat viejo {};
+    const bool privado = EsCarpetaDatos(carpeta);
+    const bool habia = ::stat(destino.constData(), &viejo) == 0 && !privado;
+    const mode_t modo = privado ? 0600 : habia ? (viejo.st_mode & 0777) : 0666;
     const QByteArray prefijo = prefijoTemporal(QFile::encodeName(carpeta), QFile::encodeName(info.fileName()));
-    borrarRestos(QFile::encodeName(carpeta), prefijo);
+    // What killed saves left here; of another file's saves only what this version names.
+    RestosGuardado::barrer(carpeta, [&prefijo](const QByteArray& nombre) {
+        return RestosGuardado::esTemporalGuardado(nombre, nombre.startsWith(prefijo));
+    });
     const QString base = QDir(carpeta).filePath(QFile::decodeName(prefijo));
     for (int intento = 0; intento < 100 && m_fd < 0; ++intento) {
         QString azar(kLetrasAzar, QLatin1Char('0'));
@@ -173,6 +156,7 @@ bool GuardadoSeguro::abrir() {
         m_temporal.clear();
         return false;
     }
+    RestosGuardado::marcarEnUso(m_fd);
     // The umask may have taken bits the old file had (fewer readers, never more); set-id bits are set here.
     struct stat nuevo {};
     if (habia && ::fstat(m_fd, &nuevo) == 0 && (nuevo.st_mode & 07777) != (viejo.st_mode & 07777)) {
@@ -217,6 +201,8 @@ bool GuardadoSeguro::confirmar() {
         cancelar();
         return false;
     }
+    // A second descriptor keeps the file marked in use until it has its name; the close must still be seen.
+    m_enUso = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {
@@ -229,6 +215,7 @@ bool GuardadoSeguro::confirmar() {
         cancelar();
         return false;
     }
+    soltar();
     m_confirmado = true;
     m_temporal.clear();
     sincronizarCarpeta(QFileInfo(m_destino).absolutePath());
@@ -244,6 +231,7 @@ void GuardadoSeguro::cancelar() {
         ::unlink(QFile::encodeName(m_temporal).constData());
         m_temporal.clear();
     }
+    soltar();
     if (!m_confirmado && !m_fallo) {
         m_fallo = true; // a cancelled save is not a saved file
         m_error = QStringLiteral("cancelled");

@@ -15,8 +15,9 @@ public:
     GuardadoSeguro(const GuardadoSeguro&) = delete;
     GuardadoSeguro& operator=(const GuardadoSeguro&) = delete;
 
-    // Creates the new file, with the old file's mode, after removing what killed saves of the same file left;
-    // false when the folder does not take it or the destination is a link of another user.
+    // Creates the new file, with the old file's mode (0600 in the data folder), after removing what killed saves
+    // left in the folder; false when the folder does not take it or the destination is a link of another user.
+    // The new file stays marked in use until it is renamed or dropped, so no other save takes it for a leftover.
     bool abrir();
     // Writes all the bytes or marks the save as failed; after a failure nothing more is written.
     bool escribir(const char* datos, qsizetype largo);
@@ -36,11 +37,13 @@ public:
 
 private:
     void fallar(int numeroError);
+    void soltar();
 
     QString m_ruta;
     QString m_destino; // m_ruta, or the user's file it links to
     QString m_temporal;
     int m_fd = -1;
+    int m_enUso = -1; // holds the in-use mark between the close and the rename
     bool m_fallo = false;
     bool m_confirmado = false;
     QString m_error;

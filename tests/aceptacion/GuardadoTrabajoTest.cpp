@@ -107,29 +107,35 @@ TEST_F(GuardadoTrabajo, EveryNameUpToTheLongestTheFolderTakesIsSaved) {
     }
 }
 
-TEST_F(GuardadoTrabajo, TheNextSaveOfAFileRemovesWhatAKilledSaveOfItLeft) {
+TEST_F(GuardadoTrabajo, ASaveRemovesWhatKilledSavesLeftInItsFolderAnHourAgo) {
     const QString ruta = carpeta->ruta(QStringLiteral("a.txt"));
     ASSERT_TRUE(terminarEn(ruta).size() == 1) << mensajes().toStdString();
     const QByteArray esperado = escrito();
-    // What a save killed half-way leaves, for this file and for another; and files that only look alike.
-    carpeta->escribir(QStringLiteral(".a.txt.k3j9x2a.tmp"), QByteArray(14 << 10, 'x'));
-    carpeta->escribir(QStringLiteral(".a.txt.7.tmp"), "x");
-    carpeta->escribir(QStringLiteral(".b.txt.k3j9x2a.tmp"), "x");
-    carpeta->escribir(QStringLiteral(".a.txt.k3j9x2a.tmp.bak"), "x");
-    carpeta->escribir(QStringLiteral(".a.txt.K3J9X2A.tmp"), "x");
-    carpeta->escribir(QStringLiteral(".a.txt.k3j9x2ab.tmp"), "x");
-    carpeta->escribir(QStringLiteral("a.txt.k3j9x2a.tmp"), "x");
+    // What saves killed half-way two hours ago left, for this file and for another; a fresh one, which a save
+    // in another process may be writing; and files that only look alike.
+    const char* viejos[] = {".a.txt.k3j9x2a.tmp", ".a.txt.7.tmp",        ".b.txt.k3j9x2a.tmp", ".a.txt.k3j9x2a.tmp.bak",
+                            ".a.txt.K3J9X2A.tmp", ".a.txt.k3j9x2ab.tmp", "a.txt.k3j9x2a.tmp"};
+    for (const char* nombre : viejos) {
+        carpeta->escribir(QString::fromLatin1(nombre), QByteArray(14 << 10, 'x'));
+    }
+    carpeta->escribir(QStringLiteral(".c.txt.fresco1.tmp"), "x");
     ASSERT_TRUE(QDir().mkdir(carpeta->ruta(QStringLiteral(".a.txt.carpeta.tmp"))));
     const QString ajeno = carpeta->escribir(QStringLiteral("ajeno"), "de otro");
     ASSERT_TRUE(QFile::link(ajeno, carpeta->ruta(QStringLiteral(".a.txt.enlace1.tmp"))));
+    for (const char* nombre : viejos) {
+        envejecer(carpeta->ruta(QString::fromLatin1(nombre)), 2 * 3600);
+    }
+    envejecer(carpeta->ruta(QStringLiteral(".a.txt.carpeta.tmp")), 2 * 3600);
+    envejecer(carpeta->ruta(QStringLiteral(".a.txt.enlace1.tmp")), 2 * 3600);
     QStringList quedan{".a.txt.K3J9X2A.tmp",     ".a.txt.enlace1.tmp",
                        ".a.txt.k3j9x2a.tmp.bak", ".a.txt.k3j9x2ab.tmp",
-                       ".b.txt.k3j9x2a.tmp",     "a.txt",
+                       ".c.txt.fresco1.tmp",     "a.txt",
                        "a.txt.k3j9x2a.tmp",      "ajeno"};
     if (::geteuid() == 0) {
         // Another user's file in a shared folder is not this program's to remove.
         const QString otro = carpeta->escribir(QStringLiteral(".a.txt.0tro000.tmp"), "x");
         ASSERT_EQ(::chown(QFile::encodeName(otro).constData(), 65534, 65534), 0);
+        envejecer(otro, 2 * 3600);
         quedan.insert(0, QStringLiteral(".a.txt.0tro000.tmp"));
     }
 

@@ -1,20 +1,29 @@
 #include "app/frmSkin.h"
 #include "app/frmSplash.h"
 #include "core/base/AppFolders.h"
+#include "core/base/GuardadoSeguro.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
+#include "platform/CambioAlmacen.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"
+#include "platform/Registro.h"
 #include "platform/TraduccionesQt.h"
 #include "support/CarpetaTemporal.h"
+#include "support/ProcesoHijo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 void crear(const QString& nombre) {
@@ -23,6 +32,16 @@ void crear(const QString& nombre) {
 }
 bool existe(const QString& nombre) {
     return QFile::exists(QDir(CarpetaDatos()).filePath(nombre));
+}
+QStringList ocultos() {
+    return QDir(CarpetaDatos())
+        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)
+        .filter(QRegularExpression(QStringLiteral("^\\.")));
+}
+void arrancar(const QString& nombreInstancia) {
+    InstanciaUnica instancia(nombreInstancia);
+    frmSplash splash([] {});
+    ASSERT_TRUE(splash.Form_Load(instancia));
 }
 } // namespace
 
@@ -83,6 +102,81 @@ TEST(Startup, OnlyTheExactStaleFileIsDeleted) {
     EXPECT_TRUE(existe(QStringLiteral("otro.exe")));
     // Nothing to delete is no failure.
     frmSplash::BorrarArchivoPrueba();
+}
+
+// What saves of the program's files and changes of the registry store killed half-way left in the data folder
+// goes at a start, once it is an hour old; a fresh one (another process may be writing it), another user's
+// and the program's own files stay.
+TEST(Startup, AStartRemovesWhatKilledSavesLeftInTheDataFolder) {
+    CarpetaTemporal::limpiarDatos();
+    const char* viejos[] = {".config.ini.k3j9x2a.tmp",    ".recientes.ini.7.tmp",      ".registro.ini.Ab3dEf",
+                            ".registro.ini.Ab3dEfv",      ".registro.ini.Ab3dEf.lock", ".registro.ini.Ab3dEfv.lock",
+                            ".registro.ini.Ab3dEf.Gh5jKl"};
+    QStringList quedan{".registro.ini.Fres0o", ".config.ini.fresco1.tmp", "config.ini", "notas.txt", "registro.ini"};
+    for (const char* nombre : viejos) {
+        crear(QString::fromLatin1(nombre));
+        envejecer(RutaDatos(QString::fromLatin1(nombre)), 2 * 3600);
+    }
+    for (const QString& nombre : quedan) {
+        crear(nombre);
+    }
+    envejecer(RutaDatos(QStringLiteral("notas.txt")), 2 * 3600);
+    envejecer(RutaDatos(QStringLiteral("config.ini")), 2 * 3600);
+    if (::geteuid() == 0) {
+        crear(QStringLiteral(".registro.ini.0tr0Us"));
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(RutaDatos(QStringLiteral(".registro.ini.0tr0Us"))).constData(), 65534, 65534), 0);
+        envejecer(RutaDatos(QStringLiteral(".registro.ini.0tr0Us")), 2 * 3600);
+        quedan << QStringLiteral(".registro.ini.0tr0Us");
+    }
+    quedan.sort();
+    ASSERT_NO_FATAL_FAILURE(arrancar(QStringLiteral("orvelle-restos")));
+    QStringList hay = QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    EXPECT_EQ(hay, quedan);
+}
+
+// A process killed while it saved config.ini, and another while it changed the registry store: the next start
+// within the hour leaves their files (it cannot tell them from saves in progress), a start an hour later
+// removes them, and the settings read as before.
+TEST(Startup, WhatAKilledSaveLeftGoesAtAStartAnHourLater) {
+    CarpetaTemporal::limpiarDatos();
+    ASSERT_TRUE(EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
+                            RutaConfig()));
+    ASSERT_TRUE(EscribirRegistro(QStringLiteral("HKEY_CURRENT_USER/Software/Prueba"), QStringLiteral("a"),
+                                 QStringLiteral("antes")));
+    ProcesoHijo guardado([] {
+        GuardadoSeguro g(RutaConfig());
+        if (g.abrir() && g.escribir(QByteArray(64 << 10, 'x'))) {
+            ::raise(SIGKILL);
+        }
+        return 1;
+    });
+    ProcesoHijo cambio([] {
+        CambiarAlmacen(RutaRegistro(), [](QSettings& s) {
+            s.setValue(QStringLiteral("HKEY_CURRENT_USER/Software/Prueba/a"), QStringLiteral("despues"));
+            s.sync();
+            ::raise(SIGKILL);
+        });
+        return 1;
+    });
+    for (ProcesoHijo* hijo : {&guardado, &cambio}) {
+        const int estado = hijo->esperar();
+        ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+    }
+    const QStringList restos = ocultos();
+    ASSERT_EQ(restos.size(), 2) << restos.join(u' ').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(arrancar(QStringLiteral("orvelle-muerto")));
+    EXPECT_EQ(ocultos(), restos);
+    for (const QString& resto : restos) {
+        envejecer(RutaDatos(resto), 3601);
+    }
+    ASSERT_NO_FATAL_FAILURE(arrancar(QStringLiteral("orvelle-muerto")));
+    EXPECT_EQ(ocultos(), QStringList());
+    EXPECT_EQ(LeerINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), RutaConfig()),
+              QStringLiteral("vqzIng.ini"));
+    EXPECT_EQ(LeerRegistro(QStringLiteral("HKEY_CURRENT_USER/Software/Prueba"), QStringLiteral("a")),
+              QStringLiteral("antes"));
 }
 
 TEST(Startup, ActivationArmsTheHandOverAfterFourSeconds) {

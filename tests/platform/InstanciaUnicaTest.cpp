@@ -2,6 +2,7 @@
 
 #include "core/base/AppFolders.h"
 #include "support/CarpetaTemporal.h"
+#include "support/ProcesoHijo.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstGoes) {
@@ -24,8 +26,10 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstGoes) {
 }
 
 TEST(InstanciaUnica, ALockLeftByADeadProcessDoesNotBlock) {
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QFile f(carpeta + QStringLiteral("/muerta.lock"));
+    {
+        InstanciaUnica prepara(QStringLiteral("prepara")); // makes the lock folder
+    }
+    QFile f(RutaDatos(QStringLiteral("bloqueos/muerta.lock")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("999999\norvelle\n" + QSysInfo::machineHostName().toUtf8() + "\n"); // a pid that does not run
     f.close();
@@ -80,4 +84,41 @@ TEST(InstanciaUnica, WithoutARuntimeFolderTheLockGoesToAPrivateFolderOfTheUser) 
     EXPECT_EQ(s.st_mode & 0777, 0700u);
     EXPECT_EQ(QDir(compartida).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("orvrenew.lock"), planta.fileName().section(u'/', -1)}));
+}
+
+// su, ssh and some launchers start the program without the session's runtime folder, or with another one: it
+// runs against the same settings, so it must meet the running instance wherever each start was made. The
+// second start is another process.
+TEST(InstanciaUnica, ASecondStartIsRefusedWithOrWithoutARuntimeFolder) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    CarpetaTemporal otra;
+    ::chmod(QFile::encodeName(otra.ruta()).constData(), 0700);
+    const struct {
+        const char* caso;
+        QByteArray primera; // empty: the variable unset
+        QByteArray segunda;
+    } casos[] = {
+        {"first with, second without", runtime, QByteArray()},
+        {"first without, second with", QByteArray(), runtime},
+        {"two runtime folders", runtime, QFile::encodeName(otra.ruta())},
+    };
+    auto entorno = [](const QByteArray& valor) {
+        if (valor.isEmpty()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            qputenv("XDG_RUNTIME_DIR", valor);
+        }
+    };
+    for (const auto& c : casos) {
+        entorno(c.primera);
+        InstanciaUnica primera(QStringLiteral("entorno"));
+        const bool adquirida = primera.adquirir();
+        entorno(c.segunda);
+        ProcesoHijo segunda([] { return InstanciaUnica(QStringLiteral("entorno")).hayOtraInstancia() ? 0 : 1; });
+        const int estado = segunda.esperar();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        ASSERT_TRUE(adquirida) << c.caso;
+        ASSERT_TRUE(WIFEXITED(estado)) << c.caso;
+        EXPECT_EQ(WEXITSTATUS(estado), 0) << c.caso << ": the second start was let in";
+    }
 }

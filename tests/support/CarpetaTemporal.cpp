@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -44,6 +46,11 @@ void CarpetaTemporal::limpiarDatos() {
 QByteArray leerArchivo(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void envejecer(const QString& ruta, int segundos) {
+    const struct timespec tiempos[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - segundos, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(ruta).constData(), tiempos, AT_SYMLINK_NOFOLLOW);
 }
 
 QString rutaDatosPrueba(const QString& nombre) {

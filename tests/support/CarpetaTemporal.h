@@ -21,6 +21,8 @@ private:
 };
 
 QByteArray leerArchivo(const QString& ruta);
+// Sets a file's (or a link's own) change time `segundos` seconds back.
+void envejecer(const QString& ruta, int segundos);
 QString rutaDatosPrueba(const QString& nombre);
 
 // A device that reads zeros for ever, to link a file to: for root a node of its own in `carpeta` (a save

@@ -64,6 +64,8 @@ TEST(UpdaterSizeLimit, AnInstallerPastTheFileSizeLimitIsAFailedWriteNotADeadProg
                 restos << QDir(CarpetaDatos()).relativeFilePath(i.next());
             }
             restos.removeAll(QStringLiteral("config.ini"));
+            restos.removeAll(QStringLiteral("bloqueos"));
+            restos.removeAll(QStringLiteral("bloqueos/orvrenew-prueba.lock"));
             std::fprintf(stderr, "[%s] started %d, left [%s]\n", textos.join(u'|').toUtf8().constData(),
                          int(procesos.pedidos().size()), restos.join(u',').toUtf8().constData());
             std::fflush(stderr);

@@ -41,10 +41,11 @@ inline const QString kTiempoAgotado =
 inline const QString kPreguntaCancelar = QStringLiteral("¿Esta seguro que desea cancelar la descarga del archivo?");
 inline const QByteArray kFechaNueva = "08-07-2007";
 
-// What the update program left in the data folder besides the settings.
+// What the update program left in the data folder besides the settings and the single-instance locks.
 inline QStringList restosEnDatos() {
     QStringList r = QDir(CarpetaDatos()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     r.removeAll(QStringLiteral("config.ini"));
+    r.removeAll(QStringLiteral("bloqueos"));
     return r;
 }
 
