@@ -345,9 +345,12 @@ TEST_F(TrabajoNumerico, AReopenedCopyWithMoreCopiesCarriesItsLabels) {
 }
 
 TEST_F(TrabajoNumerico, NumbersThatDoNotFitTheDigitsAreWarnedOnApply) {
-    // Twelve pages numbered from 1 with one digit: 10, 11 and 12 would print as 0, 1 and 2.
+    // Twelve pages numbered from 1 with one digit: 10, 11 and 12 would print as 0, 1 and 2. The warning
+    // says so with the job's own longest number, not as a change of digit counts among heads.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 12, false));
-    const QString aviso = Mensaje("Msg064") + " 2 " + Mensaje("Msg065") + " 1 " + Mensaje("Msg066");
+    const QString aviso = QStringLiteral("¡Atención, algunos números tienen más cifras que la cantidad asignada (1)! "
+                                         "Se escribirán sin sus primeras cifras: por ejemplo, 12 se escribirá como 2. "
+                                         "¡Tenga en cuenta esto al momento de imprimir!");
     for (const int pestana : {0, 1}) {
         SCOPED_TRACE(pestana == 0 ? "series" : "manual");
         pulsarPestana(pestana);
