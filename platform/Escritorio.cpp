@@ -9,8 +9,7 @@ AperturaGrabada* g_grabada = nullptr;
 
 bool AbrirConEscritorio(const QString& ruta) {
     if (g_grabada) {
-        g_grabada->registrar(ruta);
-        return true;
+        return g_grabada->registrar(ruta);
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }

@@ -108,7 +108,7 @@ void Paso1::Option1_Click(int Index) {
         });
         seguir([&] {
             c.Frame4->setEnabled(false);
-            DibujarMarco(*c.Frame4, TituloOrigen(), kGris);
+            DibujarMarcoOrigen();
         });
         seguir([&] {
             c.Frame6->setEnabled(false);
@@ -123,7 +123,7 @@ void Paso1::Option1_Click(int Index) {
         seguir([&] { c.chEspecial->setEnabled(true); });
         seguir([&] {
             c.Frame4->setEnabled(true);
-            DibujarMarco(*c.Frame4, TituloOrigen(), ColorOscuro());
+            DibujarMarcoOrigen();
         });
         seguir([&] { c.btFolder->setEnabled(false); });
         seguir([&] {

@@ -119,6 +119,8 @@ public:
     void ColorearTextos(std::optional<ColorWin> color);
     // The frame caption of the kind frame: " SOURCE" in English, " ORIGEN" otherwise.
     static QString TituloOrigen();
+    // The kind frame with its caption in the language in force, grey while the frame is disabled.
+    void DibujarMarcoOrigen();
 
     // Counts and field names.
     // Fills the field list from the heads count (and the project file's names).

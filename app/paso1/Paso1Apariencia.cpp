@@ -5,6 +5,7 @@
 #include "core/base/Seguir.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr ColorWin kBlanco = 0x00FFFFFF;
+constexpr ColorWin kGrisMarco = 0x00C0C0C0;
 
 void textos(std::initializer_list<QWidget*> lista, ColorWin color) {
     for (QWidget* w : lista) {
@@ -81,19 +83,22 @@ void Paso1::AplicarSkin() {
         setColorFondo(o, ColorClaro());
     }
     MarcoPanel(c.Frame3, " TIPO", " TYPE");
-    // A disabled kind frame keeps the grey caption step 1 gave it.
-    if (c.Frame4->isEnabledTo(c.Frame4->parentWidget())) {
-        SinMarcoAnterior(c.Frame4);
-        FondoPanel(c.Frame4, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
-        for (QRadioButton* o : c.Option2) {
-            setColorFondo(o, ColorClaro());
-        }
-        MarcoPanel(c.Frame4, " ORIGEN", " SOURCE");
+    for (QRadioButton* o : c.Option2) {
+        setColorFondo(o, ColorClaro());
     }
+    DibujarMarcoOrigen();
     ContornoPanel(c.Frame6, 0, ColorClaro());
     c.lista->setSelForeColor(ColorOscuro() + 150);
     c.lista->setForeColor(ColorOscuro());
     c.lista->setSelColor(ColorMedio());
+}
+
+void Paso1::DibujarMarcoOrigen() {
+    PictureBox* marco = m_c.Frame4;
+    // Drawn from a bare panel: a caption drawn over the last one would show both where they differ.
+    SinMarcoAnterior(marco);
+    FondoPanel(marco, 2, 7, ColorClaro(), ColorClaro(), kBlanco);
+    DibujarMarco(*marco, TituloOrigen(), marco->isEnabledTo(marco->parentWidget()) ? ColorOscuro() : kGrisMarco);
 }
 
 void Paso1::ColorearTextos(std::optional<ColorWin> color) {

@@ -44,17 +44,13 @@ bool contieneEspecial(const McListBox* lista) {
     return false;
 }
 
-// Adds the names in one run; a name the list refuses is left out and the run goes on after it.
-void anexarNombres(McListBox& lista, QStringList nombres) {
-    while (!nombres.isEmpty()) {
-        const int32_t antes = lista.ListCount();
-        try {
-            lista.AddItems(nombres, kIconoCampo);
-            return;
-        } catch (...) {
-            // The run stops at the refused name and keeps the ones before it.
-            nombres.remove(0, std::min<qsizetype>(nombres.size(), lista.ListCount() - antes + 1));
-        }
+// Adds the names in one run; false when the list refused one (too long for it), the run stopping there.
+bool anexarNombres(McListBox& lista, QStringList nombres) {
+    try {
+        lista.AddItems(std::move(nombres), kIconoCampo);
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 
@@ -156,7 +152,15 @@ void Paso1::LlenarListaCabezas() {
             return;
         }
         if (nombres) {
-            anexarNombres(*lista, std::move(nombres->nombres));
+            // Every name of the file must be listed: a missing one would leave the heads, this list and the
+            // merge file's header apart. A name the list cannot hold makes the file one the program cannot use.
+            if (!anexarNombres(*lista, std::move(nombres->nombres))) {
+                m_e.mMensaje = MensajeO(QStringLiteral("Msg069"),
+                                        QStringLiteral("Archivo de configuración dañado. El sistema se cerrará"));
+                MsgBox(m_e.mMensaje, vbCritical | vbOKOnly);
+                FinPrograma();
+                return;
+            }
             if (nombres->especial) {
                 seguir([&] {
                     if (!contieneEspecial(lista))

@@ -9,9 +9,11 @@
 #include "widgets/ListaReporte/ListaReporte.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,16 +45,41 @@ EntradaReciente entradaDeFila(const ListaReporte& lista, int i) {
     return e;
 }
 
-// Only what the list was made for: the written merge data files and their folders. An edited
-// recientes.ini must not be able to start a program.
-bool sePuedeAbrir(const QString& ruta) {
-    const QFileInfo fi(ruta);
-    if (fi.isDir()) {
-        return true;
+// What stands at an entry's path, as far as opening it goes.
+enum class ClaseEntrada { Falta, Plantilla, Carpeta, Fifo, Dispositivo, Otra };
+
+// Only what the list was made for is opened: the written merge data files and their folders. An edited
+// recientes.ini must not be able to start a program, nor hang the desktop on a pipe or a device.
+ClaseEntrada claseEntrada(const QString& ruta) {
+    struct stat datos {};
+    if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0) {
+        return ClaseEntrada::Falta;
     }
-    const QString ext = fi.suffix();
-    return fi.isFile() && (ext.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0 ||
-                           ext.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0);
+    if (S_ISDIR(datos.st_mode)) {
+        return ClaseEntrada::Carpeta;
+    }
+    if (S_ISFIFO(datos.st_mode)) {
+        return ClaseEntrada::Fifo;
+    }
+    if (S_ISCHR(datos.st_mode) || S_ISBLK(datos.st_mode)) {
+        return ClaseEntrada::Dispositivo;
+    }
+    const QString ext = QFileInfo(ruta).suffix();
+    const bool plantilla = ext.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0 ||
+                           ext.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+    return S_ISREG(datos.st_mode) && plantilla ? ClaseEntrada::Plantilla : ClaseEntrada::Otra;
+}
+
+// The message for an entry that is there but is not opened.
+QString textoNoSeAbre(ClaseEntrada clase) {
+    switch (clase) {
+    case ClaseEntrada::Fifo:
+        return Mensaje(QStringLiteral("Msg105"));
+    case ClaseEntrada::Dispositivo:
+        return Mensaje(QStringLiteral("Msg106"));
+    default:
+        return Mensaje(QStringLiteral("Msg107"));
+    }
 }
 
 } // namespace
@@ -153,8 +180,16 @@ void ListaRecientes::Command4_Click() {
         const QString nombre = m_lista->subItem(i, Nombre);
         const QString ruta = QDir(carpeta).filePath(nombre);
         // An entry without its folder would name a file of whatever folder the program runs in.
-        if (!nombre.isEmpty() && QDir::isAbsolutePath(carpeta) && sePuedeAbrir(ruta)) {
-            AbrirConEscritorio(ruta);
+        const ClaseEntrada clase =
+            !nombre.isEmpty() && QDir::isAbsolutePath(carpeta) ? claseEntrada(ruta) : ClaseEntrada::Falta;
+        if (clase == ClaseEntrada::Plantilla || clase == ClaseEntrada::Carpeta) {
+            if (!AbrirConEscritorio(ruta)) {
+                MsgBox(Mensaje(QStringLiteral("Msg104")) + QStringLiteral("\r\n") + ruta, vbOKOnly | vbExclamation);
+            }
+            return;
+        }
+        if (clase != ClaseEntrada::Falta) {
+            MsgBox(ruta + QStringLiteral("\r\n") + textoNoSeAbre(clase), vbOKOnly | vbExclamation);
             return;
         }
         const QString pregunta =

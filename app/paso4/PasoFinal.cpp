@@ -130,11 +130,10 @@ void Paso4::finalizar() {
     }
     const ResultadoGuardado guardado =
         GuardarConfiguracion(estado, *trabajo, proyecto, destino, m_llamadas.mostrarEstado);
-    if (guardado == ResultadoGuardado::Rechazado) {
-        return;
-    }
-    if (guardado == ResultadoGuardado::Fallo) {
+    if (guardado == ResultadoGuardado::Rechazado || guardado == ResultadoGuardado::Fallo) {
+        // The merge file is written but its project is not: the user hears of it and may try again.
         MsgBox(Mensaje(QStringLiteral("Msg009")), vbOKOnly | vbInformation);
+        m_llamadas.setFinalHabilitado(true);
         return;
     }
     m_perdidos.recientes = guardado == ResultadoGuardado::GuardadoSinReciente;

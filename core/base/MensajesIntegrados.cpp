@@ -96,6 +96,20 @@ constexpr std::array kTabla = {
     Entrada{u"Msg100", u"el destino de la plantilla", u"the template destination"},
     Entrada{u"Msg101", u"la opción Guardar archivo de configuración", u"the option Save configuration file"},
     Entrada{u"Msg102", u"la opción Guardar plantilla como Unicode", u"the option Save template as Unicode"},
+    Entrada{u"Msg103",
+            u"¡Atención, algunos números tienen más cifras que la cantidad asignada (%1)! Se escribirán sin sus "
+            u"primeras cifras: por ejemplo, %2 se escribirá como %3. ¡Tenga en cuenta esto al momento de imprimir!",
+            u"Attention, some numbers have more digits than the digit count assigned (%1)! They will be written "
+            u"without their first digits: for example, %2 will be written as %3. Keep this in mind when printing!"},
+    Entrada{u"Msg104", u"No se pudo abrir el archivo: el escritorio no tiene un programa que lo abra.",
+            u"The file could not be opened: the desktop has no program to open it."},
+    Entrada{u"Msg105", u"Existe, pero es una FIFO (tubería con nombre) y no un archivo.",
+            u"It exists, but it is a FIFO (named pipe), not a file."},
+    Entrada{u"Msg106", u"Existe, pero es un dispositivo y no un archivo.",
+            u"It exists, but it is a device, not a file."},
+    Entrada{u"Msg107",
+            u"Existe, pero no es una plantilla (un archivo .txt o .csv), así que no se abre desde esta lista.",
+            u"It exists, but it is not a template (a .txt or .csv file), so it is not opened from this list."},
 };
 
 } // namespace

@@ -229,6 +229,41 @@ TEST_F(TrabajoNumerico, AFullDiskKeepsThePreviousProjectAndSaysSo) {
     EXPECT_EQ(archivos(), (QStringList{"numerico.txt", "numerico.vqz"}));
 }
 
+TEST_F(TrabajoNumerico, NoToReplacingTheProjectSaysItWasNotSavedAndFinishStaysUsable) {
+    ASSERT_NO_FATAL_FAILURE(armarTrabajo());
+    const QString vqz = carpeta->escribir("numerico.vqz", "proyecto anterior");
+    const QString txt = carpeta->ruta("numerico.txt");
+    escribir(c<QLineEdit>("txPath"), txt);
+    if (c<QCheckBox>("Check1")->isChecked()) {
+        pulsar(c<QCheckBox>("Check1"));
+    }
+    if (!c<QCheckBox>("Check3")->isChecked()) {
+        pulsar(c<QCheckBox>("Check3"));
+    }
+    guion->limpiar();
+    guion->responder(vbNo); // keep the old project file
+    finalizar();
+    const auto& mostrados = guion->mostrados();
+    ASSERT_EQ(mostrados.size(), 2u) << mensajes().toStdString();
+    EXPECT_TRUE(mostrados[0].texto.startsWith(Mensaje(QStringLiteral("Msg011")) + ' ' + vqz));
+    EXPECT_EQ(mostrados[1].texto, Mensaje(QStringLiteral("Msg009")));
+    EXPECT_EQ(mostrados[1].estilo, vbOKOnly | vbInformation);
+    EXPECT_TRUE(MismosBytes("numerico.txt", txt));
+    EXPECT_EQ(leerArchivo(vqz), QByteArray("proyecto anterior"));
+    ASSERT_TRUE(c<ctAsitente>("ct")->btFinalEnabled()) << "Finish may be pressed again";
+
+    // The second try replaces both files.
+    guion->limpiar();
+    guion->responder(vbYes); // the merge file
+    guion->responder(vbYes); // the project file
+    guion->responder(vbNo);  // the closing question
+    finalizar();
+    ASSERT_EQ(guion->mostrados().size(), 3u) << mensajes().toStdString();
+    EXPECT_TRUE(guion->mostrados()[2].texto.startsWith(Mensaje(QStringLiteral("Msg007"))));
+    EXPECT_TRUE(MismosBytes("numerico.txt", txt));
+    EXPECT_TRUE(MismosBytes("numerico.vqz", vqz));
+}
+
 TEST_F(TrabajoNumerico, BatchesWithCopiesInThreeFormats) {
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     const QString txt = carpeta->ruta("numerico.txt");
@@ -345,9 +380,12 @@ TEST_F(TrabajoNumerico, AReopenedCopyWithMoreCopiesCarriesItsLabels) {
 }
 
 TEST_F(TrabajoNumerico, NumbersThatDoNotFitTheDigitsAreWarnedOnApply) {
-    // Twelve pages numbered from 1 with one digit: 10, 11 and 12 would print as 0, 1 and 2.
+    // Twelve pages numbered from 1 with one digit: 10, 11 and 12 would print as 0, 1 and 2. The warning
+    // says so with the job's own longest number, not as a change of digit counts among heads.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 12, false));
-    const QString aviso = Mensaje("Msg064") + " 2 " + Mensaje("Msg065") + " 1 " + Mensaje("Msg066");
+    const QString aviso = QStringLiteral("¡Atención, algunos números tienen más cifras que la cantidad asignada (1)! "
+                                         "Se escribirán sin sus primeras cifras: por ejemplo, 12 se escribirá como 2. "
+                                         "¡Tenga en cuenta esto al momento de imprimir!");
     for (const int pestana : {0, 1}) {
         SCOPED_TRACE(pestana == 0 ? "series" : "manual");
         pulsarPestana(pestana);

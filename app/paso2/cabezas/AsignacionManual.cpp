@@ -5,6 +5,7 @@
 #include "core/base/Numeros.h"
 #include "core/trabajo/ClsCabezas.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -91,9 +92,12 @@ std::optional<QString> AvisoCambioCifras(std::optional<ConteoTrabajo>& ultimas, 
     return aviso;
 }
 
-std::optional<QString> AvisoCifrasCortas(int32_t largo, int32_t cifras) {
-    if (cifras >= largo) {
+std::optional<QString> AvisoCifrasCortas(int64_t mayor, int32_t cifras) {
+    const QString numero = QString::number(mayor);
+    if (cifras >= numero.size()) {
         return std::nullopt;
     }
-    return textoAvisoCifras(QString::number(largo), QString::number(cifras));
+    // The writers keep a number's last digits: the user sees what the longest number becomes.
+    const QString cortado = numero.right(std::max(cifras, 0));
+    return Mensaje(QStringLiteral("Msg103")).arg(QString::number(cifras), numero, cortado);
 }

@@ -34,5 +34,6 @@ void AplicarManualUna(ClsCabezas& cabeza, const ParametrosManual& p);
 // none otherwise. `ultimas` takes the new count in every case. The message quotes both as their box
 // showed them.
 std::optional<QString> AvisoCambioCifras(std::optional<ConteoTrabajo>& ultimas, const ConteoTrabajo& cifras);
-// The same warning before numbers of up to `largo` digits are cut to `cifras`; none when they fit.
-std::optional<QString> AvisoCifrasCortas(int32_t largo, int32_t cifras);
+// The warning before numbers are cut to `cifras` digits, with `mayor` (the longest number) as written;
+// none when it fits.
+std::optional<QString> AvisoCifrasCortas(int64_t mayor, int32_t cifras);

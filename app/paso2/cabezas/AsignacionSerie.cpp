@@ -78,7 +78,10 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
         primero = false;
         finAnterior = max;
         largo = std::max<int>(largo, int(QString::number(max).size()));
-        r.largo = std::max<int32_t>({r.largo, int32_t(QString::number(min).size()), int32_t(largo)});
+        for (const int64_t extremo : {min, max}) {
+            if (QString::number(extremo).size() > QString::number(r.mayor).size())
+                r.mayor = extremo;
+        }
         r.rangos.emplace_back(std::make_pair(int32_t(min), int32_t(max)));
     }
     // Later blocks have longer numbers; cutting them to the first block's length would print duplicates.

@@ -34,7 +34,7 @@ struct ParametrosSerie {
 struct RangosSerie {
     std::vector<std::optional<std::pair<int32_t, int32_t>>> rangos; // none for the copies head
     int32_t cifras = 0;                                             // the digit count every head takes
-    int32_t largo = 0;                                              // the length of the longest number of the ranges
+    int64_t mayor = 0;                                              // the number of the ranges with the most digits
     QString error;                                                  // empty when the ranges fit
 };
 

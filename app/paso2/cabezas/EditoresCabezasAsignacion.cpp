@@ -96,7 +96,7 @@ void EditoresCabezas::btSeries_Click() {
         return;
     }
     // Numbers longer than the digit count are cut: the user hears of it before they are.
-    if (const auto aviso = AvisoCifrasCortas(rangos.largo, rangos.cifras))
+    if (const auto aviso = AvisoCifrasCortas(rangos.mayor, rangos.cifras))
         MsgBox(*aviso, vbOKOnly | vbExclamation);
     const auto nuevas = AplicarSerie(m_estado.mCabezas, p, rangos, m_enlaces.CalcularMacro);
     for (size_t i = 0; i < nuevas.size(); ++i) {
@@ -157,9 +157,10 @@ void EditoresCabezas::btAplicar_Click() {
         return;
     const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, ConteoTrabajo(m_c.upcifras->Text()));
     // Numbers longer than the digit count are cut: that warning says more than the change of count.
-    const int32_t largo =
-        int32_t(std::max(QString::number(m_c.upMin->Value()).size(), QString::number(m_c.upTope->Value()).size()));
-    if (const auto aviso = AvisoCifrasCortas(largo, m_c.upcifras->Value()))
+    const int64_t desde = m_c.upMin->Value();
+    const int64_t hasta = m_c.upTope->Value();
+    const int64_t mayor = QString::number(desde).size() > QString::number(hasta).size() ? desde : hasta;
+    if (const auto aviso = AvisoCifrasCortas(mayor, m_c.upcifras->Value()))
         MsgBox(*aviso, vbOKOnly | vbExclamation);
     else if (cambio)
         MsgBox(*cambio, vbOKOnly | vbExclamation);

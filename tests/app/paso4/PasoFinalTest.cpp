@@ -232,15 +232,20 @@ TEST_F(PasoFinal, DeclinedQuestionsShowNothingMore) {
     ct_Final();
     EXPECT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(leerArchivo(destino), QByteArray("viejo"));
+}
 
-    cajas.limpiar();
-    QFile::remove(destino);
+TEST_F(PasoFinal, AKeptProjectFileIsSaidNotSavedAndFinishStaysUsable) {
+    Check3.setChecked(true);
+    txPath.setText(dir.ruta(QStringLiteral("lista.txt")));
     dir.escribir(QStringLiteral("lista.vqz"), "viejo");
     cajas.responder(vbNo); // the project file's overwrite question
     ct_Final();
-    ASSERT_EQ(cajas.mostrados().size(), 1u);
+    ASSERT_EQ(cajas.mostrados().size(), 2u);
     EXPECT_EQ(cajas.mostrados()[0].titulo, QStringLiteral("Archivo existente!"));
+    EXPECT_EQ(cajas.mostrados()[1].texto, Mensaje(QStringLiteral("Msg009")));
     EXPECT_EQ(leerArchivo(dir.ruta(QStringLiteral("lista.vqz"))), QByteArray("viejo"));
+    EXPECT_TRUE(QFile::exists(dir.ruta(QStringLiteral("lista.txt"))));
+    EXPECT_TRUE(finHabilitado);
 }
 
 TEST_F(PasoFinal, FailedProjectFileShowsMsg009) {

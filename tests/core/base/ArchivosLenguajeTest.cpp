@@ -52,3 +52,17 @@ TEST(ShippedLanguageFiles, BlanksThatJoinNumbersAndPathsSurviveReading) {
         EXPECT_TRUE(f.valor(QStringLiteral("MsgBox"), QStringLiteral("Msg090"))->endsWith(u' '));
     }
 }
+
+TEST(ShippedLanguageFiles, TheDigitCutWarningPlacesCountNumberAndCutInEveryLanguage) {
+    for (const QString& archivo : kArchivos) {
+        const QString aviso =
+            abrir(archivo).valor(QStringLiteral("MsgBox"), QStringLiteral("Msg103")).value_or(QString());
+        const QString lleno =
+            aviso.arg(QStringLiteral("<cifras>"), QStringLiteral("<numero>"), QStringLiteral("<corte>"));
+        for (const char* pieza : {"<cifras>", "<numero>", "<corte>"}) {
+            EXPECT_EQ(lleno.count(QLatin1StringView(pieza)), 1) << archivo.toStdString() << " " << pieza;
+        }
+        EXPECT_LT(lleno.indexOf(QLatin1StringView("<numero>")), lleno.indexOf(QLatin1StringView("<corte>")))
+            << archivo.toStdString();
+    }
+}
