@@ -1,4 +1,5 @@
 #include "TrabajosMayores.h"
+#include "VentanaBench.h"
 #include "app/frmMain.h"
 #include "core/base/IniFile.h"
 #include "core/proyecto/EscritorProyecto.h"
@@ -10,65 +11,11 @@
 #include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-namespace {
-
-double milisegundos(const QElapsedTimer& reloj) {
-    return double(reloj.nsecsElapsed()) / 1e6;
-}
-
-void procesar(int milisegundos = 0) {
-    QElapsedTimer reloj;
-    reloj.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (reloj.elapsed() < milisegundos);
-}
-
-// The window keeps its settings and registry in a folder of its own, with the text-box library
-// registered there as the installer does.
-class EntornoVentana {
-public:
-    EntornoVentana() {
-        const QString home = m_raiz.path() + QStringLiteral("/home");
-        QDir().mkpath(home + QStringLiteral("/.config"));
-        QDir().mkpath(m_raiz.path() + QStringLiteral("/run"));
-        QFile::setPermissions(m_raiz.path() + QStringLiteral("/run"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-            m_antes.emplace_back(v, qgetenv(v));
-        }
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_RUNTIME_DIR", (m_raiz.path() + QStringLiteral("/run")).toUtf8());
-        const QString bin = QCoreApplication::applicationDirPath();
-        QProcess p;
-        p.start(bin + QStringLiteral("/quillreg"), {bin + QStringLiteral("/libQuillField.so")});
-        m_listo = p.waitForFinished(30000) && p.exitCode() == 0;
-    }
-    ~EntornoVentana() {
-        for (const auto& [v, valor] : m_antes) {
-            qputenv(v, valor);
-        }
-    }
-    bool listo() const { return m_listo; }
-
-private:
-    QTemporaryDir m_raiz;
-    std::vector<std::pair<const char*, QByteArray>> m_antes;
-    bool m_listo = false;
-};
-
-} // namespace
 
 // Goal: open, step 1 to 2 and step 2 to 3 within 3x one read + one parse of the same file.
 // Reopens the 9,999-head project with a million check marks in the real window: the project opened from

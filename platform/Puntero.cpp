@@ -6,6 +6,7 @@
 namespace {
 
 int g_puntero = vbDefault;
+PunterosGrabados* g_grabados = nullptr;
 
 Qt::CursorShape forma(int puntero) {
     switch (puntero) {
@@ -29,6 +30,9 @@ int PunteroPantalla() {
 void setPunteroPantalla(int puntero) {
     const bool habia = g_puntero != vbDefault;
     g_puntero = puntero;
+    if (g_grabados) {
+        g_grabados->registrar(puntero);
+    }
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         return;
     }
@@ -41,4 +45,12 @@ void setPunteroPantalla(int puntero) {
     } else {
         QGuiApplication::setOverrideCursor(QCursor(forma(puntero)));
     }
+}
+
+PunterosGrabados::PunterosGrabados() : m_anterior(g_grabados) {
+    g_grabados = this;
+}
+
+PunterosGrabados::~PunterosGrabados() {
+    g_grabados = m_anterior;
 }

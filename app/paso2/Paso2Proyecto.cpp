@@ -9,6 +9,7 @@
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "core/trabajo/TablaTextos.h"
+#include "core/trabajo/factory.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
@@ -32,16 +33,6 @@ int colocacionElegida(const ControlesPaso2& c) {
     return SerieAmbos;
 }
 
-// The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
-std::vector<CabezaPtr> copiasCabezas(const std::vector<CabezaPtr>& cabezas) {
-    std::vector<CabezaPtr> copias;
-    copias.reserve(cabezas.size());
-    for (const CabezaPtr& h : cabezas) {
-        copias.push_back(h ? std::make_shared<ClsCabezas>(*h) : nullptr);
-    }
-    return copias;
-}
-
 // Cell k of a row of `celdas` cells as the file held it. The table keeps a row's surplus cells in its last
 // column, which ends with the row's last cell; the ones before it are overwritten there anyway.
 const QString& textoDeCelda(const TablaTextos& tabla, int fila, int k, int celdas) {
@@ -54,7 +45,8 @@ const QString& textoDeCelda(const TablaTextos& tabla, int fila, int k, int celda
 void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
     EstadoTrabajo& e = m_e;
     ControlesPaso2& c = *m_c;
-    e.mCabezas = copiasCabezas(t.cabezas);
+    // The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
+    e.mCabezas = CopiasCabezas(t.cabezas);
     e.mCopias = t.copias;
     const QString s1 = c.txSerie1->text();
     const QString s2 = c.txSerie2->text();

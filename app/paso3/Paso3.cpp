@@ -98,6 +98,10 @@ PreviaFusion Paso3::previa() const {
     return DatosPrevia(m_e, listas());
 }
 
+int Paso3::registrosPrincipal() const {
+    return m_c.LWPrevia->cantidad();
+}
+
 QString Paso3::marcasProyecto() const {
     return CadenaMarcasPrevia(m_e, listas());
 }

@@ -45,6 +45,8 @@ public:
 
     // The preview as the Finish step writes it: the current list's rows and the main list's count.
     PreviaFusion previa() const;
+    // How many records the main list holds, checked or not, without reading its rows.
+    int registrosPrincipal() const;
     // The check marks the project file keeps, one per record of the build ("|S" or "|N").
     QString marcasProyecto() const;
 

@@ -48,26 +48,12 @@ std::optional<std::vector<bool>> FilasMarcadas(const RegistrosFusion& previa) {
 // The longest piece of a text a message shows.
 constexpr qsizetype kLargoMostrado = 100;
 
-ResultadoEscritura EscribirLista(const PreviaFusion& previa, const QString& ruta, FormatoFusion formato, bool unicode) {
+// The record-count question; true when the writer may go on.
+bool PuedeEscribirRegistros(int registrosPrincipal) {
     CRaton raton;
     raton.setDefPuntero(kReloj);
-    if (previa.registrosPrincipal > kAvisoRegistros &&
-        MsgBox(Mensaje(QStringLiteral("Msg004")), vbYesNo | vbInformation) != vbYes) {
-        return ResultadoEscritura::Rechazado;
-    }
-    if (!PuedeSobrescribir(ruta, QStringLiteral("Plantilla existente!"))) {
-        return ResultadoEscritura::Rechazado;
-    }
-    const RegistrosFusion& registros = previa.actual;
-    QString fuera;
-    const ResultadoEscritura r = EscribirRegistros(registros, OpcionesFusion{ruta, formato, unicode, &fuera});
-    if (r != ResultadoEscritura::FueraDeCodigo) {
-        return r;
-    }
-    if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, true)) {
-        return ResultadoEscritura::FueraDeCodigo;
-    }
-    return EscribirRegistros(registros, OpcionesFusion{ruta, formato, unicode});
+    return registrosPrincipal <= kAvisoRegistros ||
+           MsgBox(Mensaje(QStringLiteral("Msg004")), vbYesNo | vbInformation) == vbYes;
 }
 
 } // namespace
@@ -82,26 +68,64 @@ bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sug
     return MsgBox(mensaje, vbYesNo | vbExclamation | vbDefaultButton2) == vbYes;
 }
 
-ResultadoEscritura EscribirArchivo(const PreviaFusion& previa, const QString& ruta) {
+std::optional<EscrituraLista> PrepararEscrituraArchivo(int registrosPrincipal, const QString& ruta) {
     const bool unicode = UnicodeExacto();
     const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
     const QString extension = punto < 0 ? ruta : ruta.mid(punto + 1);
+    EscrituraLista escritura;
     if (extension.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0) {
-        return EscribirArchivoTXT(previa, ruta, unicode);
+        escritura = EscrituraLista{FormatoFusion::Barras, unicode};
+    } else if (extension.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+        escritura = EscrituraLista{FormatoFusion::CSV, false};
+    } else {
+        MsgBox(Mensaje(QStringLiteral("Msg068")) + QStringLiteral(" *.txt o *.csv"), vbOKOnly | vbCritical);
+        return std::nullopt;
     }
-    if (extension.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        return EscribirArchivoCSV(previa, ruta);
+    if (!PuedeEscribirRegistros(registrosPrincipal)) {
+        return std::nullopt;
     }
-    MsgBox(Mensaje(QStringLiteral("Msg068")) + QStringLiteral(" *.txt o *.csv"), vbOKOnly | vbCritical);
-    return ResultadoEscritura::Rechazado;
+    return escritura;
+}
+
+ResultadoEscritura EscribirArchivoPreparado(const EscrituraLista& escritura, const RegistrosFusion& registros,
+                                            const QString& ruta) {
+    CRaton raton;
+    raton.setDefPuntero(kReloj);
+    if (!PuedeSobrescribir(ruta, QStringLiteral("Plantilla existente!"))) {
+        return ResultadoEscritura::Rechazado;
+    }
+    QString fuera;
+    const ResultadoEscritura r =
+        EscribirRegistros(registros, OpcionesFusion{ruta, escritura.formato, escritura.unicode, &fuera});
+    if (r != ResultadoEscritura::FueraDeCodigo) {
+        return r;
+    }
+    if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, true)) {
+        return ResultadoEscritura::FueraDeCodigo;
+    }
+    return EscribirRegistros(registros, OpcionesFusion{ruta, escritura.formato, escritura.unicode});
+}
+
+ResultadoEscritura EscribirArchivo(const PreviaFusion& previa, const QString& ruta) {
+    const std::optional<EscrituraLista> escritura = PrepararEscrituraArchivo(previa.registrosPrincipal, ruta);
+    if (!escritura) {
+        return ResultadoEscritura::Rechazado;
+    }
+    return EscribirArchivoPreparado(*escritura, previa.actual, ruta);
 }
 
 ResultadoEscritura EscribirArchivoTXT(const PreviaFusion& previa, const QString& ruta, bool unicode) {
-    return EscribirLista(previa, ruta, FormatoFusion::Barras, unicode);
+    if (!PuedeEscribirRegistros(previa.registrosPrincipal)) {
+        return ResultadoEscritura::Rechazado;
+    }
+    return EscribirArchivoPreparado(EscrituraLista{FormatoFusion::Barras, unicode}, previa.actual, ruta);
 }
 
 ResultadoEscritura EscribirArchivoCSV(const PreviaFusion& previa, const QString& ruta) {
-    return EscribirLista(previa, ruta, FormatoFusion::CSV, false);
+    if (!PuedeEscribirRegistros(previa.registrosPrincipal)) {
+        return ResultadoEscritura::Rechazado;
+    }
+    return EscribirArchivoPreparado(EscrituraLista{FormatoFusion::CSV, false}, previa.actual, ruta);
 }
 
 ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrilla& tabla, const QString& ruta,

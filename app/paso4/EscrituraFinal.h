@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct EstadoTrabajo;
 struct PreviaFusion;
@@ -23,6 +24,18 @@ bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sug
 // Writes the preview's current list to the merge data file: the backslash layout for ".txt", the CSV
 // layout for ".csv" (compared without regard to case); any other name is refused with Msg068.
 ResultadoEscritura EscribirArchivo(const PreviaFusion& previa, const QString& ruta);
+
+// The same write in two halves, so that a caller can ask its questions before it reads up to a million
+// rows: first the layout by the extension (Msg068) and the record-count question, which needs only how
+// many records the main list holds; then the overwrite question and the write of the rows.
+struct EscrituraLista {
+    FormatoFusion formato = FormatoFusion::Barras;
+    bool unicode = false;
+};
+// None when the name or the user refused.
+std::optional<EscrituraLista> PrepararEscrituraArchivo(int registrosPrincipal, const QString& ruta);
+ResultadoEscritura EscribirArchivoPreparado(const EscrituraLista& escritura, const RegistrosFusion& registros,
+                                            const QString& ruta);
 // Writes the checked records of the preview's current list in the backslash layout, in UTF-16LE with a
 // byte-order mark when `unicode` is set, else in Windows-1252. Asks before the main list holds more
 // than 10000 records and before replacing an existing file.

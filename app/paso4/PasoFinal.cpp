@@ -87,6 +87,17 @@ void Paso4::finalizar() {
     if (destino.isEmpty()) {
         return;
     }
+    const bool texto = m_llamadas.proyectoTexto();
+    // The numeric writer's first questions come before anything reads the rows (up to a million): the
+    // user who answers No to the record count has waited for nothing.
+    std::optional<EscrituraLista> escritura;
+    if (!texto) {
+        escritura = PrepararEscrituraArchivo(m_previa.registrosPrincipal(), destino);
+        if (!escritura) {
+            m_llamadas.setFinalHabilitado(false);
+            return;
+        }
+    }
     // A text the project file cannot hold is asked about before anything is written.
     std::optional<DescripcionTrabajo> trabajo;
     if (!proyecto.isEmpty()) {
@@ -98,7 +109,6 @@ void Paso4::finalizar() {
     }
     m_llamadas.setFinalHabilitado(false);
 
-    const bool texto = m_llamadas.proyectoTexto();
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
         if (const ModeloGrilla* tabla = m_llamadas.grilla()) {
@@ -106,7 +116,7 @@ void Paso4::finalizar() {
             resultado = EscribirArchivoTexto(estado, *tabla, destino, m_llamadas.mostrarEstado, &previa.actual);
         }
     } else {
-        resultado = EscribirArchivo(m_previa.previa(), destino);
+        resultado = EscribirArchivoPreparado(*escritura, m_previa.previa().actual, destino);
     }
     if (resultado == ResultadoEscritura::Rechazado) {
         return;

@@ -282,14 +282,20 @@ void leerCabezas(const FuenteProyecto& f, DescripcionTrabajo& trabajo) {
         const int cantidad = cantidadCabezas(n);
         const bool especial = tieneEspecial(f);
         trabajo.lectura.cabezasEsperadas = cantidad + (especial ? 1 : 0);
-        trabajo.cabezas.reserve(static_cast<std::size_t>(trabajo.lectura.cabezasEsperadas));
         // The field list read the same Nombre keys: the heads share those texts.
         const QStringList& nombres = trabajo.lectura.nombresCampos;
         TextosCabezas textos;
+        trabajo.cabezas = NuevasCabezasVacias(cantidad);
+        trabajo.cabezas.reserve(static_cast<std::size_t>(trabajo.lectura.cabezasEsperadas));
         for (int i = 0; i < cantidad; ++i) {
-            trabajo.cabezas.push_back(NuevaCabezaVacia());
-            AplicarSeccionCabeza(f, seccionNumerada(f, i), *trabajo.cabezas.back(),
-                                 i < nombres.size() ? &nombres[i] : nullptr, textos);
+            try {
+                AplicarSeccionCabeza(f, seccionNumerada(f, i), *trabajo.cabezas[std::size_t(i)],
+                                     i < nombres.size() ? &nombres[i] : nullptr, textos);
+            } catch (const ErrorEjecucion&) {
+                // The head that failed is kept as far as it was read; the ones after it are not.
+                trabajo.cabezas.resize(std::size_t(i) + 1);
+                throw;
+            }
         }
         if (especial) {
             trabajo.cabezas.push_back(NuevaCabezaVacia());
@@ -334,9 +340,9 @@ DescripcionTrabajo leerTrabajo(const FuenteProyecto& f) {
     // The count boxes hold at most 9999 heads and 99999 pages; a damaged count must not blow up the table.
     const int columnas = std::clamp(aEntero(t.general.cabezas), 0, kMaxCabezas);
     const int paginas = std::clamp(aEntero(t.general.paginas), 0, kMaxPaginas);
+    t.cabezas = NuevasCabezasVacias(columnas);
     for (int i = 0; i < columnas; ++i) {
-        t.cabezas.push_back(NuevaCabezaVacia());
-        t.cabezas.back()->setNombre(texto(nombreSeccion(f, i)).value_or(QString()));
+        t.cabezas[std::size_t(i)]->setNombre(texto(nombreSeccion(f, i)).value_or(QString()));
     }
     t.lectura.cabezasEsperadas = std::max(columnas, 0);
     t.filas = leerFilas(f, columnas, paginas, &t.lectura.celdasPorFila);

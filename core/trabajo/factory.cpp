@@ -1,5 +1,7 @@
 #include "core/trabajo/factory.h"
 
+#include <algorithm>
+
 CabezaPtr NuevaCabeza(const void* /*objeto*/, const int32_t& min, const int32_t& max, const QString& texAntes,
                       const QString& textDespues, const QString& /*reemplazo*/, const QString& /*cifras*/,
                       const QString& /*nombre*/, const int32_t& /*posY*/, const int32_t& /*posX*/,
@@ -21,4 +23,51 @@ CabezaPtr NuevaCabezaVacia() {
     cabeza->setCifras(4);
     cabeza->setImprimible(false);
     return cabeza;
+}
+
+namespace {
+
+// Heads that live in one block: each pointer keeps the whole block alive.
+std::vector<CabezaPtr> EnUnBloque(std::shared_ptr<ClsCabezas[]> bloque, std::size_t cantidad) {
+    std::vector<CabezaPtr> cabezas;
+    cabezas.reserve(cantidad);
+    for (std::size_t i = 0; i < cantidad; ++i) {
+        cabezas.emplace_back(bloque, &bloque[i]);
+    }
+    return cabezas;
+}
+
+} // namespace
+
+std::vector<CabezaPtr> NuevasCabezasVacias(int cantidad) {
+    const std::size_t n = std::size_t(std::max(0, cantidad));
+    if (n == 0) {
+        return {};
+    }
+    auto bloque = std::make_shared<ClsCabezas[]>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        bloque[i].setReemplazo(QStringLiteral("0"));
+        bloque[i].setCifras(4);
+        bloque[i].setImprimible(false);
+    }
+    return EnUnBloque(std::move(bloque), n);
+}
+
+std::vector<CabezaPtr> CopiasCabezas(const std::vector<CabezaPtr>& cabezas) {
+    if (cabezas.empty()) {
+        return {};
+    }
+    auto bloque = std::make_shared<ClsCabezas[]>(cabezas.size());
+    for (std::size_t i = 0; i < cabezas.size(); ++i) {
+        if (cabezas[i]) {
+            bloque[i] = *cabezas[i];
+        }
+    }
+    std::vector<CabezaPtr> copias = EnUnBloque(std::move(bloque), cabezas.size());
+    for (std::size_t i = 0; i < cabezas.size(); ++i) {
+        if (!cabezas[i]) {
+            copias[i].reset();
+        }
+    }
+    return copias;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Makes one head. Positions 1, 6 to 11 and 23 are accepted and ignored: a new head always has
 // fill "0", digits "4", no name and zero position, rotation and step.
@@ -17,3 +18,9 @@ CabezaPtr NuevaCabeza(const void* objeto, const int32_t& min, const int32_t& max
 
 // The head every caller makes: empty texts, zeros and false, then set through its properties.
 CabezaPtr NuevaCabezaVacia();
+
+// `cantidad` heads as NuevaCabezaVacia makes them. A project of 9,999 heads is read and copied at every
+// open: the heads share one allocation, which lives while any of them does.
+std::vector<CabezaPtr> NuevasCabezasVacias(int cantidad);
+// A copy of each head (a missing one stays missing), in one allocation as above.
+std::vector<CabezaPtr> CopiasCabezas(const std::vector<CabezaPtr>& cabezas);

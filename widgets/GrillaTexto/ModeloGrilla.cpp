@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 
 ModeloGrilla::ModeloGrilla(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -34,8 +35,40 @@ void ModeloGrilla::setTexto(int fila, int columna, const QString& texto) {
         return;
     }
     m_celdas.setTexto(fila, columna, texto);
+    if (m_lote > 0) {
+        if (m_fila1 > m_fila2) {
+            m_fila1 = m_fila2 = fila;
+            m_columna1 = m_columna2 = columna;
+        } else {
+            m_fila1 = std::min(m_fila1, fila);
+            m_fila2 = std::max(m_fila2, fila);
+            m_columna1 = std::min(m_columna1, columna);
+            m_columna2 = std::max(m_columna2, columna);
+        }
+        return;
+    }
     const QModelIndex i = index(fila, columna);
     emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void ModeloGrilla::iniciarLote() {
+    ++m_lote;
+}
+
+void ModeloGrilla::terminarLote() {
+    if (m_lote == 0 || --m_lote > 0 || m_fila1 > m_fila2) {
+        return;
+    }
+    // A resize inside the batch may have left the block partly outside the table.
+    const int fila2 = std::min(m_fila2, filas() - 1);
+    const int columna2 = std::min(m_columna2, columnas() - 1);
+    const QModelIndex a = index(m_fila1, m_columna1);
+    const QModelIndex b = index(fila2, columna2);
+    m_fila2 = m_columna2 = -1;
+    m_fila1 = m_columna1 = 0;
+    if (a.isValid() && b.isValid()) {
+        emit dataChanged(a, b, {Qt::DisplayRole});
+    }
 }
 
 void ModeloGrilla::vaciar() {

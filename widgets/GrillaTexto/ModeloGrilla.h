@@ -19,6 +19,10 @@ public:
     void setColumnas(int columnas);
     const QString& texto(int fila, int columna) const;
     void setTexto(int fila, int columna, const QString& texto);
+    // Cells set between these two calls are told to the views once, as the block they span: a paste of
+    // 10^5 rows must not repaint per cell. Calls nest.
+    void iniciarLote();
+    void terminarLote();
     // Empties every cell at once (the size stays): one pass over the cells with text, not over all.
     void vaciar();
     int propiedadCelda(int fila, int columna) const;
@@ -36,4 +40,7 @@ private:
 
     TablaTextos m_celdas{2, 2};
     QHash<qint64, int> m_propiedad;
+    int m_lote = 0;
+    // The block the cells set in a batch span; empty (fila1 > fila2) while none was set.
+    int m_fila1 = 0, m_fila2 = -1, m_columna1 = 0, m_columna2 = -1;
 };

@@ -13,9 +13,11 @@
 #include "platform/MsgBox.h"
 #include "platform/Portapapeles.h"
 #include "platform/Proceso.h"
+#include "platform/Puntero.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/common/CRaton.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/upDown/upDown.h"
@@ -283,6 +285,9 @@ void EditorTablaTexto::cmdDelete_Click() {
 }
 
 void EditorTablaTexto::cmdPaste_Click() {
+    // A spreadsheet's block can take a while: the pointer says so.
+    CRaton raton;
+    raton.setDefPuntero(vbHourglass);
     TablaGrilla tabla(*m_c.Grid1);
     const ResultadoPegar r = PegarTexto(tabla, TextoPortapapeles());
     if (r == ResultadoPegar::UnaCelda) {

@@ -2,7 +2,8 @@
 
 #include "app/paso2/tabla/TablaCeldas.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
+#include <QStringView>
 #include <algorithm>
 
 namespace {
@@ -12,6 +13,18 @@ constexpr int kIzquierda = 37;
 constexpr int kArriba = 38;
 constexpr int kDerecha = 39;
 constexpr int kAbajo = 40;
+
+// Holds the table's change notices while a block is written, even when a write throws.
+class LoteCeldas {
+public:
+    explicit LoteCeldas(TablaCeldas& tabla) : m_tabla(tabla) { m_tabla.iniciarLote(); }
+    ~LoteCeldas() { m_tabla.terminarLote(); }
+    LoteCeldas(const LoteCeldas&) = delete;
+    LoteCeldas& operator=(const LoteCeldas&) = delete;
+
+private:
+    TablaCeldas& m_tabla;
+};
 
 } // namespace
 
@@ -103,10 +116,7 @@ ResultadoPegar PegarTexto(TablaCeldas& tabla, const QString& texto) {
     if (texto.isEmpty()) {
         return ResultadoPegar::Nada;
     }
-    QString normalizado = texto;
-    normalizado.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QStringList lineas = normalizado.split(QLatin1Char('\n'));
-    if (lineas.size() == 1) {
+    if (!texto.contains(QLatin1Char('\n'))) {
         if (tabla.fila() < 1) {
             if (tabla.filas() < 2) {
                 return ResultadoPegar::UnaCelda;
@@ -118,22 +128,33 @@ ResultadoPegar PegarTexto(TablaCeldas& tabla, const QString& texto) {
     }
     const int filaAncla = std::max(tabla.filaSel(), 1);
     const int columnaAncla = tabla.columnaSel();
+    const int filas = tabla.filas();
+    const int columnas = tabla.columnas();
+    // A spreadsheet's block may hold 10^5 rows: the text is read in place, once, and the table hears of
+    // the whole block at its end rather than of every cell.
+    LoteCeldas lote(tabla);
+    const QStringView todo(texto);
+    qsizetype inicio = 0;
     // The piece after the last line end is not pasted.
-    for (int r = 0; r < lineas.size() - 1; ++r) {
-        const int f = filaAncla + r;
-        if (f >= tabla.filas()) {
+    for (int f = filaAncla; f < filas; ++f) {
+        const qsizetype fin = todo.indexOf(QLatin1Char('\n'), inicio);
+        if (fin < 0) {
             break;
         }
-        if (lineas.at(r).isEmpty()) {
+        QStringView linea = todo.sliced(inicio, fin - inicio);
+        inicio = fin + 1;
+        if (linea.endsWith(QLatin1Char('\r'))) {
+            linea.chop(1);
+        }
+        if (linea.isEmpty()) {
             continue;
         }
-        const QStringList celdas = lineas.at(r).split(QLatin1Char('\t'));
-        for (int c = 0; c < celdas.size(); ++c) {
-            const int col = columnaAncla + c;
-            if (col >= tabla.columnas()) {
+        int col = columnaAncla;
+        for (const QStringView celda : linea.tokenize(QLatin1Char('\t'))) {
+            if (col >= columnas) {
                 break;
             }
-            tabla.setTexto(f, col, celdas.at(c));
+            tabla.setTexto(f, col++, celda.toString());
         }
     }
     return ResultadoPegar::Bloque;

@@ -19,4 +19,7 @@ public:
     virtual void setCeldaActual(int fila, int columna) = 0;
     virtual QString texto(int fila, int columna) const = 0;
     virtual void setTexto(int fila, int columna, const QString& texto) = 0;
+    // Around many cells set at once: a table may tell its views once, at the end, rather than per cell.
+    virtual void iniciarLote() {}
+    virtual void terminarLote() {}
 };

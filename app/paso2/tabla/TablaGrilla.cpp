@@ -2,6 +2,7 @@
 
 #include "core/base/ErrorEjecucion.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/GrillaTexto/ModeloGrilla.h"
 
 #include <QItemSelectionModel>
 
@@ -68,4 +69,12 @@ QString TablaGrilla::texto(int fila, int columna) const {
 
 void TablaGrilla::setTexto(int fila, int columna, const QString& texto) {
     m_grilla.setTextMatrix(fila, columna, texto);
+}
+
+void TablaGrilla::iniciarLote() {
+    m_grilla.modelo().iniciarLote();
+}
+
+void TablaGrilla::terminarLote() {
+    m_grilla.modelo().terminarLote();
 }

@@ -20,6 +20,8 @@ public:
     void setCeldaActual(int fila, int columna) override;
     QString texto(int fila, int columna) const override;
     void setTexto(int fila, int columna, const QString& texto) override;
+    void iniciarLote() override;
+    void terminarLote() override;
 
 private:
     GrillaTexto& m_grilla;
