@@ -115,7 +115,7 @@ TEST_F(HerramientasPrevia, ARecordDeletedInTheReversedViewIsGoneFromBothAndNotWr
     EXPECT_EQ(escrito(), antes.mid(0, 3)) << mensajes().toStdString();
 }
 
-TEST_F(HerramientasPrevia, ARecordDeletedInTheMainViewStaysGoneWhenReversed) {
+TEST_F(HerramientasPrevia, ARecordDeletedInTheMainViewStaysGoneWhenReversedAndMarksComeBack) {
     ListaReporte* principal = c<ListaReporte>("LWPrevia");
     ListaReporte* alReves = c<ListaReporte>("LWPrevia1");
     const QStringList antes = valores(principal);
@@ -125,8 +125,11 @@ TEST_F(HerramientasPrevia, ARecordDeletedInTheMainViewStaysGoneWhenReversed) {
     EXPECT_EQ(valores(principal), (QStringList{antes[1], antes[3]}));
     pulsar(c<QPushButton>("btVol"));
     EXPECT_EQ(valores(alReves), (QStringList{antes[3], antes[1]}));
-    // Unchecked in the reversed view, which the writers then write, in its order.
+    // Unchecked in the reversed view, and so in the main view too.
     alReves->setMarcado(2, false);
+    pulsar(c<QPushButton>("btVol"));
+    EXPECT_EQ(valores(principal), (QStringList{antes[1], antes[3]}));
+    EXPECT_EQ(marcas(principal), (std::vector<bool>{false, true}));
     EXPECT_EQ(escrito(), QStringList{antes[3]}) << mensajes().toStdString();
 }
 
