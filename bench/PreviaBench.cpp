@@ -168,7 +168,7 @@ BENCHMARK(BM_Herramienta_Cada)->Unit(benchmark::kMillisecond)->Iterations(5);
 static void BM_Herramienta_Invertir_Vista(benchmark::State& state) {
     Trabajo& t = TrabajoGrande();
     for (auto _ : state) {
-        btVol_Click(t.estado, t.listas(), t.trabajo.campos, false); // reversed copy
+        btVol_Click(t.estado, t.listas(), t.trabajo.campos, false); // the reversed view
         state.PauseTiming();
         btVol_Click(t.estado, t.listas(), t.trabajo.campos, false); // back to the main list
         state.ResumeTiming();
@@ -195,6 +195,29 @@ static void BM_Herramienta_BorrarUnoDeCadaDos(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Herramienta_BorrarUnoDeCadaDos)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same delete made in the reversed view: the main list shows the one store and follows it.
+static void BM_Herramienta_BorrarEnVistaInvertida(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Trabajo t(99999, 10, 10);
+        t.construir();
+        t.LWPrevia.show();
+        btVol_Click(t.estado, t.listas(), t.trabajo.campos, false);
+        ModeloReporte& m = t.LWPrevia1.modelo();
+        for (int i = 0; i < m.cantidad(); i += 2) {
+            m.setMarca(i, ModeloReporte::Seleccionado, true);
+        }
+        state.ResumeTiming();
+        const int64_t borrados = BorrarSeleccionados(m);
+        state.PauseTiming();
+        if (borrados != 499995 || t.LWPrevia.cantidad() != 499995) {
+            state.SkipWithError("wrong delete");
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Herramienta_BorrarEnVistaInvertida)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Goal: the writer reaches at least half the throughput of one plain buffered write of the same bytes.
 // Both sides save the way the program saves a user's file (a temporary file synced and renamed into

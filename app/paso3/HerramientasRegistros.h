@@ -35,8 +35,8 @@ enum class HerramientaRegistros { Todos, Ninguno, Invertir, Pares, Impares, Cada
 std::optional<QString> EjecutarHerramienta(HerramientaRegistros herramienta, const ListasPrevia& listas,
                                            bool soloSeleccion, QString& txCada, const QString& txCada1);
 
-// Asks, then removes the selected records of the shown list. Returns true when that list is left
-// empty, so the shell disables Next.
+// Asks, then removes the selected records of the shown list, which are then gone from both views.
+// Returns true when the list is left empty, so the shell disables Next.
 bool btDel_Click(const ListasPrevia& listas);
 // Toggles the marks of the selected records of LWPrevia (the strip's hidden button).
 void btMed_Click(ListaReporte& LWPrevia);

@@ -25,7 +25,7 @@ struct ResultadoLlenado {
     QString mensaje; // Msg090 and the error, when the build stopped
 };
 
-// Step 3 of the wizard: the preview lists (LWPrevia and its reversed copy LWPrevia1), the colour samples of
+// Step 3 of the wizard: the preview lists (LWPrevia and its reversed view LWPrevia1), the colour samples of
 // the alternating pages and the record tools beside the lists. The page builds and keeps its controls.
 class Paso3 : public QObject {
     Q_OBJECT

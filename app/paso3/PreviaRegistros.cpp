@@ -218,8 +218,8 @@ QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& list
     QString texto;
     if (fuente.editable()) {
         // Items added by hand: one mark per item in list order.
-        for (size_t i = 0; i < modelo.filas().size(); ++i) {
-            texto += (modelo.filas().marcas(i) & ModeloReporte::Marcado) ? u"|S" : u"|N";
+        for (int i = 0; i < modelo.cantidad(); ++i) {
+            texto += modelo.marca(i, ModeloReporte::Marcado) ? u"|S" : u"|N";
         }
         return texto;
     }
@@ -249,14 +249,18 @@ PreviaFusion DatosPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas
         r.campos << modelo.columna(c).texto;
     }
     r.fuente = modelo.fuente().get();
+    // The records in the order the current list shows them.
     const FilasReporte& filas = modelo.filas();
     r.filas.reserve(filas.size());
-    for (size_t i = 0; i < filas.size(); ++i) {
+    for (int v = 0; v < modelo.cantidad(); ++v) {
+        const size_t i = modelo.filaAlmacen(v);
         r.filas.push_back({filas.registro(i), (filas.marcas(i) & ModeloReporte::Marcado) != 0});
     }
     return previa;
 }
 
+// The reversed view shows the main list's own rows from the last up: nothing is copied, so a mark or a
+// deletion made in either view is the other's too. A switch leaves nothing selected in either view.
 void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStringList& campos, bool proyectoTexto) {
     CRaton raton;
     raton.setDefPuntero(kReloj);
@@ -264,7 +268,9 @@ void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStrin
     ListaReporte& segunda = *listas.LWPrevia1;
     PrepararListaPrevia(segunda, estado, campos, proyectoTexto);
     segunda.setGeometry(principal.geometry());
+    principal.clearSelection();
     if (principal.isHidden()) {
+        principal.modelo().cambiarMarcas([](Fila& f) { f.marcas &= uint8_t(~ModeloReporte::Seleccionado); });
         principal.show();
         principal.setFocus();
         estado.mPreviaPrincipal = true;
@@ -276,15 +282,10 @@ void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStrin
             anchos.push_back(principal.anchoColumna(i));
         }
         segunda.setAnchosColumnas(anchos);
-        const FilasReporte& origen = principal.modelo().filas();
-        std::vector<Fila> filas;
-        filas.reserve(origen.size());
-        for (size_t i = origen.size(); i-- > 0;) {
-            Fila f = origen[i];
-            f.marcas = uint8_t((f.marcas & ~ModeloReporte::Seleccionado) | ModeloReporte::Negrita);
-            filas.push_back(f);
-        }
-        segunda.modelo().asignar(principal.modelo().fuente(), std::move(filas));
+        segunda.modelo().mostrarFilasDe(principal.modelo(), true);
+        // Every record the reversed view shows is bold.
+        segunda.modelo().cambiarMarcas(
+            [](Fila& f) { f.marcas = uint8_t((f.marcas & ~ModeloReporte::Seleccionado) | ModeloReporte::Negrita); });
         estado.mPreviaPrincipal = false;
         principal.hide();
         segunda.show();

@@ -14,7 +14,8 @@ enum class MarcaGuardada : uint8_t;
 class ModeloGrilla;
 class ListaReporte;
 
-// The two preview lists of step 3: LWPrevia, the main list, and LWPrevia1, the reversed copy.
+// The two preview lists of step 3: LWPrevia, the main list, and LWPrevia1, the reversed view. Both show one
+// set of rows (records, marks, deletions); LWPrevia1 shows it from the last row up.
 struct ListasPrevia {
     ListaReporte* LWPrevia = nullptr;
     ListaReporte* LWPrevia1 = nullptr;
@@ -63,7 +64,8 @@ QString TituloColumnaRegistros();
 // field). For a dynamic-text job it also names each head after its field.
 void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStringList& campos, bool proyectoTexto);
 
-// Switches between the main list and a reversed copy of it in LWPrevia1, and inverts mSentido.
+// Switches between the main list and its rows shown from the last up in LWPrevia1, and inverts mSentido.
+// Nothing is copied: what is marked or deleted in either view is so in both. A switch clears the selection.
 void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStringList& campos, bool proyectoTexto);
 
 // Applies the saved check marks (mark i for record i of the forward build) to the records of a list,

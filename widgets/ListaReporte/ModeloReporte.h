@@ -9,8 +9,12 @@
 #include <memory>
 #include <vector>
 
+class FilasCompartidas;
+
 // The rows and columns of a report list. Each row keeps which record of its source it shows, its check
-// mark, bold, selected state and text colour; the texts come from the source. Rows are 0-based here.
+// mark, bold, selected state and text colour; the texts come from the source. Rows are 0-based here and
+// counted as the list shows them. The rows live in a store that another list can show too, in the same or
+// the reverse order (mostrarFilasDe): whatever either list changes, both show.
 class ModeloReporte : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,28 +27,39 @@ public:
     };
 
     explicit ModeloReporte(QObject* parent = nullptr);
+    ~ModeloReporte() override;
 
     // Rows and their source.
-    int cantidad() const { return int(m_filas.size()); }
-    const FilasReporte& filas() const { return m_filas; }
-    const std::shared_ptr<FuenteRegistros>& fuente() const { return m_fuente; }
-    // Empties the list and goes back to stored texts.
+    int cantidad() const;
+    // The rows in the store's order; invertida() says whether the list shows them from the last.
+    const FilasReporte& filas() const;
+    const std::shared_ptr<FuenteRegistros>& fuente() const;
+    bool invertida() const { return m_invertida; }
+    // The store's index of the row the list shows at `fila`.
+    size_t filaAlmacen(int fila) const { return m_invertida ? filas().size() - 1 - size_t(fila) : size_t(fila); }
+    Fila fila(int fila) const { return filas()[filaAlmacen(fila)]; }
+    // Empties the list and goes back to stored texts, in a store of its own.
     void limpiar();
-    // Replaces every row at once (a preview build or a reversed copy).
+    // Replaces every row at once (a preview build), in a store of its own.
     void asignar(std::shared_ptr<FuenteRegistros> fuente, FilasReporte filas);
     // Replaces the columns with the rows, in one reset.
     void asignar(std::shared_ptr<FuenteRegistros> fuente, FilasReporte filas, std::vector<Columna> columnas);
+    // Shows the rows of another list, the same store, in its order or from the last row up. Nothing is
+    // copied: a mark, a deletion or a selection made in either is the other's too.
+    void mostrarFilasDe(const ModeloReporte& otro, bool invertidas);
     // Appends a row with stored texts and returns its index.
     int agregar(const QString& texto);
     void quitar(int fila);
     // Removes every row the predicate picks, in one pass.
     void quitarSi(const std::function<bool(const Fila&)>& quitarFila);
-    // Lets a tool change the marks of many rows, then tells the views once.
+    // Lets a tool change the marks of many rows, in the order the list shows them, then tells the views once.
     template <typename F> void cambiarMarcas(F&& cambio) {
-        for (size_t i = 0; i < m_filas.size(); ++i) {
-            Fila f = m_filas[i];
+        FilasReporte& filas = almacen();
+        for (int v = 0; v < cantidad(); ++v) {
+            const size_t i = filaAlmacen(v);
+            Fila f = filas[i];
             cambio(f);
-            m_filas.setMarcas(i, f.marcas);
+            filas.setMarcas(i, f.marcas);
         }
         avisarMarcas();
     }
@@ -52,7 +67,7 @@ public:
 
     QString texto(int fila, int columna) const;
     void setTexto(int fila, int columna, const QString& texto);
-    bool marca(int fila, Marca marca) const { return (m_filas.marcas(size_t(fila)) & marca) != 0; }
+    bool marca(int fila, Marca marca) const { return (filas().marcas(filaAlmacen(fila)) & marca) != 0; }
     void setMarca(int fila, Marca marca, bool valor);
     ColorWin color(int fila) const;
     void setColor(int fila, ColorWin color);
@@ -84,8 +99,13 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
-    std::shared_ptr<FuenteRegistros> m_fuente;
-    FilasReporte m_filas;
+    FilasReporte& almacen();
+    // Takes another store; the views reset around it.
+    void usarAlmacen(std::shared_ptr<FilasCompartidas> datos, bool invertida);
+    void avisarFilas(size_t primera, size_t ultima);
+
+    std::shared_ptr<FilasCompartidas> m_datos;
+    bool m_invertida = false;
     std::vector<Columna> m_columnas;
     bool m_casillas = false;
 };

@@ -83,6 +83,7 @@ void upDown::setBackColor(ColorWin color) {
 
 void upDown::setForeColor(ColorWin color) {
     m_foreColor = color;
+    m_foreColorHabilitado = color;
     colorearTexto();
     PropertyChanged(QStringLiteral("ForeColor"));
 }
@@ -96,6 +97,8 @@ void upDown::setEnabled(bool habilitado) {
     PropertyChanged(QStringLiteral("Enabled"));
     if (habilitado) {
         m_backColor = kBlanco;
+        // The text takes back the host's colour: an enabled box never keeps the grey of a disabled one.
+        m_foreColor = m_foreColorHabilitado;
     } else {
         m_backColor = kGrisClaro;
         m_foreColor = kGris;
@@ -288,13 +291,14 @@ void upDown::colorearTexto() {
     QPalette p = m_tx->palette();
     p.setColor(QPalette::Base, aQColor(m_backColor));
     p.setColor(QPalette::Text, aQColor(m_foreColor));
-    // A disabled box shows the same colours: the grey comes from the values set on disabling.
-    p.setColor(QPalette::Disabled, QPalette::Base, aQColor(m_backColor));
-    p.setColor(QPalette::Disabled, QPalette::Text, aQColor(m_foreColor));
+    // However the box is disabled (its own flag or a container's), it is drawn grey; enabled again, it is
+    // drawn in the colours it holds.
+    p.setColor(QPalette::Disabled, QPalette::Base, aQColor(kGrisClaro));
+    p.setColor(QPalette::Disabled, QPalette::Text, aQColor(kGris));
     m_tx->setPalette(p);
     QPalette propia = palette();
     propia.setColor(QPalette::Window, aQColor(m_backColor));
-    propia.setColor(QPalette::Disabled, QPalette::Window, aQColor(m_backColor));
+    propia.setColor(QPalette::Disabled, QPalette::Window, aQColor(kGrisClaro));
     QWidget::setPalette(propia);
 }
 
@@ -353,6 +357,7 @@ void upDown::InitProperties() {
 void upDown::ReadProperties(const PropertyBag& bolsa) {
     m_backColor = bolsa.leerColor(QStringLiteral("BackColor"), 0x8000000Fu);
     m_foreColor = bolsa.leerColor(QStringLiteral("ForeColor"), 0x80000008u);
+    m_foreColorHabilitado = m_foreColor;
     colorearTexto();
     QWidget::setEnabled(bolsa.ReadProperty(QStringLiteral("Enabled"), true).toBool());
     m_tx->setFont(bolsa.leerFuente(QStringLiteral("Font"), fuenteAmbiente()));

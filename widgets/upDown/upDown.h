@@ -32,9 +32,10 @@ public:
     ColorWin ForeColor() const { return m_foreColor; }
     void setForeColor(ColorWin color);
 
-    // The control's own enabled flag. Setting it also colours the text box: white when enabled (the
-    // text colour is left alone), light grey with grey text when disabled. Hides QWidget::setEnabled
-    // on purpose so hosts that hold an upDown get the colours.
+    // The control's own enabled flag. Setting it also colours the text box: white with the host's last
+    // text colour when enabled, light grey with grey text when disabled. Hides QWidget::setEnabled on
+    // purpose so hosts that hold an upDown get the colours; a box disabled through its container is
+    // drawn grey too.
     bool Enabled() const;
     void setEnabled(bool habilitado);
 
@@ -140,6 +141,7 @@ private:
     int32_t m_max = kLimite;
     ColorWin m_backColor = 0x8000000Fu;
     ColorWin m_foreColor = 0x80000008u;
+    ColorWin m_foreColorHabilitado = 0x80000008u; // the host's text colour, shown again on enabling
     ColorWin m_colorBorde = 0x80000003u;
     int16_t m_appearance = 0;
     int16_t m_borderStyle = 1;

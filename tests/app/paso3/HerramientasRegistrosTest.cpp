@@ -115,20 +115,36 @@ TEST(HerramientasRegistros, IntervalTool) {
     }
 }
 
-TEST(HerramientasRegistros, ToolsWorkOnTheShownList) {
+TEST(HerramientasRegistros, ToolsAndDeleteOnTheShownViewChangeBothViews) {
     Lista l(4);
     btVol_Click(l.t.estado, l.t.listas(), l.t.trabajo.campos, false);
     QString cada = QStringLiteral("1");
     EjecutarHerramienta(HerramientaRegistros::Impares, l.t.listas(), false, cada, QString());
-    EXPECT_EQ(l.marcas(), QStringLiteral("SSSS")) << "LWPrevia is left alone";
     EXPECT_FALSE(l.t.LWPrevia1.marcado(1)); // record 000004
     EXPECT_TRUE(l.t.LWPrevia1.marcado(2));
+    EXPECT_EQ(l.marcas(), QStringLiteral("SNSN")) << "the main view shows the same marks";
+    // Runs count from the top of the view they are made in.
+    cada = QStringLiteral("1");
+    EjecutarHerramienta(HerramientaRegistros::Cada, l.t.listas(), false, cada, QStringLiteral("2"));
+    EXPECT_EQ(l.marcas(), QStringLiteral("SNNS"));
 
     l.t.LWPrevia1.setSeleccionado(1, true);
     MsgBoxGuion guion;
+    guion.responder(vbYes);
     EXPECT_FALSE(btDel_Click(l.t.listas()));
-    EXPECT_EQ(l.t.LWPrevia1.cantidad(), 3);
-    EXPECT_EQ(l.t.LWPrevia.cantidad(), 4);
+    ASSERT_EQ(l.t.LWPrevia1.cantidad(), 3);
+    ASSERT_EQ(l.t.LWPrevia.cantidad(), 3);
+    EXPECT_EQ(l.t.LWPrevia.texto(3), QStringLiteral("000003"));
+    EXPECT_EQ(l.t.LWPrevia1.texto(1), QStringLiteral("000003"));
+    EXPECT_EQ(CadenaMarcasPrevia(l.t.estado, l.t.listas()), QStringLiteral("|S|N|N|N"));
+
+    // Deleting the view's last record empties both and disables Next.
+    for (int i = 1; i <= 3; ++i) {
+        l.t.LWPrevia1.setSeleccionado(i, true);
+    }
+    guion.responder(vbYes);
+    EXPECT_TRUE(btDel_Click(l.t.listas()));
+    EXPECT_EQ(l.t.LWPrevia.cantidad(), 0);
 }
 
 TEST(HerramientasRegistros, DeleteAsksAndReportsAnEmptyList) {

@@ -244,7 +244,7 @@ TEST(btVol_Click, ReversesIntoTheSecondListAndBack) {
     EXPECT_TRUE(t.estado.mPreviaPrincipal);
     EXPECT_FALSE(t.LWPrevia.isHidden());
     EXPECT_TRUE(t.LWPrevia1.isHidden());
-    EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNSSSS")) << "marks set on the second list are not carried back";
+    EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNSSSN")) << "a mark set in the reversed view is the record's";
 }
 
 TEST(LlenarLWPRevia, TextJobListsTheGridRowsAndClearsTheDirection) {

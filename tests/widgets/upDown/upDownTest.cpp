@@ -1,6 +1,7 @@
 #include "widgets/upDown/upDown.h"
 #include "core/base/IniFile.h"
 #include "core/base/Numeros.h"
+#include "support/ColoresDibujados.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/common/PropertyBag.h"
 #include "widgets/common/SeleccionarTodo.h"
@@ -8,6 +9,8 @@
 #include "widgets/upDown/DisposicionUpDown.h"
 #include "widgets/upDown/FlechaUpDown.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -228,18 +231,67 @@ TEST_F(UpDownTest, DisablingStopsTheRepeat) {
     EXPECT_FALSE(up->tabajo()->isActive());
 }
 
-TEST_F(UpDownTest, EnabledAndDisabledColours) {
-    up->setForeColor(0x000000FFu);
-    up->setEnabled(false);
-    EXPECT_FALSE(up->Enabled());
-    EXPECT_EQ(up->BackColor(), 0x00E0E0E0u);
-    EXPECT_EQ(up->ForeColor(), 0x00808080u);
-    EXPECT_EQ(up->tx()->palette().color(QPalette::Disabled, QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
-    EXPECT_EQ(up->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-    up->setEnabled(true);
-    EXPECT_EQ(up->BackColor(), 0x00FFFFFFu);
-    EXPECT_EQ(up->ForeColor(), 0x00808080u); // grey until the host sets ForeColor
-    EXPECT_EQ(up->tx()->palette().color(QPalette::Text), QColor(0x80, 0x80, 0x80));
+namespace {
+
+ColoresDibujados Dibujado(upDown* up) {
+    QApplication::processEvents();
+    return LeerColores(up->grab().toImage(), up->tx()->geometry());
+}
+
+} // namespace
+
+TEST_F(UpDownTest, EveryChangeOfEnabledStateRedrawsItsLook) {
+    const QColor blanco(0xFF, 0xFF, 0xFF), grisClaro(0xE0, 0xE0, 0xE0), gris(0x80, 0x80, 0x80);
+    const QColor rojo(0x80, 0, 0); // ColorWin 0x000080
+    auto* contenedor = new QWidget(&ventana);
+    contenedor->setGeometry(0, 100, 200, 60);
+    contenedor->show();
+    struct Caso {
+        const char* pasos; // e enable, d disable, c colour 0x000080 given, p/P container disabled/enabled
+        bool habilitado;
+        ColorWin foreColor;
+        QColor fondo;
+        QColor texto;
+    };
+    const Caso casos[] = {
+        {"ce", true, 0x000080, blanco, rojo},     {"ced", false, 0x808080, grisClaro, gris},
+        {"cede", true, 0x000080, blanco, rojo},   {"ceddde", true, 0x000080, blanco, rojo},
+        {"cedede", true, 0x000080, blanco, rojo}, {"dc", false, 0x000080, grisClaro, gris},
+        {"dce", true, 0x000080, blanco, rojo},    {"cep", true, 0x000080, grisClaro, gris},
+        {"cepP", true, 0x000080, blanco, rojo},   {"cdpPe", true, 0x000080, blanco, rojo},
+        {"cedpeP", true, 0x000080, blanco, rojo},
+    };
+    for (const Caso& c : casos) {
+        auto* caja = new upDown(contenedor);
+        caja->setText(QStringLiteral("18"));
+        caja->show();
+        contenedor->setEnabled(true);
+        for (const char* p = c.pasos; *p; ++p) {
+            switch (*p) {
+            case 'e':
+                caja->setEnabled(true);
+                break;
+            case 'd':
+                caja->setEnabled(false);
+                break;
+            case 'c':
+                caja->setForeColor(0x000080);
+                break;
+            case 'p':
+                contenedor->setEnabled(false);
+                break;
+            case 'P':
+                contenedor->setEnabled(true);
+                break;
+            }
+        }
+        EXPECT_EQ(caja->Enabled(), c.habilitado) << c.pasos;
+        EXPECT_EQ(caja->ForeColor(), c.foreColor) << c.pasos;
+        const ColoresDibujados d = Dibujado(caja);
+        EXPECT_EQ(d.fondo, c.fondo) << c.pasos << " background " << d.fondo.name().toStdString();
+        EXPECT_TRUE(ColorCercano(d.texto, c.texto)) << c.pasos << " text " << d.texto.name().toStdString();
+        delete caja;
+    }
 }
 
 TEST_F(UpDownTest, BorderStyleAndMinimumHeight) {
