@@ -168,7 +168,8 @@ bool EditoresCabezas::ControlPaginas() const {
 }
 
 void EditoresCabezas::fijarSiguiente(bool si) {
-    m_ct.setBtSiguienteEnabled(si);
+    if (m_enlaces.PasoCompleto)
+        m_enlaces.PasoCompleto(si);
 }
 
 void EditoresCabezas::fijarAnterior(bool si) {

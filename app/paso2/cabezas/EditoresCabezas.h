@@ -27,6 +27,7 @@ struct EnlacesCabezas {
     std::function<QString()> CalcularMacro;            // the next series text
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
     std::function<void()> DibujarMarcoPosicion;        // Frame11's frame at its size, for the tab shown
+    std::function<void(bool)> PasoCompleto;            // whether the job may go on from the step
 };
 
 // The head editors of wizard step 2: the head list, the copies, and the automatic and manual assignment.
