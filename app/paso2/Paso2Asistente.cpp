@@ -76,7 +76,7 @@ void Paso2::ComprobarCopias() {
     if (lista2->List(lista2->ListCount() - 1) != kNombreEspecial) {
         return;
     }
-    setCompleta(TagControl(lista2) == QStringLiteral("ASIGNADO"));
+    setCompleta(m_e.mCopiasAsignadas);
 }
 
 void Paso2::ProyectoCargado() {

@@ -143,6 +143,12 @@ TEST_F(SiguientePorPaso, NextShowsWhetherTheCurrentPageIsComplete) {
              serie();
          },
          2, false},
+        {"one page: heads numbered, copies not yet set",
+         [this] {
+             hastaPaso2(1, 1, true);
+             serie();
+         },
+         2, false},
         {"heads numbered and copies set",
          [this] {
              hastaPaso2(1, 5, true);

@@ -163,7 +163,7 @@ bool EditoresCabezas::RangoCompletoAsignado() const {
 bool EditoresCabezas::ControlPaginas() const {
     MarcasCopias marcas;
     marcas.iconoUltimaLinea = m_c.lista2->ListIcon(m_c.lista2->ListCount() - 1);
-    marcas.tagLista = TagControl(m_c.lista2);
+    marcas.copiasAsignadas = m_estado.mCopiasAsignadas;
     return ::ControlPaginas(m_estado, paginas(), marcas);
 }
 
