@@ -12,7 +12,6 @@ class QCheckBox;
 class QEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -90,7 +89,6 @@ private:
     struct Controles {
         QWidget* fr2 = nullptr;
         McListBox* lista2 = nullptr;
-        QListWidget* List = nullptr; // hidden mirror of the head list's selection
         upDown* upMin = nullptr;
         upDown* upTope = nullptr;
         upDown* upcifras = nullptr;
