@@ -16,6 +16,7 @@
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
+#include "widgets/ctAsitente/PaginaAsistente.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
 #include <QCheckBox>
@@ -67,6 +68,9 @@ void frmMain::ct_CambioPanel(int16_t& PasoActual, int16_t& PasoAnterior) {
             PasoActual = 2;
         }
         MostrarPanel(PasoActual);
+        if (PaginaAsistente* pagina = paginaActual()) {
+            pagina->EntrarPagina();
+        }
         TituloPorTipo();
         const bool adelante = PasoActual > PasoAnterior;
         switch (PasoActual) {
@@ -100,8 +104,9 @@ void frmMain::ct_CambioPanel(int16_t& PasoActual, int16_t& PasoAnterior) {
             break;
         }
     } catch (const ErrorEjecucion& e) {
-        if (e.numero() == ErrorEjecucion::FueraDeIntervalo) {
-            setSiguienteHabilitado(false);
+        PaginaAsistente* pagina = paginaActual();
+        if (e.numero() == ErrorEjecucion::FueraDeIntervalo && pagina) {
+            pagina->EntradaFallida();
         }
     } catch (...) {
         // the rest of the step is skipped
@@ -113,12 +118,7 @@ void frmMain::PasoUno() {
     m_paso1->HabilitarConteos(true);
     const bool hayCarpeta = !m_paso1->carpeta().isEmpty();
     if (proyectoExistente() && hayCarpeta) {
-        // Copies: setting a count refills the field list, which looks the project up again.
-        const AjustesGenerales cantidades = ProyectoAbierto(m_e).general;
-        m_paso1->setConteos(cantidades.cabezas, cantidades.paginas);
-        m_paso1->LlenarListaCabezas();
-        setSiguienteHabilitado(true);
-        m_paso1->HabilitarConteos(false);
+        m_paso1->VolverAlProyecto();
         setAnteriorHabilitado(false);
     } else if (!proyectoExistente() && hayCarpeta) {
         m_paso1->LimpiarLista();
@@ -143,9 +143,7 @@ void frmMain::PasoDosAdelante() {
             m_paso2->EnfocarListaCabezas();
             setAnteriorHabilitado(true);
         } else {
-            if (const std::optional<bool> copias = m_paso2->copiasAsignadas()) {
-                setSiguienteHabilitado(*copias);
-            }
+            m_paso2->ComprobarCopias();
             setAnteriorHabilitado(false);
         }
     } else if (proyectoExistente() && m_e.mExtension == QStringLiteral("wqz")) {
@@ -181,7 +179,6 @@ void frmMain::PasoTresAdelante() {
                                       QStringLiteral("Cargando datos...")));
     m_c.lbEstado->repaint();
     setAnteriorHabilitado(false);
-    setSiguienteHabilitado(false);
     // Saved check marks belong to an opened project of either kind, never to a new job.
     std::shared_ptr<const DescripcionTrabajo> proyecto;
     if (proyectoExistente() && !m_e.mArchivo.isEmpty()) {
@@ -195,7 +192,6 @@ void frmMain::PasoTresAdelante() {
     setAnteriorHabilitado(true);
     m_paso3->MostrarPrevia();
     if (r.completo) {
-        setSiguienteHabilitado(true);
         m_c.lbEstado->setText(
             TextoIdioma(QStringLiteral("lbEstadoTerminado"), QStringLiteral("Terminado"), QStringLiteral("Terminado")));
     } else {
@@ -205,14 +201,13 @@ void frmMain::PasoTresAdelante() {
 }
 
 void frmMain::PasoCuatroAdelante() {
-    setSiguienteHabilitado(false);
     m_paso4->PasoCuatroAdelante(m_paso1->nuevo());
 }
 
 void frmMain::Timer1_Timer() {
     if (proyectoExistente()) {
         setAnteriorHabilitado(false);
-        setSiguienteHabilitado(true);
+        m_paso2->ProyectoCargado();
         m_paso2->HabilitarLimpiar();
     }
     m_c.Timer1->stop();

@@ -65,7 +65,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         bool cargado = true;
         seguir([&] { cargado = cargarCabezas(ventana, t); });
         if (cargado) {
-            ventana.setSiguienteHabilitado(true);
+            ventana.paso2().ProyectoCargado();
         }
         return;
     }

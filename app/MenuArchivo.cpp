@@ -18,7 +18,7 @@ void frmMain::mnuArchivo_Click() {
 
 void frmMain::mnuAbrir_Click() {
     // A cancelled dialog leaves the job and the step as they were.
-    if (!m_paso1->btFolder_Click()) {
+    if (!m_paso1->AbrirProyecto()) {
         return;
     }
     // Back to the start panel, so the next Next prepares step 2 for the opened job.
@@ -26,34 +26,30 @@ void frmMain::mnuAbrir_Click() {
     MostrarPanel(1);
     setAnteriorHabilitado(false);
     setFinalHabilitado(false);
-    if (!m_paso1->hayCabezas()) {
-        setSiguienteHabilitado(false);
-    }
+    refrescarSiguiente();
 }
 
 void frmMain::mnuNum_Click() {
-    m_paso1->ElegirNuevo();
-    m_paso1->ElegirTipo(false);
+    m_paso1->NuevoTrabajo(false);
     // Nothing of the previous job may be written or shown again.
     m_paso2->VaciarTabla();
     m_c.ct->setMPasoActual(0);
     MostrarPanel(1);
     m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);
-    setSiguienteHabilitado(m_paso1->hayCabezas());
+    refrescarSiguiente();
     setFinalHabilitado(false);
 }
 
 void frmMain::mnuTexto_Click() {
-    m_paso1->ElegirNuevo();
-    m_paso1->ElegirTipo(true);
+    m_paso1->NuevoTrabajo(true);
     // Nothing of the previous job may be written or shown again.
     m_paso2->VaciarTabla();
     m_c.ct->setMPasoActual(0);
     MostrarPanel(1);
     m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);
-    setSiguienteHabilitado(m_paso1->hayCabezas());
+    refrescarSiguiente();
     setFinalHabilitado(false);
 }
 

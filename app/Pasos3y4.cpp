@@ -22,7 +22,6 @@
 void frmMain::crearPasos3y4() {
     const ConstructorDiseno construir = ConstruirFilasDiseno;
     Paso3::Llamadas previa;
-    previa.setSiguienteHabilitado = [this](bool habilitado) { setSiguienteHabilitado(habilitado); };
     previa.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
     previa.campos = [this] { return m_paso1->campos(); };
     previa.proyectoTexto = [this] { return proyectoTexto(); };

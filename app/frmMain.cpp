@@ -27,6 +27,7 @@
 #include "widgets/common/DisenoVentana.h"
 #include "widgets/common/NombresAccesibles.h"
 #include "widgets/common/PropertyBag.h"
+#include "widgets/ctAsitente/PaginaAsistente.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -65,6 +66,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_filtroAyuda->instalar(m_cliente);
     m_cliente->installEventFilter(this);
     conectarManejadores();
+    for (PaginaAsistente* pagina :
+         std::initializer_list<PaginaAsistente*>{m_paso1.get(), m_paso2.get(), m_paso3.get(), m_paso4.get()}) {
+        connect(pagina, &PaginaAsistente::completeChanged, this, [this] { refrescarSiguiente(); });
+    }
     connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
     leerDiseno();
     resize(kAnchoDiseno, kAltoDiseno + menuBar()->sizeHint().height());
@@ -90,7 +95,6 @@ void frmMain::crearPaso2() {
 
 void frmMain::crearPaso1() {
     Paso1::Enlaces enlaces;
-    enlaces.setSiguienteHabilitado = [this](bool habilitado) { setSiguienteHabilitado(habilitado); };
     enlaces.setAnteriorHabilitado = [this](bool habilitado) { setAnteriorHabilitado(habilitado); };
     enlaces.PonerTitulo = [this](const QString& prefijo) { PonerTitulo(prefijo); };
     enlaces.Repintar = [this] { repaint(); };
@@ -160,7 +164,7 @@ void frmMain::Form_Load() {
     m_c.ct->setNUM_PASOS(kPaneles - 1);
     m_c.fr[1]->show();
     m_c.fr[1]->raise();
-    setSiguienteHabilitado(false);
+    refrescarSiguiente();
     AplicarSkinBotones(*this);
 }
 
@@ -236,8 +240,10 @@ void frmMain::MostrarPanel(int paso) {
         m_c.fr[i]->hide();
     }
     if (paso < 1 || paso > kPaneles) {
+        m_pasoMostrado = 0;
         return;
     }
+    m_pasoMostrado = paso;
     PictureBox* panel = m_c.fr[paso];
     panel->show();
     panel->raise();
@@ -253,8 +259,24 @@ QString frmMain::TituloOrigen() {
     return Paso1::TituloOrigen();
 }
 
-void frmMain::setSiguienteHabilitado(bool habilitado) {
-    m_c.ct->setBtSiguienteEnabled(habilitado);
+PaginaAsistente* frmMain::paginaActual() const {
+    switch (m_pasoMostrado) {
+    case 1:
+        return m_paso1.get();
+    case 2:
+        return m_paso2.get();
+    case 3:
+        return m_paso3.get();
+    case 4:
+        return m_paso4.get();
+    default:
+        return nullptr;
+    }
+}
+
+void frmMain::refrescarSiguiente() {
+    const PaginaAsistente* pagina = paginaActual();
+    m_c.ct->setBtSiguienteEnabled(pagina && pagina->isComplete());
 }
 
 void frmMain::setAnteriorHabilitado(bool habilitado) {

@@ -15,6 +15,7 @@ class Paso1;
 class Paso2;
 class Paso3;
 class Paso4;
+class PaginaAsistente;
 class PictureBox;
 struct TrabajoPrevia;
 
@@ -74,8 +75,7 @@ public:
     // Checks the Language menu's entry of that language file and clears the others.
     void MarcarLenguaje(const QString& archivo);
 
-    // The wizard bar's buttons (Next, Back, Finish) and the current step.
-    void setSiguienteHabilitado(bool habilitado);
+    // The wizard bar's buttons (Next, Back, Finish) and the current step. Next follows the current page.
     void setAnteriorHabilitado(bool habilitado);
     void setFinalHabilitado(bool habilitado);
     bool siguienteHabilitado() const;
@@ -101,6 +101,10 @@ private:
     void ConfigurarControles();
     void dimensionarPaneles();
     void crearPaso1();
+    // The page whose panel is shown; none beyond the last step.
+    PaginaAsistente* paginaActual() const;
+    // The one place that sets Next: the current page's answer.
+    void refrescarSiguiente();
     void leerDiseno();
     void conectarManejadores();
     void PasoUno();
@@ -124,5 +128,6 @@ private:
     std::unique_ptr<Paso2> m_paso2;
     std::unique_ptr<Paso3> m_paso3;
     std::unique_ptr<Paso4> m_paso4;
+    int m_pasoMostrado = 1;
     bool m_descargada = false;
 };

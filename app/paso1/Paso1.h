@@ -3,8 +3,8 @@
 #include "app/paso1/CamposPaso1.h"
 #include "core/base/Look.h"
 #include "widgets/common/ElementoDiseno.h"
+#include "widgets/ctAsitente/PaginaAsistente.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -29,14 +29,14 @@ struct DescripcionTrabajo;
 struct EstadoTrabajo;
 
 // Step 1 of the wizard: a new job or an existing project file, its kind, the counts of heads and pages
-// and the field names. The page keeps its controls to itself; the window asks it and tells it.
-class Paso1 : public QObject, public CamposPaso1 {
+// and the field names. The page keeps its controls to itself; the window asks it and tells it. The page is
+// complete as its handlers last decided: a heads count of one or more, a field picked, a valid project file.
+class Paso1 : public PaginaAsistente, public CamposPaso1 {
     Q_OBJECT
 
 public:
     // What the page needs from the window.
     struct Enlaces {
-        std::function<void(bool)> setSiguienteHabilitado;
         std::function<void(bool)> setAnteriorHabilitado;
         std::function<void(const QString&)> PonerTitulo;
         // The window draws again after the source changed.
@@ -68,6 +68,14 @@ public:
     // The open-project button (also the File menu's Open); false when the dialog was cancelled, which
     // changes nothing.
     bool btFolder_Click();
+    // The File menu's Open: the folder button's dialog; an opened file without heads leaves the page
+    // incomplete. False when the dialog was cancelled.
+    bool AbrirProyecto();
+    // The File menu's new jobs: a new job of that kind, complete when it has heads.
+    void NuevoTrabajo(bool texto);
+    // Back on step 1 with an opened project: its saved counts and field names again, the heads fixed, and
+    // the page complete.
+    void VolverAlProyecto();
     // The path box: a path that names a project file of a known kind allows Next.
     void txFolder_Change();
     // Enter moves on to the next control, as Tab does.

@@ -176,7 +176,7 @@ void Paso1::LlenarListaCabezas() {
 void Paso1::upCabezas_Change() {
     CRaton raton;
     raton.setDefPuntero(11);
-    m_enlaces.setSiguienteHabilitado(false);
+    setCompleta(false);
     m_enlaces.setAnteriorHabilitado(false);
     m_c.Command2->setEnabled(true);
     m_c.txEdit->setEnabled(false);
@@ -190,10 +190,10 @@ void Paso1::upCabezas_Change() {
     }
     LlenarListaCabezas();
     if (cantidad == 0) {
-        m_enlaces.setSiguienteHabilitado(false);
+        setCompleta(false);
         m_enlaces.setAnteriorHabilitado(false);
     } else {
-        m_enlaces.setSiguienteHabilitado(true);
+        setCompleta(true);
     }
 }
 
@@ -309,10 +309,10 @@ void Paso1::lista_Click() {
         m_c.btEdit->setEnabled(true);
         m_c.txEdit->setEnabled(false);
         PonerTextoCaja(*m_c.txEdit, m_c.lista->Text());
-        m_enlaces.setSiguienteHabilitado(true);
+        setCompleta(true);
         PonerBordeCaja(*m_c.txEdit, ColorOscuro());
     } else {
-        m_enlaces.setSiguienteHabilitado(false);
+        setCompleta(false);
         PonerBordeCaja(*m_c.txEdit, kGris);
     }
 }

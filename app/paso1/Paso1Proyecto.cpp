@@ -158,7 +158,7 @@ bool Paso1::btFolder_Click() {
     auto proyecto = proyectoValido();
     if (!proyecto) {
         // A file the check refuses is never loaded: the job stays as it was, and Next stays off.
-        m_enlaces.setSiguienteHabilitado(false);
+        setCompleta(false);
         return true;
     }
     if (proyecto->lectura.ruta != archivo) {
@@ -166,8 +166,33 @@ bool Paso1::btFolder_Click() {
         proyecto = std::make_shared<const DescripcionTrabajo>(LeerArchivoProyecto(archivo));
     }
     const bool adoptado = adoptarProyecto(std::move(proyecto));
-    m_enlaces.setSiguienteHabilitado(adoptado);
+    setCompleta(adoptado);
     return adoptado;
+}
+
+bool Paso1::AbrirProyecto() {
+    if (!btFolder_Click()) {
+        return false;
+    }
+    if (!hayCabezas()) {
+        setCompleta(false);
+    }
+    return true;
+}
+
+void Paso1::NuevoTrabajo(bool texto) {
+    ElegirNuevo();
+    ElegirTipo(texto);
+    setCompleta(hayCabezas());
+}
+
+void Paso1::VolverAlProyecto() {
+    // Copies: setting a count refills the field list, which looks the project up again.
+    const AjustesGenerales cantidades = ProyectoAbierto(m_e).general;
+    setConteos(cantidades.cabezas, cantidades.paginas);
+    LlenarListaCabezas();
+    setCompleta(true);
+    HabilitarConteos(false);
 }
 
 void Paso1::ComprobarCarpeta() {
@@ -176,11 +201,11 @@ void Paso1::ComprobarCarpeta() {
     }
     auto proyecto = proyectoValido();
     if (!proyecto) {
-        m_enlaces.setSiguienteHabilitado(false);
+        setCompleta(false);
         return;
     }
     // The counts and kind may have been reset by a new project meanwhile: the file sets them again.
-    m_enlaces.setSiguienteHabilitado(adoptarProyecto(std::move(proyecto)));
+    setCompleta(adoptarProyecto(std::move(proyecto)));
 }
 
 void Paso1::txFolder_Change() {
@@ -189,7 +214,7 @@ void Paso1::txFolder_Change() {
     }
     const QString ruta = carpeta();
     if (ruta.isEmpty()) {
-        m_enlaces.setSiguienteHabilitado(false);
+        setCompleta(false);
         return;
     }
     auto proyecto = proyectoValido();
@@ -198,7 +223,7 @@ void Paso1::txFolder_Change() {
     if (valido && ruta != m_e.mArchivo) {
         valido = adoptarProyecto(std::move(proyecto));
     }
-    m_enlaces.setSiguienteHabilitado(valido);
+    setCompleta(valido);
 }
 
 void Paso1::txFolder_KeyPress(int16_t& KeyAscii) {

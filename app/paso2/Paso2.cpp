@@ -127,7 +127,7 @@ void prepararEditorCelda(QuillEditHost* host) {
 
 Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Ventana ventana,
              const ConstructorDiseno& construir, QObject* parent)
-    : QObject(parent), m_c(std::make_unique<ControlesPaso2>()), m_e(estado) {
+    : PaginaAsistente(parent), m_c(std::make_unique<ControlesPaso2>()), m_e(estado) {
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
@@ -215,6 +215,7 @@ void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, Campo
         ventana.AyudaCalculada(c.btMas, [cabezas] { return cabezas->textoAyudaBtMas(); });
     }
     m_cabezas->enlaces().DibujarMarcoPosicion = [this] { DibujarMarcoPosicion(); };
+    m_cabezas->enlaces().PasoCompleto = [this](bool completo) { setCompleta(completo); };
 }
 
 // The events of the program's own controls the head editors handle.

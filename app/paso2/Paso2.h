@@ -2,8 +2,8 @@
 
 #include "core/base/Look.h"
 #include "widgets/common/ElementoDiseno.h"
+#include "widgets/ctAsitente/PaginaAsistente.h"
 
-#include <QObject>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -40,8 +40,9 @@ struct EstadoTrabajo;
 
 // Wizard step 2: the head list with the range, format, series and copies editors of a numeric job,
 // or the text table of a dynamic-text job. The page owns its editors, made here in a fixed order; the
-// window calls the procedures below when the wizard enters the step or a project is loaded.
-class Paso2 : public QObject {
+// window calls the procedures below when the wizard enters the step or a project is loaded. The page is
+// complete as its head editors last decided (an assignment, the copies), or once an opened project is loaded.
+class Paso2 : public PaginaAsistente {
 public:
     // What the page uses of the window.
     struct Ventana {
@@ -100,8 +101,10 @@ public:
     void EnfocarListaCabezas();
     // Empties the head list; true when it took.
     bool VaciarListaCabezas();
-    // With the copies head last in the head list: whether its copies are set.
-    std::optional<bool> copiasAsignadas() const;
+    // With the copies head last in the head list, the page is complete when its copies are set.
+    void ComprobarCopias();
+    // The heads of an opened project are loaded: the page is complete.
+    void ProyectoCargado();
     // A loaded job can be cleared.
     void HabilitarLimpiar();
 

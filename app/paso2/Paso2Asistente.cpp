@@ -71,12 +71,16 @@ bool Paso2::VaciarListaCabezas() {
     return m_c->lista2->ListCount() == 0;
 }
 
-std::optional<bool> Paso2::copiasAsignadas() const {
+void Paso2::ComprobarCopias() {
     const McListBox* lista2 = m_c->lista2;
     if (lista2->List(lista2->ListCount() - 1) != kNombreEspecial) {
-        return std::nullopt;
+        return;
     }
-    return TagControl(lista2) == QStringLiteral("ASIGNADO");
+    setCompleta(m_e.mCopiasAsignadas);
+}
+
+void Paso2::ProyectoCargado() {
+    setCompleta(true);
 }
 
 void Paso2::HabilitarLimpiar() {

@@ -110,7 +110,9 @@ ResultadoLlenado Paso3::LlenarPrevia(TrabajoPrevia trabajo) {
     OpcionesNumeracion& o = trabajo.numeracion;
     o.colorPaginaPar = colorDe(m_c.LBCOLOR[0], o.colorPaginaPar);
     o.colorPaginaImpar = colorDe(m_c.LBCOLOR[1], o.colorPaginaImpar);
+    setCompleta(false);
     const ResultadoPrevia r = LlenarLWPRevia(m_e, listas(), trabajo);
+    setCompleta(r.completo);
     ResultadoLlenado resultado;
     resultado.completo = r.completo;
     if (!r.completo) {
@@ -164,7 +166,7 @@ void Paso3::btSelCada_Click() {
 
 void Paso3::btDel_Click() {
     if (::btDel_Click(listas())) {
-        m_llamadas.setSiguienteHabilitado(false);
+        setCompleta(false);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "app/paso3/PreviaRegistros.h"
 #include "core/base/Look.h"
 #include "widgets/common/ElementoDiseno.h"
+#include "widgets/ctAsitente/PaginaAsistente.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -26,14 +26,14 @@ struct ResultadoLlenado {
 };
 
 // Step 3 of the wizard: the preview lists (LWPrevia and its reversed view LWPrevia1), the colour samples of
-// the alternating pages and the record tools beside the lists. The page builds and keeps its controls.
-class Paso3 : public QObject {
+// the alternating pages and the record tools beside the lists. The page builds and keeps its controls. It is
+// complete once a preview was built in full, until a deletion empties the list.
+class Paso3 : public PaginaAsistente {
     Q_OBJECT
 
 public:
     // What the page asks of the window.
     struct Llamadas {
-        std::function<void(bool)> setSiguienteHabilitado;
         std::function<void(const QString&)> mostrarEstado; // the status line
         std::function<QStringList()> campos;               // the field names of step 1
         std::function<bool()> proyectoTexto;               // a dynamic-text job
@@ -51,7 +51,7 @@ public:
     QString marcasProyecto() const;
 
     // Builds the preview of the job with the page's alternating colours and applies its saved check marks.
-    // An incomplete build is reported in a message box.
+    // An incomplete build is reported in a message box and leaves the page incomplete.
     ResultadoLlenado LlenarPrevia(TrabajoPrevia trabajo);
     // The main list stays hidden while it is filled.
     void OcultarPrevia();

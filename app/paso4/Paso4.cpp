@@ -85,6 +85,8 @@ void Paso4::setComentario(const QString& texto) {
 }
 
 void Paso4::PasoCuatroAdelante(bool proyectoNuevo) {
+    // The last step: nothing follows it.
+    setCompleta(false);
     CargarDestino(m_e, m_c.txPath, m_c.Check3, m_c.Check1, proyectoNuevo);
     // Setting the box to the value it already has runs no click handler: the comment panel follows it here,
     // without writing the setting again.

@@ -3,8 +3,8 @@
 #include "core/base/Look.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "widgets/common/ElementoDiseno.h"
+#include "widgets/ctAsitente/PaginaAsistente.h"
 
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,8 +24,9 @@ class bxTitulo;
 struct EstadoTrabajo;
 
 // Step 4 of the wizard: where the merge data file goes and its options, the comment saved with the
-// project file, the recent-files list, and Finish. The page builds and keeps its controls.
-class Paso4 : public QObject {
+// project file, the recent-files list, and Finish. The page builds and keeps its controls. Nothing follows
+// it: the page is never complete.
+class Paso4 : public PaginaAsistente {
     Q_OBJECT
 
 public:

@@ -34,6 +34,8 @@ struct EstadoTrabajo {
     int16_t mContadorAntes = 0;                  // series counter of the text before the number
     int16_t mContadorDespues = 0;                // series counter of the text after the number
     CopiasTrabajo mCopias;                       // the copies the job prints, as last applied or read with the heads
+    bool mCopiasAsignadas = false;               // the copies were applied in step 2 (until its values are cleared)
+    std::vector<bool> mSeleccionCabezas;         // the head list's selection as last taken, one flag per head
     ConteoTrabajo mConteoCabezas;                // the heads count of step 1 (upCabezas), as the user set it
     ConteoTrabajo mConteoPaginas;                // the pages count of step 1 (upPag), as the user set it
     ConteoTrabajo mInicioRango;                  // the first number of the selected head's range (upMin)

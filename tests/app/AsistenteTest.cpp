@@ -161,6 +161,8 @@ TEST_F(Asistente, StepWithoutPanelHidesThemAll) {
 TEST_F(Asistente, TimerTickOfAnOpenedProjectEnablesNextOnce) {
     frmMain& f = abrir();
     c<QRadioButton>("Option1", 1)->setChecked(true);
+    // The timer runs while step 2 is shown, started as the opened project is loaded into it.
+    f.MostrarPanel(2);
     c<QTimer>("Timer1")->start();
     f.Timer1_Timer();
     EXPECT_FALSE(c<QTimer>("Timer1")->isActive());

@@ -2,6 +2,7 @@
 
 #include "app/EnlaceProyecto.h"
 #include "app/paso1/Paso1.h"
+#include "app/paso2/Paso2.h"
 #include "core/base/Numeros.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/QuillEditHost.h"
@@ -225,7 +226,8 @@ TEST_F(CargarProyecto, ValuesAppliedOnlyWhenTheyAreNumbers) {
     EXPECT_EQ(c<QLineEdit>("txSalto")->text(), "3");
     EXPECT_TRUE(c<QRadioButton>("Option3", 0)->isChecked()); // 7 is no placement: the choice stays
     EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 1);   // no Modo: the manual tab
-    EXPECT_TRUE(siguiente());
+    // The loaded heads complete step 2; step 1 is still the one shown.
+    EXPECT_TRUE(ventana->paso2().isComplete());
 }
 
 TEST_F(CargarProyecto, HeadsLinesAndCopies) {
@@ -259,7 +261,7 @@ TEST_F(CargarProyecto, HeadsLinesAndCopies) {
     EXPECT_EQ(e().mCopias.cantidad, 2);
     EXPECT_EQ(c<QLineEdit>("Text1", 1)->text(), "Copia");
     EXPECT_EQ(e().mCopias.etiquetas, (QStringList{"", "Cliente", "Copia"}));
-    EXPECT_TRUE(siguiente());
+    EXPECT_TRUE(ventana->paso2().isComplete());
 }
 
 TEST_F(CargarProyecto, TextTable) {

@@ -51,7 +51,7 @@ bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas, const MarcasCo
                                      QStringLiteral("Object variable or With block variable not set"));
             const int32_t tamano = TamanoRango(h->min(), h->max());
             if (h->nombre() == kNombreEspecial) {
-                const bool sinAsignar = tamano != paginas ? marcas.iconoUltimaLinea == 0 : marcas.tagLista.isEmpty();
+                const bool sinAsignar = tamano != paginas ? marcas.iconoUltimaLinea == 0 : !marcas.copiasAsignadas;
                 if (sinAsignar)
                     incompleto = true;
                 continue;

@@ -5,11 +5,10 @@
 
 struct EstadoTrabajo;
 
-// What the head list shows of the copies head: the icon of its last line and the list's Tag
-// ("ASIGNADO" once the copies were stored).
+// What is known of the copies head: the icon of the head list's last line and whether the copies were applied.
 struct MarcasCopias {
     int iconoUltimaLinea = 0;
-    QString tagLista;
+    bool copiasAsignadas = false;
 };
 
 // Some head holds an end value above 0. An empty slot holds nothing.

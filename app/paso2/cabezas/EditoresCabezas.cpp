@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -27,7 +26,6 @@ EditoresCabezas::Controles EditoresCabezas::buscarControles(QWidget* panel) {
     Controles c;
     c.fr2 = panel;
     c.lista2 = controlRequerido<McListBox>(panel, QStringLiteral("lista2"));
-    c.List = controlRequerido<QListWidget>(panel, QStringLiteral("List"));
     c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
     c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
     c.upcifras = controlRequerido<upDown>(panel, QStringLiteral("upcifras"));
@@ -89,7 +87,6 @@ void EditoresCabezas::conectar() {
     auto alHacerClic = [this](QPushButton* b, void (EditoresCabezas::*manejador)()) {
         connect(b, &QPushButton::clicked, this, [this, manejador] { (this->*manejador)(); });
     };
-    m_c.List->setSelectionMode(QAbstractItemView::MultiSelection);
     alHacerClic(m_c.btSel, &EditoresCabezas::btSel_Click);
     alHacerClic(m_c.btDes, &EditoresCabezas::btDes_Click);
     alHacerClic(m_c.btInv, &EditoresCabezas::btInv_Click);
@@ -163,12 +160,13 @@ bool EditoresCabezas::RangoCompletoAsignado() const {
 bool EditoresCabezas::ControlPaginas() const {
     MarcasCopias marcas;
     marcas.iconoUltimaLinea = m_c.lista2->ListIcon(m_c.lista2->ListCount() - 1);
-    marcas.tagLista = TagControl(m_c.lista2);
+    marcas.copiasAsignadas = m_estado.mCopiasAsignadas;
     return ::ControlPaginas(m_estado, paginas(), marcas);
 }
 
 void EditoresCabezas::fijarSiguiente(bool si) {
-    m_ct.setBtSiguienteEnabled(si);
+    if (m_enlaces.PasoCompleto)
+        m_enlaces.PasoCompleto(si);
 }
 
 void EditoresCabezas::fijarAnterior(bool si) {

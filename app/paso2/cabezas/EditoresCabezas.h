@@ -12,7 +12,6 @@ class QCheckBox;
 class QEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -27,6 +26,7 @@ struct EnlacesCabezas {
     std::function<QString()> CalcularMacro;            // the next series text
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
     std::function<void()> DibujarMarcoPosicion;        // Frame11's frame at its size, for the tab shown
+    std::function<void(bool)> PasoCompleto;            // whether the job may go on from the step
 };
 
 // The head editors of wizard step 2: the head list, the copies, and the automatic and manual assignment.
@@ -89,7 +89,6 @@ private:
     struct Controles {
         QWidget* fr2 = nullptr;
         McListBox* lista2 = nullptr;
-        QListWidget* List = nullptr; // hidden mirror of the head list's selection
         upDown* upMin = nullptr;
         upDown* upTope = nullptr;
         upDown* upcifras = nullptr;

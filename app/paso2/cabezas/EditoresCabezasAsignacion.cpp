@@ -301,7 +301,7 @@ void EditoresCabezas::btLimpiar_Click() {
     fijarSiguiente(false);
     fijarAnterior(true);
     m_c.imgListo->setVisible(false);
-    setTagControl(m_c.lista2, QString());
+    m_estado.mCopiasAsignadas = false;
     m_estado.mCambioRechazado = false;
     m_c.btLimpiar->setEnabled(false);
     lista2_Click();

@@ -97,7 +97,7 @@ void EditoresCabezas::Command1_Click() {
         h.setMax(m_estado.mCopias.cantidad - 1);
         h.setEspecial(cadena);
         l2->setListIcon(actual, kIconoAsignado);
-        setTagControl(l2, kTagAsignado);
+        m_estado.mCopiasAsignadas = true;
     }
     // One copy (end 0) is as complete a copies head as any other count.
     if (!ControlPaginas()) {

@@ -11,7 +11,6 @@
 #include "widgets/upDown/upDown.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <cmath>
@@ -47,12 +46,10 @@ void EditoresCabezas::CargarListaCabezales() {
         break;
     }
     lista->Clear();
-    m_c.List->clear();
     ReconstruirCabezas(m_estado, nombres);
-    for (const QString& n : nombres) {
+    m_estado.mSeleccionCabezas.assign(size_t(nombres.size()), false);
+    for (const QString& n : nombres)
         lista->AddItem(n, -1, kIconoSinValores);
-        m_c.List->addItem(n);
-    }
     if (accion == AccionListaCabezales::Reconstruir)
         fijarSiguiente(false);
 }
@@ -72,8 +69,9 @@ void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
     if (m_c.fr2->isHidden())
         return;
     m_c.upMin->setEnabled(l2->SelCount() >= 1);
-    for (int32_t i = 0; i < l2->ListCount() && i < m_c.List->count(); ++i)
-        m_c.List->item(i)->setSelected(l2->Selected(i));
+    std::vector<bool>& seleccion = m_estado.mSeleccionCabezas;
+    for (int32_t i = 0; i < l2->ListCount() && size_t(i) < seleccion.size(); ++i)
+        seleccion[size_t(i)] = l2->Selected(i);
     if (l2->Text() == kNombreEspecial) {
         m_c.picEspecial->setVisible(true);
         m_estado.mCargando = true;
@@ -126,11 +124,11 @@ void EditoresCabezas::CargarCabezal(int16_t indice) {
     m_c.btAplicar->setEnabled(false);
 }
 
-// Selects or clears one head in the list and in its hidden mirror.
+// Selects or clears one head in the list and in the selection kept.
 void EditoresCabezas::seleccionarCabezal(int32_t i, bool seleccionado) {
     m_c.lista2->setSelected(i, seleccionado);
-    if (i < m_c.List->count())
-        m_c.List->item(i)->setSelected(seleccionado);
+    if (i >= 0 && size_t(i) < m_estado.mSeleccionCabezas.size())
+        m_estado.mSeleccionCabezas[size_t(i)] = seleccionado;
 }
 
 void EditoresCabezas::btSel_Click() {
@@ -162,10 +160,7 @@ void EditoresCabezas::btInv_Click() {
     raton.setDefPuntero(11);
     m_c.lista2->DesSelectAll();
     const QStringList lineas = lineasDe(m_c.lista2);
-    std::vector<bool> espejo;
-    for (int32_t i = 0; i < int32_t(lineas.size()); ++i)
-        espejo.push_back(i < m_c.List->count() && m_c.List->item(i)->isSelected());
-    const std::vector<bool> sel = SeleccionInvertida(lineas, espejo);
+    const std::vector<bool> sel = SeleccionInvertida(lineas, m_estado.mSeleccionCabezas);
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (lineas.at(i) == kNombreEspecial)
             continue;

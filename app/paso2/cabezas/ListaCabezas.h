@@ -10,8 +10,6 @@ struct EstadoTrabajo;
 // Icons of the head list.
 inline constexpr int kIconoSinValores = 0;
 inline constexpr int kIconoAsignado = 1;
-// The head list's Tag once the copies were stored.
-inline const QString kTagAsignado = QStringLiteral("ASIGNADO");
 
 // What building the head list from the field list has to do.
 enum class AccionListaCabezales {

@@ -79,7 +79,6 @@ protected:
     }
     Paso3::Llamadas llamadasPrevia() {
         Paso3::Llamadas l;
-        l.setSiguienteHabilitado = [](bool) {};
         l.mostrarEstado = [this](const QString& t) { lbEstado.setText(t); };
         l.campos = [] { return QStringList{QStringLiteral("A")}; };
         l.proyectoTexto = [this] { return opcionTexto.isChecked(); };

@@ -294,7 +294,7 @@ TEST_F(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
     abrir();
     prepararPaso2(2, 10, true);
     c<QPushButton>("btSeries")->click();
-    setTagControl(c<McListBox>("lista2"), "ASIGNADO");
+    e().mCopiasAsignadas = true;
     guion->responder(vbNo);
     c<QPushButton>("btLimpiar")->click();
     EXPECT_EQ(rangos()[0], std::make_pair(1, 10));
@@ -306,7 +306,7 @@ TEST_F(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
     EXPECT_EQ(textos(c<McListBox>("lista2")), (QStringList{"Campo1", "Campo2", E}));
     for (int i = 0; i < c<McListBox>("lista2")->ListCount(); ++i)
         EXPECT_EQ(c<McListBox>("lista2")->ListIcon(i), 0);
-    EXPECT_TRUE(TagControl(c<McListBox>("lista2")).isEmpty());
+    EXPECT_FALSE(e().mCopiasAsignadas);
     EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
     EXPECT_TRUE(c<ctAsitente>("ct")->btAnteriorEnabled());
     EXPECT_FALSE(c<QPushButton>("btLimpiar")->isEnabled());

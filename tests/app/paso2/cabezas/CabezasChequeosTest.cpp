@@ -75,8 +75,8 @@ TEST(HeadChecks, ControlPaginasTable) {
         MarcasCopias marcas;
         bool incompleto;
     };
-    const MarcasCopias sinMarca{0, QString()};
-    const MarcasCopias aplicadas{1, QStringLiteral("ASIGNADO")};
+    const MarcasCopias sinMarca{0, false};
+    const MarcasCopias aplicadas{1, true};
     const std::vector<Caso> casos = {
         {"no slot at all", {}, 10, sinMarca, true},
         {"all heads span the pages", {{1, 10}, {11, 20}}, 10, sinMarca, false},
@@ -90,8 +90,8 @@ TEST(HeadChecks, ControlPaginasTable) {
         {"four copies applied, 5 pages", {{1, 5}, {1, 3, 0, E}}, 5, aplicadas, false},
         {"one copy applied counts as complete", {{1, 5}, {1, 0, 0, E}}, 5, aplicadas, false},
         {"copies never applied", {{1, 5}, {0, 0, 0, E}}, 5, sinMarca, true},
-        {"copies head size equal to pages needs the tag", {{1, 2}, {1, 0, 0, E}}, 2, {1, QString()}, true},
-        {"copies head size equal to pages with the tag", {{1, 2}, {1, 0, 0, E}}, 2, aplicadas, false},
+        {"copies head size equal to pages needs its copies applied", {{1, 2}, {1, 0, 0, E}}, 2, {1, false}, true},
+        {"copies head size equal to pages with its copies applied", {{1, 2}, {1, 0, 0, E}}, 2, aplicadas, false},
         {"copies before an incomplete head still reports", {{1, 0, 0, E}, {1, 3}}, 5, aplicadas, true},
     };
     for (const Caso& c : casos) {

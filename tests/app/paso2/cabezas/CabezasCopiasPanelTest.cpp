@@ -80,7 +80,9 @@ TEST_F(CabezasCopiasPanel, StoringThreeCopies) {
     EXPECT_EQ(e().mCopias.cantidad, 3);
     EXPECT_EQ(e().mCopias.etiquetas, (QStringList{"", "A", "B", "TRIPLICADO", " ", " ", " ", " ", " ", " ", " "}));
     EXPECT_EQ(c<McListBox>("lista2")->ListIcon(2), 1);
-    EXPECT_EQ(TagControl(c<McListBox>("lista2")), QStringLiteral("ASIGNADO"));
+    // The job state keeps that the copies were applied; the list keeps its hint.
+    EXPECT_TRUE(e().mCopiasAsignadas);
+    EXPECT_EQ(TagControl(c<McListBox>("lista2")), QStringLiteral("Lista de cabezales"));
     EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
     EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
     EXPECT_FALSE(c<QPushButton>("Command1")->isEnabled());

@@ -30,7 +30,7 @@ QStringList nombresCabezas(const EstadoTrabajo& e) {
 class CabezasListaVentana : public PasoDosPrueba {};
 } // namespace
 
-TEST_F(CabezasListaVentana, EnteringStepTwoBuildsHeadsListAndMirror) {
+TEST_F(CabezasListaVentana, EnteringStepTwoBuildsHeadsListAndSelection) {
     abrir();
     nuevoTrabajo(2, 10);
     // Field names as step 1 shows them after renaming.
@@ -44,7 +44,9 @@ TEST_F(CabezasListaVentana, EnteringStepTwoBuildsHeadsListAndMirror) {
         for (int i = 0; i < c<McListBox>("lista2")->ListCount(); ++i)
             EXPECT_EQ(c<McListBox>("lista2")->ListIcon(i), 0);
         EXPECT_EQ(nombresCabezas(e()), (QStringList{"A", "B", E}));
-        EXPECT_EQ(c<QListWidget>("List")->count(), 3);
+        // The selection is kept in the job state, one flag per head; the hidden list holds nothing.
+        EXPECT_EQ(e().mSeleccionCabezas, std::vector<bool>(3, false));
+        EXPECT_EQ(c<QListWidget>("List")->count(), 0);
         EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
     }
 }
@@ -94,10 +96,10 @@ TEST_F(CabezasListaVentana, SelectAllNoneAndInvertSkipTheCopiesHead) {
     EXPECT_TRUE(seleccion(c<McListBox>("lista2")).empty());
     c<QPushButton>("btInv")->click();
     EXPECT_EQ(seleccion(c<McListBox>("lista2")), (std::set<int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(c<QListWidget>("List")->selectedItems().size(), 4);
+    EXPECT_EQ(e().mSeleccionCabezas, (std::vector<bool>{true, true, true, true, false}));
     c<QPushButton>("btDes")->click();
     EXPECT_TRUE(seleccion(c<McListBox>("lista2")).empty());
-    EXPECT_TRUE(c<QListWidget>("List")->selectedItems().isEmpty());
+    EXPECT_EQ(e().mSeleccionCabezas, std::vector<bool>(5, false));
 }
 
 TEST_F(CabezasListaVentana, APlacePastTheSelectionIsNoItem) {
@@ -135,7 +137,7 @@ TEST_F(CabezasListaVentana, ClickLoadsTheHeadIntoTheEditors) {
     EXPECT_TRUE(c<upDown>("upMin")->Enabled());
     EXPECT_TRUE(c<QPushButton>("btSeries")->isEnabled());
     EXPECT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
-    EXPECT_TRUE(c<QListWidget>("List")->item(1)->isSelected());
+    EXPECT_TRUE(e().mSeleccionCabezas.at(1));
 }
 
 TEST_F(CabezasListaVentana, ClickOnAHeadWithoutRangeKeepsASpaceFill) {

@@ -1,0 +1,16 @@
+#include "widgets/ctAsitente/PaginaAsistente.h"
+
+PaginaAsistente::PaginaAsistente(QObject* parent) : QObject(parent) {}
+
+void PaginaAsistente::EntrarPagina() {
+    setCompleta(true);
+}
+
+void PaginaAsistente::EntradaFallida() {
+    setCompleta(false);
+}
+
+void PaginaAsistente::setCompleta(bool completa) {
+    m_completa = completa;
+    emit completeChanged();
+}
