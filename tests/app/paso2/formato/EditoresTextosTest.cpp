@@ -1,4 +1,4 @@
-#include "support/PasoDosPrueba.h"
+#include "support/EditoresPaso2Prueba.h"
 
 #include "core/base/AppFolders.h"
 #include "core/base/ErrorLog.h"
@@ -24,172 +24,10 @@
 
 namespace {
 
-// The step 2 range, text and series editors of the main window, with a new job of two heads over 10 pages.
-class EditoresPaso2 : public PasoDosPrueba {
-protected:
-    void SetUp() override {
-        PasoDosPrueba::SetUp();
-        setLocaleNumeros(QLocale::c());
-        abrir();
-        // The focus moves of these editors are seen in the active window.
-        QApplication::setActiveWindow(ventana.get());
-        nuevoTrabajo(2, 10);
-        entrarPaso2();
-        ASSERT_EQ(textos(c<McListBox>("lista2")), (QStringList{"Campo1", "Campo2"}));
-    }
+// The text, fill and series editors.
+class EditoresTextos : public EditoresPaso2Prueba {};
 
-    void TearDown() override {
-        PasoDosPrueba::TearDown();
-        restaurarLocaleNumeros();
-    }
-
-    void manual() { c<QTabBar>("TabStrip1")->setCurrentIndex(1); }
-    // A change of a text around the number: the editors check the range again.
-    void cambiarTextoAntes() {
-        c<QLineEdit>("txAntes")->setText(c<QLineEdit>("txAntes")->text() + QStringLiteral("a"));
-    }
-
-    QString errorLog(const QString& clave) { return LeerINI("frmMain", clave, RutaErrorLog()); }
-};
-
-TEST_F(EditoresPaso2, WithNoHeadChosenTheStartGoesBackToZero) {
-    // A head chosen and let go again: the series button is off and no head is selected.
-    clicCabeza(0);
-    c<QPushButton>("btDes")->click();
-    ASSERT_TRUE(seleccion(c<McListBox>("lista2")).empty());
-    ASSERT_FALSE(c<QPushButton>("btSeries")->isEnabled());
-    c<upDown>("upMin")->setText("5");
-    EXPECT_EQ(c<upDown>("upMin")->Text(), "0");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "0");
-    EXPECT_FALSE(c<QPushButton>("btSeries")->isEnabled());
-}
-
-TEST_F(EditoresPaso2, EndByTabAndStep) {
-    clicCabeza(0);
-    struct Caso {
-        bool manual;
-        const char* salto;
-        const char* fin;
-    } casos[] = {{true, "3", "28"}, {false, "3", "10"}, {true, "1", "10"}, {true, "0", "10"}, {false, "0", "10"}};
-    for (const auto& k : casos) {
-        c<QTabBar>("TabStrip1")->setCurrentIndex(k.manual ? 1 : 0);
-        c<QLineEdit>("Text3")->setText(k.salto);
-        c<upDown>("upMin")->setText("2");
-        c<upDown>("upMin")->setText("1");
-        EXPECT_EQ(c<upDown>("upTope")->Text(), k.fin) << k.manual << " " << k.salto;
-    }
-    // The step box recomputes the end by itself, without a change of the start.
-    manual();
-    c<QLineEdit>("Text3")->setText("2");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "19");
-    // While the step is being typed (no number yet) one number per page; leaving the box puts "1" back.
-    c<QLineEdit>("Text3")->setText("");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "10");
-    c<QLineEdit>("Text3")->setFocus();
-    c<upDown>("upMin")->setFocus();
-    EXPECT_EQ(c<QLineEdit>("Text3")->text(), "1");
-}
-
-TEST_F(EditoresPaso2, AutocompletarCifras) {
-    clicCabeza(0);
-    c<upDown>("upMin")->setText("995");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "1004");
-    EXPECT_EQ(c<upDown>("upcifras")->Value(), 4);
-    c<upDown>("upMin")->setText("5");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "14");
-    EXPECT_EQ(c<upDown>("upcifras")->Value(), 2);
-    // Off: the count stays as the user sets it, below the end's length too.
-    c<QCheckBox>("chCifras")->setChecked(false);
-    EXPECT_TRUE(c<upDown>("upcifras")->Enabled());
-    c<upDown>("upcifras")->setText("1");
-    c<upDown>("upMin")->setText("995");
-    EXPECT_EQ(c<upDown>("upcifras")->Value(), 1);
-}
-
-TEST_F(EditoresPaso2, AutoCompleteOptionIsSaved) {
-    clicCabeza(0);
-    c<upDown>("upMin")->setText("995");
-    c<QCheckBox>("chCifras")->setChecked(false);
-    EXPECT_EQ(LeerINI("AutocompletarCifras", "Automatico", RutaConfig()), "0");
-    EXPECT_TRUE(c<upDown>("upcifras")->Enabled());
-    EXPECT_TRUE(c<upDown>("upcifras")->hasFocus() || c<upDown>("upcifras")->tx()->hasFocus());
-    c<upDown>("upcifras")->setText("2");
-    c<QCheckBox>("chCifras")->setChecked(true);
-    EXPECT_EQ(LeerINI("AutocompletarCifras", "Automatico", RutaConfig()), "1");
-    EXPECT_EQ(c<upDown>("upcifras")->Value(), 4);
-    EXPECT_FALSE(c<upDown>("upcifras")->Enabled());
-}
-
-TEST_F(EditoresPaso2, ApplyIsEnabledByARange) {
-    clicCabeza(0);
-    cambiarTextoAntes(); // start and end both 0
-    EXPECT_FALSE(c<QPushButton>("btSeries")->isEnabled());
-    EXPECT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
-    c<upDown>("upTope")->setText("9");
-    cambiarTextoAntes();
-    EXPECT_TRUE(c<QPushButton>("btSeries")->isEnabled());
-    EXPECT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
-    EXPECT_TRUE(c<QLabel>("imgListo")->isHidden());
-    manual();
-    cambiarTextoAntes();
-    EXPECT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
-    // A mouse release on the head list turns Apply off until the range is checked again.
-    int boton = 1, mayus = 0;
-    float x = 0, y = 0;
-    emit c<McListBox>("lista2")->MouseUp(boton, mayus, x, y);
-    EXPECT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
-}
-
-TEST_F(EditoresPaso2, StatusLineCountsTheNumbers) {
-    clicCabeza(0);
-    c<QLabel>("lbEstado")->setText("antes");
-    c<upDown>("upPag")->setText("1");
-    c<upDown>("upMin")->setText("5");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "5");
-    EXPECT_EQ(c<QLabel>("lbEstado")->text(), "antes");
-    c<upDown>("upPag")->setText("10");
-    c<upDown>("upMin")->setText("1");
-    EXPECT_EQ(c<QLabel>("lbEstado")->text(), "Total de números a imprimir para cabezal seleccionado: 10");
-    // Manual tab with step 3: 1, 4, ..., 28 are ten numbers.
-    manual();
-    c<QLineEdit>("Text3")->setText("3");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "28");
-    EXPECT_EQ(c<QLabel>("lbEstado")->text(), "Total de números a imprimir para cabezal seleccionado: 10");
-}
-
-TEST_F(EditoresPaso2, OverflowIsLoggedAndApplyStaysOff) {
-    clicCabeza(0);
-    manual();
-    c<upDown>("upPag")->setText("99999");
-    c<upDown>("upMin")->setText("1");
-    ASSERT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
-    const QString fin = c<upDown>("upTope")->Text();
-    c<QLineEdit>("Text3")->setText("30000");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), fin);
-    EXPECT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
-    c<upDown>("upMin")->setText("2");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), fin);
-    EXPECT_EQ(errorLog("upMin_Change"), "6- Overflow");
-    // A text change elsewhere does not bring Apply back while the end is stale.
-    c<QLineEdit>("txAntes")->setText("N-");
-    EXPECT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
-    // A valid range again.
-    c<QLineEdit>("Text3")->setText("3");
-    c<upDown>("upMin")->setText("1");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "299995");
-    EXPECT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
-}
-
-TEST_F(EditoresPaso2, ADeletedStartLogsOneErrorAndGoesBackToZero) {
-    clicCabeza(0);
-    c<upDown>("upMin")->setText("5");
-    c<upDown>("upMin")->setText("");
-    EXPECT_EQ(errorLog("upMin_Change"), "13- Type mismatch");
-    EXPECT_EQ(c<upDown>("upMin")->Text(), "0");
-    EXPECT_EQ(c<upDown>("upTope")->Text(), "9");
-}
-
-TEST_F(EditoresPaso2, PreviewLine) {
+TEST_F(EditoresTextos, PreviewLine) {
     clicCabeza(0);
     c<QCheckBox>("chCifras")->setChecked(false);
     c<upDown>("upcifras")->setText("3");
@@ -217,7 +55,7 @@ TEST_F(EditoresPaso2, PreviewLine) {
     EXPECT_EQ(c<McListBox>("lista2")->List(0), ExpandTabs(QStringLiteral("Campo1\t (N-ab7-A | N-b16-A) ")));
 }
 
-TEST_F(EditoresPaso2, SeriesKind) {
+TEST_F(EditoresTextos, SeriesKind) {
     e().mContadorAntes = 5;
     c<QComboBox>("cboTipo")->setCurrentIndex(3);
     EXPECT_EQ(c<QLineEdit>("txInic")->text(), "9");
@@ -235,7 +73,7 @@ TEST_F(EditoresPaso2, SeriesKind) {
 }
 
 // The series gives each head the next text of its kind, in the head list's order.
-TEST_F(EditoresPaso2, SeriesOfTheHeads) {
+TEST_F(EditoresTextos, SeriesOfTheHeads) {
     nuevoTrabajo(28, 1);
     entrarPaso2();
     auto aplicarSerie = [this] {
@@ -266,7 +104,7 @@ TEST_F(EditoresPaso2, SeriesOfTheHeads) {
     EXPECT_EQ(series().at(1), "8");
 }
 
-TEST_F(EditoresPaso2, KeyFilters) {
+TEST_F(EditoresTextos, KeyFilters) {
     clicCabeza(0);
     c<QComboBox>("cboTipo")->setCurrentIndex(2); // digits
     c<QLineEdit>("txInic")->clear();
@@ -287,7 +125,7 @@ TEST_F(EditoresPaso2, KeyFilters) {
     EXPECT_EQ(c<QLineEdit>("Text3")->text(), "05");
 }
 
-TEST_F(EditoresPaso2, EnterMovesTheFocus) {
+TEST_F(EditoresTextos, EnterMovesTheFocus) {
     clicCabeza(0);
     c<QComboBox>("cboTipo")->setCurrentIndex(0);
     struct Paso {
