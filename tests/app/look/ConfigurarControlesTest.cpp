@@ -12,6 +12,8 @@
 #include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <cstdlib>
@@ -24,6 +26,32 @@ void guardar(const char* seccion, const char* clave, const char* valor) {
         EscribirINI(QString::fromUtf8(seccion), QString::fromUtf8(clave), QString::fromUtf8(valor), RutaConfig());
     }
 }
+// Where a control shows in its parent: a label, only where its text is drawn (its box may run under the next
+// control or past its frame, as the design's labels do, without hiding anything); an empty label, nowhere.
+QRect areaVisible(const QWidget* w) {
+    const auto* etiqueta = qobject_cast<const QLabel*>(w);
+    if (!etiqueta) {
+        return w->geometry();
+    }
+    if (etiqueta->text().isEmpty()) {
+        return {};
+    }
+    const QSize texto = etiqueta->fontMetrics().size(0, etiqueta->text());
+    const QRect area = QStyle::alignedRect(etiqueta->layoutDirection(), etiqueta->alignment(),
+                                           texto.boundedTo(etiqueta->contentsRect().size()), etiqueta->contentsRect());
+    return area.translated(etiqueta->pos());
+}
+
+std::string texto(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The colour a widget shows at a point of its own.
+QRgb colorEn(QWidget* w, QPoint punto) {
+    return w->grab(QRect(punto, QSize(1, 1))).toImage().pixel(0, 0);
+}
+
 } // namespace
 
 TEST_F(ConfigurarControlesWindow, StoredOptionsChooseDigitsAndAssignmentTab) {
@@ -75,12 +103,17 @@ TEST_F(ConfigurarControlesWindow, TheCountsStopAtTheLargestJob) {
     }
 }
 
-// The option boxes sit on their panel without a box of another colour around their text.
+// The option boxes sit on their panel without a box of another colour around their text: past the end of its
+// text a check box shows what the panel beside it shows.
 TEST_F(ConfigurarControlesWindow, CheckBoxesTakeTheirPanelsColour) {
     abrir();
     for (const char* nombre : {"Check1", "Check3"}) {
         QCheckBox* casilla = c<QCheckBox>(nombre);
-        EXPECT_EQ(ColorFondo(casilla), ColorFondo(casilla->parentWidget())) << nombre;
+        QWidget* panel = casilla->parentWidget();
+        const QPoint dentro(casilla->width() - 2, casilla->height() / 2);
+        const QPoint fuera = casilla->geometry().topRight() + QPoint(3, casilla->height() / 2);
+        ASSERT_TRUE(panel->rect().contains(fuera)) << nombre;
+        EXPECT_EQ(colorEn(casilla, dentro), colorEn(panel, fuera)) << nombre;
     }
 }
 
@@ -97,14 +130,15 @@ TEST_F(ConfigurarControlesWindow, ControlsLieWholeInsideTheirFramesWithoutOverla
         EXPECT_LE(panel->geometry().right(), ancho) << i;
         std::vector<QWidget*> mostrados;
         for (QWidget* w : panel->findChildren<QWidget*>()) {
-            if (esControlConNombre(w) && w->isVisibleTo(panel) && !w->size().isEmpty()) {
+            if (esControlConNombre(w) && w->isVisibleTo(panel) && !areaVisible(w).isEmpty()) {
                 mostrados.push_back(w);
             }
         }
         for (QWidget* w : mostrados) {
             const QWidget* marco = w->parentWidget();
-            EXPECT_TRUE(marco->rect().contains(w->geometry()))
-                << claveControl(w).toStdString() << " sticks out of " << claveControl(marco).toStdString();
+            EXPECT_TRUE(marco->rect().contains(areaVisible(w)))
+                << claveControl(w).toStdString() << " sticks out of " << claveControl(marco).toStdString() << ": "
+                << texto(areaVisible(w)) << " in " << texto(marco->rect());
         }
         for (size_t a = 0; a < mostrados.size(); ++a) {
             for (size_t b = a + 1; b < mostrados.size(); ++b) {
@@ -114,7 +148,7 @@ TEST_F(ConfigurarControlesWindow, ControlsLieWholeInsideTheirFramesWithoutOverla
                     qobject_cast<PictureBox*>(y)) {
                     continue;
                 }
-                EXPECT_FALSE(x->geometry().intersects(y->geometry()))
+                EXPECT_FALSE(areaVisible(x).intersects(areaVisible(y)))
                     << claveControl(x).toStdString() << " overlaps " << claveControl(y).toStdString();
             }
         }

@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,20 +67,22 @@ TEST(bxTitulo, EveryStyleDrawsItsWholeCaptionOverItsFill) {
             // Whole: as wide as the font draws it, give or take the side bearings.
             const int ancho = QFontMetrics(con.fuenteEtiqueta()).horizontalAdvance(titulo);
             EXPECT_GE(texto.width(), ancho - 4) << id;
-            // Over the fill, in a colour that is not the fill's.
+            // Over the fill, in a colour that stands out from it.
             const QRgb relleno = fondo.pixel(texto.center());
             int sobreRelleno = 0;
             int pintados = 0;
+            int contraste = 0;
             for (int y = texto.top(); y <= texto.bottom(); ++y) {
                 for (int x = texto.left(); x <= texto.right(); ++x) {
                     if (dibujo.pixel(x, y) != fondo.pixel(x, y)) {
                         ++pintados;
                         sobreRelleno += fondo.pixel(x, y) == relleno;
+                        contraste = std::max(contraste, std::abs(qGray(dibujo.pixel(x, y)) - qGray(relleno)));
                     }
                 }
             }
             EXPECT_GE(sobreRelleno * 10, pintados * 9) << id << ": the caption leaves the fill";
-            EXPECT_NE(dibujo.pixel(texto.center()), QColor(relleno).rgb()) << id;
+            EXPECT_GE(contraste, 100) << id << ": the caption hardly stands out from the fill";
         }
     }
 }
