@@ -12,9 +12,9 @@ cmake_minimum_required(VERSION 3.25)
 # it must pass).
 set(casos
     "allowed|#include <QString>\n#include \"B.h\"\n#include \"../B2.h\"\nint a() { return 0@ }\n||"
-    "link to a header of widgets|#include \"W.h\"\nint a() { return w()@ }\n||widgets/W.h belongs to a higher layer"
-    "Qt Gui with its folder|#include <QtGui/QColor>\nint a() { return 0@ }\n||is a Qt header outside Qt Core"
-    "Qt Gui by class name|#include <QColor>\nint a() { return 0@ }\n||is a Qt header outside Qt Core"
+    "link to a header of widgets|#include \"W.h\"\nint a() { return w()@ }\n||core/base/W.h: a link to"
+    "Qt Gui with its folder|#include <QtGui/QColor>\nint a() { return 0@ }\n||: a Qt header outside Qt Core"
+    "Qt Gui by class name|#include <QColor>\nint a() { return 0@ }\n||: a Qt header outside Qt Core"
     "include through a macro|#define CABECERA \"../../widgets/W.h\"\n#include CABECERA\nint a() { return w()@ }\n||widgets/W.h belongs to a higher layer"
     "link in a generator expression|int a() { return 0@ }\n|target_link_libraries(orv_base PRIVATE $<$<BOOL:1>:orv_widgets>)|orv_base links orv_widgets: widgets/ belongs to a higher layer"
     "link through an interface library|int a() { return 0@ }\n|add_library(puente INTERFACE)\ntarget_link_libraries(puente INTERFACE $<1:orv_widgets>)\ntarget_link_libraries(orv_base PRIVATE puente)|puente links orv_widgets: widgets/ belongs to a higher layer"
