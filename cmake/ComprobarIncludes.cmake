@@ -1,97 +1,59 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DRAIZ=<source folder> [-DQT_GUI=<include dirs of Qt Gui and Qt Widgets>] -P ComprobarIncludes.cmake
-# Fails when a file includes a header of a folder it may not depend on, or when the widget-free core (core/)
-# includes a Qt Gui or Qt Widgets header. Each include is resolved as the compiler does (beside the including
-# file first, then from the include folders), so "../../app/frmMain.h" counts as app/frmMain.h.
-#
-# The libraries, bottom to top: each may include only its own layer and those below it.
-set(capas core/base core/trabajo core/proyecto core/numeracion core/fusion platform widgets quillfield app/paso1 app/paso2
-    app/paso3 app/paso4 app/ventanas app)
-# The update program is a program of its own beside the window: it uses the libraries up to the text box,
-# never the window's.
-set(techoUpdater quillfield)
-# Users of the libraries: they may include any library (and, for tests, the updater); no library or program
-# includes them.
-set(usuarios tests fuzz bench)
+# cmake -DRAIZ=<source folder> [-DQT_RAIZ=<Qt's include folder> -DQT_CORE=<Qt Core's include folder>
+#       -DQT_INCLUDES=<the include folders of Qt's modules>] -P ComprobarIncludes.cmake
+# What the sources say, before anything is built: fails when a file includes a header of a folder it may not
+# depend on, when the widget-free core (core/) includes a Qt header other than Qt Core's, or when a library
+# includes through a macro (only the compiler can follow that; the build checks what it read). Each include is
+# resolved as the compiler does (beside the including file, then from the include folders, Qt's too) and
+# through symbolic links, so "../../app/frmMain.h", <QtGui/QColor> and a link to a header of widgets/ count
+# as what they are. Folders of the root starting with "build" or a dot are left out.
+include(${CMAKE_CURRENT_LIST_DIR}/ReglaCapas.cmake)
 # Include folders the build adds beside the source root, per folder of the including file.
 set(includeTests tests)
 set(includeFuzz fuzz)
 set(fallos "")
 
-cmake_path(SET RAIZ NORMALIZE "${RAIZ}/")
+set(BINARIO "")
+preparar_lugares()
 
-# The layer index of a path relative to the root; -1 when it is in no library.
-function(capa_de ruta salida)
-    set(resultado -1)
-    set(i 0)
-    foreach(capa ${capas})
-        if(ruta MATCHES "^${capa}/")
-            set(resultado ${i})
-            break()
-        endif()
-        math(EXPR i "${i} + 1")
-    endforeach()
-    set(${salida} ${resultado} PARENT_SCOPE)
-endfunction()
-
-# The first folder of a path relative to the root.
-function(raiz_de ruta salida)
-    string(REGEX REPLACE "/.*" "" primera "${ruta}")
-    set(${salida} ${primera} PARENT_SCOPE)
-endfunction()
-
-# Where an include of a file lands, relative to the root: beside the file, then the root, then the including
-# folder's own include folder. Empty when it is not one of ours (a Qt or system header, a generated file).
-function(resolver fuente incluido salida)
+# Where an include of a file lands: the first of the places the compiler searches that has it, links
+# followed; empty when nothing has it (a system or generated header).
+function(resolver fuente delimitador incluido salida)
     cmake_path(GET fuente PARENT_PATH carpeta)
     raiz_de(${fuente} primera)
-    set(candidatos "${RAIZ}${carpeta}/${incluido}" "${RAIZ}${incluido}")
+    set(candidatos "")
+    if(delimitador STREQUAL "\"")
+        list(APPEND candidatos "${RAIZ}${carpeta}/${incluido}")
+    endif()
+    list(APPEND candidatos "${RAIZ}${incluido}")
     if(primera STREQUAL includeTests OR primera STREQUAL includeFuzz)
         list(APPEND candidatos "${RAIZ}${primera}/${incluido}")
     endif()
+    foreach(dir ${QT_INCLUDES})
+        list(APPEND candidatos "${dir}/${incluido}")
+    endforeach()
     foreach(candidato ${candidatos})
         if(EXISTS "${candidato}" AND NOT IS_DIRECTORY "${candidato}")
-            cmake_path(SET normal NORMALIZE "${candidato}")
-            cmake_path(IS_PREFIX RAIZ "${normal}" dentro)
-            if(dentro)
-                cmake_path(RELATIVE_PATH normal BASE_DIRECTORY "${RAIZ}" OUTPUT_VARIABLE relativo)
-                set(${salida} "${relativo}" PARENT_SCOPE)
-            else()
-                set(${salida} "" PARENT_SCOPE)
-            endif()
+            file(REAL_PATH "${candidato}" real)
+            set(${salida} "${real}" PARENT_SCOPE)
             return()
         endif()
     endforeach()
     set(${salida} "" PARENT_SCOPE)
 endfunction()
 
-# Why a file may not include another (both relative to the root), or empty when it may.
-function(motivo fuente incluido salida)
+# Why a file may not use what lies at a real path, or empty when it may.
+function(motivo_real fuente real salida)
     set(${salida} "" PARENT_SCOPE)
-    raiz_de(${fuente} deFuente)
-    raiz_de(${incluido} deIncluido)
-    if(deFuente IN_LIST usuarios)
-        return()
-    endif()
-    if(deIncluido IN_LIST usuarios)
-        set(${salida} "${incluido} is test or tool code" PARENT_SCOPE)
-        return()
-    endif()
-    capa_de(${incluido} nivelIncluido)
-    if(deFuente STREQUAL "updater")
-        list(FIND capas ${techoUpdater} techo)
-        if(nivelIncluido GREATER techo)
-            set(${salida} "${incluido} belongs to the main window, not the update program" PARENT_SCOPE)
+    lugar_de("${real}" lugar ruta)
+    if(lugar STREQUAL "tree")
+        motivo(${fuente} ${ruta} porque)
+        set(${salida} "${porque}" PARENT_SCOPE)
+    elseif(lugar STREQUAL "qt" AND NOT ruta STREQUAL "core")
+        solo_qt_core(${fuente} soloCore)
+        if(soloCore)
+            set(${salida} "${real} is a Qt header outside Qt Core" PARENT_SCOPE)
         endif()
-        return()
-    endif()
-    if(deIncluido STREQUAL "updater")
-        set(${salida} "${incluido} belongs to the update program" PARENT_SCOPE)
-        return()
-    endif()
-    capa_de(${fuente} nivel)
-    if(nivelIncluido GREATER nivel)
-        set(${salida} "${incluido} belongs to a higher layer" PARENT_SCOPE)
     endif()
 endfunction()
 
@@ -102,25 +64,30 @@ foreach(carpeta ${carpetas})
     endif()
     file(GLOB_RECURSE fuentes RELATIVE ${RAIZ} ${RAIZ}${carpeta}/*.h ${RAIZ}${carpeta}/*.cpp)
     foreach(fuente ${fuentes})
-        file(STRINGS ${RAIZ}${fuente} lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+        # A file that is a link stands for what it links to.
+        if(IS_SYMLINK ${RAIZ}${fuente})
+            file(REAL_PATH ${RAIZ}${fuente} real)
+            motivo_real(${fuente} "${real}" porque)
+            if(porque)
+                list(APPEND fallos "${fuente}: a link to ${real}: ${porque}")
+            endif()
+        endif()
+        file(STRINGS ${RAIZ}${fuente} lineas REGEX "^[ \t]*#[ \t]*include")
         foreach(linea ${lineas})
-            if(NOT linea MATCHES "include[ \t]*([<\"])([^>\"]+)[>\"]")
+            if(NOT linea MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+                raiz_de(${fuente} primera)
+                if(NOT primera IN_LIST usuarios)
+                    list(APPEND fallos "${fuente}: '${linea}': name the header itself, not through a macro")
+                endif()
                 continue()
             endif()
-            set(delimitador ${CMAKE_MATCH_1})
             set(texto ${CMAKE_MATCH_2})
-            resolver(${fuente} ${texto} incluido)
-            if(incluido)
-                motivo(${fuente} ${incluido} porque)
+            resolver(${fuente} "${CMAKE_MATCH_1}" ${texto} real)
+            if(real)
+                motivo_real(${fuente} "${real}" porque)
                 if(porque)
                     list(APPEND fallos "${fuente}: ${texto}: ${porque}")
                 endif()
-            elseif(delimitador STREQUAL "<" AND carpeta STREQUAL "core")
-                foreach(dir ${QT_GUI})
-                    if(EXISTS ${dir}/${texto} AND NOT IS_DIRECTORY ${dir}/${texto})
-                        list(APPEND fallos "${fuente}: ${texto} is a Qt Gui or Widgets header")
-                    endif()
-                endforeach()
             endif()
         endforeach()
     endforeach()

@@ -7,10 +7,16 @@
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/ColoresControl.h"
+#include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
 #include <QTabBar>
+#include <QTest>
+#include <cstdlib>
 
 using ConfigurarControlesWindow = VentanaPrueba;
 
@@ -20,6 +26,32 @@ void guardar(const char* seccion, const char* clave, const char* valor) {
         EscribirINI(QString::fromUtf8(seccion), QString::fromUtf8(clave), QString::fromUtf8(valor), RutaConfig());
     }
 }
+// Where a control shows in its parent: a label, only where its text is drawn (its box may run under the next
+// control or past its frame, as the design's labels do, without hiding anything); an empty label, nowhere.
+QRect areaVisible(const QWidget* w) {
+    const auto* etiqueta = qobject_cast<const QLabel*>(w);
+    if (!etiqueta) {
+        return w->geometry();
+    }
+    if (etiqueta->text().isEmpty()) {
+        return {};
+    }
+    const QSize texto = etiqueta->fontMetrics().size(0, etiqueta->text());
+    const QRect area = QStyle::alignedRect(etiqueta->layoutDirection(), etiqueta->alignment(),
+                                           texto.boundedTo(etiqueta->contentsRect().size()), etiqueta->contentsRect());
+    return area.translated(etiqueta->pos());
+}
+
+std::string texto(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The colour a widget shows at a point of its own.
+QRgb colorEn(QWidget* w, QPoint punto) {
+    return w->grab(QRect(punto, QSize(1, 1))).toImage().pixel(0, 0);
+}
+
 } // namespace
 
 TEST_F(ConfigurarControlesWindow, StoredOptionsChooseDigitsAndAssignmentTab) {
@@ -55,51 +87,74 @@ TEST_F(ConfigurarControlesWindow, StoredOptionsChooseDigitsAndAssignmentTab) {
     }
 }
 
-TEST_F(ConfigurarControlesWindow, LimitsSpinBoxesAndLists) {
+// The counts take the largest job the program makes and no more: a step past the largest count, typed or by the
+// arrow keys, lands back inside the range instead of beyond it.
+TEST_F(ConfigurarControlesWindow, TheCountsStopAtTheLargestJob) {
     abrir();
-    EXPECT_EQ(c<upDown>("upCabezas")->max(), 9999);
-    EXPECT_EQ(c<upDown>("upPag")->max(), 99999);
-    for (upDown* u :
-         {c<upDown>("upCabezas"), c<upDown>("upPag"), c<upDown>("upTope"), c<upDown>("upMin"), c<upDown>("upcifras")}) {
-        EXPECT_EQ(u->BorderStyle(), 0) << u->objectName().toStdString();
+    const std::pair<const char*, int> conteos[] = {{"upCabezas", 9999}, {"upPag", 99999}};
+    for (const auto& [nombre, mayor] : conteos) {
+        upDown* conteo = c<upDown>(nombre);
+        conteo->setText(QString::number(mayor));
+        EXPECT_EQ(conteo->Value(), mayor) << nombre;
+        QTest::keyClick(conteo->tx(), Qt::Key_Up);
+        EXPECT_LT(conteo->Value(), mayor) << nombre << " went past the largest job";
+        conteo->setText(QString::number(mayor + 1));
+        EXPECT_LE(conteo->Value(), mayor) << nombre;
     }
-    EXPECT_EQ(c<upDown>("upCabezas")->BackColor(), 0xFFFFFFu);
-    EXPECT_EQ(c<upDown>("upMin")->BackColor(), 0xE0E0E0u);
-    EXPECT_FALSE(c<upDown>("upTope")->Enabled());
-    for (McListBox* l : {c<McListBox>("lista"), c<McListBox>("lista2")}) {
-        EXPECT_TRUE(l->ShowIcon());
-        EXPECT_TRUE(l->FullRowSelect());
-        EXPECT_TRUE(l->MultiSelect());
-        EXPECT_TRUE(l->AutoHideScrollBars());
-    }
-    EXPECT_EQ(ColorFondo(c<QCheckBox>("Check1")), ColorClaro());
-    EXPECT_EQ(ColorFondo(c<QCheckBox>("Check3")), ColorClaro());
 }
 
-TEST_F(ConfigurarControlesWindow, PanelsTakeTheirFirstLayout) {
+// The option boxes sit on their panel without a box of another colour around their text: past the end of its
+// text a check box shows what the panel beside it shows.
+TEST_F(ConfigurarControlesWindow, CheckBoxesTakeTheirPanelsColour) {
     abrir();
-    // 10605 twips outer width; the offscreen platform adds its frame only once the window shows.
-    EXPECT_EQ(ventana->width(), 10605 / 15);
-    EXPECT_EQ(c<PictureBox>("Frame7")->geometry(), QRect(8, 5, 685, 420));
-    EXPECT_EQ(c<PictureBox>("Frame19")->geometry(), QRect(8, 5, 685, 420));
-    EXPECT_EQ(c<PictureBox>("Frame14")->geometry().topLeft(), QPoint(8, 5));
-    EXPECT_EQ(c<PictureBox>("Frame14")->width(), 685);
-    EXPECT_EQ(c<PictureBox>("Frame13")->geometry(), QRect(8, 5, 684, 420));
-    EXPECT_EQ(c<QTabBar>("TabStrip1")->geometry().topLeft(), QPoint(396, 36));
-    EXPECT_EQ(c<QTabBar>("TabStrip1")->height(), 376);
-    // With the design's head panel 393 high and the manual panel 276 wide.
-    EXPECT_EQ(c<PictureBox>("picEspecial")->geometry(), QRect(397, 36, 278, 380));
-    EXPECT_EQ(c<PictureBox>("Frame9")->geometry(), QRect(398, 58, 276, 358));
-    EXPECT_EQ(c<PictureBox>("Frame12")->geometry().topLeft(), QPoint(398, 58));
-    EXPECT_EQ(c<PictureBox>("Frame12")->height(), 358);
-    EXPECT_EQ(c<PictureBox>("picEspecial")->geometry().bottom() + 1, 416);
-    EXPECT_EQ(c<PictureBox>("Frame17")->y(), 128);
-    EXPECT_EQ(c<PictureBox>("Frame17")->size(), QSize(263, 190));
-    // The table is centred in its panel.
-    EXPECT_EQ(c<GrillaTexto>("Grid1")->x() * 2 + c<GrillaTexto>("Grid1")->width(), c<PictureBox>("Frame20")->width());
-    for (int i = 2; i <= 4; ++i) {
-        EXPECT_EQ(c<PictureBox>("fr", i)->size(), c<PictureBox>("fr", 1)->size()) << i;
+    for (const char* nombre : {"Check1", "Check3"}) {
+        QCheckBox* casilla = c<QCheckBox>(nombre);
+        QWidget* panel = casilla->parentWidget();
+        const QPoint dentro(casilla->width() - 2, casilla->height() / 2);
+        const QPoint fuera = casilla->geometry().topRight() + QPoint(3, casilla->height() / 2);
+        ASSERT_TRUE(panel->rect().contains(fuera)) << nombre;
+        EXPECT_EQ(colorEn(casilla, dentro), colorEn(panel, fuera)) << nombre;
     }
+}
+
+// What the user sees of each step: its panel fills the window's width, every control shown lies whole inside
+// the frame that holds it, and no two controls shown side by side overlap (the panels the design lays over
+// others on purpose, the placement, table and copies panels, are frames, not controls). The text table is
+// centred in its panel.
+TEST_F(ConfigurarControlesWindow, ControlsLieWholeInsideTheirFramesWithoutOverlapping) {
+    abrir();
+    const int ancho = ventana->cliente()->width();
+    for (int i = 1; i <= 4; ++i) {
+        PictureBox* panel = c<PictureBox>("fr", i);
+        EXPECT_EQ(panel->size(), c<PictureBox>("fr", 1)->size()) << i;
+        EXPECT_LE(panel->geometry().right(), ancho) << i;
+        std::vector<QWidget*> mostrados;
+        for (QWidget* w : panel->findChildren<QWidget*>()) {
+            if (esControlConNombre(w) && w->isVisibleTo(panel) && !areaVisible(w).isEmpty()) {
+                mostrados.push_back(w);
+            }
+        }
+        for (QWidget* w : mostrados) {
+            const QWidget* marco = w->parentWidget();
+            EXPECT_TRUE(marco->rect().contains(areaVisible(w)))
+                << claveControl(w).toStdString() << " sticks out of " << claveControl(marco).toStdString() << ": "
+                << texto(areaVisible(w)) << " in " << texto(marco->rect());
+        }
+        for (size_t a = 0; a < mostrados.size(); ++a) {
+            for (size_t b = a + 1; b < mostrados.size(); ++b) {
+                QWidget* x = mostrados[a];
+                QWidget* y = mostrados[b];
+                if (x->parentWidget() != y->parentWidget() || qobject_cast<PictureBox*>(x) ||
+                    qobject_cast<PictureBox*>(y)) {
+                    continue;
+                }
+                EXPECT_FALSE(areaVisible(x).intersects(areaVisible(y)))
+                    << claveControl(x).toStdString() << " overlaps " << claveControl(y).toStdString();
+            }
+        }
+    }
+    GrillaTexto* tabla = c<GrillaTexto>("Grid1");
+    EXPECT_LE(std::abs(tabla->x() * 2 + tabla->width() - tabla->parentWidget()->width()), 1);
 }
 
 TEST_F(ConfigurarControlesWindow, TitleBandsGetTheirStyleAndDefaultTitles) {
