@@ -4,6 +4,7 @@
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace {
 constexpr int kValorNoValido = 30009;
@@ -79,6 +80,14 @@ void GrillaTexto::currentChanged(const QModelIndex& actual, const QModelIndex& a
         m_fila = actual.row();
         m_columna = actual.column();
         emit EnterCell();
+    }
+}
+
+void GrillaTexto::mouseReleaseEvent(QMouseEvent* evento) {
+    const QModelIndex celda = indexAt(evento->position().toPoint());
+    QTableView::mouseReleaseEvent(evento);
+    if (evento->button() == Qt::LeftButton && celda.row() > 0 && celda.row() == m_fila && celda.column() == m_columna) {
+        emit Click();
     }
 }
 

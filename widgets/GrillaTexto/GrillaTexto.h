@@ -35,12 +35,17 @@ public:
     // The per-cell display setting the editors put on the current cell.
     int CellPropiedad() const;
     void setCellPropiedad(int valor);
+    // Letters typed into the table are texts for its cells, never a search for a row.
+    void keyboardSearch(const QString&) override {}
 
 signals:
     void EnterCell();
+    // A left click released on the current cell: a click on a data cell, not on the heading.
+    void Click();
 
 protected:
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     void mover(int fila, int columna);

@@ -80,6 +80,9 @@ EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTraba
     // Blocks of cells are selected with the mouse or Shift and the arrows.
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     connect(g, &GrillaTexto::EnterCell, this, &EditorTablaTexto::Grid1_EnterCell);
+    connect(g, &GrillaTexto::Click, this, &EditorTablaTexto::Grid1_Click);
+    // Keys typed on the table while the editor is away bring it up.
+    g->installEventFilter(this);
     connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
     connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTablaTexto::Grid1_Scroll);
     g->viewport()->setMouseTracking(true);
@@ -159,11 +162,8 @@ bool EditorTablaTexto::seleccionDeVariasCeldas() const {
     return t.fila() != t.filaSel() || t.columna() != t.columnaSel();
 }
 
-void EditorTablaTexto::Grid1_EnterCell() {
+void EditorTablaTexto::colocarEditor() {
     GrillaTexto* g = m_c.Grid1;
-    if (m_estado.mCargando) {
-        return;
-    }
     g->setCellPropiedad(1);
     QuillEditHost* ed = m_c.txtEdit;
     QRect celda = g->visualRect(g->model()->index(g->Row(), g->Col()));
@@ -182,14 +182,81 @@ void EditorTablaTexto::Grid1_EnterCell() {
     for (QLineEdit* caja : ed->findChildren<QLineEdit*>()) {
         caja->setAccessibleName(campo);
     }
+}
+
+void EditorTablaTexto::Grid1_EnterCell() {
+    if (m_estado.mCargando) {
+        return;
+    }
+    colocarEditor();
     // While a block is being dragged the current cell follows the mouse: the editor stays away.
     if (m_estado.mCargandoGrilla || seleccionDeVariasCeldas()) {
         ocultarEditor();
         return;
     }
+    QuillEditHost* ed = m_c.txtEdit;
     ed->show();
     ed->raise();
     ed->SetFocus();
+}
+
+void EditorTablaTexto::Grid1_Click() {
+    // A click that ends a drag over several cells leaves the block selected.
+    if (!seleccionDeVariasCeldas()) {
+        editarCeldaActual();
+    }
+}
+
+void EditorTablaTexto::editarCeldaActual() {
+    GrillaTexto* g = m_c.Grid1;
+    if (m_estado.mCargando || g->Rows() < 2 || g->Cols() < 1) {
+        return;
+    }
+    try {
+        if (g->Row() == 0) {
+            // A sizing leaves the current cell on a heading: the table starts at its first cell.
+            g->setRow(1);
+            g->setCol(0);
+        }
+    } catch (const ErrorEjecucion&) {
+    }
+    const QModelIndex actual = g->model()->index(g->Row(), g->Col());
+    // Only the current cell is edited: a block selected before shrinks to it.
+    if (QItemSelectionModel* sel = g->selectionModel(); sel && seleccionDeVariasCeldas()) {
+        sel->select(actual, QItemSelectionModel::ClearAndSelect);
+    }
+    // Scrolling the cell into view hides the editor, which is then placed again.
+    g->scrollTo(actual);
+    QuillEditHost* ed = m_c.txtEdit;
+    if (ed->isHidden()) {
+        colocarEditor();
+    }
+    ed->show();
+    ed->raise();
+    ed->SetFocus();
+}
+
+bool EditorTablaTexto::teclaEnTabla(const QKeyEvent& tecla) {
+    if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const int k = tecla.key();
+    if (k == Qt::Key_F2 || k == Qt::Key_Return || k == Qt::Key_Enter) {
+        editarCeldaActual();
+        return true;
+    }
+    if (tecla.text().isEmpty() || !tecla.text().at(0).isPrint()) {
+        return false;
+    }
+    editarCeldaActual();
+    // The key starts the editor's text, as if it had been typed there: it replaces the text selected on entry.
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && m_c.txtEdit->isAncestorOf(foco)) {
+        QKeyEvent copia(tecla.type(), tecla.key(), tecla.modifiers(), tecla.nativeScanCode(), tecla.nativeVirtualKey(),
+                        tecla.nativeModifiers(), tecla.text(), tecla.isAutoRepeat(), tecla.count());
+        QCoreApplication::sendEvent(foco, &copia);
+    }
+    return true;
 }
 
 void EditorTablaTexto::Grid1_MouseMove() {
@@ -250,6 +317,9 @@ void EditorTablaTexto::txtEdit_KeyPress(int& keyAscii) {
 }
 
 bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_c.Grid1) {
+        return evento->type() == QEvent::KeyPress && teclaEnTabla(*static_cast<QKeyEvent*>(evento));
+    }
     if (m_vistaGrid && objeto == m_vistaGrid.data()) {
         if (evento->type() == QEvent::MouseMove) {
             Grid1_MouseMove();

@@ -8,6 +8,7 @@ class CamposPaso1;
 class GrillaTexto;
 class McListBox;
 class QAbstractButton;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +17,8 @@ class QuillEditHost;
 struct EstadoTrabajo;
 
 // The table of texts of a dynamic-text job: one column per head, one row per page. Cells are edited
-// in a text box that floats over the current cell; a block of cells goes to and comes from the
+// in a text box that floats over the current cell, brought up there by a move of the current cell, a click on a
+// cell, F2, Enter or a key typed on the table; a block of cells goes to and comes from the
 // clipboard as text with TAB between cells and CR LF after each row.
 class EditorTablaTexto : public QObject {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
     // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
     void cmdSet_Click();
     void Grid1_EnterCell();
+    void Grid1_Click();
     void Grid1_MouseMove();
     void Grid1_Scroll();
     void txtEdit_Change();
@@ -63,6 +66,12 @@ private:
     static Controles buscarControles(QWidget* panel);
 
     void ocultarEditor();
+    // Puts the editor over the current cell with that cell's text.
+    void colocarEditor();
+    // Shows the editor over the current cell with the keyboard, its text loaded when it was hidden.
+    void editarCeldaActual();
+    // A key that reached the table itself; true when it was used up here.
+    bool teclaEnTabla(const QKeyEvent& tecla);
     void mostrarMensajeAtajo();
     bool seleccionDeVariasCeldas() const;
     void vigilarEditor(QWidget* w);
