@@ -113,10 +113,11 @@ function(orv_vigilar_capas)
         COMMAND ${CMAKE_COMMAND} ${argumentos} -DMODO=enlaces -P ${script}
         DEPENDS ${manifiesto} ${reglas}
         COMMENT "Checking the links against the layers" VERBATIM)
-    # After every compilation, so the dependency records it reads are complete and nothing writes them meanwhile.
     if(CMAKE_GENERATOR MATCHES "Ninja")
         list(APPEND argumentos -DNINJA=${CMAKE_MAKE_PROGRAM})
     endif()
+    # After every target that compiles anything, so the dependency records it reads are complete and nothing
+    # writes them meanwhile.
     add_custom_command(OUTPUT ${carpeta}/includes.ok
         COMMAND ${CMAKE_COMMAND} ${argumentos} -DMODO=includes -P ${script}
         DEPENDS ${manifiesto} ${reglas} ${compilados}
