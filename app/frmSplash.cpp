@@ -10,6 +10,7 @@
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"
+#include "platform/Registro.h"
 #include "platform/TraduccionesQt.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ void frmSplash::BorrarRestos() {
     // The program's own folder: the short names of earlier versions are its own too.
     RestosGuardado::barrer(datos,
                            [](const QByteArray& nombre) { return RestosGuardado::esTemporalGuardado(nombre, true); });
-    BorrarRestosAlmacen(datos);
+    BorrarRestosAlmacen(RutaRegistro());
 }
 
 bool frmSplash::Form_Load(InstanciaUnica& instancia) {

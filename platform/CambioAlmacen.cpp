@@ -132,10 +132,13 @@ bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& 
     return true;
 }
 
-void BorrarRestosAlmacen(const QString& carpeta) {
+void BorrarRestosAlmacen(const QString& ruta) {
     // The copy is "." + store name + "." + six letters; its checked name adds "v"; the settings class adds
     // ".lock" for its lock and six more letters for the file it saves through.
-    static const QRegularExpression copia(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}v?(\\.lock|\\.[A-Za-z0-9]{6})?$"));
-    RestosGuardado::barrer(carpeta,
-                           [](const QByteArray& nombre) { return copia.match(QFile::decodeName(nombre)).hasMatch(); });
+    const QFileInfo info(ruta);
+    const QRegularExpression copia(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
+                                   QStringLiteral("\\.[A-Za-z0-9]{6}v?(\\.lock|\\.[A-Za-z0-9]{6})?$"));
+    RestosGuardado::barrer(info.absolutePath(), [&copia](const QByteArray& nombre) {
+        return copia.match(QFile::decodeName(nombre)).hasMatch();
+    });
 }

@@ -12,6 +12,7 @@ class QSettings;
 // through the one save routine. False, with the reason in `error`, when any step failed.
 bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& cambio, QString* error = nullptr);
 
-// Removes from `carpeta` what changes killed half-way left there (the private copies and their lock and
-// save files), by the rule of the save routine's leftovers: the user's own, an hour old, held by no one.
-void BorrarRestosAlmacen(const QString& carpeta);
+// Removes from the store's folder what changes of the store killed half-way left there (the private copies
+// and their lock and save files), by the rule of the save routine's leftovers: the user's own, an hour old,
+// held by no one.
+void BorrarRestosAlmacen(const QString& ruta);

@@ -112,7 +112,7 @@ TEST(Startup, AStartRemovesWhatKilledSavesLeftInTheDataFolder) {
     const char* viejos[] = {".config.ini.k3j9x2a.tmp",    ".recientes.ini.7.tmp",      ".registro.ini.Ab3dEf",
                             ".registro.ini.Ab3dEfv",      ".registro.ini.Ab3dEf.lock", ".registro.ini.Ab3dEfv.lock",
                             ".registro.ini.Ab3dEf.Gh5jKl"};
-    QStringList quedan{".registro.ini.Fres0o", ".config.ini.fresco1.tmp", "config.ini", "notas.txt", "registro.ini"};
+    QStringList quedan{".registro.ini.Fres0o", ".config.ini.fresco1.tmp", "config.ini", "registro.ini"};
     for (const char* nombre : viejos) {
         crear(QString::fromLatin1(nombre));
         envejecer(RutaDatos(QString::fromLatin1(nombre)), 2 * 3600);
@@ -120,7 +120,12 @@ TEST(Startup, AStartRemovesWhatKilledSavesLeftInTheDataFolder) {
     for (const QString& nombre : quedan) {
         crear(nombre);
     }
-    envejecer(RutaDatos(QStringLiteral("notas.txt")), 2 * 3600);
+    // Old, but no file of the program's saves or of the store's changes.
+    for (const char* nombre : {"notas.txt", ".notas.ini.Ab3dEf", ".registro.ini.Ab3dEf.bak"}) {
+        crear(QString::fromLatin1(nombre));
+        envejecer(RutaDatos(QString::fromLatin1(nombre)), 2 * 3600);
+        quedan << QString::fromLatin1(nombre);
+    }
     envejecer(RutaDatos(QStringLiteral("config.ini")), 2 * 3600);
     if (::geteuid() == 0) {
         crear(QStringLiteral(".registro.ini.0tr0Us"));
