@@ -160,8 +160,8 @@ void frmMain::PasoDosAdelante() {
         }
     } else {
         m_paso2->MostrarTabla();
-        m_paso2->setColumnasTabla(m_e.mConteoCabezas.valor());
-        m_paso2->setFilasTabla(m_e.mConteoPaginas.valor());
+        m_e.mColumnasTabla = m_e.mConteoCabezas.valor();
+        m_e.mFilasTabla = m_e.mConteoPaginas.valor();
         m_paso2->cmdSet_Click();
     }
 }

@@ -62,7 +62,7 @@ public:
     void CargarListaCabezales();
     // Loads the current head of the head list into the editors.
     void lista2_Click();
-    // Sizes the dynamic-text table from the counts and builds its heads.
+    // Sizes the dynamic-text table to the job state's table size and builds its heads.
     void cmdSet_Click();
     // Shows the copies panel of the special head.
     void MostrarOpcionesEspecial();
@@ -94,9 +94,6 @@ public:
     void OcultarTabla();
     // An empty table hidden behind the head editors.
     void VaciarTabla();
-    // The text table's size, set before cmdSet_Click.
-    void setColumnasTabla(int32_t columnas);
-    void setFilasTabla(int32_t filas);
     bool listaCabezasVisible() const;
     void EnfocarListaCabezas();
     // Empties the head list; true when it took.

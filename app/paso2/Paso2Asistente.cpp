@@ -50,14 +50,6 @@ void Paso2::VaciarTabla() {
     m_c->Frame7->raise();
 }
 
-void Paso2::setColumnasTabla(int32_t columnas) {
-    m_c->txtColumns->setText(QString::number(columnas));
-}
-
-void Paso2::setFilasTabla(int32_t filas) {
-    m_c->txtRows->setText(QString::number(filas));
-}
-
 bool Paso2::listaCabezasVisible() const {
     return !m_c->lista2->isHidden();
 }

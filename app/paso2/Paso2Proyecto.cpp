@@ -69,8 +69,8 @@ void Paso2::CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& arch
     seguir([&] {
         // Sizing keeps the cells that fit: a row or cell the file leaves empty must not show the previous job's.
         grilla->modelo().vaciar();
-        c.txtRows->setText(QString::number(paginas));
-        c.txtColumns->setText(QString::number(cabezas));
+        e.mFilasTabla = paginas;
+        e.mColumnasTabla = cabezas;
         grilla->hide();
         cmdSet_Click();
     });

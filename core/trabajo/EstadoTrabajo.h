@@ -38,6 +38,8 @@ struct EstadoTrabajo {
     std::vector<bool> mSeleccionCabezas;         // the head list's selection as last taken, one flag per head
     ConteoTrabajo mConteoCabezas;                // the heads count of step 1 (upCabezas), as the user set it
     ConteoTrabajo mConteoPaginas;                // the pages count of step 1 (upPag), as the user set it
+    int32_t mFilasTabla = 0;                     // the pages the next sizing gives the text table (<= 0: kept)
+    int32_t mColumnasTabla = 0;                  // the heads the next sizing gives the text table (<= 0: kept)
     ConteoTrabajo mInicioRango;                  // the first number of the selected head's range (upMin)
     ConteoTrabajo mFinRango;                     // the last number of the selected head's range (upTope)
     ConteoTrabajo mSalto;                        // the step between numbers, or the gap between blocks (Text3)

@@ -287,6 +287,8 @@ TEST_F(Asistente, TheCountsLiveInTheJobStateAsTheirBoxesChange) {
     c<upDown>("upPag")->setText(QStringLiteral("7"));
     c<upDown>("upCabezas")->setText(QStringLiteral("3"));
     siguiente();
-    EXPECT_EQ(c<QLineEdit>("txtColumns")->text(), QStringLiteral("3"));
-    EXPECT_EQ(c<QLineEdit>("txtRows")->text(), QStringLiteral("7"));
+    EXPECT_EQ(e().mColumnasTabla, 3);
+    EXPECT_EQ(e().mFilasTabla, 7);
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->Cols(), 3);
+    EXPECT_EQ(c<GrillaTexto>("Grid1")->Rows(), 8);
 }

@@ -174,6 +174,17 @@ TEST_F(TablaReal, TheFirstClickInAReopenedProjectBringsTheEditorUp) {
     EXPECT_EQ(columna(1), QStringList({"Lima", "Lima", "Cusco"}));
 }
 
+TEST_F(TablaReal, KeysOnAFreshTableStartAtItsFirstCellNotAHeading) {
+    // The sizing leaves the current cell on a heading; the table has the keyboard.
+    grid->setFocus();
+    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return grid->hasFocus(); }));
+    escribir(QStringLiteral("Ana"));
+    EXPECT_TRUE(editorEn(1, 0));
+    EXPECT_EQ(grid->TextMatrix(0, 0), "Campo1");
+    EXPECT_EQ(grid->TextMatrix(0, 1), "Campo2");
+    EXPECT_EQ(columna(0), QStringList({"Ana", "", "", ""}));
+}
+
 TEST_F(TablaReal, DraggingOverCellsSelectsABlockAndHidesTheEditor) {
     clicCelda(1, 0);
     escribir(QStringLiteral("Ana"));
@@ -190,6 +201,12 @@ TEST_F(TablaReal, DraggingOverCellsSelectsABlockAndHidesTheEditor) {
         EXPECT_TRUE(i.row() >= 2 && i.row() <= 3) << i.row();
     }
     EXPECT_EQ(columna(0), QStringList({"Ana", "", "", ""}));
+
+    // A key typed over the block writes its current cell, where the drag ended, and no other.
+    escribir(QStringLiteral("Lima"));
+    EXPECT_TRUE(editorEn(3, 1));
+    EXPECT_EQ(columna(0), QStringList({"Ana", "", "", ""}));
+    EXPECT_EQ(columna(1), QStringList({"", "", "Lima", ""}));
 }
 
 } // namespace

@@ -41,29 +41,12 @@ constexpr int kAbajo = 40;
 
 const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
 
-// A count box's text as a whole number above 0, or nothing.
-std::optional<int32_t> cuentaDe(const QLineEdit* caja) {
-    if (!EsNumerico(caja->text())) {
-        return std::nullopt;
-    }
-    try {
-        const double v = CDbl(caja->text());
-        if (v > 0) {
-            return CLng(v);
-        }
-    } catch (const ErrorEjecucion&) {
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel) {
     Controles c;
     c.Grid1 = controlRequerido<GrillaTexto>(panel, QStringLiteral("Grid1"));
     c.txtEdit = controlRequerido<QuillEditHost>(panel, QStringLiteral("txtEdit"));
-    c.txtRows = controlRequerido<QLineEdit>(panel, QStringLiteral("txtRows"));
-    c.txtColumns = controlRequerido<QLineEdit>(panel, QStringLiteral("txtColumns"));
     c.cmdSet = controlRequerido<QPushButton>(panel, QStringLiteral("cmdSet"));
     c.cmdCopy = controlRequerido<QPushButton>(panel, QStringLiteral("cmdCopy"));
     c.cmdCut = controlRequerido<QPushButton>(panel, QStringLiteral("cmdCut"));
@@ -126,11 +109,11 @@ void EditorTablaTexto::ocultarEditor() {
 void EditorTablaTexto::cmdSet_Click() {
     GrillaTexto* g = m_c.Grid1;
     m_estado.mCargando = true;
-    if (const auto filas = cuentaDe(m_c.txtRows); filas && *filas < INT32_MAX) {
-        g->setRows(*filas + 1);
+    if (const int32_t filas = m_estado.mFilasTabla; filas > 0 && filas < INT32_MAX) {
+        g->setRows(filas + 1);
     }
-    if (const auto columnas = cuentaDe(m_c.txtColumns)) {
-        g->setCols(*columnas);
+    if (const int32_t columnas = m_estado.mColumnasTabla; columnas > 0) {
+        g->setCols(columnas);
     }
     try {
         g->setRow(0);

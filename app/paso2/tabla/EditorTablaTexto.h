@@ -27,7 +27,7 @@ public:
     EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                      QObject* parent = nullptr);
 
-    // Sizes the table from txtRows and txtColumns, writes the header and rebuilds the heads.
+    // Sizes the table to the job state's table size, writes the header and rebuilds the heads.
     void cmdSet_Click();
     void Grid1_EnterCell();
     void Grid1_Click();
@@ -54,8 +54,6 @@ private:
     struct Controles {
         GrillaTexto* Grid1 = nullptr;
         QuillEditHost* txtEdit = nullptr; // the cell editor
-        QLineEdit* txtRows = nullptr;
-        QLineEdit* txtColumns = nullptr;
         QPushButton* cmdSet = nullptr;
         QPushButton* cmdCopy = nullptr;
         QPushButton* cmdCut = nullptr;

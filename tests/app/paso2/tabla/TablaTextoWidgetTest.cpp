@@ -52,10 +52,11 @@ protected:
         entrarPaso2();
         ASSERT_FALSE(c<PictureBox>("Frame19")->isHidden());
     }
-    // The size boxes behind the table and their button, as the wizard fills and presses them.
-    void redimensionar(const QString& filas, const QString& columnas) {
-        c<QLineEdit>("txtRows")->setText(filas);
-        c<QLineEdit>("txtColumns")->setText(columnas);
+    // The table's size in the job state and the sizing button behind the table, as the wizard and the
+    // project reader set and press them.
+    void redimensionar(int32_t filas, int32_t columnas) {
+        e().mFilasTabla = filas;
+        e().mColumnasTabla = columnas;
         c<QPushButton>("cmdSet")->click();
     }
 
@@ -97,14 +98,16 @@ TEST_F(TablaTexto, ResizingWritesHeaderAndHeads) {
 TEST_F(TablaTexto, ResizingKeepsTextsAndInvalidCounts) {
     dimensionar(3, {"A", "B"});
     grid->setTextMatrix(2, 1, "queda");
-    for (const char* malo : {"0", "", "abc", "-4"}) {
+    // No size, or a page count whose table would not fit, leaves the table as it was.
+    for (const int32_t malo : {0, -4, INT32_MIN}) {
         redimensionar(malo, malo);
         EXPECT_EQ(grid->Rows(), 4) << malo;
         EXPECT_EQ(grid->Cols(), 2) << malo;
     }
+    redimensionar(INT32_MAX, 0);
+    EXPECT_EQ(grid->Rows(), 4);
     EXPECT_EQ(celda(2, 1), "queda");
-    // 2.5 pages round half to even: 2 pages.
-    redimensionar("2.5", "2");
+    redimensionar(2, 2);
     EXPECT_EQ(grid->Rows(), 3);
     EXPECT_EQ(celda(2, 1), "queda");
 }
