@@ -2,6 +2,7 @@
 #include "platform/Fuentes.h"
 
 #include "app/AyudaEstado.h"
+#include "app/BotonesDestructivos.h"
 #include "app/DisenoMain.h"
 #include "app/EnlaceApariencia.h"
 #include "app/PosicionVentana.h"
@@ -62,6 +63,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     crearPaso2();
     crearPasos3y4();
     crearMenus();
+    MarcarBotonesDestructivos(*this);
     // Every page's controls are made by now.
     m_filtroAyuda->instalar(m_cliente);
     m_cliente->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -171,10 +172,14 @@ int MsgBoxGuion::mostrar(const QString& texto, int estilo, const QString& titulo
     // The captions the buttons would show, in the toolkit's language of the moment.
     QMessageBox box;
     QStringList botones;
+    int predeterminado = 0;
     for (const Boton& b : preparar(box, texto, estilo, titulo)) {
         botones << box.button(b.qt)->text();
+        if (box.defaultButton() == box.button(b.qt)) {
+            predeterminado = b.respuesta;
+        }
     }
-    m_mostrados.push_back({texto, estilo, titulo, botones});
+    m_mostrados.push_back({texto, estilo, titulo, botones, predeterminado});
     if (m_respuestas.empty()) {
         return primerBoton(estilo);
     }

@@ -33,7 +33,8 @@ struct MensajeMostrado {
     QString texto;
     int estilo;
     QString titulo;
-    QStringList botones; // captions as shown, in order
+    QStringList botones;    // captions as shown, in order
+    int predeterminado = 0; // the answer of the button Enter presses
 };
 
 class MsgBoxGuion {

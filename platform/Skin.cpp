@@ -25,11 +25,13 @@ const QColor kMedio(132, 182, 238);
 const QColor kOscuro(18, 65, 113);
 
 // The style sheet replaces the native frame and with it the focus mark: a button with the keyboard's focus
-// gets a frame twice as thick, its padding one pixel less so the caption does not move.
+// gets a frame twice as thick, its padding one pixel less so the caption does not move. The desktop style's
+// own focus mark is off (outline): it washes the face with a pale tint, and the focused button looked disabled.
 QString estiloBoton(bool azul) {
     if (azul) {
         return QStringLiteral(
-            "QAbstractButton { color: white; border: 1px solid #124171; border-radius: 3px; padding: 1px 2px;"
+            "QAbstractButton { color: white; border: 1px solid #124171; border-radius: 3px; padding: 1px 2px; outline: "
+            "none;"
             " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #84b6ee, stop:1 #2d5f96); }"
             "QAbstractButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a4cbf5,"
             " stop:1 #3a70aa); }"
@@ -37,14 +39,14 @@ QString estiloBoton(bool azul) {
             "QAbstractButton:focus { border: 2px solid #ffffff; padding: 0px 1px; }"
             "QAbstractButton:disabled { color: #d0d0d0; border-color: #8aa0b8; background: #9fb3c8; }");
     }
-    return QStringLiteral(
-        "QAbstractButton { color: #124171; border: 1px solid #124171; border-radius: 3px; padding: 2px 4px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #c4e0ff); }"
-        "QAbstractButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff,"
-        " stop:1 #84b6ee); }"
-        "QAbstractButton:pressed { background: #84b6ee; }"
-        "QAbstractButton:focus { border: 2px solid #124171; padding: 1px 3px; }"
-        "QAbstractButton:disabled { color: #8c8c8c; border-color: #a8b8c8; background: #eef2f6; }");
+    return QStringLiteral("QAbstractButton { color: #124171; border: 1px solid #124171; border-radius: 3px; padding: "
+                          "2px 4px; outline: none;"
+                          " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #c4e0ff); }"
+                          "QAbstractButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff,"
+                          " stop:1 #84b6ee); }"
+                          "QAbstractButton:pressed { background: #84b6ee; }"
+                          "QAbstractButton:focus { border: 2px solid #124171; padding: 1px 3px; }"
+                          "QAbstractButton:disabled { color: #8c8c8c; border-color: #a8b8c8; background: #eef2f6; }");
 }
 
 } // namespace

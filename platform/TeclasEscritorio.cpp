@@ -1,5 +1,7 @@
 #include "platform/TeclasEscritorio.h"
 
+#include "platform/TeclasAcceso.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -69,7 +71,15 @@ void TeclasEscritorio::instalar() {
 }
 
 bool TeclasEscritorio::eventFilter(QObject* objeto, QEvent* evento) {
+    if (TeclasAcceso::atender(objeto, evento)) {
+        return true;
+    }
     if (evento->type() == QEvent::FocusIn) {
+        // The styles draw the focus only after a key moved it; here it shows however it came (a click on
+        // Next, a closed message box, a step change).
+        if (auto* w = qobject_cast<QWidget*>(objeto); w && !w->isWindow()) {
+            w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
         saltarOculto(objeto, static_cast<QFocusEvent*>(evento)->reason());
         return false;
     }

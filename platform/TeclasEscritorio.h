@@ -3,8 +3,9 @@
 #include <QObject>
 
 // The keyboard rules every window of the program follows, as on the desktop it comes from: Enter
-// presses the focused button, Alt with a letter never types into a text box, and Tab moves only
-// between controls the user can see and use. One filter for the whole application.
+// presses the focused button, Alt with a letter never types into a text box and works as TeclasAcceso
+// says, Tab moves only between controls the user can see and use, and the focus is always drawn.
+// One filter for the whole application.
 class TeclasEscritorio : public QObject {
     Q_OBJECT
 

@@ -67,9 +67,10 @@ void cambioInmediato(frmMain& ventana, const QString& archivo) {
 }
 
 void cambioConReinicio(const QString& archivo, const QString& pregunta) {
-    // The question speaks the chosen language, its buttons too.
+    // The question speaks the chosen language, its buttons too. Yes ends the program and the job with it:
+    // Enter answers No.
     AplicarIdiomaPlataforma(archivo);
-    const int respuesta = MsgBox(pregunta, vbYesNo | vbInformation);
+    const int respuesta = MsgBox(pregunta, vbYesNo | vbInformation | vbDefaultButton2);
     setArchivoLenguaje(archivo);
     guardarEleccion();
     if (respuesta == vbYes) {

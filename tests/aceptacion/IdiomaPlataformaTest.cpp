@@ -96,6 +96,32 @@ TEST_F(IdiomaPlataforma, TheRestartQuestionsButtonsSpeakTheQuestionsLanguage) {
     }
 }
 
+TEST_F(IdiomaPlataforma, EnterOnTheRestartQuestionKeepsTheJob) {
+    // A job under way at step 2.
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 0));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "3");
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    for (const char* entrada : {"mnuIng", "mnuEsp"}) {
+        guion->limpiar();
+        // Enter presses the box's default button.
+        guion->responderCon([this] { return guion->mostrados().back().predeterminado; });
+        c<QAction>(QString::fromLatin1(entrada))->trigger();
+        procesar();
+        ASSERT_EQ(guion->mostrados().size(), 1u) << entrada;
+        EXPECT_EQ(guion->mostrados()[0].predeterminado, vbNo) << entrada;
+        EXPECT_FALSE(fin->terminado()) << entrada << ": Enter ended the program and the job";
+        EXPECT_EQ(paso(), 2) << entrada;
+    }
+    // Yes, chosen on purpose, still restarts.
+    guion->responder(vbYes);
+    c<QAction>("mnuIng")->trigger();
+    procesar();
+    EXPECT_TRUE(fin->terminado());
+}
+
 TEST_F(IdiomaPlataforma, TheRecentsDateUsesTheLanguagesMonths) {
     pulsar(c<QRadioButton>("Option1", 0));
     pulsar(c<QRadioButton>("Option2", 1));

@@ -73,7 +73,8 @@ TEST_F(Teclado, TabStopsOnlyOnVisibleAndEnabledControls) {
 TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
     // Each round starts on the control that holds the focus and ends back on it.
     const QStringList cancelar = {QStringLiteral("ct:&Cancelar")};
-    const QStringList atras = {QStringLiteral("ct:&Cancelar"), QStringLiteral("ct:<&Anterior")};
+    // The wizard bar from the left, as it is seen.
+    const QStringList atras = {QStringLiteral("ct:<&Anterior"), QStringLiteral("ct:&Cancelar")};
     const QStringList cabezas = {"btSel", "btDes", "btInv", "btLimpiar", "TabStrip1"};
     QStringList paradas;
 
@@ -120,8 +121,8 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
     ASSERT_EQ(paso(), 2);
     c<QPushButton>("cmdCut")->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
-    EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "ct:&Siguiente>",
-                                    "ct:&Cancelar", "ct:<&Anterior"}))
+    EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "ct:<&Anterior",
+                                    "ct:&Siguiente>", "ct:&Cancelar"}))
         << paradas.join(u' ').toStdString();
 }
 

@@ -106,6 +106,8 @@ protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
@@ -114,6 +116,7 @@ private:
     void comprobarColumna(int i) const;
     void sincronizarSeleccion(const QItemSelection& nueva, const QItemSelection& quitada);
 
+    void pintarFilas(QPaintEvent* event);
     void pintarCelda(QPainter& pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const;
     void ajustarAContenido(int columna);
     int filasVisibles() const;

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <vector>
 
@@ -301,6 +302,30 @@ void ListaReporte::rowsInserted(const QModelIndex& parent, int start, int end) {
 }
 
 void ListaReporte::paintEvent(QPaintEvent* event) {
+    pintarFilas(event);
+    // With the focus and no row to mark it on (an empty list), the list itself shows it.
+    if ((hasFocus() || viewport()->hasFocus()) && !currentIndex().isValid()) {
+        QPainter pintor(viewport());
+        QStyleOptionFocusRect marco;
+        marco.initFrom(this);
+        marco.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+        marco.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        marco.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &marco, &pintor, this);
+    }
+}
+
+void ListaReporte::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListaReporte::focusOutEvent(QFocusEvent* event) {
+    QAbstractItemView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ListaReporte::pintarFilas(QPaintEvent* event) {
     const int filas = m_modelo->cantidad();
     if (filas == 0 || m_cabecera->count() == 0 || !itemDelegate()) {
         return;

@@ -109,6 +109,10 @@ void McListBox::DrawList() {
             pintor.setPen(aQColor(m_gridColor));
             pintor.drawLine(0, yUltima + m_rowHeight, W, yUltima + m_rowHeight);
         }
+        // With the focus and no row to mark (an empty list, no current row), the list itself shows it.
+        if (m_hasFocus && (m_listIndex < top || m_listIndex > last)) {
+            rectanguloFoco(pintor, QRect(0, 0, W, H));
+        }
     }
     QScrollBar* h = horizontalScrollBar();
     m_widestText += h->value();
@@ -196,7 +200,8 @@ void McListBox::pintarFila(QPainter& pintor, int i, double p, const QColor& plum
         pintor.setPen(aQColor(m_gridColor));
         pintor.drawLine(0, y, W, y);
     }
-    if (i == m_listIndex && m_focusRectangle) {
+    // The row that holds the focus is always marked while the list has it, whatever FocusRectangle says.
+    if (i == m_listIndex && (m_focusRectangle || m_hasFocus)) {
         const int x1 = (m_showIcon && !m_fullRowSelect) ? m_xOffset + m_textLeft : m_xOffset - 1;
         rectanguloFoco(pintor, esquinas(x1, y, W + 1, redondear(y + p + 1)));
     }

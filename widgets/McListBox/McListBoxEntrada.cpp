@@ -105,6 +105,7 @@ bool McListBox::eventFilter(QObject* objeto, QEvent* evento) {
 void McListBox::focusInEvent(QFocusEvent* evento) {
     ControlUsuario::focusInEvent(evento);
     m_hasFocus = true;
+    repintar();
 }
 
 void McListBox::focusOutEvent(QFocusEvent* evento) {

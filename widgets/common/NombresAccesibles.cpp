@@ -3,6 +3,7 @@
 #include "widgets/common/Controles.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -13,6 +14,8 @@ namespace {
 
 // Marks a name this code gave, so that a later run may replace it while a name set elsewhere stays.
 const char* const kNombrePuesto = "orvNombreAccesible";
+// The object that keeps a window's names up to date, one per window.
+const char* const kSeguidor = "orvSeguidorNombres";
 
 bool tomaFoco(const QWidget* w) {
     return (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -56,14 +59,39 @@ QString sinMarcas(const QString& texto) {
     return t;
 }
 
-// A widget that shows a caption and takes no input: a label or a title band.
-bool esRotulo(const QWidget* w) {
-    return !tomaFoco(w) && !qobject_cast<const QAbstractButton*>(w) && !w->isHidden() &&
-           !TextoPlano(captionControl(w)).isEmpty() &&
-           (qobject_cast<const QLabel*>(w) || w->metaObject()->indexOfProperty("Caption") >= 0);
+// Words a screen reader can read: a caption of marks alone ("...", "#") names nothing.
+bool dice(const QString& texto) {
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// The caption beside the control on its left, on the same row, or else just above it.
+// A text label shown beside the controls. A panel's title band or a text box's own caption names its panel or
+// its box, never the controls that lie near it.
+bool esRotulo(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) && !w->isHidden() && dice(TextoPlano(captionControl(w)));
+}
+
+// An option or check box whose caption names the box right after it on its row (a copy's label box).
+bool esOpcionConTexto(const QWidget* w) {
+    const auto* boton = qobject_cast<const QAbstractButton*>(w);
+    return boton && boton->isCheckable() && !w->isHidden() && dice(TextoPlano(boton->text()));
+}
+
+// A label with a control to its right on its own row names that row's control, not the ones below it.
+bool nombraSuFila(const QWidget* rotulo) {
+    const QRect r = rotulo->geometry();
+    for (QWidget* w : rotulo->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        if (w != rotulo && !w->isHidden() && !qobject_cast<QLabel*>(w) && g.left() > r.left() &&
+            g.top() <= r.center().y() && g.bottom() >= r.center().y()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The label on the control's row that starts left of it (a wide label may run under the box it names),
+// the nearest one; else the label just above it that names no row of its own. Worked out from where the
+// controls stand now.
 QString rotuloVecino(const QWidget* control) {
     const QWidget* padre = control->parentWidget();
     if (!padre) {
@@ -73,16 +101,23 @@ QString rotuloVecino(const QWidget* control) {
     QString mejor;
     int distancia = std::numeric_limits<int>::max();
     for (QWidget* w : padre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w == control || !esRotulo(w)) {
+        if (w == control) {
+            continue;
+        }
+        const bool rotulo = esRotulo(w);
+        if (!rotulo && !esOpcionConTexto(w)) {
             continue;
         }
         const QRect r = w->geometry();
         int d = std::numeric_limits<int>::max();
         const bool mismaFila = r.top() <= c.center().y() && r.bottom() >= c.center().y();
         const bool mismaColumna = r.left() < c.right() && r.right() > c.left();
-        if (mismaFila && r.right() <= c.left() + 2 && c.left() - r.right() < 200) {
-            d = c.left() - r.right();
-        } else if (mismaColumna && r.bottom() <= c.top() + 2 && c.top() - r.bottom() < 24) {
+        const int hueco = c.left() - r.right();
+        if (mismaFila && r.left() < c.left() && hueco < (rotulo ? 200 : 12)) {
+            // Overlapping labels count as touching; of those, the one starting nearest the box.
+            d = hueco > 0 ? hueco : (c.left() - r.left()) / 100;
+        } else if (rotulo && mismaColumna && r.bottom() <= c.top() + 2 && c.top() - r.bottom() < 24 &&
+                   !nombraSuFila(w)) {
             // Above counts less than beside: a row label is the nearer naming.
             d = 1000 + c.top() - r.bottom();
         }
@@ -94,15 +129,21 @@ QString rotuloVecino(const QWidget* control) {
     return mejor;
 }
 
+// A button is named by the caption it shows; one that shows a picture or marks alone by its hint (else by the
+// caption the skin moved to its tip). A box, list or spin box by its label, else by its hint.
 QString nombreDe(const QWidget* control) {
     QString nombre = TextoPlano(captionControl(control));
-    if (nombre.isEmpty()) {
+    const auto* boton = qobject_cast<const QAbstractButton*>(control);
+    if (!boton && !dice(nombre)) {
         nombre = rotuloVecino(control);
     }
-    if (nombre.isEmpty()) {
+    if (!dice(nombre)) {
         nombre = TextoPlano(TagControl(control));
     }
-    return nombre;
+    if (boton && !dice(nombre)) {
+        nombre = TextoPlano(boton->toolTip());
+    }
+    return dice(nombre) ? nombre : QString();
 }
 
 void ponerNombre(QWidget* w, const QString& nombre) {
@@ -122,6 +163,79 @@ void nombrarPestanas(QTabBar* pestanas) {
         pestanas->setAccessibleTabName(i, TextoPlano(pestanas->tabText(i)));
     }
 }
+
+void nombrar(QWidget* ventana) {
+    for (QWidget* control : ventana->findChildren<QWidget*>()) {
+        if (!esControlConNombre(control)) {
+            continue;
+        }
+        if (auto* pestanas = qobject_cast<QTabBar*>(control)) {
+            nombrarPestanas(pestanas);
+        }
+        const QList<QWidget*> partes = partesConFoco(control);
+        if (partes.isEmpty()) {
+            continue;
+        }
+        const QString nombre = nombreDe(control);
+        for (QWidget* w : partes) {
+            ponerNombre(w, nombre);
+        }
+    }
+}
+
+// Names follow the layout: the pages move editors and their labels between panels and along their rows as the
+// user switches tabs and steps, and a name worked out before that would read another control's label. A move,
+// a resize, a show or a hide of a named control or a label names the window again, once per round of events.
+class SeguidorNombres : public QObject {
+public:
+    explicit SeguidorNombres(QWidget* ventana) : QObject(ventana), m_ventana(ventana) {
+        setObjectName(QString::fromLatin1(kSeguidor));
+    }
+
+    // Watches the window's controls and labels, those made since the last call too.
+    void vigilar() {
+        for (QWidget* w : m_ventana->findChildren<QWidget*>()) {
+            if (esControlConNombre(w) || qobject_cast<QLabel*>(w)) {
+                w->removeEventFilter(this);
+                w->installEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        switch (evento->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+            pedir();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void pedir() {
+        if (m_pedido) {
+            return;
+        }
+        m_pedido = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pedido = false;
+                nombrar(m_ventana);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget* m_ventana;
+    bool m_pedido = false;
+};
 
 } // namespace
 
@@ -148,20 +262,11 @@ void PonerNombresAccesibles(QWidget* ventana) {
     if (!ventana) {
         return;
     }
-    for (QWidget* control : ventana->findChildren<QWidget*>()) {
-        if (!esControlConNombre(control)) {
-            continue;
-        }
-        if (auto* pestanas = qobject_cast<QTabBar*>(control)) {
-            nombrarPestanas(pestanas);
-        }
-        const QList<QWidget*> partes = partesConFoco(control);
-        if (partes.isEmpty()) {
-            continue;
-        }
-        const QString nombre = nombreDe(control);
-        for (QWidget* w : partes) {
-            ponerNombre(w, nombre);
-        }
+    nombrar(ventana);
+    auto* seguidor = static_cast<SeguidorNombres*>(
+        ventana->findChild<QObject*>(QString::fromLatin1(kSeguidor), Qt::FindDirectChildrenOnly));
+    if (!seguidor) {
+        seguidor = new SeguidorNombres(ventana);
     }
+    seguidor->vigilar();
 }

@@ -3,6 +3,7 @@
 
 #include "core/base/ErrorEjecucion.h"
 #include "platform/Puntero.h"
+#include "widgets/common/EstiloFocoClaro.h"
 #include "widgets/common/PropertyBag.h"
 #include "widgets/common/Twips.h"
 #include "widgets/ctAsitente/DisposicionBotones.h"
@@ -44,18 +45,20 @@ int16_t paso16(int valor) {
 } // namespace
 
 ctAsitente::ctAsitente(QWidget* parent) : ControlUsuario(parent) {
-    // Created in tab order: Next, Cancel, Back, Finish, Help.
-    m_btSiguiente = nuevoBoton(this, kSiguiente, kAnchoBoton);
-    m_btCancelar = nuevoBoton(this, kCerrar, kAnchoBoton);
-    m_btAnterior = nuevoBoton(this, kAnterior, kAnchoBoton);
-    m_btFinal = nuevoBoton(this, kFinal, kAnchoBoton);
+    // Created from the left as the buttons are seen, which is the order Tab takes through them (Finish comes
+    // after Next, so it lies over Next where a style puts both in one place).
     m_btAyuda = nuevoBoton(this, kAyuda, kAnchoAyuda);
+    m_btAnterior = nuevoBoton(this, kAnterior, kAnchoBoton);
+    m_btSiguiente = nuevoBoton(this, kSiguiente, kAnchoBoton);
+    m_btFinal = nuevoBoton(this, kFinal, kAnchoBoton);
+    m_btCancelar = nuevoBoton(this, kCerrar, kAnchoBoton);
     m_btAnterior->setEnabled(false);
     m_btFinal->setEnabled(false);
-    setTabOrder(m_btSiguiente, m_btCancelar);
-    setTabOrder(m_btCancelar, m_btAnterior);
-    setTabOrder(m_btAnterior, m_btFinal);
-    setTabOrder(m_btFinal, m_btAyuda);
+    // The bar's focus is a clear ring on its plain buttons, however it came to them.
+    auto* estilo = new EstiloFocoClaro(this);
+    for (QPushButton* b : {m_btSiguiente, m_btCancelar, m_btAnterior, m_btFinal, m_btAyuda}) {
+        b->setStyle(estilo);
+    }
 
     m_linea1 = new QFrame(this);
     m_linea1->setFrameShape(QFrame::HLine);

@@ -97,7 +97,8 @@ TEST_F(Languages, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
         if (caso.respuesta) {
             ASSERT_EQ(guion->mostrados().size(), 1u) << d;
             EXPECT_EQ(guion->mostrados()[0].texto, pregunta[caso.entrada[3] == 'I' ? 1 : 0]) << d;
-            EXPECT_EQ(guion->mostrados()[0].estilo, vbYesNo | vbInformation) << d;
+            // Yes ends the program: No is the button Enter presses.
+            EXPECT_EQ(guion->mostrados()[0].estilo, vbYesNo | vbInformation | vbDefaultButton2) << d;
         } else if (!caso.existe) {
             ASSERT_EQ(guion->mostrados().size(), 1u) << d;
             EXPECT_EQ(guion->mostrados()[0].texto,

@@ -72,11 +72,35 @@ TEST(McListBoxDibujo, GridLinesMarkEveryRowTopAndOneBelowTheLast) {
     p->setGridLines(true);
     p->setGridColor(RGBWin(255, 0, 0));
     p->DesSelectAll();
+    // Without the focus, whose mark would lie over the first line.
+    p->clearFocus();
     p->DrawList();
     for (int y : {0, 22, 44}) {
         EXPECT_EQ(pixel(p.lista(), 150, y), RGBWin(255, 0, 0)) << y;
     }
     EXPECT_EQ(pixel(p.lista(), 150, 66), 0xFFFFFFu);
+}
+
+TEST(McListBoxDibujo, TheFocusMarksTheCurrentRowOrTheWholeEmptyList) {
+    ListaPrueba p;
+    p.llenar(3);
+    p->setListIndex(1);
+    p->clearFocus();
+    p->DrawList();
+    const QImage sinFoco = p->imagen();
+    p->setFocus();
+    p->DrawList();
+    // A dotted frame round row 1 (22 .. 44), the other rows as they were.
+    EXPECT_NE(p->imagen().copy(0, 22, sinFoco.width(), 23), sinFoco.copy(0, 22, sinFoco.width(), 23));
+    EXPECT_EQ(p->imagen().copy(0, 0, sinFoco.width(), 21), sinFoco.copy(0, 0, sinFoco.width(), 21));
+    EXPECT_EQ(p->imagen().copy(0, 46, sinFoco.width(), 20), sinFoco.copy(0, 46, sinFoco.width(), 20));
+    ListaPrueba vacia;
+    vacia->clearFocus();
+    vacia->DrawList();
+    const QImage vaciaSinFoco = vacia->imagen();
+    vacia->setFocus();
+    vacia->DrawList();
+    EXPECT_NE(vacia->imagen(), vaciaSinFoco);
 }
 
 TEST(McListBoxDibujo, EmptyListWithGridLinesDrawsOneLineAtTheRowHeight) {
@@ -94,6 +118,8 @@ TEST(McListBoxDibujo, BackGradientRunsFromTheGradientColourToTheBackColour) {
     p->setBackColor(RGBWin(255, 255, 255));
     p->setBackGradientCol(RGBWin(0, 0, 0));
     p->setBackGradient(1);
+    // Without the focus, which an empty list marks along its edges.
+    p->clearFocus();
     p->DrawList();
     const int w = p->imagen().width();
     EXPECT_EQ(pixel(p.lista(), 0, 5), 0u);
