@@ -466,4 +466,21 @@ TEST_F(TrabajoNumerico, ACopiesFieldTakenOutTakesItsCopiesAlong) {
     EXPECT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 2);
 }
 
+TEST_F(TrabajoNumerico, EnterOnTheCleanQuestionKeepsTheValues) {
+    // One head numbered 1 to 2: its values are applied.
+    ASSERT_NO_FATAL_FAILURE(paso1(1, 2, false));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btSeries"));
+    ASSERT_EQ(e().mCabezas[0]->max(), 2);
+
+    // Enter presses the question's default button: Limpiar loses every head's values, so it must be No.
+    guion->limpiar();
+    guion->responderCon([this] { return guion->mostrados().back().predeterminado; });
+    pulsar(c<QPushButton>("btLimpiar"));
+    ASSERT_EQ(guion->mostrados().size(), 1u);
+    EXPECT_EQ(guion->mostrados()[0].predeterminado, vbNo);
+    EXPECT_EQ(e().mCabezas[0]->max(), 2) << "Enter cleared the applied values";
+}
+
 } // namespace

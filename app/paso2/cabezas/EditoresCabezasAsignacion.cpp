@@ -291,7 +291,7 @@ void EditoresCabezas::btLimpiar_Click() {
         MensajeO(QStringLiteral("Msg086"),
                  QStringLiteral("Algunos cabezales tienen valores asignados al generar una nueva Serie estos valores "
                                 "se reemplazarán. ¿Desea continuar de todas maneras?"));
-    if (MsgBox(pregunta, vbYesNo | vbCritical, QStringLiteral("Atención!")) != vbYes)
+    if (MsgBox(pregunta, vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Atención!")) != vbYes)
         return;
     LimpiarValoresCabezas(m_estado);
     m_c.lbEjemplo->clear();
