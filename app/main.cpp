@@ -1,6 +1,6 @@
 #include "app/AplicacionOrvelle.h"
-#include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "app/principal/frmMain.h"
 #include "core/base/AppFolders.h"
 #include "core/base/LimiteTamano.h"
 #include "platform/IconoPrograma.h"

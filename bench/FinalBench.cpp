@@ -1,6 +1,6 @@
 #include "VentanaBench.h"
-#include "app/frmMain.h"
 #include "app/paso4/OpcionesDestino.h"
+#include "app/principal/frmMain.h"
 #include "core/base/Lenguaje.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"

@@ -1,5 +1,5 @@
 #include "VentanaBench.h"
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"
 #include "platform/MsgBox.h"

@@ -1,6 +1,6 @@
 #include "TrabajosMayores.h"
 #include "VentanaBench.h"
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 #include "core/base/IniFile.h"
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"

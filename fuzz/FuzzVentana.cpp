@@ -4,7 +4,7 @@
 #include "EntornoFuzz.h"
 
 #include "app/AplicacionOrvelle.h"
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 #include "core/base/AppFolders.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"

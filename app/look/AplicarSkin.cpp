@@ -1,10 +1,10 @@
-#include "app/EnlaceApariencia.h"
+#include "app/principal/EnlaceApariencia.h"
 
-#include "app/frmMain.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
+#include "app/principal/frmMain.h"
 #include "core/base/Lenguaje.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/McListBox/McListBox.h"

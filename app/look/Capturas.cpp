@@ -1,9 +1,9 @@
 // Writes a picture of every wizard panel of the main window, in Spanish and in English, drawn
 // offscreen. Usage: orv_capturas [folder]  (default: screenshots in the working folder)
 
-#include "app/frmMain.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
+#include "app/principal/frmMain.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "platform/FinPrograma.h"

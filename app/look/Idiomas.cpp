@@ -1,10 +1,10 @@
 #include "app/look/Idiomas.h"
 
-#include "app/EnlaceApariencia.h"
-#include "app/frmMain.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
+#include "app/principal/EnlaceApariencia.h"
+#include "app/principal/frmMain.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"

@@ -1,9 +1,9 @@
-#include "app/EnlaceApariencia.h"
+#include "app/principal/EnlaceApariencia.h"
 
-#include "app/frmMain.h"
-#include "app/frmSkin.h"
+#include "app/look/frmSkin.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
+#include "app/principal/frmMain.h"
 #include "core/base/Seguir.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/ListaReporte/ListaReporte.h"

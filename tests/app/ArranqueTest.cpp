@@ -1,5 +1,5 @@
-#include "app/frmSkin.h"
 #include "app/frmSplash.h"
+#include "app/look/frmSkin.h"
 #include "core/base/AppFolders.h"
 #include "core/base/GuardadoSeguro.h"
 #include "core/base/INI.h"

@@ -19,7 +19,7 @@ source "$(dirname "$0")/comun.sh"
 abrir_pantalla desktop-file-validate cmake
 
 # --- Driving: positions inside the main window's client area below the menu bar, in pixels. They come
-# from the window's design (app/DisenoMain.cpp), and where the program places a control itself at run
+# from the window's design (app/principal/DisenoMain.cpp), and where the program places a control itself at run
 # time, from where it puts it. Adjust here when the window's layout changes.
 declare -A LUGAR=(
     [nuevo]="37 67"          # step 1, Option1(0) "Crear uno nuevo"

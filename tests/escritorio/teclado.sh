@@ -6,7 +6,7 @@
 # lists, Alt+letter for the wizard and Return for the message boxes. The merge and project files are
 # compared with the expected ones. A private X server and window manager as in escritorio.sh (comun.sh);
 # on failure a screenshot is saved beside the build (teclado-fallo.png).
-# The number of Tabs between two controls follows the window's tab order (app/DisenoMain.cpp): adjust
+# The number of Tabs between two controls follows the window's tab order (app/principal/DisenoMain.cpp): adjust
 # here when it changes.
 # Usage: teclado.sh <build folder> <folder of the expected files>
 set -euo pipefail

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 #include "core/base/AppFolders.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/FinPrograma.h"

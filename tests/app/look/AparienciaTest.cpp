@@ -3,8 +3,8 @@
 
 #include "core/base/INI.h"
 
-#include "app/EnlaceApariencia.h"
-#include "app/frmSkin.h"
+#include "app/look/frmSkin.h"
+#include "app/principal/EnlaceApariencia.h"
 #include "core/base/Lenguaje.h"
 #include "platform/QuillEditHost.h"
 #include "platform/SkinGrabado.h"

@@ -1,7 +1,7 @@
 #include "support/VentanaPrueba.h"
 
-#include "app/AyudaEstado.h"
 #include "app/paso4/Paso4.h"
+#include "app/principal/AyudaEstado.h"
 #include "core/base/AppFolders.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/INI.h"

@@ -1,6 +1,6 @@
-#include "app/MenuAyuda.h"
+#include "app/principal/MenuAyuda.h"
 
-#include "app/ControlesMain.h"
+#include "app/principal/ControlesMain.h"
 #include "app/ventanas/EntradasAyuda.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "support/VentanaPrueba.h"
 
-#include "app/EnlaceProyecto.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
+#include "app/principal/EnlaceProyecto.h"
 #include "core/base/Numeros.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/QuillEditHost.h"

@@ -1,5 +1,5 @@
-#include "app/MenuAyuda.h"
-#include "app/frmMain.h"
+#include "app/principal/MenuAyuda.h"
+#include "app/principal/frmMain.h"
 
 #include "app/look/Idiomas.h"
 #include "widgets/PictureBox/PictureBox.h"

@@ -1,6 +1,6 @@
-#include "app/AyudaEstado.h"
+#include "app/principal/AyudaEstado.h"
 
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 #include "core/base/Lenguaje.h"
 #include "widgets/common/Controles.h"
 

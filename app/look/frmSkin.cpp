@@ -1,4 +1,4 @@
-#include "app/frmSkin.h"
+#include "app/look/frmSkin.h"
 
 namespace {
 frmSkin* g_instancia = nullptr;

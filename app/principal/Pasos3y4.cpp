@@ -1,13 +1,13 @@
 // The main window's side of steps 3 and 4: it makes their pages and answers what they ask of the
 // window and of the earlier steps.
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 
-#include "app/DisenoMain.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso3/DescribirTrabajo.h"
 #include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
+#include "app/principal/DisenoMain.h"
 #include "core/base/Numeros.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"

@@ -1,10 +1,10 @@
 // Entering step 2 with an opened project: its settings, heads or table go into the window.
-#include "app/EnlaceProyecto.h"
+#include "app/principal/EnlaceProyecto.h"
 
-#include "app/frmMain.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso4/Paso4.h"
+#include "app/principal/frmMain.h"
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Seguir.h"

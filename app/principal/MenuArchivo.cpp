@@ -1,9 +1,9 @@
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 
-#include "app/EnlaceProyecto.h"
 #include "app/paso1/Paso1.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
+#include "app/principal/EnlaceProyecto.h"
 #include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 

@@ -1,6 +1,6 @@
-#include "app/ControlesMain.h"
-#include "app/ControlesPropios.h"
-#include "app/DisenoMain.h"
+#include "app/principal/ControlesMain.h"
+#include "app/principal/ControlesPropios.h"
+#include "app/principal/DisenoMain.h"
 #include "widgets/PictureBox/PictureBox.h"
 
 #include "widgets/common/Controles.h"

@@ -1,6 +1,6 @@
-#include "app/BotonesDestructivos.h"
+#include "app/principal/BotonesDestructivos.h"
 
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 #include "platform/TeclasAcceso.h"
 #include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"

@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "app/principal/frmMain.h"
 
 #include "widgets/PictureBox/PictureBox.h"
 

@@ -1,7 +1,7 @@
-#include "app/ControlesPropios.h"
+#include "app/principal/ControlesPropios.h"
 
-#include "app/ControlesMain.h"
-#include "app/DisenoMain.h"
+#include "app/principal/ControlesMain.h"
+#include "app/principal/DisenoMain.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/ListaReporte/ListaReporte.h"

@@ -1,9 +1,9 @@
-#include "app/DisenoMain.h"
+#include "app/principal/DisenoMain.h"
 #include "platform/Fuentes.h"
 
-#include "app/ControlesMain.h"
-#include "app/ControlesPropios.h"
 #include "app/paso2/TiraPestanas.h"
+#include "app/principal/ControlesMain.h"
+#include "app/principal/ControlesPropios.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/CasillaMultilinea.h"
 #include "widgets/common/Controles.h"

@@ -1,4 +1,4 @@
-#include "app/PosicionVentana.h"
+#include "app/principal/PosicionVentana.h"
 #include "core/base/AppFolders.h"
 #include "platform/Registro.h"
 

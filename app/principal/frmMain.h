@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ControlesMain.h"
+#include "app/principal/ControlesMain.h"
 #include "core/base/Look.h"
 #include "core/trabajo/EstadoTrabajo.h"
 

@@ -1,6 +1,6 @@
 #include "support/VentanaPrueba.h"
 
-#include "app/AyudaEstado.h"
+#include "app/principal/AyudaEstado.h"
 #include "core/base/AppFolders.h"
 #include "core/base/Windows1252.h"
 #include "platform/QuillEditHost.h"
