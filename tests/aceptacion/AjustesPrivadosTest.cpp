@@ -9,7 +9,7 @@
 namespace {
 
 // A user's very first start: no ~/.config yet, the usual umask 022, the text box registered by its tool.
-class PrimerArranque : public Usuario {
+class AjustesPrivados : public Usuario {
 protected:
     void SetUp() override {
         m_home = m_raiz.ruta(QStringLiteral("home"));
@@ -45,7 +45,7 @@ private:
 
 // Another account must not read the user's project paths, comments and settings: what the program creates for
 // itself is the user's alone, while the job's files in the user's folder have the usual mode.
-TEST_F(PrimerArranque, TheSettingsAreTheUsersAloneAndTheJobsFilesAsUsual) {
+TEST_F(AjustesPrivados, TheSettingsAreTheUsersAloneAndTheJobsFilesAsUsual) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(2, 10));
     siguiente();
     ASSERT_EQ(paso(), 4) << mensajes().toStdString();

@@ -10,11 +10,11 @@
 
 namespace {
 
-using RecordColumn = Usuario;
+using ColumnaRegistros = Usuario;
 
 // The record tools act on the record numbers: the preview's first column shows the largest one a job
 // can have (six digits, bold, after the check box) whole, and its title.
-TEST_F(RecordColumn, ShowsSixDigitRecordNumbersWhole) {
+TEST_F(ColumnaRegistros, ShowsSixDigitRecordNumbersWhole) {
     ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(2, 4));
 
     ListaReporte* lista = c<ListaReporte>("LWPrevia");

@@ -11,7 +11,7 @@
 
 namespace {
 
-using RuntimeErrors = Usuario;
+using ErroresEjecucion = Usuario;
 
 // A project of two heads whose first field name is `largo` characters long.
 QByteArray proyectoNombreLargo(int largo) {
@@ -23,7 +23,7 @@ QByteArray proyectoNombreLargo(int largo) {
 // A list row holds at most 32767 characters without a TAB. A project whose field name is longer is one the
 // program cannot show whole: it is refused as damaged before any step shows part of it, so the field
 // list, the heads and the merge file's header never disagree.
-TEST_F(RuntimeErrors, AFieldNameLongerThanTheListsHoldIsADamagedFile) {
+TEST_F(ErroresEjecucion, AFieldNameLongerThanTheListsHoldIsADamagedFile) {
     for (const int largo : {32768, 40000}) {
         SCOPED_TRACE(largo);
         reiniciar();
@@ -39,7 +39,7 @@ TEST_F(RuntimeErrors, AFieldNameLongerThanTheListsHoldIsADamagedFile) {
     }
 }
 
-TEST_F(RuntimeErrors, AFieldNameTheListsHoldOpensWholeAndHeadsTheMergeFile) {
+TEST_F(ErroresEjecucion, AFieldNameTheListsHoldOpensWholeAndHeadsTheMergeFile) {
     const QString nombre(32767, u'a');
     const QString ruta = carpeta->escribir("largo.vqz", proyectoNombreLargo(int(nombre.size())));
     pulsar(c<QRadioButton>("Option1", 1));

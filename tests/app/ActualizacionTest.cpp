@@ -18,7 +18,7 @@ namespace {
 const QString kRutaVersion = QStringLiteral("/programas/Orvelle/version.txt");
 
 // Help > "Verificar actualización" as the user chooses it from the assembled main window.
-class ActualizacionMenu : public VentanaPrueba {
+class Actualizacion : public VentanaPrueba {
 protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
@@ -78,7 +78,7 @@ protected:
     ServidorHttpPrueba servidor;
 };
 
-TEST_F(ActualizacionMenu, ANewerVersionShowsOnScreenAndThePointerComesBack) {
+TEST_F(Actualizacion, ANewerVersionShowsOnScreenAndThePointerComesBack) {
     servidor.responder(kRutaVersion, "08-07-2007\r\nnotas\r\n1.1.0\r\n");
     const auto vista = verificar();
     ASSERT_TRUE(vista.has_value());
@@ -91,7 +91,7 @@ TEST_F(ActualizacionMenu, ANewerVersionShowsOnScreenAndThePointerComesBack) {
     EXPECT_EQ(PunteroPantalla(), vbDefault);
 }
 
-TEST_F(ActualizacionMenu, ASilentServerEndsAtTheTimeOutWithAMessageAndTheWindowUsable) {
+TEST_F(Actualizacion, ASilentServerEndsAtTheTimeOutWithAMessageAndTheWindowUsable) {
     frmUpdate::setEsperaMaxima(std::chrono::milliseconds(300));
     ServidorHttpPrueba::Respuesta mudo;
     mudo.sinRespuesta = true;
@@ -104,7 +104,7 @@ TEST_F(ActualizacionMenu, ASilentServerEndsAtTheTimeOutWithAMessageAndTheWindowU
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(ActualizacionMenu, AnOversizedReplyIsRefusedWithoutShowingTheWindow) {
+TEST_F(Actualizacion, AnOversizedReplyIsRefusedWithoutShowingTheWindow) {
     ServidorHttpPrueba::Respuesta enorme;
     enorme.cuerpo = QByteArray("08-07-2007\r\n\r\n") + QByteArray(4 * 1024 * 1024, 'v');
     enorme.sinLargo = true;
@@ -117,7 +117,7 @@ TEST_F(ActualizacionMenu, AnOversizedReplyIsRefusedWithoutShowingTheWindow) {
     EXPECT_EQ(PunteroPantalla(), vbDefault);
 }
 
-TEST_F(ActualizacionMenu, AVersionFileWithLfLineEndsIsCalledMalformedNotAConnectionFault) {
+TEST_F(Actualizacion, AVersionFileWithLfLineEndsIsCalledMalformedNotAConnectionFault) {
     servidor.responder(kRutaVersion, "08-07-2007\nnotas\n1.1.0\n");
     EXPECT_FALSE(verificar().has_value());
     EXPECT_EQ(textos(), QStringList{QStringLiteral("El archivo de versión del servidor de actualizaciones está mal "
@@ -127,7 +127,7 @@ TEST_F(ActualizacionMenu, AVersionFileWithLfLineEndsIsCalledMalformedNotAConnect
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(ActualizacionMenu, TheReleaseDateReadsDayFirstUnderAnEnglishLocale) {
+TEST_F(Actualizacion, TheReleaseDateReadsDayFirstUnderAnEnglishLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     servidor.responder(kRutaVersion, "06-08-2007\r\n\r\n1.1.0");
     const auto vista = verificar();

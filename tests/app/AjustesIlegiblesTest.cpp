@@ -10,12 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using UnreadableSettings = VentanaPrueba;
+using AjustesIlegibles = VentanaPrueba;
 
 // A FIFO or a device standing where a settings file belongs is not read (a FIFO would hold the start for
 // ever, /dev/zero would be read until memory runs out): the window opens on its defaults and the entry
 // stays as it was. The text-box library is then found through the machine-wide registration.
-TEST_F(UnreadableSettings, TheWindowOpensWhateverStandsInPlaceOfASettingsFile) {
+TEST_F(AjustesIlegibles, TheWindowOpensWhateverStandsInPlaceOfASettingsFile) {
     CarpetaTemporal carpeta;
     const QString archivos[] = {RutaConfig(), RutaRecientes(), RutaRegistro()};
     for (const QString& ruta : archivos) {

@@ -45,7 +45,7 @@ void arrancar(const QString& nombreInstancia) {
 }
 } // namespace
 
-TEST(Startup, SecondInstanceIsRefusedInTheProgramsLanguageWithAdviceThatHoldsHere) {
+TEST(Arranque, SecondInstanceIsRefusedInTheProgramsLanguageWithAdviceThatHoldsHere) {
     const struct {
         const char* archivo;
         const char* primeraLinea;
@@ -89,7 +89,7 @@ TEST(Startup, SecondInstanceIsRefusedInTheProgramsLanguageWithAdviceThatHoldsHer
     AplicarIdiomaPlataforma(ArchivoLenguaje());
 }
 
-TEST(Startup, OnlyTheExactStaleFileIsDeleted) {
+TEST(Arranque, OnlyTheExactStaleFileIsDeleted) {
     CarpetaTemporal::limpiarDatos();
     crear(QStringLiteral("test.exe"));
     crear(QStringLiteral("TEST.EXE"));
@@ -107,7 +107,7 @@ TEST(Startup, OnlyTheExactStaleFileIsDeleted) {
 // What saves of the program's files and changes of the registry store killed half-way left in the data folder
 // goes at a start, once it is an hour old; a fresh one (another process may be writing it), another user's
 // and the program's own files stay.
-TEST(Startup, AStartRemovesWhatKilledSavesLeftInTheDataFolder) {
+TEST(Arranque, AStartRemovesWhatKilledSavesLeftInTheDataFolder) {
     CarpetaTemporal::limpiarDatos();
     const char* viejos[] = {".config.ini.k3j9x2a.tmp",    ".recientes.ini.7.tmp",      ".registro.ini.Ab3dEf",
                             ".registro.ini.Ab3dEfv",      ".registro.ini.Ab3dEf.lock", ".registro.ini.Ab3dEfv.lock",
@@ -143,7 +143,7 @@ TEST(Startup, AStartRemovesWhatKilledSavesLeftInTheDataFolder) {
 // A process killed while it saved config.ini, and another while it changed the registry store: the next start
 // within the hour leaves their files (it cannot tell them from saves in progress), a start an hour later
 // removes them, and the settings read as before.
-TEST(Startup, WhatAKilledSaveLeftGoesAtAStartAnHourLater) {
+TEST(Arranque, WhatAKilledSaveLeftGoesAtAStartAnHourLater) {
     CarpetaTemporal::limpiarDatos();
     ASSERT_TRUE(EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                             RutaConfig()));
@@ -184,7 +184,7 @@ TEST(Startup, WhatAKilledSaveLeftGoesAtAStartAnHourLater) {
               QStringLiteral("antes"));
 }
 
-TEST(Startup, ActivationArmsTheHandOverAfterFourSeconds) {
+TEST(Arranque, ActivationArmsTheHandOverAfterFourSeconds) {
     InstanciaUnica instancia(QStringLiteral("orvelle-reloj"));
     int abiertas = 0;
     frmSplash splash([&abiertas] { ++abiertas; });
@@ -202,7 +202,7 @@ TEST(Startup, ActivationArmsTheHandOverAfterFourSeconds) {
     EXPECT_EQ(abiertas, 1);
 }
 
-TEST(Startup, AKeyOpensTheMainWindowAtOnce) {
+TEST(Arranque, AKeyOpensTheMainWindowAtOnce) {
     FinProgramaGrabado fin;
     InstanciaUnica instancia(QStringLiteral("orvelle-tecla"));
     int abiertas = 0;
@@ -214,7 +214,7 @@ TEST(Startup, AKeyOpensTheMainWindowAtOnce) {
     EXPECT_FALSE(fin.terminado());
 }
 
-TEST(Startup, SkinHolderLoadsOnceAndStaysHidden) {
+TEST(Arranque, SkinHolderLoadsOnceAndStaysHidden) {
     Skin& a = frmSkin::Skin1();
     Skin& b = frmSkin::Skin1();
     EXPECT_EQ(&a, &b);

@@ -20,9 +20,9 @@ std::unique_ptr<QApplication> CrearAplicacionPrueba(int& argc, char** argv) {
 
 namespace {
 
-using ErrorNet = Usuario;
+using RedErrores = Usuario;
 
-TEST_F(ErrorNet, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn) {
+TEST_F(RedErrores, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn) {
     ASSERT_TRUE(dynamic_cast<AplicacionOrvelle*>(QCoreApplication::instance()));
     // A handler of the window with no trap of its own: its overflow reaches the event dispatch. A timer's
     // handler, as Qt's own input code (built without unwinding) would lose its event objects to a throw.

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <set>
 
-using LanguageTexts = VentanaPrueba;
+using TextosIdioma = VentanaPrueba;
 
 namespace {
 
@@ -59,7 +59,7 @@ IniFile lenguaje(const char* archivo) {
 
 } // namespace
 
-TEST_F(LanguageTexts, SpanishNamesEveryCaptionAndEveryLanguageNamesWhatSpanishNames) {
+TEST_F(TextosIdioma, SpanishNamesEveryCaptionAndEveryLanguageNamesWhatSpanishNames) {
     // The design, before any language file puts its texts on it.
     ventana = std::make_unique<frmMain>();
     const Claves claves = clavesDe(*ventana);
@@ -85,7 +85,7 @@ TEST_F(LanguageTexts, SpanishNamesEveryCaptionAndEveryLanguageNamesWhatSpanishNa
     }
 }
 
-TEST_F(LanguageTexts, EveryLanguageFileLoadsOntoTheWindowWithoutAMessage) {
+TEST_F(TextosIdioma, EveryLanguageFileLoadsOntoTheWindowWithoutAMessage) {
     for (const char* archivo : {"vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"}) {
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(archivo),
                     RutaConfig());
@@ -97,7 +97,7 @@ TEST_F(LanguageTexts, EveryLanguageFileLoadsOntoTheWindowWithoutAMessage) {
     }
 }
 
-TEST_F(LanguageTexts, TheSideWindowsCaptionsHaveTheirOwnKeysInSpanish) {
+TEST_F(TextosIdioma, TheSideWindowsCaptionsHaveTheirOwnKeysInSpanish) {
     const IniFile espanol = lenguaje("vqzEsp.ini");
     frmAbout acerca;
     frmTuto tutoriales;
@@ -117,7 +117,7 @@ TEST_F(LanguageTexts, TheSideWindowsCaptionsHaveTheirOwnKeysInSpanish) {
 
 // Each text the program puts on its windows itself (frame captions, column headers, status texts, the
 // side windows' titles) is named by every language file, not only by Spanish.
-TEST_F(LanguageTexts, EveryLanguageNamesEveryTextSpanishNames) {
+TEST_F(TextosIdioma, EveryLanguageNamesEveryTextSpanishNames) {
     const IniFile espanol = lenguaje("vqzEsp.ini");
     const QStringList claves = espanol.claves(QStringLiteral("Strings"));
     for (const char* archivo : {"vqzIng.ini", "vqzAle.ini", "vqzPor.ini"}) {

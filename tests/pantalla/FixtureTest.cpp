@@ -8,7 +8,10 @@
 #include <X11/keysym.h>
 
 // The harness itself: a real click reaches the control under the pointer, real keys the focused box.
-TEST_F(PantallaReal, RealClickAndKeysReachTheAssembledWindow) {
+
+class Fixture : public PantallaReal {};
+
+TEST_F(Fixture, RealClickAndKeysReachTheAssembledWindow) {
     EXPECT_TRUE(ventana->isActiveWindow());
     QRadioButton* nuevo = c<QRadioButton>("Option1", 0);
     EntradaReal::clicEn(nuevo, QPoint(7, nuevo->height() / 2));

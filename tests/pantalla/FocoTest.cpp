@@ -15,7 +15,7 @@ namespace {
 
 // An opened project with the focus put in the pages box by a real click, as the user leaves it before
 // going to the menu or to another program.
-class FocoReal : public PantallaReal {
+class Foco : public PantallaReal {
 protected:
     void SetUp() override {
         PantallaReal::SetUp();
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(FocoReal, OpeningTheFileMenuAsksNothingAndOpensIt) {
+TEST_F(Foco, OpeningTheFileMenuAsksNothingAndOpensIt) {
     QMenu* archivo = c<QAction>("mnuArchivo")->menu();
     QMenuBar* barra = ventana->menuBar();
     EntradaReal::clicEn(barra, barra->actionGeometry(archivo->menuAction()).center());
@@ -63,7 +63,7 @@ TEST_F(FocoReal, OpeningTheFileMenuAsksNothingAndOpensIt) {
     EXPECT_EQ(preguntas(), 0) << mensajes().toStdString();
 }
 
-TEST_F(FocoReal, SwitchingToAnotherProgramAndBackAsksNothing) {
+TEST_F(Foco, SwitchingToAnotherProgramAndBackAsksNothing) {
     ASSERT_TRUE(EntradaReal::activarOtraVentana()) << "the other window did not take the focus";
     EntradaReal::procesar(200);
     EXPECT_EQ(preguntas(), 0) << mensajes().toStdString();
@@ -74,7 +74,7 @@ TEST_F(FocoReal, SwitchingToAnotherProgramAndBackAsksNothing) {
     EXPECT_EQ(preguntas(), 0) << mensajes().toStdString();
 }
 
-TEST_F(FocoReal, LeavingTheBoxForAnotherControlStillAsks) {
+TEST_F(Foco, LeavingTheBoxForAnotherControlStillAsks) {
     EntradaReal::tecla(XK_Tab);
     EXPECT_TRUE(EntradaReal::esperarHasta([this] { return preguntas() == 1; })) << mensajes().toStdString();
 }

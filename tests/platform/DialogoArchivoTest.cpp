@@ -35,7 +35,7 @@ TEST(DialogoArchivo, ScriptRecordsRequestsAndAnswers) {
     EXPECT_EQ(guion.mostrados()[0].titulo, QStringLiteral("t"));
 }
 
-TEST(Escritorio, RecorderKeepsThePathsInsteadOfOpening) {
+TEST(DialogoArchivo, EscritorioRecorderKeepsThePathsInsteadOfOpening) {
     AperturaGrabada grabada;
     EXPECT_TRUE(AbrirConEscritorio(QStringLiteral("/tmp/x.txt")));
     EXPECT_EQ(grabada.abiertos(), QStringList{QStringLiteral("/tmp/x.txt")});

@@ -19,13 +19,13 @@ TEST(MsgBox, ScriptRecordsBoxesAndAnswersInOrder) {
     EXPECT_EQ(guion.mostrados()[2].titulo, QStringLiteral("T"));
 }
 
-TEST(FinPrograma, RecordedInsteadOfEnding) {
+TEST(MsgBox, FinProgramaRecordedInsteadOfEnding) {
     FinProgramaGrabado fin;
     FinPrograma();
     EXPECT_EQ(fin.llamadas(), 1);
 }
 
-TEST(Puntero, HourglassIsAnOverrideCursorUntilTheDefaultComesBack) {
+TEST(MsgBox, PunteroHourglassIsAnOverrideCursorUntilTheDefaultComesBack) {
     setPunteroPantalla(vbHourglass);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(Proceso, CommandLineWithoutAShell) {
+TEST(ProcesoPortapapeles, ProcesoCommandLineWithoutAShell) {
     EXPECT_EQ(PartesLineaComando("libreoffice --calc"), (QStringList{"libreoffice", "--calc"}));
     EXPECT_EQ(PartesLineaComando("\"/opt/mi hoja/calc\" -n"), (QStringList{"/opt/mi hoja/calc", "-n"}));
     // Shell syntax is just text: no second command can ride along.
@@ -13,7 +13,7 @@ TEST(Proceso, CommandLineWithoutAShell) {
     EXPECT_TRUE(PartesLineaComando("").isEmpty());
 }
 
-TEST(Proceso, RecordingLogsAndAnswers) {
+TEST(ProcesoPortapapeles, ProcesoRecordingLogsAndAnswers) {
     ProcesoGrabado grabado;
     EXPECT_TRUE(IniciarProceso("calc", {"-a"}));
     grabado.setResultado(false);
@@ -23,12 +23,12 @@ TEST(Proceso, RecordingLogsAndAnswers) {
     EXPECT_EQ(grabado.pedidos()[0].argumentos, QStringList{"-a"});
 }
 
-TEST(Proceso, AMissingProgramDoesNotStart) {
+TEST(ProcesoPortapapeles, ProcesoAMissingProgramDoesNotStart) {
     EXPECT_FALSE(IniciarProceso("/nonexistent/orvelle-no-such-program"));
     EXPECT_FALSE(IniciarProceso(""));
 }
 
-TEST(Portapapeles, TestKeepsTheText) {
+TEST(ProcesoPortapapeles, PortapapelesTestKeepsTheText) {
     PortapapelesPrueba p("inicial");
     EXPECT_EQ(TextoPortapapeles(), "inicial");
     PonerTextoPortapapeles("a\tb\r\n");

@@ -35,9 +35,9 @@ const QStringList kOrden = {"BackColor",   "ForeColor",
 
 } // namespace
 
-using Settings = PruebaQuillEdit;
+using QuillEditAjustes = PruebaQuillEdit;
 
-TEST_F(Settings, MissingKeysReadAsTheirDefaults) {
+TEST_F(QuillEditAjustes, MissingKeysReadAsTheirDefaults) {
     BolsaAjustes vacia;
     control->Load(vacia);
     EXPECT_EQ(control->BackColor(), 0x80000005u);
@@ -68,7 +68,7 @@ TEST_F(Settings, MissingKeysReadAsTheirDefaults) {
     EXPECT_EQ(control->SelLength(), 0);
 }
 
-TEST_F(Settings, RestoringAppliesNoSetRulesAndRaisesNothing) {
+TEST_F(QuillEditAjustes, RestoringAppliesNoSetRulesAndRaisesNothing) {
     BolsaAjustes bolsa;
     bolsa.poner(QStringLiteral("Numérico"), true);
     bolsa.poner(QStringLiteral("Monetario"), true);
@@ -83,7 +83,7 @@ TEST_F(Settings, RestoringAppliesNoSetRulesAndRaisesNothing) {
     EXPECT_TRUE(sitio.eventos.isEmpty());
 }
 
-TEST_F(Settings, DamagedValuesLeaveTheirDefaults) {
+TEST_F(QuillEditAjustes, DamagedValuesLeaveTheirDefaults) {
     BolsaAjustes bolsa;
     bolsa.poner(QStringLiteral("BackColor"), QStringLiteral("azul"));
     bolsa.poner(QStringLiteral("BorderStyle"), QStringLiteral("7"));
@@ -100,7 +100,7 @@ TEST_F(Settings, DamagedValuesLeaveTheirDefaults) {
     EXPECT_TRUE(control->Enabled());
 }
 
-TEST_F(Settings, SavingWritesEveryKeyInOrderAndKeepsOnlyWhatDiffers) {
+TEST_F(QuillEditAjustes, SavingWritesEveryKeyInOrderAndKeepsOnlyWhatDiffers) {
     BolsaGrabadora bolsa;
     control->Save(bolsa);
     EXPECT_EQ(bolsa.escritas, kOrden);
@@ -119,7 +119,7 @@ TEST_F(Settings, SavingWritesEveryKeyInOrderAndKeepsOnlyWhatDiffers) {
     EXPECT_FALSE(deshabilitado.guardado.contiene(QStringLiteral("Enabled")));
 }
 
-TEST_F(Settings, SavedSettingsComeBackInAnotherInstance) {
+TEST_F(QuillEditAjustes, SavedSettingsComeBackInAnotherInstance) {
     control->setBorderStyle(1);
     control->setCaption(QStringLiteral("Prefijo"));
     control->setText(QStringLiteral("#"));
@@ -156,7 +156,7 @@ TEST_F(Settings, SavedSettingsComeBackInAnotherInstance) {
     copia->Release();
 }
 
-TEST_F(Settings, RestoringASelectionDoesNotInsertItAgain) {
+TEST_F(QuillEditAjustes, RestoringASelectionDoesNotInsertItAgain) {
     control->setText(QStringLiteral("xabcx"));
     control->setSelStart(1);
     control->setSelLength(3);

@@ -22,9 +22,9 @@ void salir(QWidget* w) {
 
 } // namespace
 
-class Modos : public PruebaQuillEdit {
+class QuillEditModos : public PruebaQuillEdit {
 protected:
-    Modos() {
+    QuillEditModos() {
         control->setText(QString());
         sitio.cambios.clear();
         sitio.eventos.clear();
@@ -40,7 +40,7 @@ protected:
     QString texto() const { return control->Text(); }
 };
 
-TEST_F(Modos, UpperCaseKeysAndTheChangeRuleForAccentedLetters) {
+TEST_F(QuillEditModos, UpperCaseKeysAndTheChangeRuleForAccentedLetters) {
     control->setMayusculas(true);
     teclear(QStringLiteral("a"));
     EXPECT_EQ(texto(), QStringLiteral("A"));
@@ -52,7 +52,7 @@ TEST_F(Modos, UpperCaseKeysAndTheChangeRuleForAccentedLetters) {
     EXPECT_EQ(sitio.textosEnChange, (QStringList{QStringLiteral("ñ"), QStringLiteral("Ñ")}));
 }
 
-TEST_F(Modos, NumericKeysAndPastedText) {
+TEST_F(QuillEditModos, NumericKeysAndPastedText) {
     control->setNumerico(true);
     teclear(QStringLiteral("5"));
     EXPECT_EQ(texto(), QStringLiteral("5"));
@@ -69,7 +69,7 @@ TEST_F(Modos, NumericKeysAndPastedText) {
     EXPECT_EQ(texto(), QString());
 }
 
-TEST_F(Modos, NumericTextGoesBackToWhatItWasWhileTheButtonIsDown) {
+TEST_F(QuillEditModos, NumericTextGoesBackToWhatItWasWhileTheButtonIsDown) {
     control->setNumerico(true);
     control->setText(QStringLiteral("7"));
     QTest::mousePress(control->Text1(), Qt::LeftButton, {}, QPoint(10, 5));
@@ -80,14 +80,14 @@ TEST_F(Modos, NumericTextGoesBackToWhatItWasWhileTheButtonIsDown) {
     EXPECT_EQ(control->textoGuardado(), QString());
 }
 
-TEST_F(Modos, UpperCaseAndNumericTogetherDropLetters) {
+TEST_F(QuillEditModos, UpperCaseAndNumericTogetherDropLetters) {
     control->setMayusculas(true);
     control->setNumerico(true);
     teclear(QStringLiteral("a1"));
     EXPECT_EQ(texto(), QStringLiteral("1"));
 }
 
-TEST_F(Modos, MoneyRoundTripPerLocale) {
+TEST_F(QuillEditModos, MoneyRoundTripPerLocale) {
     struct Caso {
         QLocale locale;
         const char* tecleado;
@@ -113,7 +113,7 @@ TEST_F(Modos, MoneyRoundTripPerLocale) {
     }
 }
 
-TEST_F(Modos, MoneyLeavingWithANegativeAmountTurnsRed) {
+TEST_F(QuillEditModos, MoneyLeavingWithANegativeAmountTurnsRed) {
     localeComa();
     control->setMonetario(true);
     control->setText(QString());
@@ -132,7 +132,7 @@ TEST_F(Modos, MoneyLeavingWithANegativeAmountTurnsRed) {
     EXPECT_EQ(control->ForeColor(), 0x000000FFu);
 }
 
-TEST_F(Modos, PercentKeysAndFormatPerLocale) {
+TEST_F(QuillEditModos, PercentKeysAndFormatPerLocale) {
     localeComa();
     control->setPorcentaje(true);
     teclear(QStringLiteral("7"));
@@ -157,7 +157,7 @@ TEST_F(Modos, PercentKeysAndFormatPerLocale) {
     EXPECT_EQ(texto(), QStringLiteral("% 7.00"));
 }
 
-TEST_F(Modos, AHostThatSetsTheKeyToZeroStopsItWhateverTheModes) {
+TEST_F(QuillEditModos, AHostThatSetsTheKeyToZeroStopsItWhateverTheModes) {
     sitio.alPulsar = [](int16_t& k) {
         if (k == 'x' || k == '5') {
             k = 0;
@@ -174,7 +174,7 @@ TEST_F(Modos, AHostThatSetsTheKeyToZeroStopsItWhateverTheModes) {
     }
 }
 
-TEST_F(Modos, AKeyTheHostChangesIsTypedAsChanged) {
+TEST_F(QuillEditModos, AKeyTheHostChangesIsTypedAsChanged) {
     sitio.alPulsar = [](int16_t& k) {
         if (k == 'a') {
             k = 'b';
@@ -184,7 +184,7 @@ TEST_F(Modos, AKeyTheHostChangesIsTypedAsChanged) {
     EXPECT_EQ(texto(), QStringLiteral("xb"));
 }
 
-TEST_F(Modos, ClipboardShortcutsDoNothingInNumberModes) {
+TEST_F(QuillEditModos, ClipboardShortcutsDoNothingInNumberModes) {
     QGuiApplication::clipboard()->setText(QStringLiteral("5"));
     QTest::keyClick(control->Text1(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(texto(), QStringLiteral("5"));
@@ -198,7 +198,7 @@ TEST_F(Modos, ClipboardShortcutsDoNothingInNumberModes) {
     }
 }
 
-TEST_F(Modos, SelectOnEntry) {
+TEST_F(QuillEditModos, SelectOnEntry) {
     control->setText(QStringLiteral("hola"));
     control->Text1()->setCursorPosition(2);
     entrar(control->Text1());
@@ -209,7 +209,7 @@ TEST_F(Modos, SelectOnEntry) {
     EXPECT_EQ(control->SelText(), QString());
 }
 
-TEST_F(Modos, EventsReachTheHostInOrder) {
+TEST_F(QuillEditModos, EventsReachTheHostInOrder) {
     QTest::keyClick(control->Text1(), Qt::Key_A);
     EXPECT_EQ(sitio.eventos, (QStringList{QStringLiteral("KeyDown 65"), QStringLiteral("KeyPress 97"),
                                           QStringLiteral("Change"), QStringLiteral("KeyUp 65")}));

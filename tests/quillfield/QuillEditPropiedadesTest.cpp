@@ -3,16 +3,16 @@
 
 #include <QLabel>
 
-using Properties = PruebaQuillEdit;
+using QuillEditPropiedades = PruebaQuillEdit;
 
-TEST_F(Properties, BorderStyleAboveOneChangesNothingAndNotifiesNothing) {
+TEST_F(QuillEditPropiedades, BorderStyleAboveOneChangesNothingAndNotifiesNothing) {
     ASSERT_EQ(control->setBorderStyle(2), 0);
     EXPECT_EQ(control->BorderStyle(), 0);
     EXPECT_TRUE(sitio.cambios.isEmpty());
     EXPECT_EQ(control->setBorderStyle(-1), 380);
 }
 
-TEST_F(Properties, BorderStyleSwitchesBetweenCaptionAndFrame) {
+TEST_F(QuillEditPropiedades, BorderStyleSwitchesBetweenCaptionAndFrame) {
     control->setBorderStyle(1);
     control->setCaption(QStringLiteral("Ruta"));
     EXPECT_FALSE(control->Label1()->isHidden());
@@ -25,7 +25,7 @@ TEST_F(Properties, BorderStyleSwitchesBetweenCaptionAndFrame) {
     EXPECT_FALSE(control->Text1()->hasFrame());
 }
 
-TEST_F(Properties, LimitsThatIgnoreAValueEntirely) {
+TEST_F(QuillEditPropiedades, LimitsThatIgnoreAValueEntirely) {
     struct Caso {
         const char* nombre;
         std::function<int()> poner;
@@ -45,7 +45,7 @@ TEST_F(Properties, LimitsThatIgnoreAValueEntirely) {
     }
 }
 
-TEST_F(Properties, ShapeSetsBothFrameLinesBorderOnlyTheOuter) {
+TEST_F(QuillEditPropiedades, ShapeSetsBothFrameLinesBorderOnlyTheOuter) {
     control->setShape(3);
     EXPECT_EQ(control->Sh().forma, 3);
     EXPECT_EQ(control->sh1().forma, 3);
@@ -59,7 +59,7 @@ TEST_F(Properties, ShapeSetsBothFrameLinesBorderOnlyTheOuter) {
               (QStringList{QStringLiteral("Shape"), QStringLiteral("BorderWidth"), QStringLiteral("BorderColor")}));
 }
 
-TEST_F(Properties, RefusedAlignmentIsIgnoredButStillNotified) {
+TEST_F(QuillEditPropiedades, RefusedAlignmentIsIgnoredButStillNotified) {
     control->setAlignment(2);
     sitio.cambios.clear();
     EXPECT_EQ(control->setAlignment(5), 0);
@@ -67,13 +67,13 @@ TEST_F(Properties, RefusedAlignmentIsIgnoredButStillNotified) {
     EXPECT_EQ(sitio.cambios, QStringList{QStringLiteral("Alignment")});
 }
 
-TEST_F(Properties, CaptionSetInFrameModeIsEmptiedByTheLayout) {
+TEST_F(QuillEditPropiedades, CaptionSetInFrameModeIsEmptiedByTheLayout) {
     EXPECT_EQ(control->setCaption(QStringLiteral("Nombre")), 0);
     EXPECT_EQ(control->Caption(), QString());
     EXPECT_EQ(sitio.cambios, QStringList{QStringLiteral("Caption")});
 }
 
-TEST_F(Properties, NumericFlagClearsANonNumberThroughText) {
+TEST_F(QuillEditPropiedades, NumericFlagClearsANonNumberThroughText) {
     control->setText(QStringLiteral("abc"));
     sitio.cambios.clear();
     control->setNumerico(true);
@@ -86,7 +86,7 @@ TEST_F(Properties, NumericFlagClearsANonNumberThroughText) {
     EXPECT_EQ(control->Text(), QStringLiteral("42"));
 }
 
-TEST_F(Properties, MoneyAndPercentFlagsClearTextAndAlign) {
+TEST_F(QuillEditPropiedades, MoneyAndPercentFlagsClearTextAndAlign) {
     for (const bool monetario : {true, false}) {
         control->setMonetario(false);
         control->setPorcentaje(false);
@@ -102,7 +102,7 @@ TEST_F(Properties, MoneyAndPercentFlagsClearTextAndAlign) {
     }
 }
 
-TEST_F(Properties, FlagsThatOnlyStoreAndNotify) {
+TEST_F(QuillEditPropiedades, FlagsThatOnlyStoreAndNotify) {
     control->setText(QStringLiteral("abc"));
     sitio.cambios.clear();
     control->setMayusculas(true);
@@ -116,7 +116,7 @@ TEST_F(Properties, FlagsThatOnlyStoreAndNotify) {
                                           QStringLiteral("BackStyle")}));
 }
 
-TEST_F(Properties, ValuesTheConstituentsRefuseFailWithInvalidPropertyValue) {
+TEST_F(QuillEditPropiedades, ValuesTheConstituentsRefuseFailWithInvalidPropertyValue) {
     EXPECT_EQ(control->setBackColor(0x01000000), 380);
     EXPECT_EQ(control->setForeColor(0x80000040), 380);
     EXPECT_EQ(control->setCaptionBackColor(0x7F000000), 380);
@@ -131,7 +131,7 @@ TEST_F(Properties, ValuesTheConstituentsRefuseFailWithInvalidPropertyValue) {
     EXPECT_EQ(control->BackColor(), 0x80000005u);
 }
 
-TEST_F(Properties, EveryMemberReadsWhatItsConstituentHolds) {
+TEST_F(QuillEditPropiedades, EveryMemberReadsWhatItsConstituentHolds) {
     control->setText(QStringLiteral("abcdef"));
     control->setSelStart(2);
     control->setSelLength(3);

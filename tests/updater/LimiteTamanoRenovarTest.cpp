@@ -25,7 +25,7 @@ namespace {
 // The update program in a child process with the signal's default disposition and a real file-size limit
 // smaller than the installer: the run ends with the access error, and no installer is left on disk. The
 // child runs this test afresh up to here, so it reports what it sees.
-TEST(UpdaterSizeLimit, AnInstallerPastTheFileSizeLimitIsAFailedWriteNotADeadProgram) {
+TEST(LimiteTamanoRenovar, AnInstallerPastTheFileSizeLimitIsAFailedWriteNotADeadProgram) {
     CarpetaTemporal::limpiarDatos();
     ServidorHttpPrueba servidor;
     ClavesPrueba claves;

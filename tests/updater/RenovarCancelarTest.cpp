@@ -4,7 +4,9 @@ namespace {
 
 using renovar::frmUpdate;
 
-TEST_F(RenovarTest, CancellingAsksAndOnYesStopsTheDownloadAndEnds) {
+class RenovarCancelar : public RenovarTest {};
+
+TEST_F(RenovarCancelar, CancellingAsksAndOnYesStopsTheDownloadAndEnds) {
     ServidorHttpPrueba::Respuesta r;
     r.sinRespuesta = true;
     servidor.responder(kRutaInstalador, r);
@@ -23,7 +25,7 @@ TEST_F(RenovarTest, CancellingAsksAndOnYesStopsTheDownloadAndEnds) {
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, AServerThatStopsGivingEndsTheTransferWithAMessageAndLeavesNothing) {
+TEST_F(RenovarCancelar, AServerThatStopsGivingEndsTheTransferWithAMessageAndLeavesNothing) {
     VigiaTransferencia::setPlazos(
         {std::chrono::milliseconds(400), std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)});
     const QByteArray instalador(600, 'i');
@@ -76,7 +78,7 @@ TEST_F(RenovarTest, AServerThatStopsGivingEndsTheTransferWithAMessageAndLeavesNo
     }
 }
 
-TEST_F(RenovarTest, ADownloadThatFinishesWhileTheCancelQuestionIsOpenWaitsForTheAnswer) {
+TEST_F(RenovarCancelar, ADownloadThatFinishesWhileTheCancelQuestionIsOpenWaitsForTheAnswer) {
     const QByteArray instalador(3000, 'i');
     for (const int respuesta : {vbYes, vbNo}) {
         ServidorHttpPrueba otro;
@@ -119,7 +121,7 @@ TEST_F(RenovarTest, ADownloadThatFinishesWhileTheCancelQuestionIsOpenWaitsForThe
     EXPECT_EQ(fin.llamadas(), 2);
 }
 
-TEST_F(RenovarTest, TheFoldersOfEarlierUpdatesGoWhenTheNextOneStarts) {
+TEST_F(RenovarCancelar, TheFoldersOfEarlierUpdatesGoWhenTheNextOneStarts) {
     CarpetaTemporal fuera;
     const QString ajeno = fuera.escribir(QStringLiteral("ajeno"), "intacto");
     for (const char* anterior : {"actualizacion-a1B2c3", "actualizacion-zzzzzz"}) {

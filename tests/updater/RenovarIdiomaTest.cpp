@@ -4,7 +4,9 @@ namespace {
 
 using renovar::frmUpdate;
 
-TEST_F(RenovarTest, TheButtonSpeaksTheWindowsLanguageWhileTransferringAndAfter) {
+class RenovarIdioma : public RenovarTest {};
+
+TEST_F(RenovarIdioma, TheButtonSpeaksTheWindowsLanguageWhileTransferringAndAfter) {
     const struct {
         const char* lenguaje;
         const char* cancelar;
@@ -36,7 +38,7 @@ TEST_F(RenovarTest, TheButtonSpeaksTheWindowsLanguageWhileTransferringAndAfter) 
     EXPECT_EQ(fin.llamadas(), 3);
 }
 
-TEST_F(RenovarTest, TextsFollowTheStoredLanguage) {
+TEST_F(RenovarIdioma, TextsFollowTheStoredLanguage) {
     servirInstalador(QByteArray());
     lenguaje(QStringLiteral("vqzIng.ini"));
     {
@@ -59,13 +61,13 @@ TEST_F(RenovarTest, TextsFollowTheStoredLanguage) {
     EXPECT_EQ(v.lblStatus(), QStringLiteral("Transfiriendo actualización desde ") + servidor.direccion());
 }
 
-TEST_F(RenovarTest, GermanKeepsDesignTextsAndLaterMessagesAreSpanish) {
+TEST_F(RenovarIdioma, GermanKeepsDesignTextsAndLaterMessagesAreSpanish) {
     lenguaje(QStringLiteral("vqzAle.ini"));
     auto v = descargar(); // 404
     EXPECT_EQ(textos(), QStringList{kFallo});
 }
 
-TEST_F(RenovarTest, TheCommandLineDecidesBeforeAnyWindow) {
+TEST_F(RenovarIdioma, TheCommandLineDecidesBeforeAnyWindow) {
     InstanciaUnica instancia(QStringLiteral("orvrenew-prueba"));
     for (const char* linea : {"", "/G", "/g"}) {
         EXPECT_FALSE(renovar::Main(QString::fromLatin1(linea), instancia)) << linea;
@@ -81,7 +83,7 @@ TEST_F(RenovarTest, TheCommandLineDecidesBeforeAnyWindow) {
     EXPECT_TRUE(servidor.pedidos().empty());
 }
 
-TEST_F(RenovarTest, ASecondInstanceIsRefused) {
+TEST_F(RenovarIdioma, ASecondInstanceIsRefused) {
     InstanciaUnica primera(QStringLiteral("orvrenew-prueba"));
     ASSERT_TRUE(primera.adquirir());
     InstanciaUnica segunda(QStringLiteral("orvrenew-prueba"));

@@ -4,7 +4,9 @@ namespace {
 
 using renovar::frmUpdate;
 
-TEST_F(RenovarTest, AVerifiedInstallerIsWrittenIntoAFreshPrivateFolderAndThatFileStarted) {
+class Renovar : public RenovarTest {};
+
+TEST_F(Renovar, AVerifiedInstallerIsWrittenIntoAFreshPrivateFolderAndThatFileStarted) {
     const QByteArray instalador(3 * 1024 + 1, 'i');
     servirFirmado(instalador);
     guion.responder(vbYes);
@@ -33,7 +35,7 @@ TEST_F(RenovarTest, AVerifiedInstallerIsWrittenIntoAFreshPrivateFolderAndThatFil
     EXPECT_EQ(v->captionCommand1(), QStringLiteral("&Cerrar"));
 }
 
-TEST_F(RenovarTest, EachRunStartsItsOwnFileWhateverLiesAtTheOldDownloadName) {
+TEST_F(Renovar, EachRunStartsItsOwnFileWhateverLiesAtTheOldDownloadName) {
     // A link planted where the installer used to be saved, and a file left by an earlier run.
     CarpetaTemporal fuera;
     const QString victima = fuera.escribir(QStringLiteral("victima"), "intacto");
@@ -55,7 +57,7 @@ TEST_F(RenovarTest, EachRunStartsItsOwnFileWhateverLiesAtTheOldDownloadName) {
     EXPECT_FALSE(QFileInfo(victima).isExecutable());
 }
 
-TEST_F(RenovarTest, TheBarGrowsWithTheBodyAndNeverPassesItsFrame) {
+TEST_F(Renovar, TheBarGrowsWithTheBodyAndNeverPassesItsFrame) {
     ServidorHttpPrueba::Respuesta r;
     r.cuerpo = QByteArray(8 * 1024, 'i');
     r.tipo = "application/octet-stream";
@@ -80,7 +82,7 @@ TEST_F(RenovarTest, TheBarGrowsWithTheBodyAndNeverPassesItsFrame) {
     EXPECT_EQ(v->anchoBarra(), 0);
 }
 
-TEST_F(RenovarTest, NoLeavesNothingOnDisk) {
+TEST_F(Renovar, NoLeavesNothingOnDisk) {
     servirFirmado("instalador");
     guion.responder(vbNo);
     auto v = descargar();
@@ -90,7 +92,7 @@ TEST_F(RenovarTest, NoLeavesNothingOnDisk) {
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, AnUnverifiedInstallerIsRefusedBeforeAnyQuestionAndNothingStaysOnDisk) {
+TEST_F(Renovar, AnUnverifiedInstallerIsRefusedBeforeAnyQuestionAndNothingStaysOnDisk) {
     ClavesPrueba otra;
     const struct {
         const char* caso;
@@ -119,7 +121,7 @@ TEST_F(RenovarTest, AnUnverifiedInstallerIsRefusedBeforeAnyQuestionAndNothingSta
     EXPECT_EQ(fin.llamadas(), 4);
 }
 
-TEST_F(RenovarTest, AnOlderSignedInstallerServedAgainIsRefused) {
+TEST_F(Renovar, AnOlderSignedInstallerServedAgainIsRefused) {
     for (const char* fecha : {"07-07-2007", "01-06-2006"}) {
         servirFirmado("instalador viejo", fecha);
         MsgBoxGuion g;
@@ -131,7 +133,7 @@ TEST_F(RenovarTest, AnOlderSignedInstallerServedAgainIsRefused) {
     }
 }
 
-TEST_F(RenovarTest, EnglishSignatureMessages) {
+TEST_F(Renovar, EnglishSignatureMessages) {
     lenguaje(QStringLiteral("vqzIng.ini"));
     servirInstalador("instalador");
     auto v = descargar();
@@ -139,7 +141,7 @@ TEST_F(RenovarTest, EnglishSignatureMessages) {
                                                    "publisher. It will not be executed.")});
 }
 
-TEST_F(RenovarTest, ASmallHtmlReplyIsAnErrorPageAndNothingIsSaved) {
+TEST_F(Renovar, ASmallHtmlReplyIsAnErrorPageAndNothingIsSaved) {
     servirInstalador(QByteArray(1635, 'h'), "text/html");
     auto v = descargar();
     EXPECT_EQ(textos(), QStringList{kFallo});
@@ -147,7 +149,7 @@ TEST_F(RenovarTest, ASmallHtmlReplyIsAnErrorPageAndNothingIsSaved) {
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, ALargerHtmlReplyIsTakenAndThenFailsTheCheck) {
+TEST_F(Renovar, ALargerHtmlReplyIsTakenAndThenFailsTheCheck) {
     servirInstalador(QByteArray(1636, 'h'), "text/html");
     auto v = descargar();
     EXPECT_EQ(textos(), QStringList{kFirmaNoValida});
@@ -155,7 +157,7 @@ TEST_F(RenovarTest, ALargerHtmlReplyIsTakenAndThenFailsTheCheck) {
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, TheHtmlTypeMustMatchExactly) {
+TEST_F(Renovar, TheHtmlTypeMustMatchExactly) {
     servirInstalador(QByteArray(100, 'h'), "text/html; charset=utf-8");
     servirFirma(claves.declaracion(QByteArray(100, 'h'), kFechaNueva));
     guion.responder(vbNo);
@@ -163,7 +165,7 @@ TEST_F(RenovarTest, TheHtmlTypeMustMatchExactly) {
     EXPECT_EQ(textos(), QStringList{kPregunta});
 }
 
-TEST_F(RenovarTest, AnEmptyBodyLeavesTheWindowOpenToBeClosed) {
+TEST_F(Renovar, AnEmptyBodyLeavesTheWindowOpenToBeClosed) {
     servirInstalador(QByteArray());
     auto v = descargar();
     EXPECT_TRUE(guion.mostrados().empty());
@@ -174,7 +176,7 @@ TEST_F(RenovarTest, AnEmptyBodyLeavesTheWindowOpenToBeClosed) {
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST_F(RenovarTest, AFailedTransferIsReportedClearsTheStatusAndTheUserCloses) {
+TEST_F(Renovar, AFailedTransferIsReportedClearsTheStatusAndTheUserCloses) {
     auto v = descargar(); // nothing served: 404
     EXPECT_EQ(textos(), QStringList{kFallo});
     EXPECT_EQ(fin.llamadas(), 0);
@@ -184,7 +186,7 @@ TEST_F(RenovarTest, AFailedTransferIsReportedClearsTheStatusAndTheUserCloses) {
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, ATransferCutShortIsAFailedTransfer) {
+TEST_F(Renovar, ATransferCutShortIsAFailedTransfer) {
     ServidorHttpPrueba::Respuesta r;
     r.cuerpo = QByteArray(5000, 'i');
     r.largoDeclarado = 9000;
@@ -197,7 +199,7 @@ TEST_F(RenovarTest, ATransferCutShortIsAFailedTransfer) {
     EXPECT_EQ(restosEnDatos(), QStringList());
 }
 
-TEST_F(RenovarTest, AnInstallerWithoutLengthOrOverTheLimitIsRefusedBeforeItsBody) {
+TEST_F(Renovar, AnInstallerWithoutLengthOrOverTheLimitIsRefusedBeforeItsBody) {
     limiteMiB(1);
     const struct {
         const char* caso;
@@ -221,7 +223,7 @@ TEST_F(RenovarTest, AnInstallerWithoutLengthOrOverTheLimitIsRefusedBeforeItsBody
     EXPECT_EQ(fin.llamadas(), 2);
 }
 
-TEST_F(RenovarTest, AnInstallerAtTheLimitIsTaken) {
+TEST_F(Renovar, AnInstallerAtTheLimitIsTaken) {
     limiteMiB(1);
     servirFirmado(QByteArray(1024 * 1024, 'i'));
     guion.responder(vbYes);
@@ -230,7 +232,7 @@ TEST_F(RenovarTest, AnInstallerAtTheLimitIsTaken) {
     EXPECT_EQ(QFileInfo(v->rutaInstalador()).size(), 1024 * 1024);
 }
 
-TEST_F(RenovarTest, ARedirectIsFollowedAndItsOwnHeadersDoNotCount) {
+TEST_F(Renovar, ARedirectIsFollowedAndItsOwnHeadersDoNotCount) {
     ServidorHttpPrueba::Respuesta r;
     r.estado = 302;
     r.ubicacion = "/espejo/act_orvelle.exe";
@@ -245,7 +247,7 @@ TEST_F(RenovarTest, ARedirectIsFollowedAndItsOwnHeadersDoNotCount) {
     EXPECT_EQ(leerArchivo(v->rutaInstalador()), QByteArray("instalador"));
 }
 
-TEST_F(RenovarTest, TheInstallerLimitIsASettingOf512MiBByDefault) {
+TEST_F(Renovar, TheInstallerLimitIsASettingOf512MiBByDefault) {
     EXPECT_EQ(frmUpdate::LimiteInstalador(), 512LL * 1024 * 1024);
     limiteMiB(3);
     EXPECT_EQ(frmUpdate::LimiteInstalador(), 3LL * 1024 * 1024);
@@ -255,7 +257,7 @@ TEST_F(RenovarTest, TheInstallerLimitIsASettingOf512MiBByDefault) {
     }
 }
 
-TEST_F(RenovarTest, ASignatureReplyPastAFewKiBIsCutAndTheInstallerRefused) {
+TEST_F(Renovar, ASignatureReplyPastAFewKiBIsCutAndTheInstallerRefused) {
     servirInstalador("instalador");
     for (const bool conLargo : {false, true}) {
         servidor.responder(kRutaInstalador + QStringLiteral(".sig"), cuerpoInterminable(400 * 1024, conLargo));

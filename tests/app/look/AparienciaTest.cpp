@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using Appearance = VentanaPrueba;
+using Apariencia = VentanaPrueba;
 
 namespace {
 constexpr ColorWin kClaro = 0x00FFE0C4;
@@ -40,7 +40,7 @@ bool uniforme(const PictureBox* panel, ColorWin color) {
 }
 } // namespace
 
-TEST_F(Appearance, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
+TEST_F(Apariencia, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
     SkinGrabado grabado;
     abrir();
     const std::pair<const char*, const char*> esperado[] = {
@@ -63,7 +63,7 @@ TEST_F(Appearance, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
     EXPECT_EQ(c<QPushButton>("Command3")->text(), QStringLiteral("&Eliminar Actual"));
 }
 
-TEST_F(Appearance, TextColoursWithAndWithoutAColour) {
+TEST_F(Apariencia, TextColoursWithAndWithoutAColour) {
     abrir();
     setColorTexto(c<QuillEditHost>("txFolder"), 0x123456);
     struct Caso {
@@ -91,7 +91,7 @@ TEST_F(Appearance, TextColoursWithAndWithoutAColour) {
     EXPECT_EQ(c<QLabel>("lbPic11")->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
-TEST_F(Appearance, SkinColoursTheControls) {
+TEST_F(Apariencia, SkinColoursTheControls) {
     abrir();
     EXPECT_EQ(c<upDown>("upCabezas")->ColorBorde(), kOscuro);
     EXPECT_EQ(c<upDown>("upPag")->ForeColor(), kOscuro);
@@ -126,7 +126,7 @@ TEST_F(Appearance, SkinColoursTheControls) {
               QRect(5, 2, c<PictureBox>("ESTADO")->width(), c<PictureBox>("ESTADO")->height()));
 }
 
-TEST_F(Appearance, PanelsRunFromLightToMiddleBlueOrStayPlain) {
+TEST_F(Apariencia, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     abrir();
     PictureBox* paso = c<PictureBox>("fr", 1);
     // The gradient lines run from x = 2 to the width less 4, from the top just below y = 2.
@@ -152,7 +152,7 @@ TEST_F(Appearance, PanelsRunFromLightToMiddleBlueOrStayPlain) {
     EXPECT_EQ(paso->pixel(0, paso->height() - 2), aQColor(kOscuro));
 }
 
-TEST_F(Appearance, FrameCaptionsFollowTheLanguage) {
+TEST_F(Apariencia, FrameCaptionsFollowTheLanguage) {
     // The language changes between runs, so each language gets a window of its own.
     auto abrirEn = [this](const char* archivo) {
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(archivo),
@@ -180,7 +180,7 @@ TEST_F(Appearance, FrameCaptionsFollowTheLanguage) {
     EXPECT_EQ(abrirEn("vqzIng.ini").tipo, ingles.tipo);
 }
 
-TEST_F(Appearance, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
+TEST_F(Apariencia, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
     abrir();
     c<QRadioButton>("Option1", 1)->setChecked(true);
     ASSERT_FALSE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame4")->parentWidget()));
@@ -193,7 +193,7 @@ TEST_F(Appearance, ADisabledKindFrameKeepsItsGreyCaptionAcrossResizes) {
     EXPECT_NE(c<PictureBox>("Frame4")->imagen(), gris);
 }
 
-TEST_F(Appearance, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
+TEST_F(Apariencia, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
     // The window built but not loaded: nothing has asked for the skin yet in a fresh process.
     ventana = std::make_unique<frmMain>();
     const int antes = frmSkin::cargas();
@@ -202,7 +202,7 @@ TEST_F(Appearance, ButtonSkinsLoadTheSkinHolderOnFirstUse) {
     EXPECT_FALSE(c<QPushButton>("btVol")->icon().isNull());
 }
 
-TEST_F(Appearance, RepaintingGivesTheSamePanelsEveryTime) {
+TEST_F(Apariencia, RepaintingGivesTheSamePanelsEveryTime) {
     abrir();
     const QImage tipo = c<PictureBox>("Frame3")->imagen().copy();
     const QImage destino = c<PictureBox>("Frame15")->imagen().copy();

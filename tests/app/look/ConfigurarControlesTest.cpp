@@ -18,7 +18,7 @@
 #include <QTest>
 #include <cstdlib>
 
-using ConfigurarControlesWindow = VentanaPrueba;
+using ConfigurarControles = VentanaPrueba;
 
 namespace {
 void guardar(const char* seccion, const char* clave, const char* valor) {
@@ -54,7 +54,7 @@ QRgb colorEn(QWidget* w, QPoint punto) {
 
 } // namespace
 
-TEST_F(ConfigurarControlesWindow, StoredOptionsChooseDigitsAndAssignmentTab) {
+TEST_F(ConfigurarControles, StoredOptionsChooseDigitsAndAssignmentTab) {
     struct Caso {
         const char* automatico; // nullptr: no key
         const char* tipo;
@@ -89,7 +89,7 @@ TEST_F(ConfigurarControlesWindow, StoredOptionsChooseDigitsAndAssignmentTab) {
 
 // The counts take the largest job the program makes and no more: a step past the largest count, typed or by the
 // arrow keys, lands back inside the range instead of beyond it.
-TEST_F(ConfigurarControlesWindow, TheCountsStopAtTheLargestJob) {
+TEST_F(ConfigurarControles, TheCountsStopAtTheLargestJob) {
     abrir();
     const std::pair<const char*, int> conteos[] = {{"upCabezas", 9999}, {"upPag", 99999}};
     for (const auto& [nombre, mayor] : conteos) {
@@ -105,7 +105,7 @@ TEST_F(ConfigurarControlesWindow, TheCountsStopAtTheLargestJob) {
 
 // The option boxes sit on their panel without a box of another colour around their text: past the end of its
 // text a check box shows what the panel beside it shows.
-TEST_F(ConfigurarControlesWindow, CheckBoxesTakeTheirPanelsColour) {
+TEST_F(ConfigurarControles, CheckBoxesTakeTheirPanelsColour) {
     abrir();
     for (const char* nombre : {"Check1", "Check3"}) {
         QCheckBox* casilla = c<QCheckBox>(nombre);
@@ -121,7 +121,7 @@ TEST_F(ConfigurarControlesWindow, CheckBoxesTakeTheirPanelsColour) {
 // the frame that holds it, and no two controls shown side by side overlap (the panels the design lays over
 // others on purpose, the placement, table and copies panels, are frames, not controls). The text table is
 // centred in its panel.
-TEST_F(ConfigurarControlesWindow, ControlsLieWholeInsideTheirFramesWithoutOverlapping) {
+TEST_F(ConfigurarControles, ControlsLieWholeInsideTheirFramesWithoutOverlapping) {
     abrir();
     const int ancho = ventana->cliente()->width();
     for (int i = 1; i <= 4; ++i) {
@@ -157,7 +157,7 @@ TEST_F(ConfigurarControlesWindow, ControlsLieWholeInsideTheirFramesWithoutOverla
     EXPECT_LE(std::abs(tabla->x() * 2 + tabla->width() - tabla->parentWidget()->width()), 1);
 }
 
-TEST_F(ConfigurarControlesWindow, TitleBandsGetTheirStyleAndDefaultTitles) {
+TEST_F(ConfigurarControles, TitleBandsGetTheirStyleAndDefaultTitles) {
     // A language file that names no band leaves them their Spanish titles.
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("falta.ini"), RutaConfig());
     abrir();
@@ -185,7 +185,7 @@ TEST_F(ConfigurarControlesWindow, TitleBandsGetTheirStyleAndDefaultTitles) {
     }
 }
 
-TEST_F(ConfigurarControlesWindow, ABandTheLanguageFileNamesKeepsThatCaption) {
+TEST_F(ConfigurarControles, ABandTheLanguageFileNamesKeepsThatCaption) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();

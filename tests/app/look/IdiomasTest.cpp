@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
-using Languages = VentanaPrueba;
+using Idiomas = VentanaPrueba;
 
 namespace {
 
@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-TEST_F(Languages, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
+TEST_F(Idiomas, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
     struct Caso {
         const char* entrada;
         bool existe;
@@ -113,7 +113,7 @@ TEST_F(Languages, SwitchStoresTheChoiceMovesTheMarkOrEndsTheProgram) {
     }
 }
 
-TEST_F(Languages, GermanAndPortugueseSwitchTheTextsAtOnce) {
+TEST_F(Idiomas, GermanAndPortugueseSwitchTheTextsAtOnce) {
     abrir();
     ASSERT_EQ(c<QPushButton>("btSel")->text(), QStringLiteral("Todos"));
     mnuAle_Click(*ventana);
@@ -125,7 +125,7 @@ TEST_F(Languages, GermanAndPortugueseSwitchTheTextsAtOnce) {
               LeerINI(QStringLiteral("Strings"), QStringLiteral("btSel"), RutaLenguaje(QStringLiteral("vqzPor.ini"))));
 }
 
-TEST_F(Languages, CodeTextsInSpanishAndEnglishOnly) {
+TEST_F(Idiomas, CodeTextsInSpanishAndEnglishOnly) {
     struct Caso {
         const char* archivo;
         const char* anterior;
@@ -155,7 +155,7 @@ TEST_F(Languages, CodeTextsInSpanishAndEnglishOnly) {
     }
 }
 
-TEST_F(Languages, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) {
+TEST_F(Idiomas, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();
@@ -172,7 +172,7 @@ TEST_F(Languages, GermanAfterEnglishShowsTheGermanFilesTextsOnTheCodesControls) 
     EXPECT_EQ(c<QPushButton>("btMas")->text(), aleman("btMas"));
 }
 
-TEST_F(Languages, ASettingsFileThatCannotBeWrittenIsReported) {
+TEST_F(Idiomas, ASettingsFileThatCannotBeWrittenIsReported) {
     abrir();
     guion->limpiar();
     // A folder where the settings file should be: the write fails.
@@ -186,7 +186,7 @@ TEST_F(Languages, ASettingsFileThatCannotBeWrittenIsReported) {
     QDir(RutaConfig()).removeRecursively();
 }
 
-TEST_F(Languages, ASettingsFileThatCannotBeReadIsLeftWholeAndTheFailureIsReported) {
+TEST_F(Idiomas, ASettingsFileThatCannotBeReadIsLeftWholeAndTheFailureIsReported) {
     const QByteArray antes("[Configuraci\xF3n]\r\nLenguaje=vqzEsp.ini\r\nUnicode=1\r\nSeleccion=1\r\n"
                            "[Archivo]\r\nReciente=/home/ana/plantillas\r\n[Asignar]\r\nTipo=0\r\n");
     {

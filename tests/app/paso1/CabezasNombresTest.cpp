@@ -10,7 +10,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-TEST(HeadNames, DefaultNamesTable) {
+TEST(CabezasNombres, HeadNamesDefaultNamesTable) {
     struct Caso {
         const char* nombre;
         QString prefijo;
@@ -46,7 +46,7 @@ TEST(HeadNames, DefaultNamesTable) {
     EXPECT_EQ(doce.back().nombre, QStringLiteral("Campo12"));
 }
 
-TEST(HeadNames, StemComesFromTheLanguageFile) {
+TEST(CabezasNombres, HeadNamesStemComesFromTheLanguageFile) {
     CarpetaTemporal dir;
     setCarpetaPrograma(dir.ruta());
     QDir(dir.ruta()).mkpath(QStringLiteral("Language"));
@@ -62,7 +62,7 @@ TEST(HeadNames, StemComesFromTheLanguageFile) {
     setCarpetaPrograma(QString());
 }
 
-TEST(HeadNames, NamesOfAProjectFile) {
+TEST(CabezasNombres, HeadNamesNamesOfAProjectFile) {
     CarpetaTemporal dir;
     const QString ruta =
         dir.escribir(QStringLiteral("p.vqz"), "[General]\r\nCabezas=2\r\n[0]\r\nNombre=Alfa\r\n[1]\r\nNombre=Vacio\r\n"
@@ -78,7 +78,7 @@ TEST(HeadNames, NamesOfAProjectFile) {
     EXPECT_EQ(cuatro->nombres, (QStringList{"Alfa", "Vacio", "Campo3", "Campo4"}));
 }
 
-TEST(HeadNames, ProjectFileMissingANameItCountsIsDamaged) {
+TEST(CabezasNombres, HeadNamesProjectFileMissingANameItCountsIsDamaged) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("p.vqz"), "[Num]\r\nupCabezas=3\r\n[0]\r\nNombre=A\r\n[2]\r\n"
                                                                "Nombre=C\r\n");
@@ -88,7 +88,7 @@ TEST(HeadNames, ProjectFileMissingANameItCountsIsDamaged) {
     EXPECT_FALSE(uno->especial);
 }
 
-TEST(HeadNames, CountsOfAProjectFileAndLimits) {
+TEST(CabezasNombres, HeadNamesCountsOfAProjectFileAndLimits) {
     CarpetaTemporal dir;
     const EstadoLectura ambos =
         LeerArchivoProyecto(dir.escribir(QStringLiteral("a.vqz"), "[Num]\r\nupCabezas=3\r\n[General]\r\nCabezas=5\r\n"
@@ -107,13 +107,13 @@ TEST(HeadNames, CountsOfAProjectFileAndLimits) {
     EXPECT_FALSE(ConteoLimitado(QStringLiteral("abc"), 9999));
 }
 
-TEST(HeadNames, ListStatusText) {
+TEST(CabezasNombres, HeadNamesListStatusText) {
     EXPECT_EQ(TextoCantidadCabezales(0), QStringLiteral("0 cabezal en la lista"));
     EXPECT_EQ(TextoCantidadCabezales(1), QStringLiteral("1 cabezal en la lista"));
     EXPECT_EQ(TextoCantidadCabezales(2), QStringLiteral("2 cabezales en la lista"));
 }
 
-TEST(HeadList, RebuildDecisionAndRebuild) {
+TEST(CabezasNombres, HeadListRebuildDecisionAndRebuild) {
     EstadoTrabajo e;
     EXPECT_EQ(DecidirListaCabezales(e, 10, 0, 0), AccionListaCabezales::Nada);
     EXPECT_EQ(DecidirListaCabezales(e, 10, 0, 3), AccionListaCabezales::Reconstruir);
@@ -130,7 +130,7 @@ TEST(HeadList, RebuildDecisionAndRebuild) {
     EXPECT_EQ(DecidirListaCabezales(e, 1, 0, 3), AccionListaCabezales::ReconstruirTrasLimpiar);
 }
 
-TEST(HeadList, ClearingResetsEveryHeadIncludingTheLast) {
+TEST(CabezasNombres, HeadListClearingResetsEveryHeadIncludingTheLast) {
     EstadoTrabajo e;
     ReconstruirCabezas(e, {"A", "B"});
     for (const auto& h : e.mCabezas) {
@@ -153,7 +153,7 @@ TEST(HeadList, ClearingResetsEveryHeadIncludingTheLast) {
     }
 }
 
-TEST(HeadList, SelectAllAndInvertSkipTheCopiesHead) {
+TEST(CabezasNombres, HeadListSelectAllAndInvertSkipTheCopiesHead) {
     const QStringList lineas = {"A", "B", "C", "D", kNombreEspecial};
     const auto todas = SeleccionTodas(lineas);
     EXPECT_EQ(todas, (std::vector<bool>{true, true, true, true, false}));

@@ -16,10 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// Step 1 as the assembled window shows it.
-using Paso1Window = VentanaPrueba;
+namespace {
 
-TEST_F(Paso1Window, NewProjectShowsTheCountsAndFieldNames) {
+// Step 1 as the assembled window shows it.
+using Paso1 = VentanaPrueba;
+
+TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
     abrir();
     c<McListBox>("lista")->AddItem(QStringLiteral("Campo1"));
     c<QRadioButton>("Option1", 0)->setChecked(true);
@@ -35,7 +37,7 @@ TEST_F(Paso1Window, NewProjectShowsTheCountsAndFieldNames) {
     EXPECT_EQ(c<McListBox>("lista")->ListCount(), 0);
 }
 
-TEST_F(Paso1Window, ExistingFileFixesTheKindAndHidesTheCounts) {
+TEST_F(Paso1, ExistingFileFixesTheKindAndHidesTheCounts) {
     abrir();
     c<QRadioButton>("Option2", 1)->setChecked(true);
     c<QRadioButton>("Option1", 1)->setChecked(true);
@@ -54,7 +56,7 @@ TEST_F(Paso1Window, ExistingFileFixesTheKindAndHidesTheCounts) {
     EXPECT_TRUE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
 }
 
-TEST_F(Paso1Window, SourceFrameCaptionFollowsTheLanguage) {
+TEST_F(Paso1, SourceFrameCaptionFollowsTheLanguage) {
     const std::pair<const char*, const char*> casos[] = {
         {"vqzIng.ini", " SOURCE"}, {"vqzEsp.ini", " ORIGEN"}, {"vqzAle.ini", " QUELLE"}, {"vqzPor.ini", " ORIGEM"}};
     for (const auto& [archivo, titulo] : casos) {
@@ -64,7 +66,7 @@ TEST_F(Paso1Window, SourceFrameCaptionFollowsTheLanguage) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Paso1Window, SourceFrameIsRedrawnGreyForAnExistingFile) {
+TEST_F(Paso1, SourceFrameIsRedrawnGreyForAnExistingFile) {
     abrir();
     c<QRadioButton>("Option1", 1)->setChecked(true);
     const QColor gris = aQColor(0x00C0C0C0);
@@ -73,7 +75,7 @@ TEST_F(Paso1Window, SourceFrameIsRedrawnGreyForAnExistingFile) {
     EXPECT_EQ(c<PictureBox>("Frame4")->pixel(1, c<PictureBox>("Frame4")->height() / 2), aQColor(ColorOscuro()));
 }
 
-TEST_F(Paso1Window, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
+TEST_F(Paso1, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     abrir();
     c<QRadioButton>("Option1", 0)->setChecked(true);
     c<QCheckBox>("chEspecial")->setChecked(true);
@@ -87,7 +89,7 @@ TEST_F(Paso1Window, KindChoiceSetsTheExtensionAndTheSpecialHeadBox) {
     EXPECT_FALSE(c<QCheckBox>("chEspecial")->isChecked());
 }
 
-TEST_F(Paso1Window, FileMenuIsLockedWhileHeadsHoldValues) {
+TEST_F(Paso1, FileMenuIsLockedWhileHeadsHoldValues) {
     abrir();
     CabezaPtr cabeza = NuevaCabezaVacia();
     cabeza->setMax(10);
@@ -101,7 +103,7 @@ TEST_F(Paso1Window, FileMenuIsLockedWhileHeadsHoldValues) {
     EXPECT_TRUE(c<QAction>("mnuNuevo")->isEnabled());
 }
 
-TEST_F(Paso1Window, NewFromTheMenuGoesBackToTheStartPanel) {
+TEST_F(Paso1, NewFromTheMenuGoesBackToTheStartPanel) {
     for (const QString& menu : {QStringLiteral("mnuNum"), QStringLiteral("mnuTexto")}) {
         abrir();
         c<QRadioButton>("Option1", 0)->setChecked(true);
@@ -122,7 +124,7 @@ TEST_F(Paso1Window, NewFromTheMenuGoesBackToTheStartPanel) {
     }
 }
 
-TEST_F(Paso1Window, OpenFromTheMenuChoosesAnExistingFile) {
+TEST_F(Paso1, OpenFromTheMenuChoosesAnExistingFile) {
     abrir();
     c<QAction>("mnuAbrir")->trigger(); // the open dialog is cancelled: nothing changes
     ASSERT_EQ(dialogos->mostrados().size(), 1u);
@@ -135,7 +137,7 @@ TEST_F(Paso1Window, OpenFromTheMenuChoosesAnExistingFile) {
     EXPECT_TRUE(c<ctAsitente>("ct")->btSiguienteEnabled());
 }
 
-TEST_F(Paso1Window, NewProjectCountsStartAtNoHeadsAndOnePage) {
+TEST_F(Paso1, NewProjectCountsStartAtNoHeadsAndOnePage) {
     abrir();
     c<upDown>("upCabezas")->setText(QStringLiteral("7"));
     c<QRadioButton>("Option1", 0)->setChecked(true);
@@ -151,7 +153,7 @@ TEST_F(Paso1Window, NewProjectCountsStartAtNoHeadsAndOnePage) {
     EXPECT_EQ(c<QuillEditHost>("txFolder")->BorderColor(), ColorOscuro());
 }
 
-TEST_F(Paso1Window, NewFromTheMenuEnablesNextOnlyWithHeads) {
+TEST_F(Paso1, NewFromTheMenuEnablesNextOnlyWithHeads) {
     abrir();
     c<QRadioButton>("Option1", 0)->setChecked(true);
     c<QAction>("mnuNum")->trigger();
@@ -163,9 +165,9 @@ TEST_F(Paso1Window, NewFromTheMenuEnablesNextOnlyWithHeads) {
 
 // What the window asks step 1 follows what its controls show: the choices, the counts as text and as
 // numbers, and the field names.
-TEST_F(Paso1Window, ThePageAnswersWhatItsControlsShow) {
+TEST_F(Paso1, ThePageAnswersWhatItsControlsShow) {
     abrir();
-    Paso1& paso = ventana->paso1();
+    ::Paso1& paso = ventana->paso1();
     c<QRadioButton>("Option1", 0)->setChecked(true);
     c<QRadioButton>("Option2", 1)->setChecked(true);
     EXPECT_TRUE(paso.nuevo());
@@ -193,3 +195,5 @@ TEST_F(Paso1Window, ThePageAnswersWhatItsControlsShow) {
     EXPECT_EQ(nombres.size(), 3);
     EXPECT_EQ(paso.campos(), nombres);
 }
+
+} // namespace

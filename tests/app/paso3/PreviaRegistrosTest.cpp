@@ -34,7 +34,7 @@ QString Marcas(const ListaReporte& lista) {
 
 } // namespace
 
-TEST(LlenarLWPRevia, ManualTabOneRecordPerPage) {
+TEST(PreviaRegistros, LlenarLWPReviaManualTabOneRecordPerPage) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 10;
@@ -51,7 +51,7 @@ TEST(LlenarLWPRevia, ManualTabOneRecordPerPage) {
     EXPECT_EQ(t.LWPrevia.colorTexto(1), 0x80000008u) << "no copies, no colour";
 }
 
-TEST(LlenarLWPRevia, StepAndDescendingRanges) {
+TEST(PreviaRegistros, LlenarLWPReviaStepAndDescendingRanges) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10, 5);
     t.agregarCabeza(QStringLiteral("B"), 100, 91, 5);
@@ -63,7 +63,7 @@ TEST(LlenarLWPRevia, StepAndDescendingRanges) {
               (QStringList{"100", "099", "098", "097", "096", "095", "094", "093", "092", "091"}));
 }
 
-TEST(LlenarLWPRevia, CopiesGiveOneRecordPerCopyWithAlternatingColours) {
+TEST(PreviaRegistros, LlenarLWPReviaCopiesGiveOneRecordPerCopyWithAlternatingColours) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.agregarEspecial(3);
@@ -83,7 +83,7 @@ TEST(LlenarLWPRevia, CopiesGiveOneRecordPerCopyWithAlternatingColours) {
     }
 }
 
-TEST(LlenarLWPRevia, ReversedBuildListsTheForwardRecordsBackwards) {
+TEST(PreviaRegistros, LlenarLWPReviaReversedBuildListsTheForwardRecordsBackwards) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 3, 2);
     t.agregarEspecial(2);
@@ -108,7 +108,7 @@ TEST(LlenarLWPRevia, ReversedBuildListsTheForwardRecordsBackwards) {
     EXPECT_TRUE(t.estado.mSentido) << "the numeric build keeps the direction";
 }
 
-TEST(LlenarLWPRevia, OverflowStopsTheBuildLogsAndReports) {
+TEST(PreviaRegistros, LlenarLWPReviaOverflowStopsTheBuildLogsAndReports) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.agregarCabeza(QStringLiteral("B"), 2147483647, 2147483647);
@@ -129,7 +129,7 @@ TEST(LlenarLWPRevia, OverflowStopsTheBuildLogsAndReports) {
     EXPECT_EQ(t.LWPrevia.cantidad(), 0) << "the reversed build starts on the failing last page";
 }
 
-TEST(LlenarLWPRevia, DigitCountBeyondSixteenBitsStopsAtTheFirstRecord) {
+TEST(PreviaRegistros, LlenarLWPReviaDigitCountBeyondSixteenBitsStopsAtTheFirstRecord) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10, 0, 40000);
     t.trabajo.numeracion.paginas = 3;
@@ -140,7 +140,7 @@ TEST(LlenarLWPRevia, DigitCountBeyondSixteenBitsStopsAtTheFirstRecord) {
               QStringLiteral("6- Overflow"));
 }
 
-TEST(LlenarLWPRevia, MissingHeadHasNoDigitCountAndStopsAtTheFirstRecord) {
+TEST(PreviaRegistros, LlenarLWPReviaMissingHeadHasNoDigitCountAndStopsAtTheFirstRecord) {
     TrabajoPrueba t;
     t.estado.mCabezas.push_back(nullptr);
     t.trabajo.campos << QStringLiteral("A");
@@ -152,7 +152,7 @@ TEST(LlenarLWPRevia, MissingHeadHasNoDigitCountAndStopsAtTheFirstRecord) {
               QStringLiteral("13- Type mismatch"));
 }
 
-TEST(LlenarLWPRevia, NewJobKeepsEveryMarkAndLogsNothing) {
+TEST(PreviaRegistros, LlenarLWPReviaNewJobKeepsEveryMarkAndLogsNothing) {
     CarpetaTemporal::limpiarDatos(); // the error log of an earlier test
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
@@ -162,7 +162,7 @@ TEST(LlenarLWPRevia, NewJobKeepsEveryMarkAndLogsNothing) {
     EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("LlenarLWPRevia"), RutaErrorLog()), kVacio);
 }
 
-TEST(LlenarLWPRevia, SavedMarksApplyToTheirRecords) {
+TEST(PreviaRegistros, LlenarLWPReviaSavedMarksApplyToTheirRecords) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 3;
@@ -181,7 +181,7 @@ TEST(LlenarLWPRevia, SavedMarksApplyToTheirRecords) {
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SSN"));
 }
 
-TEST(LlenarLWPRevia, SavedMarkStringIsOneMarkPerBuiltRecord) {
+TEST(PreviaRegistros, LlenarLWPReviaSavedMarkStringIsOneMarkPerBuiltRecord) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 4;
@@ -204,7 +204,7 @@ TEST(LlenarLWPRevia, SavedMarkStringIsOneMarkPerBuiltRecord) {
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("NNNS"));
 }
 
-TEST(LlenarLWPRevia, EveryBuildMakesTheMainListCurrent) {
+TEST(PreviaRegistros, LlenarLWPReviaEveryBuildMakesTheMainListCurrent) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 3;
@@ -218,7 +218,7 @@ TEST(LlenarLWPRevia, EveryBuildMakesTheMainListCurrent) {
     EXPECT_TRUE(t.LWPrevia1.isHidden());
 }
 
-TEST(btVol_Click, ReversesIntoTheSecondListAndBack) {
+TEST(PreviaRegistros, btVol_ClickReversesIntoTheSecondListAndBack) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.agregarEspecial(2);
@@ -247,7 +247,7 @@ TEST(btVol_Click, ReversesIntoTheSecondListAndBack) {
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNSSSN")) << "a mark set in the reversed view is the record's";
 }
 
-TEST(LlenarLWPRevia, TextJobListsTheGridRowsAndClearsTheDirection) {
+TEST(PreviaRegistros, LlenarLWPReviaTextJobListsTheGridRowsAndClearsTheDirection) {
     TrabajoPrueba t;
     GrillaTexto grilla;
     grilla.setRows(3);
@@ -275,7 +275,7 @@ TEST(LlenarLWPRevia, TextJobListsTheGridRowsAndClearsTheDirection) {
     EXPECT_EQ(t.estado.mCabezas[1]->nombre(), QStringLiteral("Y")) << "a text job names its heads";
 }
 
-TEST(PrepararListaPrevia, ColumnsShareTheWidthLeftByTheRecordColumn) {
+TEST(PreviaRegistros, PrepararListaPreviaColumnsShareTheWidthLeftByTheRecordColumn) {
     TrabajoPrueba t;
     t.LWPrevia.resize(200, 100); // 3000 twips
     PrepararListaPrevia(t.LWPrevia, t.estado, QStringList{"A", "B", "C"}, false);
@@ -287,12 +287,12 @@ TEST(PrepararListaPrevia, ColumnsShareTheWidthLeftByTheRecordColumn) {
     EXPECT_EQ(t.LWPrevia.cantidadColumnas(), 1);
 }
 
-TEST(AlinearOrdenar, InterleavesThreeLists) {
+TEST(PreviaRegistros, AlinearOrdenarInterleavesThreeLists) {
     const std::vector<std::vector<QString>> tabla{{"x"}, {"a\\b", "1\\2", "p\\q"}};
     EXPECT_EQ(AlinearOrdenar(tabla, 1), QStringLiteral("a|1|p|b|2|q|"));
 }
 
-TEST(btVol_Click, HiddenMainListComesBackAsTheCurrentOne) {
+TEST(PreviaRegistros, btVol_ClickHiddenMainListComesBackAsTheCurrentOne) {
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
     t.trabajo.numeracion.paginas = 3;

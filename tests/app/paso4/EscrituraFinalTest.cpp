@@ -50,7 +50,7 @@ void PonerUnicode(const QString& valor) {
 
 } // namespace
 
-TEST(EscribirArchivo, LayoutsByteForByte) {
+TEST(EscrituraFinal, EscribirArchivoLayoutsByteForByte) {
     struct Caso {
         const char* nombre;
         const char* unicode;
@@ -78,7 +78,7 @@ TEST(EscribirArchivo, LayoutsByteForByte) {
     }
 }
 
-TEST(EscribirArchivo, RefusesOtherExtensions) {
+TEST(EscrituraFinal, EscribirArchivoRefusesOtherExtensions) {
     for (const char* nombre : {"lista.doc", "lista", "lista.txt.bak"}) {
         CarpetaTemporal dir;
         ListaDosCampos l;
@@ -92,7 +92,7 @@ TEST(EscribirArchivo, RefusesOtherExtensions) {
     }
 }
 
-TEST(EscribirArchivo, NoCheckedRecordGivesOnlyTheHeaderLines) {
+TEST(EscrituraFinal, EscribirArchivoNoCheckedRecordGivesOnlyTheHeaderLines) {
     CarpetaTemporal dir;
     ListaDosCampos l;
     l.t.LWPrevia.setMarcado(1, false);
@@ -102,7 +102,7 @@ TEST(EscribirArchivo, NoCheckedRecordGivesOnlyTheHeaderLines) {
     EXPECT_EQ(leerArchivo(dir.ruta("a.csv")), QByteArray("A,B\r\n"));
 }
 
-TEST(EscribirArchivo, TextsAreWrittenAsTheyStandInWindows1252) {
+TEST(EscrituraFinal, EscribirArchivoTextsAreWrittenAsTheyStandInWindows1252) {
     CarpetaTemporal dir;
     ListaDosCampos l;
     l.t.LWPrevia.setSubItem(1, 1, QStringLiteral("é\\\",\t€"));
@@ -117,7 +117,7 @@ TEST(EscribirArchivo, TextsAreWrittenAsTheyStandInWindows1252) {
     EXPECT_EQ(leerArchivo(dir.ruta("a.csv")), QByteArray("A,B\r\n\xE9\\\",\t\x80,?,\r\n"));
 }
 
-TEST(EscribirArchivo, WritesTheCurrentListInItsOrder) {
+TEST(EscrituraFinal, EscribirArchivoWritesTheCurrentListInItsOrder) {
     CarpetaTemporal dir;
     TrabajoPrueba t;
     t.agregarCabeza(QStringLiteral("A"), 1, 10);
@@ -130,7 +130,7 @@ TEST(EscribirArchivo, WritesTheCurrentListInItsOrder) {
     EXPECT_EQ(leerArchivo(dir.ruta("a.csv")), QByteArray("A,<ESPECIAL>\r\n002,C2,\r\n001,C2,\r\n001,C1,\r\n"));
 }
 
-TEST(EscribirArchivo, AsksBeforeMoreThanTenThousandRecords) {
+TEST(EscrituraFinal, EscribirArchivoAsksBeforeMoreThanTenThousandRecords) {
     for (int paginas : {10000, 10001}) {
         CarpetaTemporal dir;
         TrabajoPrueba t;
@@ -153,7 +153,7 @@ TEST(EscribirArchivo, AsksBeforeMoreThanTenThousandRecords) {
     }
 }
 
-TEST(EscribirArchivo, ExistingFileIsReplacedOnlyOnYes) {
+TEST(EscrituraFinal, EscribirArchivoExistingFileIsReplacedOnlyOnYes) {
     CarpetaTemporal dir;
     ListaDosCampos l;
     const QString ruta = dir.escribir(QStringLiteral("a.txt"), "viejo");
@@ -172,7 +172,7 @@ TEST(EscribirArchivo, ExistingFileIsReplacedOnlyOnYes) {
     EXPECT_EQ(leerArchivo(ruta).left(3), QByteArray("2\r\n"));
 }
 
-TEST(EscribirArchivo, FailureLeavesNoFileAndReportsFailure) {
+TEST(EscrituraFinal, EscribirArchivoFailureLeavesNoFileAndReportsFailure) {
     CarpetaTemporal dir;
     ListaDosCampos l;
     MsgBoxGuion guion;
@@ -181,7 +181,7 @@ TEST(EscribirArchivo, FailureLeavesNoFileAndReportsFailure) {
     EXPECT_TRUE(guion.mostrados().empty()) << "the Finish step reports a failure";
 }
 
-TEST(EscribirArchivo, AFullDiskKeepsTheOldFileAndReportsFailure) {
+TEST(EscrituraFinal, EscribirArchivoAFullDiskKeepsTheOldFileAndReportsFailure) {
     CarpetaTemporal dir;
     ListaDosCampos l;
     GrillaTexto grilla;
@@ -207,7 +207,7 @@ TEST(EscribirArchivo, AFullDiskKeepsTheOldFileAndReportsFailure) {
     EXPECT_EQ(QDir(dir.ruta()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.csv", "a.txt", "t.txt"}));
 }
 
-TEST(EscribirArchivoTexto, BlankCellsBecomeNoBreakSpaces) {
+TEST(EscrituraFinal, EscribirArchivoTextoBlankCellsBecomeNoBreakSpaces) {
     struct Caso {
         const char* unicode;
         bool utf16;
@@ -239,7 +239,7 @@ TEST(EscribirArchivoTexto, BlankCellsBecomeNoBreakSpaces) {
     }
 }
 
-TEST(EscribirArchivoTexto, EmptyPathAndDeclinedOverwrite) {
+TEST(EscrituraFinal, EscribirArchivoTextoEmptyPathAndDeclinedOverwrite) {
     CarpetaTemporal dir;
     GrillaTexto grilla;
     EstadoTrabajo estado;

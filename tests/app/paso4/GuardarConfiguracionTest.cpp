@@ -18,7 +18,7 @@ std::function<void(const QString&)> en(QLabel& lbEstado) {
     return [&lbEstado](const QString& t) { lbEstado.setText(t); };
 }
 
-class GuardarConfiguracionTest : public ::testing::Test {
+class GuardarConfiguracion : public ::testing::Test {
 protected:
     void SetUp() override { CarpetaTemporal::limpiarDatos(); }
     CarpetaTemporal dir;
@@ -36,9 +36,7 @@ DescripcionTrabajo trabajo() {
     return t;
 }
 
-} // namespace
-
-TEST_F(GuardarConfiguracionTest, ProjectFileNameFollowsTheMergeFile) {
+TEST_F(GuardarConfiguracion, ProjectFileNameFollowsTheMergeFile) {
     struct Caso {
         const char* destino;
         const char* extension;
@@ -57,7 +55,7 @@ TEST_F(GuardarConfiguracionTest, ProjectFileNameFollowsTheMergeFile) {
     EXPECT_TRUE(cajas.mostrados().empty());
 }
 
-TEST_F(GuardarConfiguracionTest, NameWithoutTextOrCsvExtensionIsRefused) {
+TEST_F(GuardarConfiguracion, NameWithoutTextOrCsvExtensionIsRefused) {
     for (const char* destino : {"/datos/lista", "/datos.2024/lista", "/datos/lista.doc"}) {
         cajas.limpiar();
         EXPECT_EQ(NombreArchivoConfiguracion(estado, QString::fromUtf8(destino)), QString()) << destino;
@@ -67,11 +65,11 @@ TEST_F(GuardarConfiguracionTest, NameWithoutTextOrCsvExtensionIsRefused) {
     }
 }
 
-TEST_F(GuardarConfiguracionTest, SavesListsTheJobAndKeepsTheFullPath) {
+TEST_F(GuardarConfiguracion, SavesListsTheJobAndKeepsTheFullPath) {
     QLabel lbEstado;
     const QString ruta = dir.ruta(QStringLiteral("lista.vqz"));
     const QString destino = dir.ruta(QStringLiteral("lista.csv"));
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, destino, en(lbEstado)), ResultadoGuardado::Guardado);
+    EXPECT_EQ(::GuardarConfiguracion(estado, trabajo(), ruta, destino, en(lbEstado)), ResultadoGuardado::Guardado);
     EXPECT_TRUE(cajas.mostrados().empty());
     EXPECT_EQ(estado.mArchivo, ruta); // never a bare merge file name
     EXPECT_EQ(lbEstado.text(), Mensaje(QStringLiteral("Msg014")));
@@ -82,10 +80,10 @@ TEST_F(GuardarConfiguracionTest, SavesListsTheJobAndKeepsTheFullPath) {
     EXPECT_EQ(recientes[0].comentario, QStringLiteral("lote de prueba"));
 }
 
-TEST_F(GuardarConfiguracionTest, ExistingFileIsReplacedOnlyOnYes) {
+TEST_F(GuardarConfiguracion, ExistingFileIsReplacedOnlyOnYes) {
     const QString ruta = dir.escribir(QStringLiteral("lista.vqz"), "[7]\r\nNombre=viejo\r\n");
     cajas.responder(vbNo);
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, QString(), {}), ResultadoGuardado::Rechazado);
+    EXPECT_EQ(::GuardarConfiguracion(estado, trabajo(), ruta, QString(), {}), ResultadoGuardado::Rechazado);
     ASSERT_EQ(cajas.mostrados().size(), 1u);
     EXPECT_EQ(cajas.mostrados()[0].titulo, QStringLiteral("Archivo existente!"));
     EXPECT_EQ(cajas.mostrados()[0].estilo, vbYesNo | vbExclamation);
@@ -96,20 +94,22 @@ TEST_F(GuardarConfiguracionTest, ExistingFileIsReplacedOnlyOnYes) {
     EXPECT_TRUE(LeerRecientes().empty());
 
     cajas.responder(vbYes);
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), ruta, QString(), {}), ResultadoGuardado::Guardado);
+    EXPECT_EQ(::GuardarConfiguracion(estado, trabajo(), ruta, QString(), {}), ResultadoGuardado::Guardado);
     IniFile ini(ruta);
     ASSERT_TRUE(ini.cargar());
     EXPECT_FALSE(ini.tieneSeccion(QStringLiteral("7")));
     EXPECT_EQ(ini.valor("0", "Nombre"), QStringLiteral("A"));
 }
 
-TEST_F(GuardarConfiguracionTest, FailuresWriteNothing) {
+TEST_F(GuardarConfiguracion, FailuresWriteNothing) {
     QLabel lbEstado;
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), QString(), QString(), en(lbEstado)), ResultadoGuardado::Fallo);
+    EXPECT_EQ(::GuardarConfiguracion(estado, trabajo(), QString(), QString(), en(lbEstado)), ResultadoGuardado::Fallo);
     EXPECT_EQ(lbEstado.text(), Mensaje(QStringLiteral("Msg015")) + u' ');
     const QString enFalta = dir.ruta(QStringLiteral("no/lista.vqz"));
-    EXPECT_EQ(GuardarConfiguracion(estado, trabajo(), enFalta, QString(), en(lbEstado)), ResultadoGuardado::Fallo);
+    EXPECT_EQ(::GuardarConfiguracion(estado, trabajo(), enFalta, QString(), en(lbEstado)), ResultadoGuardado::Fallo);
     EXPECT_EQ(lbEstado.text(), Mensaje(QStringLiteral("Msg015")) + u' ' + enFalta);
     EXPECT_TRUE(estado.mArchivo.isEmpty());
     EXPECT_TRUE(LeerRecientes().empty());
 }
+
+} // namespace

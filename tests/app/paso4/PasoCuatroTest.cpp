@@ -39,7 +39,7 @@ QStringList columna(const ListaReporte& lista, int j) {
     return out;
 }
 
-class ListaRecientesTest : public ::testing::Test {
+class PasoCuatro : public ::testing::Test {
 protected:
     void SetUp() override {
         CarpetaTemporal::limpiarDatos();
@@ -61,7 +61,7 @@ protected:
 
 } // namespace
 
-TEST_F(ListaRecientesTest, ShowsTheNewestFirstWithItsPlace) {
+TEST_F(PasoCuatro, ShowsTheNewestFirstWithItsPlace) {
     cargar({"a.txt", "b.txt", "c.txt"});
     EXPECT_EQ(columna(lista, 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(columna(lista, 1), (QStringList{"c.txt", "b.txt", "a.txt"}));
@@ -78,7 +78,7 @@ TEST_F(ListaRecientesTest, ShowsTheNewestFirstWithItsPlace) {
     EXPECT_EQ(lista.textoColumna(2), QStringLiteral("File name"));
 }
 
-TEST_F(ListaRecientesTest, WithThirtyEntriesTheNewJobShowsFirstAndTheOldestGoes) {
+TEST_F(PasoCuatro, WithThirtyEntriesTheNewJobShowsFirstAndTheOldestGoes) {
     QStringList nombres;
     for (int i = 1; i <= 31; ++i) {
         nombres.append(QStringLiteral("j%1.txt").arg(i));
@@ -89,7 +89,7 @@ TEST_F(ListaRecientesTest, WithThirtyEntriesTheNewJobShowsFirstAndTheOldestGoes)
     EXPECT_EQ(lista.subItem(30, 1), QStringLiteral("j2.txt"));
 }
 
-TEST_F(ListaRecientesTest, RemovingSelectedRowsAsksAndUpdatesTheFile) {
+TEST_F(PasoCuatro, RemovingSelectedRowsAsksAndUpdatesTheFile) {
     cargar({"a.txt", "b.txt", "c.txt"});
     recientes.Command3_Click(); // nothing selected: no question
     EXPECT_TRUE(cajas.mostrados().empty());
@@ -109,7 +109,7 @@ TEST_F(ListaRecientesTest, RemovingSelectedRowsAsksAndUpdatesTheFile) {
     EXPECT_EQ(columna(lista, 0), QStringList{"1"});
 }
 
-TEST_F(ListaRecientesTest, RemovalFollowsTheEntryEvenWhenTheListIsBehind) {
+TEST_F(PasoCuatro, RemovalFollowsTheEntryEvenWhenTheListIsBehind) {
     cargar({"a.txt", "b.txt"});
     AgregarReciente(entrada(QStringLiteral("c.txt"), dir.ruta() + u'/')); // saved without a reload
     lista.setSeleccionado(2, true);                                       // a.txt
@@ -119,7 +119,7 @@ TEST_F(ListaRecientesTest, RemovalFollowsTheEntryEvenWhenTheListIsBehind) {
     EXPECT_EQ(columna(lista, 1), (QStringList{"c.txt", "b.txt"}));
 }
 
-TEST_F(ListaRecientesTest, OpeningOnlyOpensMergeFilesAndFolders) {
+TEST_F(PasoCuatro, OpeningOnlyOpensMergeFilesAndFolders) {
     dir.escribir(QStringLiteral("a.txt"), "x");
     dir.escribir(QStringLiteral("b.CSV"), "x");
     dir.escribir(QStringLiteral("c.sh"), "x");
@@ -140,7 +140,7 @@ TEST_F(ListaRecientesTest, OpeningOnlyOpensMergeFilesAndFolders) {
     EXPECT_EQ(abiertos.abiertos(), (QStringList{dir.ruta("a.txt"), dir.ruta("b.CSV")}));
 }
 
-TEST_F(ListaRecientesTest, MissingFileOffersRemoval) {
+TEST_F(PasoCuatro, MissingFileOffersRemoval) {
     cargar({"falta.txt", "otro.txt"});
     lista.setSeleccionado(2, true);
     lista.setCurrentIndex(lista.modelo().index(1, 0));
@@ -154,7 +154,7 @@ TEST_F(ListaRecientesTest, MissingFileOffersRemoval) {
     EXPECT_EQ(columna(lista, 1), QStringList{"otro.txt"});
 }
 
-TEST_F(ListaRecientesTest, ClearingAsksThenDeletesTheFile) {
+TEST_F(PasoCuatro, ClearingAsksThenDeletesTheFile) {
     recientes.PrepararListaRecientes(QString());
     recientes.Command5_Click(); // empty list: nothing asked
     EXPECT_TRUE(cajas.mostrados().empty());
@@ -170,7 +170,7 @@ TEST_F(ListaRecientesTest, ClearingAsksThenDeletesTheFile) {
     EXPECT_EQ(cajas.mostrados().back().texto, Mensaje(QStringLiteral("Msg073")));
 }
 
-TEST_F(ListaRecientesTest, ColumnClicksSortDescendingFirstThenTurn) {
+TEST_F(PasoCuatro, ColumnClicksSortDescendingFirstThenTurn) {
     cargar({"b.txt", "c.txt", "a.txt", "10.txt", "2.txt"});
     recientes.ListView1_ColumnClick(1);
     EXPECT_EQ(columna(lista, 1), (QStringList{"c.txt", "b.txt", "a.txt", "2.txt", "10.txt"}));

@@ -21,9 +21,9 @@
 #include <QTimer>
 #include <functional>
 
-using Window = VentanaPrueba;
+using Ventana = VentanaPrueba;
 
-TEST_F(Window, OpensOnTheFirstPanelWithBackAndNextDisabled) {
+TEST_F(Ventana, OpensOnTheFirstPanelWithBackAndNextDisabled) {
     frmMain& f = abrir();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvelle"));
     EXPECT_FALSE(c<PictureBox>("fr", 1)->isHidden());
@@ -44,7 +44,7 @@ TEST_F(Window, OpensOnTheFirstPanelWithBackAndNextDisabled) {
     EXPECT_EQ(ColorOscuro(), 0x00714112u);
 }
 
-TEST_F(Window, LanguageComesFromConfigAndChecksItsMenuItem) {
+TEST_F(Ventana, LanguageComesFromConfigAndChecksItsMenuItem) {
     struct Caso {
         QString valor; // empty: no key at all
         QString archivo;
@@ -74,7 +74,7 @@ TEST_F(Window, LanguageComesFromConfigAndChecksItsMenuItem) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Window, ResizeLaysOutPanelsAndStrips) {
+TEST_F(Ventana, ResizeLaysOutPanelsAndStrips) {
     frmMain& f = abrir();
     for (int i = 0; i < 4; ++i) {
         f.cliente()->resize(700 + i * 10, 500 + i * 7);
@@ -103,7 +103,7 @@ TEST_F(Window, ResizeLaysOutPanelsAndStrips) {
     EXPECT_EQ(c<PictureBox>("fr", 1)->geometry(), QRect(0, 0, 650, 480 - barra));
 }
 
-TEST_F(Window, ClosingSavesThePositionAndEndsTheProgram) {
+TEST_F(Ventana, ClosingSavesThePositionAndEndsTheProgram) {
     frmMain& f = abrir();
     e().mExtension = QStringLiteral("vqz");
     f.close();
@@ -116,14 +116,14 @@ TEST_F(Window, ClosingSavesThePositionAndEndsTheProgram) {
         GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
 }
 
-TEST_F(Window, CancelEndsWithoutSavingThePosition) {
+TEST_F(Ventana, CancelEndsWithoutSavingThePosition) {
     abrir();
     emit c<ctAsitente>("ct")->Cancelar();
     EXPECT_EQ(fin->llamadas(), 1);
     EXPECT_TRUE(GetSetting(TituloPrograma(), QStringLiteral("Settings"), QStringLiteral("frmMain-MainLeft")).isEmpty());
 }
 
-TEST_F(Window, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
+TEST_F(Ventana, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
     EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QStringLiteral("vqzIng.ini"),
                 RutaConfig());
     abrir();
@@ -135,7 +135,7 @@ TEST_F(Window, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
 }
 
-TEST_F(Window, SplashHandsOverToTheMainWindow) {
+TEST_F(Ventana, SplashHandsOverToTheMainWindow) {
     InstanciaUnica instancia(QStringLiteral("orvelle-entrega"));
     frmSplash splash([this] {
         ventana = std::make_unique<frmMain>();
@@ -177,7 +177,7 @@ public:
 };
 } // namespace
 
-TEST_F(Window, SplashNeverActivatedStillHandsOver) {
+TEST_F(Ventana, SplashNeverActivatedStillHandsOver) {
     SinActivacion sinActivacion;
     InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar"));
     frmSplash splash([this] {
@@ -196,7 +196,7 @@ TEST_F(Window, SplashNeverActivatedStillHandsOver) {
     EXPECT_TRUE(ventana->isVisible());
 }
 
-TEST_F(Window, SplashNeverActivatedStillOpensOnAKey) {
+TEST_F(Ventana, SplashNeverActivatedStillOpensOnAKey) {
     SinActivacion sinActivacion;
     InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar-tecla"));
     frmSplash splash([this] {
@@ -213,7 +213,7 @@ TEST_F(Window, SplashNeverActivatedStillOpensOnAKey) {
     EXPECT_FALSE(splash.Timer1()->isActive());
 }
 
-TEST_F(Window, AboutBoxNeverActivatedShowsTheRunningVersion) {
+TEST_F(Ventana, AboutBoxNeverActivatedShowsTheRunningVersion) {
     abrir();
     SinActivacion sinActivacion;
     QString version;
@@ -237,7 +237,7 @@ TEST_F(Window, AboutBoxNeverActivatedShowsTheRunningVersion) {
     EXPECT_EQ(version, QStringLiteral("Versión ") + VersionPrograma());
 }
 
-TEST_F(Window, EveryWindowWearsTheProgramsOwnIcon) {
+TEST_F(Ventana, EveryWindowWearsTheProgramsOwnIcon) {
     // As the program's start sets it for the whole application.
     PonerIconoPrograma();
     abrir();

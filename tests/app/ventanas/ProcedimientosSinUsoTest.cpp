@@ -12,7 +12,7 @@ namespace {
 
 const QString kClases = QStringLiteral("HKEY_CLASSES_ROOT/");
 
-TEST(CAssociate, AMissingRequiredFieldRaisesItsErrorAndWritesNothing) {
+TEST(ProcedimientosSinUso, CAssociateAMissingRequiredFieldRaisesItsErrorAndWritesNothing) {
     struct Caso {
         const char* titulo;
         const char* clase;
@@ -40,7 +40,7 @@ TEST(CAssociate, AMissingRequiredFieldRaisesItsErrorAndWritesNothing) {
     }
 }
 
-TEST(CAssociate, WritesTheClassTheExtensionTheCommandAndTheIcon) {
+TEST(ProcedimientosSinUso, CAssociateWritesTheClassTheExtensionTheCommandAndTheIcon) {
     CAssociate a;
     a.AppTitle = QStringLiteral("Proyecto de Orvelle");
     a.AppClassName = QStringLiteral("Orvelle.Proyecto");
@@ -60,7 +60,7 @@ TEST(CAssociate, WritesTheClassTheExtensionTheCommandAndTheIcon) {
     EXPECT_EQ(LeerRegistro(kClases + QStringLiteral("Orvelle.Proyecto/DefaultIcon"), QString()), a.IconPath);
 }
 
-TEST(CambiarZoom, MinusEnlargesPlusShrinksAndZeroStaysZero) {
+TEST(ProcedimientosSinUso, CambiarZoomMinusEnlargesPlusShrinksAndZeroStaysZero) {
     float zoom = 0;
     CambiarZoom(zoom, QStringLiteral("-"));
     CambiarZoom(zoom, QStringLiteral("+"));

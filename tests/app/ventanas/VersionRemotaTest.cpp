@@ -6,7 +6,7 @@
 namespace {
 
 // Release dates are day-month-year under every locale, whatever order the user's own dates take.
-TEST(ConvertirFecha, DayComesFirstUnderEveryLocale) {
+TEST(VersionRemota, ConvertirFechaDayComesFirstUnderEveryLocale) {
     for (const QLocale& locale :
          {QLocale(QLocale::Spanish, QLocale::Argentina), QLocale(QLocale::English, QLocale::UnitedStates),
           QLocale(QLocale::Chinese, QLocale::China), QLocale::c()}) {
@@ -26,7 +26,7 @@ TEST(ConvertirFecha, DayComesFirstUnderEveryLocale) {
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(ConvertirFecha, TextsThatAreNoDateGiveNothing) {
+TEST(VersionRemota, ConvertirFechaTextsThatAreNoDateGiveNothing) {
     for (const char* t :
          {"", "<html>", "32-01-2007", "07-13-2007", "07-07-2007x", "07-07-07", "2007-07-07", "29-02-2007"}) {
         EXPECT_FALSE(ConvertirFecha(QString::fromLatin1(t)).has_value()) << t;
@@ -35,7 +35,7 @@ TEST(ConvertirFecha, TextsThatAreNoDateGiveNothing) {
     EXPECT_FALSE(ConvertirFecha(QStringLiteral("\u0660\u0668-07-2007")).has_value());
 }
 
-TEST(CompararVersion, OnlyAStrictlyLaterDateIsNewer) {
+TEST(VersionRemota, CompararVersionOnlyAStrictlyLaterDateIsNewer) {
     struct Caso {
         const char* cuerpo;
         VersionRemota::Resultado esperado;
@@ -57,7 +57,7 @@ TEST(CompararVersion, OnlyAStrictlyLaterDateIsNewer) {
     }
 }
 
-TEST(CompararVersion, TheThirdLineIsTheNewVersionAndOnlyCrLfSplits) {
+TEST(VersionRemota, CompararVersionTheThirdLineIsTheNewVersionAndOnlyCrLfSplits) {
     const VersionRemota v =
         CompararVersion(QStringLiteral("08-07-2007\r\nnotas\nmas\r\n2.0.1\r\n"), QStringLiteral("07-07-2007"));
     EXPECT_EQ(v.versionNueva, QStringLiteral("2.0.1"));
@@ -65,7 +65,7 @@ TEST(CompararVersion, TheThirdLineIsTheNewVersionAndOnlyCrLfSplits) {
     EXPECT_EQ(CompararVersion(QStringLiteral("08-07-2007\r\nx"), QStringLiteral("07-07-2007")).versionNueva, QString());
 }
 
-TEST(RecortarLinea, LongTextsAreCutWithAnEllipsisShortOnesKept) {
+TEST(VersionRemota, RecortarLineaLongTextsAreCutWithAnEllipsisShortOnesKept) {
     EXPECT_EQ(RecortarLinea(QStringLiteral("1.1.0")), QStringLiteral("1.1.0"));
     const QString justa(kLargoMaximoLinea, u'v');
     EXPECT_EQ(RecortarLinea(justa), justa);

@@ -14,21 +14,21 @@
 
 namespace {
 
-class frmAboutTest : public ::testing::Test {
+class frmAbout : public ::testing::Test {
 protected:
     void SetUp() override { setArchivoLenguaje(QStringLiteral("vqzEsp.ini")); }
     MsgBoxGuion guion;
     ShellAbrirGrabado shell;
 };
 
-TEST_F(frmAboutTest, CaptionComesFromTheMessages) {
-    frmAbout v;
+TEST_F(frmAbout, CaptionComesFromTheMessages) {
+    ::frmAbout v;
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Acerca de..."));
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST_F(frmAboutTest, ActivationShowsTheRunningVersion) {
-    frmAbout v;
+TEST_F(frmAbout, ActivationShowsTheRunningVersion) {
+    ::frmAbout v;
     auto* version = v.findChild<QLabel*>(QStringLiteral("lbAboutVersion"));
     EXPECT_EQ(version->text(), QStringLiteral("Versión 1.0.12"));
     QEvent activar(QEvent::WindowActivate);
@@ -37,8 +37,8 @@ TEST_F(frmAboutTest, ActivationShowsTheRunningVersion) {
     EXPECT_EQ(VersionPrograma().count(u'.'), 2);
 }
 
-TEST_F(frmAboutTest, EscClosesOtherKeysDoNothing) {
-    frmAbout v;
+TEST_F(frmAbout, EscClosesOtherKeysDoNothing) {
+    ::frmAbout v;
     v.show();
     QTest::keyClick(&v, Qt::Key_Return);
     QTest::keyClick(&v, Qt::Key_A);
@@ -47,8 +47,8 @@ TEST_F(frmAboutTest, EscClosesOtherKeysDoNothing) {
     EXPECT_FALSE(v.isVisible());
 }
 
-TEST_F(frmAboutTest, TheLicenceOpensFromTheButtonAndTheMenu) {
-    frmAbout v;
+TEST_F(frmAbout, TheLicenceOpensFromTheButtonAndTheMenu) {
+    ::frmAbout v;
     v.findChild<QPushButton*>(QStringLiteral("btLicencia"))->click();
     AbrirLicencia();
     const QString licencia = RutaPrograma(QStringLiteral("licencia.txt"));

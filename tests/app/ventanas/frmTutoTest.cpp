@@ -20,7 +20,7 @@
 namespace {
 
 // A program folder of its own holding the fixture list and the Spanish language file.
-class frmTutoTest : public ::testing::Test {
+class frmTuto : public ::testing::Test {
 protected:
     void SetUp() override {
         m_original = CarpetaPrograma();
@@ -34,12 +34,12 @@ protected:
     void TearDown() override { setCarpetaPrograma(QString()); }
 
     void conFixture() { QFile::copy(rutaDatosPrueba(QStringLiteral("tutoriales_prueba.ini")), RutaTutoriales()); }
-    void elegir(frmTuto& v, int fila) {
+    void elegir(::frmTuto& v, int fila) {
         v.lista()->setListIndex(fila);
         v.lista_Click();
     }
-    QString etiqueta(frmTuto& v, const char* nombre) { return v.findChild<QLabel*>(nombre)->text(); }
-    QPushButton* ver(frmTuto& v) { return v.findChild<QPushButton*>(QStringLiteral("Command2")); }
+    QString etiqueta(::frmTuto& v, const char* nombre) { return v.findChild<QLabel*>(nombre)->text(); }
+    QPushButton* ver(::frmTuto& v) { return v.findChild<QPushButton*>(QStringLiteral("Command2")); }
 
     CarpetaTemporal carpeta;
     QString m_original;
@@ -47,9 +47,9 @@ protected:
     ShellAbrirGrabado shell;
 };
 
-TEST_F(frmTutoTest, RowsFollowTheFileWithTheirKindIcons) {
+TEST_F(frmTuto, RowsFollowTheFileWithTheirKindIcons) {
     conFixture();
-    frmTuto v;
+    ::frmTuto v;
     McListBox* lista = v.lista();
     ASSERT_EQ(lista->ListCount(), 5);
     const struct {
@@ -75,9 +75,9 @@ TEST_F(frmTutoTest, RowsFollowTheFileWithTheirKindIcons) {
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST_F(frmTutoTest, ChoosingARowShowsItsDescriptionOnSeveralLines) {
+TEST_F(frmTuto, ChoosingARowShowsItsDescriptionOnSeveralLines) {
     conFixture();
-    frmTuto v;
+    ::frmTuto v;
     elegir(v, 0);
     // Two paragraphs, the spaces kept as no-break spaces.
     const QString esperado = QStringLiteral("Primera\u00A0línea\u2029segunda\u00A0línea");
@@ -85,17 +85,17 @@ TEST_F(frmTutoTest, ChoosingARowShowsItsDescriptionOnSeveralLines) {
     EXPECT_FALSE(ver(v)->isEnabled()); // no location
 }
 
-TEST_F(frmTutoTest, WithoutLocationTheButtonStaysOffEvenWithAFallback) {
+TEST_F(frmTuto, WithoutLocationTheButtonStaysOffEvenWithAFallback) {
     conFixture();
-    frmTuto v;
+    ::frmTuto v;
     elegir(v, 2);
     EXPECT_FALSE(ver(v)->isEnabled());
     EXPECT_EQ(etiqueta(v, "Label3"), QStringLiteral("http://respaldo.example/solo.htm"));
 }
 
-TEST_F(frmTutoTest, ATutorialWithoutFallbackKeepsNoneFromThePreviousChoice) {
+TEST_F(frmTuto, ATutorialWithoutFallbackKeepsNoneFromThePreviousChoice) {
     conFixture();
-    frmTuto v;
+    ::frmTuto v;
     elegir(v, 1);
     EXPECT_EQ(etiqueta(v, "Label3"), QStringLiteral("http://respaldo.example/texto.htm"));
     elegir(v, 4);
@@ -105,9 +105,9 @@ TEST_F(frmTutoTest, ATutorialWithoutFallbackKeepsNoneFromThePreviousChoice) {
     EXPECT_TRUE(ver(v)->isEnabled());
 }
 
-TEST_F(frmTutoTest, OpeningTriesTheFallbackOnlyWhenTheLocationIsNotFound) {
+TEST_F(frmTuto, OpeningTriesTheFallbackOnlyWhenTheLocationIsNotFound) {
     conFixture();
-    frmTuto v;
+    ::frmTuto v;
     elegir(v, 4);
     v.Command2_Click();
     EXPECT_EQ(shell.abiertos(), QStringList{QStringLiteral("http://tutoriales.example/ultimo.htm")});
@@ -121,9 +121,9 @@ TEST_F(frmTutoTest, OpeningTriesTheFallbackOnlyWhenTheLocationIsNotFound) {
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST_F(frmTutoTest, BothAddressesMissingGivesTheWarning) {
+TEST_F(frmTuto, BothAddressesMissingGivesTheWarning) {
     conFixture();
-    frmTuto v;
+    ::frmTuto v;
     elegir(v, 1);
     shell.responder(kShellNoEncontrado);
     shell.responder(kShellNoEncontrado);
@@ -133,9 +133,9 @@ TEST_F(frmTutoTest, BothAddressesMissingGivesTheWarning) {
     EXPECT_EQ(guion.mostrados()[0].estilo, vbExclamation);
 }
 
-TEST_F(frmTutoTest, AnotherFailureOfTheLocationIsNotReported) {
+TEST_F(frmTuto, AnotherFailureOfTheLocationIsNotReported) {
     conFixture();
-    frmTuto v;
+    ::frmTuto v;
     elegir(v, 1);
     shell.responder(kShellSinAsociacion);
     v.Command2_Click();
@@ -143,17 +143,17 @@ TEST_F(frmTutoTest, AnotherFailureOfTheLocationIsNotReported) {
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST_F(frmTutoTest, AFileWithoutSectionsOpensWithAnEmptyList) {
+TEST_F(frmTuto, AFileWithoutSectionsOpensWithAnEmptyList) {
     QFile f(RutaTutoriales());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("; nada\r\n");
     f.close();
     EXPECT_TRUE(ExistenTutoriales());
-    frmTuto v;
+    ::frmTuto v;
     EXPECT_EQ(v.lista()->ListCount(), 0);
 }
 
-TEST_F(frmTutoTest, WithoutTheListTheMenuShowsTheMessageInstead) {
+TEST_F(frmTuto, WithoutTheListTheMenuShowsTheMessageInstead) {
     EXPECT_FALSE(ExistenTutoriales());
     MostrarTutoriales(nullptr);
     ASSERT_EQ(guion.mostrados().size(), 1u);
@@ -171,14 +171,10 @@ TEST(IconoTipoTutorial, KindCodesAreExact) {
     EXPECT_EQ(IconoTipoTutorial(QStringLiteral("Vacio")), 2);
 }
 
-} // namespace
-
-namespace {
-
 TEST(TextosVentanas, EachWindowTakesItsOwnCaptionsFromTheLanguageFile) {
     MsgBoxGuion guion;
     setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
-    frmTuto v;
+    ::frmTuto v;
     EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit"));
     EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("&View Selected Tutorial"));
     setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));

@@ -44,7 +44,7 @@ ServidorHttpPrueba::Respuesta lento(const QByteArray& cuerpo, bool conLargo) {
     return r;
 }
 
-class frmUpdateTest : public ::testing::Test {
+class frmUpdate : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
@@ -55,24 +55,24 @@ protected:
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
         setPunteroPantalla(vbDefault);
-        frmUpdate::setEsperaMaxima(std::chrono::seconds(30));
+        ::frmUpdate::setEsperaMaxima(std::chrono::seconds(30));
     }
 
     // Opens the dialog and waits for the server's answer to be handled.
-    std::unique_ptr<frmUpdate> abrirConVersion(const QByteArray& cuerpo, int trozos = 1) {
+    std::unique_ptr<::frmUpdate> abrirConVersion(const QByteArray& cuerpo, int trozos = 1) {
         ServidorHttpPrueba::Respuesta r;
         r.cuerpo = cuerpo;
         r.trozos = trozos;
         servidor.responder(QStringLiteral("/programas/Orvelle/version.txt"), r);
         return abrir();
     }
-    std::unique_ptr<frmUpdate> abrir() {
-        auto dlg = std::make_unique<frmUpdate>();
-        QSignalSpy espera(dlg.get(), &frmUpdate::respuestaProcesada);
+    std::unique_ptr<::frmUpdate> abrir() {
+        auto dlg = std::make_unique<::frmUpdate>();
+        QSignalSpy espera(dlg.get(), &::frmUpdate::respuestaProcesada);
         EXPECT_TRUE(espera.wait(30000));
         return dlg;
     }
-    QString texto(frmUpdate& dlg, const char* nombre) { return dlg.findChild<QLabel*>(nombre)->text(); }
+    QString texto(::frmUpdate& dlg, const char* nombre) { return dlg.findChild<QLabel*>(nombre)->text(); }
     QStringList textos() const {
         QStringList t;
         for (const auto& m : guion.mostrados()) {
@@ -87,7 +87,7 @@ protected:
     ProcesoGrabado procesos;
 };
 
-TEST_F(frmUpdateTest, SameDateAsTheProgramSaysThereIsNoUpdate) {
+TEST_F(frmUpdate, SameDateAsTheProgramSaysThereIsNoUpdate) {
     auto dlg = abrirConVersion("07-07-2007\r\nnotas\r\n1.0.13\r\n");
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_EQ(guion.mostrados()[0].texto, QStringLiteral("No hay actualizaciones disponible en este momento."));
@@ -97,13 +97,13 @@ TEST_F(frmUpdateTest, SameDateAsTheProgramSaysThereIsNoUpdate) {
     EXPECT_EQ(servidor.pedidos(), QStringList{QStringLiteral("/programas/Orvelle/version.txt")});
 }
 
-TEST_F(frmUpdateTest, AnEarlierDateIsNoUpdateEither) {
+TEST_F(frmUpdate, AnEarlierDateIsNoUpdateEither) {
     auto dlg = abrirConVersion("06-07-2007\r\n\r\n1.0.5");
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_TRUE(dlg->descargado());
 }
 
-TEST_F(frmUpdateTest, ADayLaterShowsBothVersionsAndTheUpdateButton) {
+TEST_F(frmUpdate, ADayLaterShowsBothVersionsAndTheUpdateButton) {
     auto dlg = abrirConVersion("08-07-2007\r\nnotas\r\n1.1.0\r\nmas");
     EXPECT_TRUE(guion.mostrados().empty());
     EXPECT_FALSE(dlg->descargado());
@@ -117,24 +117,24 @@ TEST_F(frmUpdateTest, ADayLaterShowsBothVersionsAndTheUpdateButton) {
     EXPECT_EQ(dlg->List1().size(), 4);
 }
 
-TEST_F(frmUpdateTest, AVersionTextInTheWindowsCodePageReadsRight) {
+TEST_F(frmUpdate, AVersionTextInTheWindowsCodePageReadsRight) {
     auto dlg = abrirConVersion("08-07-2007\r\n\r\nVersi\xF3n 1.1");
     EXPECT_EQ(texto(*dlg, "Label6"), QStringLiteral("Versión 1.1"));
 }
 
-TEST_F(frmUpdateTest, AFileOfTwoLinesShowsNoNewVersionText) {
+TEST_F(frmUpdate, AFileOfTwoLinesShowsNoNewVersionText) {
     auto dlg = abrirConVersion("08-07-2007\r\nnotas");
     EXPECT_FALSE(dlg->descargado());
     EXPECT_EQ(texto(*dlg, "Label6"), QString());
 }
 
-TEST_F(frmUpdateTest, ABodyInSeveralPiecesIsJoinedBeforeTheComparison) {
+TEST_F(frmUpdate, ABodyInSeveralPiecesIsJoinedBeforeTheComparison) {
     auto dlg = abrirConVersion("08-07-2007\r\nuna linea bastante larga de notas\r\n2.0.0\r\n", 4);
     EXPECT_TRUE(guion.mostrados().empty());
     EXPECT_EQ(texto(*dlg, "Label6"), QStringLiteral("2.0.0"));
 }
 
-TEST_F(frmUpdateTest, ATransferErrorGivesOneCriticalMessageAndCloses) {
+TEST_F(frmUpdate, ATransferErrorGivesOneCriticalMessageAndCloses) {
     auto dlg = abrir(); // nothing served: 404
     ASSERT_EQ(guion.mostrados().size(), 1u);
     EXPECT_TRUE(guion.mostrados()[0].texto.endsWith(QStringLiteral(". Verifique su conexión a Internet")));
@@ -143,7 +143,7 @@ TEST_F(frmUpdateTest, ATransferErrorGivesOneCriticalMessageAndCloses) {
     EXPECT_EQ(PunteroPantalla(), vbDefault);
 }
 
-TEST_F(frmUpdateTest, AReplyThatIsNoVersionFileIsReportedNotTakenForNoUpdate) {
+TEST_F(frmUpdate, AReplyThatIsNoVersionFileIsReportedNotTakenForNoUpdate) {
     for (const char* cuerpo : {"<html><body>Mantenimiento</body></html>", ""}) {
         guion.limpiar();
         auto dlg = abrirConVersion(cuerpo);
@@ -154,7 +154,7 @@ TEST_F(frmUpdateTest, AReplyThatIsNoVersionFileIsReportedNotTakenForNoUpdate) {
     }
 }
 
-TEST_F(frmUpdateTest, EnglishTextsFollowTheLanguageFile) {
+TEST_F(frmUpdate, EnglishTextsFollowTheLanguageFile) {
     setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
     auto dlg = abrirConVersion("07-07-2007");
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Update of Orvelle"));
@@ -163,7 +163,7 @@ TEST_F(frmUpdateTest, EnglishTextsFollowTheLanguageFile) {
     EXPECT_EQ(guion.mostrados()[0].texto, QStringLiteral("There are no updates available at this moment."));
 }
 
-TEST_F(frmUpdateTest, UpdatingStartsTheUpdateProgramAndEndsWhenItStarted) {
+TEST_F(frmUpdate, UpdatingStartsTheUpdateProgramAndEndsWhenItStarted) {
     auto dlg = abrirConVersion("08-07-2007\r\n\r\n1.1.0");
     dlg->Command2_Click();
     ASSERT_EQ(procesos.pedidos().size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(frmUpdateTest, UpdatingStartsTheUpdateProgramAndEndsWhenItStarted) {
     EXPECT_FALSE(dlg->isVisible());
 }
 
-TEST_F(frmUpdateTest, AFailedStartKeepsTheDialogAndSaysSo) {
+TEST_F(frmUpdate, AFailedStartKeepsTheDialogAndSaysSo) {
     auto dlg = abrirConVersion("08-07-2007\r\n\r\n1.1.0");
     procesos.setResultado(false);
     dlg->Label4_Click();
@@ -183,14 +183,14 @@ TEST_F(frmUpdateTest, AFailedStartKeepsTheDialogAndSaysSo) {
     EXPECT_EQ(guion.mostrados()[0].estilo, vbExclamation);
 }
 
-TEST_F(frmUpdateTest, ClosingUnloadsWithoutEndingTheProgram) {
+TEST_F(frmUpdate, ClosingUnloadsWithoutEndingTheProgram) {
     auto dlg = abrirConVersion("08-07-2007\r\n\r\n1.1.0");
     dlg->Command1_Click();
     EXPECT_TRUE(dlg->descargado());
     EXPECT_EQ(fin.llamadas(), 0);
 }
 
-TEST_F(frmUpdateTest, TheLinkLosesItsUnderlineOnceTheMouseLeavesIt) {
+TEST_F(frmUpdate, TheLinkLosesItsUnderlineOnceTheMouseLeavesIt) {
     auto dlg = abrirConVersion("08-07-2007\r\n\r\n1.1.0");
     auto* enlace = dlg->findChild<QLabel*>(QStringLiteral("Label4"));
     EXPECT_EQ(dlg->Timer1()->interval(), 100);
@@ -214,7 +214,7 @@ TEST_F(frmUpdateTest, TheLinkLosesItsUnderlineOnceTheMouseLeavesIt) {
     EXPECT_FALSE(dlg->enlaceResaltado());
 }
 
-TEST_F(frmUpdateTest, PressingTheLinkColoursItAndReleasingInsideHandsOver) {
+TEST_F(frmUpdate, PressingTheLinkColoursItAndReleasingInsideHandsOver) {
     auto dlg = abrirConVersion("08-07-2007\r\n\r\n1.1.0");
     auto* enlace = dlg->findChild<QLabel*>(QStringLiteral("Label4"));
     QMouseEvent pulsar(QEvent::MouseButtonPress, QPointF(3, 3), enlace->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
@@ -229,11 +229,11 @@ TEST_F(frmUpdateTest, PressingTheLinkColoursItAndReleasingInsideHandsOver) {
     EXPECT_EQ(fin.llamadas(), 1);
 }
 
-TEST_F(frmUpdateTest, WhileWaitingTheDialogIsHiddenNotPlacedOffScreen) {
+TEST_F(frmUpdate, WhileWaitingTheDialogIsHiddenNotPlacedOffScreen) {
     ServidorHttpPrueba::Respuesta r;
     r.sinRespuesta = true;
     servidor.responder(kRutaVersion, r);
-    auto dlg = std::make_unique<frmUpdate>();
+    auto dlg = std::make_unique<::frmUpdate>();
     QElapsedTimer reloj;
     reloj.start();
     while (reloj.elapsed() < 200) {
@@ -247,9 +247,9 @@ TEST_F(frmUpdateTest, WhileWaitingTheDialogIsHiddenNotPlacedOffScreen) {
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST_F(frmUpdateTest, AServerThatNeverFinishesEndsWithAMessageAtTheTimeOut) {
-    EXPECT_EQ(frmUpdate::esperaMaxima(), std::chrono::seconds(30));
-    frmUpdate::setEsperaMaxima(std::chrono::milliseconds(300));
+TEST_F(frmUpdate, AServerThatNeverFinishesEndsWithAMessageAtTheTimeOut) {
+    EXPECT_EQ(::frmUpdate::esperaMaxima(), std::chrono::seconds(30));
+    ::frmUpdate::setEsperaMaxima(std::chrono::milliseconds(300));
     ServidorHttpPrueba::Respuesta mudo;
     mudo.sinRespuesta = true;
     const struct {
@@ -273,9 +273,9 @@ TEST_F(frmUpdateTest, AServerThatNeverFinishesEndsWithAMessageAtTheTimeOut) {
     }
 }
 
-TEST_F(frmUpdateTest, TheTimeOutMessageIsEnglishUnderEnglish) {
+TEST_F(frmUpdate, TheTimeOutMessageIsEnglishUnderEnglish) {
     setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
-    frmUpdate::setEsperaMaxima(std::chrono::milliseconds(100));
+    ::frmUpdate::setEsperaMaxima(std::chrono::milliseconds(100));
     ServidorHttpPrueba::Respuesta mudo;
     mudo.sinRespuesta = true;
     servidor.responder(kRutaVersion, mudo);
@@ -284,8 +284,8 @@ TEST_F(frmUpdateTest, TheTimeOutMessageIsEnglishUnderEnglish) {
                             "The update server did not answer in time. Verify its connection to Internet")});
 }
 
-TEST_F(frmUpdateTest, TheBusyPointerComesBackOnEveryPath) {
-    frmUpdate::setEsperaMaxima(std::chrono::milliseconds(300));
+TEST_F(frmUpdate, TheBusyPointerComesBackOnEveryPath) {
+    ::frmUpdate::setEsperaMaxima(std::chrono::milliseconds(300));
     ServidorHttpPrueba::Respuesta mudo;
     mudo.sinRespuesta = true;
     enum class Fin { Respuesta, Cerrar, Destruir };
@@ -314,7 +314,7 @@ TEST_F(frmUpdateTest, TheBusyPointerComesBackOnEveryPath) {
         if (c.fin == Fin::Respuesta) {
             auto dlg = abrir();
         } else {
-            auto dlg = std::make_unique<frmUpdate>();
+            auto dlg = std::make_unique<::frmUpdate>();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             EXPECT_EQ(PunteroPantalla(), vbArrowHourglass) << c.caso;
             if (c.fin == Fin::Cerrar) {
@@ -327,7 +327,7 @@ TEST_F(frmUpdateTest, TheBusyPointerComesBackOnEveryPath) {
     }
 }
 
-TEST_F(frmUpdateTest, ABodyPastItsCapIsCutOffAndReported) {
+TEST_F(frmUpdate, ABodyPastItsCapIsCutOffAndReported) {
     ServidorHttpPrueba::Respuesta declarado = lento(QByteArray(200000, 'x'), true);
     ServidorHttpPrueba::Respuesta bomba;
     // A few hundred bytes on the wire that unpack to a megabyte.
@@ -356,10 +356,10 @@ TEST_F(frmUpdateTest, ABodyPastItsCapIsCutOffAndReported) {
     }
 }
 
-TEST_F(frmUpdateTest, AVersionFileRightAtTheCapIsReadAndItsLongLinesCutForShow) {
+TEST_F(frmUpdate, AVersionFileRightAtTheCapIsReadAndItsLongLinesCutForShow) {
     QByteArray cuerpo = "08-07-2007\r\n\r\n" + QByteArray(1000, 'v') + "\r\n";
-    cuerpo += QByteArray(frmUpdate::kLargoMaximoVersion - cuerpo.size(), 'n');
-    ASSERT_EQ(cuerpo.size(), frmUpdate::kLargoMaximoVersion);
+    cuerpo += QByteArray(::frmUpdate::kLargoMaximoVersion - cuerpo.size(), 'n');
+    ASSERT_EQ(cuerpo.size(), ::frmUpdate::kLargoMaximoVersion);
     auto dlg = abrirConVersion(cuerpo, 3);
     EXPECT_TRUE(guion.mostrados().empty()) << textos().join(u'|').toStdString();
     EXPECT_TRUE(dlg->isVisible());
@@ -368,7 +368,7 @@ TEST_F(frmUpdateTest, AVersionFileRightAtTheCapIsReadAndItsLongLinesCutForShow) 
     EXPECT_TRUE(nueva.startsWith(QStringLiteral("vvvv")));
 }
 
-TEST_F(frmUpdateTest, ARedirectIsFollowedAndOnlyTheFinalAnswerIsHeldToTheCap) {
+TEST_F(frmUpdate, ARedirectIsFollowedAndOnlyTheFinalAnswerIsHeldToTheCap) {
     ServidorHttpPrueba::Respuesta r;
     r.estado = 302;
     r.ubicacion = "/espejo/version.txt";
@@ -381,7 +381,7 @@ TEST_F(frmUpdateTest, ARedirectIsFollowedAndOnlyTheFinalAnswerIsHeldToTheCap) {
     EXPECT_EQ(texto(*dlg, "Label6"), QStringLiteral("1.1.0"));
 }
 
-TEST_F(frmUpdateTest, TheDateIsDayMonthYearUnderAnEnglishLocale) {
+TEST_F(frmUpdate, TheDateIsDayMonthYearUnderAnEnglishLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const char* fecha : {"13-07-2007", "06-08-2007"}) {
         guion.limpiar();

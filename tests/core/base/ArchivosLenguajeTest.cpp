@@ -17,7 +17,7 @@ IniFile abrir(const QString& archivo) {
 
 } // namespace
 
-TEST(ShippedLanguageFiles, SpanishAndEnglishMessagesMatchTheBuiltInTexts) {
+TEST(ArchivosLenguaje, SpanishAndEnglishMessagesMatchTheBuiltInTexts) {
     for (const auto& [archivo, ingles] : {std::pair{kArchivos[0], false}, std::pair{kArchivos[1], true}}) {
         const IniFile f = abrir(archivo);
         for (const QString& clave : f.claves(QStringLiteral("MsgBox"))) {
@@ -30,7 +30,7 @@ TEST(ShippedLanguageFiles, SpanishAndEnglishMessagesMatchTheBuiltInTexts) {
     }
 }
 
-TEST(ShippedLanguageFiles, EveryLanguageHasEveryMessageAndTheFieldStem) {
+TEST(ArchivosLenguaje, EveryLanguageHasEveryMessageAndTheFieldStem) {
     const QStringList claves = abrir(kArchivos[0]).claves(QStringLiteral("MsgBox"));
     EXPECT_TRUE(claves.contains(QStringLiteral("Msg090")));
     for (const QString& archivo : kArchivos) {
@@ -43,7 +43,7 @@ TEST(ShippedLanguageFiles, EveryLanguageHasEveryMessageAndTheFieldStem) {
     }
 }
 
-TEST(ShippedLanguageFiles, BlanksThatJoinNumbersAndPathsSurviveReading) {
+TEST(ArchivosLenguaje, BlanksThatJoinNumbersAndPathsSurviveReading) {
     for (const QString& archivo : kArchivos) {
         const IniFile f = abrir(archivo);
         EXPECT_TRUE(f.valor(QStringLiteral("MsgBox"), QStringLiteral("Msg065"))->startsWith(u' '));
@@ -53,7 +53,7 @@ TEST(ShippedLanguageFiles, BlanksThatJoinNumbersAndPathsSurviveReading) {
     }
 }
 
-TEST(ShippedLanguageFiles, TheDigitCutWarningPlacesCountNumberAndCutInEveryLanguage) {
+TEST(ArchivosLenguaje, TheDigitCutWarningPlacesCountNumberAndCutInEveryLanguage) {
     for (const QString& archivo : kArchivos) {
         const QString aviso =
             abrir(archivo).valor(QStringLiteral("MsgBox"), QStringLiteral("Msg103")).value_or(QString());

@@ -14,7 +14,7 @@ TEST(ErrorLog, WritesNumberDashDescriptionUnderWindowAndProcedure) {
               QStringLiteral("6- Overflow"));
 }
 
-TEST(ErrorEjecucion, ClassicDescriptions) {
+TEST(ErrorLog, ErrorEjecucionClassicDescriptions) {
     const std::pair<int, const char*> casos[] = {{5, "Invalid procedure call or argument"},
                                                  {6, "Overflow"},
                                                  {9, "Subscript out of range"},

@@ -12,7 +12,7 @@ struct LocaleFijo {
 };
 } // namespace
 
-TEST(TeclaDecimal, FullStopBecomesCommaOnlyUnderACommaLocale) {
+TEST(Filtros, TeclaDecimalFullStopBecomesCommaOnlyUnderACommaLocale) {
     {
         LocaleFijo l(QLocale::Spanish, QLocale::Spain);
         EXPECT_EQ(TeclaDecimal(46), 44);
@@ -24,7 +24,7 @@ TEST(TeclaDecimal, FullStopBecomesCommaOnlyUnderACommaLocale) {
     }
 }
 
-TEST(SoloDigitos, KeepsDigitsAndBackspaceOnly) {
+TEST(Filtros, SoloDigitosKeepsDigitsAndBackspaceOnly) {
     LocaleFijo l(QLocale::Spanish, QLocale::Spain);
     const std::pair<int, int> casos[] = {{'7', '7'}, {'0', '0'}, {'9', '9'}, {8, 8},
                                          {'a', 0},   {'-', 0},   {'.', 0},   {13, 0}};
@@ -35,7 +35,7 @@ TEST(SoloDigitos, KeepsDigitsAndBackspaceOnly) {
     }
 }
 
-TEST(FiltrarCaracteres, KeepsWhatTheSetHoldsIgnoringCase) {
+TEST(Filtros, FiltrarCaracteresKeepsWhatTheSetHoldsIgnoringCase) {
     const QString letras = QStringLiteral("abc");
     EXPECT_EQ(FiltrarCaracteres(QStringLiteral("AbXc1"), letras), QStringLiteral("Abc"));
     EXPECT_EQ(FiltrarCaracteres(QStringLiteral("abc"), QString()), QString());

@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-TEST(LeerINI, MissingFileSectionOrKeyReadsVacioAndEmptyReadsEmpty) {
+TEST(INI, LeerINIMissingFileSectionOrKeyReadsVacioAndEmptyReadsEmpty) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("a.ini"), "[S]\r\nvacia=\r\nk=v\r\n");
     EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("vacia"), ruta), QString());
@@ -25,7 +25,7 @@ TEST(LeerINI, MissingFileSectionOrKeyReadsVacioAndEmptyReadsEmpty) {
               QStringLiteral("Vacio"));
 }
 
-TEST(LeerINI, ReturnsLongValuesWhole) {
+TEST(INI, LeerINIReturnsLongValuesWhole) {
     CarpetaTemporal dir;
     const QString ruta = dir.ruta(QStringLiteral("largo.ini"));
     const QString largo(3000, u'S');
@@ -33,7 +33,7 @@ TEST(LeerINI, ReturnsLongValuesWhole) {
     EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), ruta), largo);
 }
 
-TEST(EscribirINI, OuterBlanksAreLostAndLineBreaksBecomeSpaces) {
+TEST(INI, EscribirINIOuterBlanksAreLostAndLineBreaksBecomeSpaces) {
     CarpetaTemporal dir;
     const QString ruta = dir.ruta(QStringLiteral("b.ini"));
     EXPECT_TRUE(EscribirINI(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral(" hola"), ruta));
@@ -43,14 +43,14 @@ TEST(EscribirINI, OuterBlanksAreLostAndLineBreaksBecomeSpaces) {
     EXPECT_EQ(LeerSeccionesINI(ruta), QStringList({QStringLiteral("S")}));
 }
 
-TEST(EscribirINI, EmptyPathStandsForConfigIniAndIsWrittenBack) {
+TEST(INI, EscribirINIEmptyPathStandsForConfigIniAndIsWrittenBack) {
     QString ruta;
     EscribirINI(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"), ruta);
     EXPECT_EQ(ruta, RutaConfig());
     EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), RutaConfig()), QStringLiteral("v"));
 }
 
-TEST(LeerSeccionesINI, SectionsInFileOrderAndEmptyForMissingFiles) {
+TEST(INI, LeerSeccionesINISectionsInFileOrderAndEmptyForMissingFiles) {
     CarpetaTemporal dir;
     EXPECT_EQ(LeerSeccionesINI(dir.escribir(QStringLiteral("abc.ini"), "[A]\r\n[B]\r\nx=1\r\n[C]\r\n")),
               QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
@@ -59,7 +59,7 @@ TEST(LeerSeccionesINI, SectionsInFileOrderAndEmptyForMissingFiles) {
     EXPECT_TRUE(LeerSeccionesINI(dir.ruta(QStringLiteral("missing.ini"))).isEmpty());
 }
 
-TEST(BorrarSeccionINI, RemovesTheSectionWithItsKeys) {
+TEST(INI, BorrarSeccionINIRemovesTheSectionWithItsKeys) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("d.ini"), "[A]\r\nk=1\r\n[B]\r\nk=2\r\n");
     BorrarSeccionINI(QStringLiteral("a"), ruta);
@@ -68,7 +68,7 @@ TEST(BorrarSeccionINI, RemovesTheSectionWithItsKeys) {
 }
 
 // Writing the value a file already holds leaves the file as it is (no save); anything else is written.
-TEST(EscribirINI, TheValueAlreadyHeldLeavesTheFileUntouched) {
+TEST(INI, EscribirINITheValueAlreadyHeldLeavesTheFileUntouched) {
     CarpetaTemporal dir;
     const QByteArray amano("[S]\nk = v\nvacia=\n");
     const QString ruta = dir.escribir(QStringLiteral("c.ini"), amano);
@@ -168,7 +168,7 @@ std::vector<Ilegible> ilegibles() {
 
 } // namespace
 
-TEST(EscribirINI, AFileThatCannotBeReadIsNeverWrittenAndTheFailureIsReported) {
+TEST(INI, EscribirINIAFileThatCannotBeReadIsNeverWrittenAndTheFailureIsReported) {
     for (const Ilegible& k : ilegibles()) {
         CarpetaTemporal dir;
         const QString ruta = dir.ruta(QStringLiteral("config.ini"));

@@ -19,7 +19,7 @@
 namespace {
 
 // A program folder of its own with the language files a test writes.
-class LenguajePrueba : public ::testing::Test {
+class Lenguaje : public ::testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(m_dir.ruta(QStringLiteral("Language")));
@@ -37,7 +37,7 @@ protected:
 
 } // namespace
 
-TEST_F(LenguajePrueba, MensajeFallsBackFromFileToBuiltInTable) {
+TEST_F(Lenguaje, MensajeFallsBackFromFileToBuiltInTable) {
     escribir(QStringLiteral("vqzPor.ini"), QStringLiteral("[MsgBox]\r\nMsg014=pronto...\r\nMsg071=\r\n"));
     escribir(QStringLiteral("vqzIng.ini"), QStringLiteral("[MsgBox]\r\n"));
 
@@ -59,7 +59,7 @@ TEST_F(LenguajePrueba, MensajeFallsBackFromFileToBuiltInTable) {
     EXPECT_EQ(Mensaje(QStringLiteral("Msg071")), QStringLiteral("Vacio"));
 }
 
-TEST_F(LenguajePrueba, CargarIdiomaAppliesCaptionsAndHintsByKindOfControl) {
+TEST_F(Lenguaje, CargarIdiomaAppliesCaptionsAndHintsByKindOfControl) {
     escribir(QStringLiteral("vqzEsp.ini"),
              QStringLiteral("[Strings]\r\nCommand1=Aplicar\r\nCommand1Tol=Aplica los valores\r\nchPred=Usar\r\n"
                             "Option1(1)=Existente\r\nOption1Tol(1)=Abre un archivo\r\nOption3=No\r\nOption3(0)=No\r\n"
@@ -111,7 +111,7 @@ TEST_F(LenguajePrueba, CargarIdiomaAppliesCaptionsAndHintsByKindOfControl) {
     EXPECT_EQ(boton->text(), QStringLiteral("x")); // and never the main window's bare ones
 }
 
-TEST_F(LenguajePrueba, ControlArrayMembersTakeTheirOwnIndexedTexts) {
+TEST_F(Lenguaje, ControlArrayMembersTakeTheirOwnIndexedTexts) {
     escribir(QStringLiteral("vqzEsp.ini"),
              QStringLiteral("[Strings]\r\nfrmLista.Label1(0)=Primera\r\nfrmLista.Label1(1)=Segunda\r\n"));
     QWidget ventana;
@@ -127,7 +127,7 @@ TEST_F(LenguajePrueba, ControlArrayMembersTakeTheirOwnIndexedTexts) {
     EXPECT_EQ(etiquetas[1]->text(), QStringLiteral("Segunda"));
 }
 
-TEST_F(LenguajePrueba, TextoIdiomaPrefersTheLanguageFileThenTheBuiltInText) {
+TEST_F(Lenguaje, TextoIdiomaPrefersTheLanguageFileThenTheBuiltInText) {
     escribir(QStringLiteral("vqzAle.ini"), QStringLiteral("[Strings]\r\nlbEstadoTerminado=Fertig\r\n"));
     escribir(QStringLiteral("vqzIng.ini"), QStringLiteral("[Strings]\r\n"));
     setArchivoLenguaje(QStringLiteral("vqzAle.ini"));
@@ -138,7 +138,7 @@ TEST_F(LenguajePrueba, TextoIdiomaPrefersTheLanguageFileThenTheBuiltInText) {
     EXPECT_EQ(TextoIdioma(QStringLiteral("otra"), QStringLiteral("es"), QStringLiteral("en")), QStringLiteral("en"));
 }
 
-TEST_F(LenguajePrueba, MissingLanguageFileShowsItsMessageAndChangesNothing) {
+TEST_F(Lenguaje, MissingLanguageFileShowsItsMessageAndChangesNothing) {
     MsgBoxGuion guion;
     QWidget ventana;
     auto* boton = new QPushButton(QStringLiteral("x"), &ventana);

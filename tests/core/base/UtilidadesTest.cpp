@@ -14,7 +14,7 @@ struct LocaleComa {
 };
 } // namespace
 
-TEST(ProjectValues, CodingAndCleaning) {
+TEST(Utilidades, ProjectValuesCodingAndCleaning) {
     LocaleComa l;
     struct Caso {
         const char16_t* entrada;
@@ -49,7 +49,7 @@ TEST(ProjectValues, CodingAndCleaning) {
     EXPECT_EQ(LimpiarValor(QStringLiteral("\u00E0\u20AC"), false), QStringLiteral("\u00E0"));
 }
 
-TEST(ProjectValues, TrailingZeroRule) {
+TEST(Utilidades, ProjectValuesTrailingZeroRule) {
     LocaleComa l;
     EXPECT_EQ(CodificarValor(QStringLiteral("12,500"), true), QStringLiteral("12,5"));
     EXPECT_EQ(CodificarValor(QStringLiteral("12,000"), true), QStringLiteral("12"));
@@ -57,11 +57,11 @@ TEST(ProjectValues, TrailingZeroRule) {
     EXPECT_EQ(CodificarValor(QStringLiteral("12,500"), false), QStringLiteral("12,500"));
 }
 
-TEST(DecodificarLineas, BarsBecomeLineBreaksAndSpacesNoBreakSpaces) {
+TEST(Utilidades, DecodificarLineasBarsBecomeLineBreaksAndSpacesNoBreakSpaces) {
     EXPECT_EQ(DecodificarLineas(QStringLiteral("a b|c")), QStringLiteral("a\u00A0b\r\nc"));
 }
 
-TEST(PathParts, NameFolderAndExtension) {
+TEST(Utilidades, PathPartsNameFolderAndExtension) {
     CarpetaTemporal dir;
     const QString lote = dir.escribir(QStringLiteral("lote.final.txt"), "x");
     const QString sinPunto = dir.escribir(QStringLiteral("lote"), "x");
@@ -78,7 +78,7 @@ TEST(PathParts, NameFolderAndExtension) {
     EXPECT_EQ(ExtensionDeArchivo(QStringLiteral("lote")), QStringLiteral("lote"));
 }
 
-TEST(CRaton, NestedPointersComeBackInReverseOrder) {
+TEST(Utilidades, CRatonNestedPointersComeBackInReverseOrder) {
     ASSERT_EQ(PunteroPantalla(), vbDefault);
     auto primero = std::make_unique<CRaton>();
     primero->setDefPuntero(vbHourglass);
@@ -90,7 +90,7 @@ TEST(CRaton, NestedPointersComeBackInReverseOrder) {
     EXPECT_EQ(PunteroPantalla(), vbDefault);
 }
 
-TEST(CRaton, UnusedObjectChangesNothing) {
+TEST(Utilidades, CRatonUnusedObjectChangesNothing) {
     setPunteroPantalla(vbIbeam);
     { CRaton r; }
     EXPECT_EQ(PunteroPantalla(), vbIbeam);

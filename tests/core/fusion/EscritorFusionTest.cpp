@@ -9,7 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-TEST(EscribirRegistros, AsksNothingAndWritesOnlyCheckedRows) {
+TEST(EscritorFusion, EscribirRegistrosAsksNothingAndWritesOnlyCheckedRows) {
     CarpetaTemporal dir;
     const QString ruta = dir.ruta("a.txt");
     QFile viejo(ruta);
@@ -32,7 +32,7 @@ TEST(EscribirRegistros, AsksNothingAndWritesOnlyCheckedRows) {
     EXPECT_TRUE(guion.mostrados().empty());
 }
 
-TEST(EscribirRegistros, ATextTheCodePageCannotHoldStopsTheWriteWhenAsked) {
+TEST(EscritorFusion, EscribirRegistrosATextTheCodePageCannotHoldStopsTheWriteWhenAsked) {
     const QString lodz = QStringLiteral("\u0141\u00F3d\u017A");
     FuenteTextos fuente;
     for (const QString& texto : {QStringLiteral("Lima"), lodz, QStringLiteral("Kyiv \u20AC")}) {
@@ -82,7 +82,7 @@ TEST(EscribirRegistros, ATextTheCodePageCannotHoldStopsTheWriteWhenAsked) {
     }
 }
 
-TEST(EscribirTablaTextos, ATextTheCodePageCannotHoldStopsTheWriteWhenAsked) {
+TEST(EscritorFusion, EscribirTablaTextosATextTheCodePageCannotHoldStopsTheWriteWhenAsked) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("t.txt"), "viejo");
     TablaTextos tabla;

@@ -44,7 +44,7 @@ int64_t elegir(std::mt19937& azar, std::initializer_list<int64_t> valores) {
     return *(valores.begin() + azar() % valores.size());
 }
 
-TEST(RandomNumbering, MatchesTheRulesOnRandomHeads) {
+TEST(NumeracionAzar, MatchesTheRulesOnRandomHeads) {
     std::mt19937 azar(1714);
     const QStringList rellenos = {"", "0", " ", "ab", "*", "xyz"};
     for (int i = 0; i < 20000; ++i) {

@@ -20,7 +20,7 @@ CabezaPtr Cabeza(int32_t min, int32_t max, int32_t salto, int32_t cifras, const 
 
 } // namespace
 
-TEST(RepetirRelleno, RepeatsTheFillAndDefaultsAnEmptyFillToZero) {
+TEST(Numeracion, RepetirRellenoRepeatsTheFillAndDefaultsAnEmptyFillToZero) {
     struct Caso {
         int16_t cuenta;
         const char* relleno;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(HeadCopies, StringOfTenLabels) {
+TEST(CabezasCopias, StringOfTenLabels) {
     struct Caso {
         QStringList etiquetas;
         QString cadena;
@@ -25,7 +25,7 @@ TEST(HeadCopies, StringOfTenLabels) {
     }
 }
 
-TEST(HeadCopies, SplitGivesLabelOfCopyK) {
+TEST(CabezasCopias, SplitGivesLabelOfCopyK) {
     const QStringList p = DividirCopias(QStringLiteral("|A|B|TRIPLICADO| | | | | | | "));
     EXPECT_EQ(p.at(1), QStringLiteral("A"));
     EXPECT_EQ(p.at(3), QStringLiteral("TRIPLICADO"));
@@ -33,13 +33,13 @@ TEST(HeadCopies, SplitGivesLabelOfCopyK) {
     EXPECT_EQ(DividirCopias(QString()).size(), 1);
 }
 
-TEST(HeadCopies, BarIsRefusedInALabelSoLaterLabelsKeepTheirPlace) {
+TEST(CabezasCopias, BarIsRefusedInALabelSoLaterLabelsKeepTheirPlace) {
     EXPECT_EQ(EtiquetaCopiaValida(QStringLiteral("CO|PIA|")), QStringLiteral("COPIA"));
     const QString s = CadenaCopias({EtiquetaCopiaValida(QStringLiteral("A|X")), QStringLiteral("B")});
     EXPECT_EQ(DividirCopias(s).at(2), QStringLiteral("B"));
 }
 
-TEST(HeadCopies, DefaultLabels) {
+TEST(CabezasCopias, DefaultLabels) {
     EXPECT_EQ(EtiquetaCopiaPredeterminada(0), QStringLiteral("ORIGINAL"));
     EXPECT_EQ(EtiquetaCopiaPredeterminada(8), QStringLiteral("NANOPLICADO"));
     EXPECT_EQ(EtiquetaCopiaPredeterminada(9), QStringLiteral("DECUPLICADO"));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(NuevaCabeza, EmptyHeadReadsItsStartingValues) {
+TEST(Cabeza, NuevaCabezaEmptyHeadReadsItsStartingValues) {
     const CabezaPtr c = NuevaCabezaVacia();
     EXPECT_EQ(c->min(), 0);
     EXPECT_EQ(c->max(), 0);
@@ -22,7 +22,7 @@ TEST(NuevaCabeza, EmptyHeadReadsItsStartingValues) {
     }
 }
 
-TEST(NuevaCabeza, IgnoresTheFormatArgumentsAndKeepsTheOthers) {
+TEST(Cabeza, NuevaCabezaIgnoresTheFormatArgumentsAndKeepsTheOthers) {
     const int32_t min = 5, max = 9, siete = 7, color = 255;
     const uint8_t grados = 90;
     const float tam = 12;
@@ -46,7 +46,7 @@ TEST(NuevaCabeza, IgnoresTheFormatArgumentsAndKeepsTheOthers) {
     EXPECT_EQ(c->TextoPosterior(), QStringLiteral("BCDE"));
 }
 
-TEST(ClsCabezas, StoresValuesUnchecked) {
+TEST(Cabeza, ClsCabezasStoresValuesUnchecked) {
     const CabezaPtr c = NuevaCabezaVacia();
     c->setMin(10);
     c->setMax(2);
@@ -58,7 +58,7 @@ TEST(ClsCabezas, StoresValuesUnchecked) {
     EXPECT_EQ(c->salto(), -3);
 }
 
-TEST(NuevaCabeza, EmptyHeadIsTheHeadMadeFromZerosAndEmptyTexts) {
+TEST(Cabeza, NuevaCabezaEmptyHeadIsTheHeadMadeFromZerosAndEmptyTexts) {
     const int32_t cero = 0;
     const uint8_t ceroByte = 0;
     const float ceroReal = 0;

@@ -114,7 +114,7 @@ struct Pareja {
     }
 };
 
-TEST(ListaReporteView, LooksAsTheTableItReplaces) {
+TEST(ListaReporteVista, LooksAsTheTableItReplaces) {
     Pareja p;
     p.mismaVista("shown");
     p.lista.verticalScrollBar()->setValue(17);
@@ -127,7 +127,7 @@ TEST(ListaReporteView, LooksAsTheTableItReplaces) {
     p.mismaVista("at the end");
 }
 
-TEST(ListaReporteView, KeysMoveAndSelectAsInTheTable) {
+TEST(ListaReporteVista, KeysMoveAndSelectAsInTheTable) {
     struct Paso {
         int tecla;
         Qt::KeyboardModifiers mods;
@@ -161,7 +161,7 @@ TEST(ListaReporteView, KeysMoveAndSelectAsInTheTable) {
     }
 }
 
-TEST(ListaReporteView, ClicksSelectRowsAndTickBoxesAsInTheTable) {
+TEST(ListaReporteVista, ClicksSelectRowsAndTickBoxesAsInTheTable) {
     Pareja p;
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(&p.lista), static_cast<QAbstractItemView*>(&p.tabla)}) {
@@ -186,7 +186,7 @@ TEST(ListaReporteView, ClicksSelectRowsAndTickBoxesAsInTheTable) {
     }
 }
 
-TEST(ListaReporteView, WheelAndScrollToFollowTheTable) {
+TEST(ListaReporteVista, WheelAndScrollToFollowTheTable) {
     Pareja p;
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(&p.lista), static_cast<QAbstractItemView*>(&p.tabla)}) {
@@ -205,7 +205,7 @@ TEST(ListaReporteView, WheelAndScrollToFollowTheTable) {
     p.mismaVista("at the bottom");
 }
 
-TEST(ListaReporteView, WheelAndResizeFollowTheTable) {
+TEST(ListaReporteVista, WheelAndResizeFollowTheTable) {
     Pareja p;
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(&p.lista), static_cast<QAbstractItemView*>(&p.tabla)}) {
@@ -225,7 +225,7 @@ TEST(ListaReporteView, WheelAndResizeFollowTheTable) {
 }
 
 // A new set of rows is painted once: laid out at the reset, not again when a deferred layout would run.
-TEST(ListaReporteView, ANewSetOfRowsIsPaintedOnce) {
+TEST(ListaReporteVista, ANewSetOfRowsIsPaintedOnce) {
     Pareja p;
     struct Contador : QObject {
         int pinturas = 0;
@@ -250,7 +250,7 @@ TEST(ListaReporteView, ANewSetOfRowsIsPaintedOnce) {
 
 // Assistive technology reads the list as it read the table: a table of the column titles and the cells,
 // each with its text, check mark and selection. (The table also listed a hidden row header per row.)
-TEST(ListaReporteView, ReadsAsATable) {
+TEST(ListaReporteVista, ReadsAsATable) {
     Pareja p;
     p.clic(p.lista, 2, 1, {});
     p.clic(p.tabla, 2, 1, {});
@@ -324,7 +324,7 @@ namespace {
 
 // More cells than a child index counts (800,000 records by 3,000 heads): the count stops at the largest
 // index without wrapping, and the cells past it are still reached as cells of the table.
-TEST(ListaReporteView, AHugeTableCountsItsChildrenWithoutWrapping) {
+TEST(ListaReporteVista, AHugeTableCountsItsChildrenWithoutWrapping) {
     QWidget ventana;
     ListaReporte lista(&ventana);
     lista.setGeometry(0, 0, 400, 300);

@@ -12,7 +12,7 @@ ColorWin pixel(const QImage& img, int x, int y) {
 
 } // namespace
 
-TEST(BlendColor, WeightIsTheShareOfTheFirstColour) {
+TEST(Degradado, BlendColorWeightIsTheShareOfTheFirstColour) {
     EXPECT_EQ(BlendColor(0xFF8C1A, 0x000000, 255), 0xFF8C1Au);
     EXPECT_EQ(BlendColor(0xFF8C1A, 0xFFFFFF, 0), 0xFFFFFFu);
     // Halfway between red 0 and red 255 in each channel: 127.5 rounds to even, 128.
@@ -21,14 +21,14 @@ TEST(BlendColor, WeightIsTheShareOfTheFirstColour) {
     EXPECT_EQ(BlendColor(0x7F000000, 0x000000, 255), 0xFFFFFFu);
 }
 
-TEST(TranslateColor, SystemColoursBecomeRgb) {
+TEST(Degradado, TranslateColorSystemColoursBecomeRgb) {
     EXPECT_EQ(TranslateColor(0x123456), 0x123456);
     EXPECT_GE(TranslateColor(0x8000000F), 0);
     EXPECT_EQ(TranslateColor(0x8000000F), static_cast<qint64>(traducirColor(0x8000000F) & 0xFFFFFF));
     EXPECT_EQ(TranslateColor(0x81000000), -1);
 }
 
-TEST(ImagenDegradado, RampsRunFromOneColourToTheOther) {
+TEST(Degradado, ImagenDegradadoRampsRunFromOneColourToTheOther) {
     const ColorWin rojo = RGBWin(255, 0, 0);
     const ColorWin azul = RGBWin(0, 0, 255);
     const QImage h = ImagenDegradado(11, 3, rojo, azul, 1);
@@ -51,7 +51,7 @@ TEST(ImagenDegradado, RampsRunFromOneColourToTheOther) {
     EXPECT_EQ(pixel(negro, 1, 1), 0u);
 }
 
-TEST(DrawGradient, TwoBlockStyleLeavesTheLastColumnOfAnOddWidth) {
+TEST(Degradado, DrawGradientTwoBlockStyleLeavesTheLastColumnOfAnOddWidth) {
     QImage img(101, 4, QImage::Format_RGB32);
     img.fill(QColor(0, 255, 0));
     {
@@ -65,7 +65,7 @@ TEST(DrawGradient, TwoBlockStyleLeavesTheLastColumnOfAnOddWidth) {
     EXPECT_EQ(pixel(img, 100, 0), RGBWin(0, 255, 0));
 }
 
-TEST(DrawGradient, ReverseStartsAtTheSecondColourAndUnknownStylesPaintBlack) {
+TEST(Degradado, DrawGradientReverseStartsAtTheSecondColourAndUnknownStylesPaintBlack) {
     QImage img(10, 2, QImage::Format_RGB32);
     {
         QPainter p(&img);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ExpandTabs, ReplacesEachTabUpToTheNextColumnOfSeven) {
+TEST(TextoLista, ExpandTabsReplacesEachTabUpToTheNextColumnOfSeven) {
     const struct {
         const char* entrada;
         const char* esperado;
@@ -29,7 +29,7 @@ TEST(ExpandTabs, ReplacesEachTabUpToTheNextColumnOfSeven) {
     }
 }
 
-TEST(ExpandTabs, RunLongerThan32767CharactersWithoutTabIsOverflow) {
+TEST(TextoLista, ExpandTabsRunLongerThan32767CharactersWithoutTabIsOverflow) {
     EXPECT_NO_THROW(ExpandTabs(QString(32767, QLatin1Char('a'))));
     EXPECT_NO_THROW(ExpandTabs(QString(32767, QLatin1Char('a')) + QLatin1Char('\t') + QString(100, 'b')));
     try {
@@ -45,7 +45,7 @@ TEST(ExpandTabs, RunLongerThan32767CharactersWithoutTabIsOverflow) {
     EXPECT_EQ(texto, larga);
 }
 
-TEST(IsSeparatorChar, OnlyAsciiLettersAndUnderscoreJoinWords) {
+TEST(TextoLista, IsSeparatorCharOnlyAsciiLettersAndUnderscoreJoinWords) {
     for (QChar c : QStringLiteral("AZaz_")) {
         EXPECT_FALSE(IsSeparatorChar(c)) << int(c.unicode());
     }
@@ -54,7 +54,7 @@ TEST(IsSeparatorChar, OnlyAsciiLettersAndUnderscoreJoinWords) {
     }
 }
 
-TEST(WrapLines, LinesStayNarrowerThanTheWidthAndKeepEveryWord) {
+TEST(TextoLista, WrapLinesLinesStayNarrowerThanTheWidthAndKeepEveryWord) {
     const auto medir = [](const QString& s) { return static_cast<int>(s.size()) * 10; };
     const QString texto = QStringLiteral("el nombre del campo es demasiado largo para la pantalla");
     const QStringList lineas = WrapLines(texto, 120, true, medir);
@@ -66,7 +66,7 @@ TEST(WrapLines, LinesStayNarrowerThanTheWidthAndKeepEveryWord) {
     EXPECT_EQ(lineas.join(QLatin1Char(' ')), texto);
 }
 
-TEST(WrapLines, BreaksAtAccentedLettersAndCutsLongWords) {
+TEST(TextoLista, WrapLinesBreaksAtAccentedLettersAndCutsLongWords) {
     const auto medir = [](const QString& s) { return static_cast<int>(s.size()) * 10; };
     // An accented letter counts as a separator, so the break falls right before it.
     const QStringList acentos = WrapLines(QStringLiteral("abc\u00f3defghij"), 100, true, medir);
@@ -78,7 +78,7 @@ TEST(WrapLines, BreaksAtAccentedLettersAndCutsLongWords) {
     }
 }
 
-TEST(WrapLines, DropsLineBreaksWhenAsked) {
+TEST(TextoLista, WrapLinesDropsLineBreaksWhenAsked) {
     const auto medir = [](const QString& s) { return static_cast<int>(s.size()); };
     EXPECT_EQ(WrapLines(QStringLiteral("ab\r\ncd"), 100, true, medir), QStringList{QStringLiteral("abcd")});
 }

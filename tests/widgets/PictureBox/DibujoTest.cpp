@@ -28,7 +28,7 @@ struct Panel {
 
 } // namespace
 
-TEST(Degradado, ChannelsRoundHalvesToEven) {
+TEST(Dibujo, DegradadoChannelsRoundHalvesToEven) {
     struct Caso {
         ColorWin inicio, fin;
         int n, i;
@@ -46,7 +46,7 @@ TEST(Degradado, ChannelsRoundHalvesToEven) {
     }
 }
 
-TEST(Degradado, SumOutside32BitsIsOverflow) {
+TEST(Dibujo, DegradadoSumOutside32BitsIsOverflow) {
     EXPECT_EQ(SumaLng(2147483640, 7), 2147483647);
     try {
         SumaLng(2147483640, 8);

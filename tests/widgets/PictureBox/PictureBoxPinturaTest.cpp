@@ -22,7 +22,7 @@ QImage patron(int ancho, int alto) {
 
 // A panel is painted piece by piece around its opaque children: every uncovered pixel must still be the
 // panel's own, and the children's pixels theirs.
-TEST(PictureBoxPainting, PanelAroundOpaqueChildrenShowsItsImage) {
+TEST(PictureBoxPintura, PanelAroundOpaqueChildrenShowsItsImage) {
     PictureBox panel;
     panel.resize(240, 160);
     panel.setPicture(patron(240, 160));

@@ -32,7 +32,7 @@ struct Ventana {
 
 } // namespace
 
-TEST(ControlsInWindow, TheDesignIsReadBackWithItsEffects) {
+TEST(ControlesEnVentana, TheDesignIsReadBackWithItsEffects) {
     CarpetaTemporal carpeta;
     {
         Ventana v;
@@ -65,7 +65,7 @@ TEST(ControlsInWindow, TheDesignIsReadBackWithItsEffects) {
     }
 }
 
-TEST(ControlsInWindow, ArePainted) {
+TEST(ControlesEnVentana, ArePainted) {
     Ventana v;
     v.bxFrame2->moverTwips(0, 0, 4815, 315);
     v.bxFrame2->setEstilos(3);

@@ -38,7 +38,7 @@ QPixmap imagenDe(QColor color, int lado = 16) {
 
 } // namespace
 
-TEST(PropertyBag, KeysIgnoreCaseAndKeepWritingOrder) {
+TEST(SoporteControles, PropertyBagKeysIgnoreCaseAndKeepWritingOrder) {
     PropertyBag bolsa;
     bolsa.WriteProperty(QStringLiteral("Zeta"), 1, 0);
     bolsa.WriteProperty(QStringLiteral("Alfa"), 2, 0);
@@ -49,7 +49,7 @@ TEST(PropertyBag, KeysIgnoreCaseAndKeepWritingOrder) {
     EXPECT_FALSE(bolsa.contiene(QStringLiteral("Alfa")));
 }
 
-TEST(PropertyBag, ColoursInTheirWrittenForms) {
+TEST(SoporteControles, PropertyBagColoursInTheirWrittenForms) {
     struct Caso {
         const char* texto;
         ColorWin esperado;
@@ -78,7 +78,7 @@ TEST(PropertyBag, ColoursInTheirWrittenForms) {
     EXPECT_EQ(bolsa.leerColor(QStringLiteral("BackColor"), 0), 0x00E0E0E0u);
 }
 
-TEST(PropertyBag, FontAndPictureComeBackTheSame) {
+TEST(SoporteControles, PropertyBagFontAndPictureComeBackTheSame) {
     QFont f(QStringLiteral("Tahoma"), 9);
     f.setBold(true);
     PropertyBag bolsa;
@@ -91,7 +91,7 @@ TEST(PropertyBag, FontAndPictureComeBackTheSame) {
     EXPECT_TRUE(bolsa.leerImagen(QStringLiteral("Images1")).isNull());
 }
 
-TEST(PropertyBag, PictureByFileNameNextToTheDesign) {
+TEST(SoporteControles, PropertyBagPictureByFileNameNextToTheDesign) {
     CarpetaTemporal carpeta;
     imagenDe(Qt::blue).save(carpeta.ruta(QStringLiteral("icono.png")));
     const QString ruta =
@@ -104,7 +104,7 @@ TEST(PropertyBag, PictureByFileNameNextToTheDesign) {
     EXPECT_TRUE(bolsa.leerImagen(QStringLiteral("Images1")).isNull());
 }
 
-TEST(Twips, ExactSizeWhileThePixelsDoNotChange) {
+TEST(SoporteControles, TwipsExactSizeWhileThePixelsDoNotChange) {
     EXPECT_EQ(aPixeles(580), 39);
     EXPECT_EQ(aPixeles(9615), 641);
     EXPECT_DOUBLE_EQ(medidaTwips(580, 39), 580);
@@ -122,7 +122,7 @@ TEST(Twips, ExactSizeWhileThePixelsDoNotChange) {
     EXPECT_DOUBLE_EQ(c.Width(), 9615);
 }
 
-TEST(EventosClasicos, KeyCodesAndStates) {
+TEST(SoporteControles, EventosClasicosKeyCodesAndStates) {
     const std::pair<int, int> teclas[] = {
         {Qt::Key_Up, 38}, {Qt::Key_Down, 40}, {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_A, 65},
         {Qt::Key_5, 53},  {Qt::Key_F1, 112},  {Qt::Key_Delete, 46}, {Qt::Key_Tab, 9},    {Qt::Key_unknown, 0}};
@@ -136,7 +136,7 @@ TEST(EventosClasicos, KeyCodesAndStates) {
     EXPECT_EQ(codigoAscii(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"))), 'a');
 }
 
-TEST(DisenoVentana, ReadsEachControlFromItsSectionAndNewOnesStartFromZero) {
+TEST(SoporteControles, DisenoVentanaReadsEachControlFromItsSectionAndNewOnesStartFromZero) {
     CarpetaTemporal carpeta;
     const QString ruta = carpeta.escribir(QStringLiteral("frm.ini"), "[uno]\r\nClase=Orvelle.ControlUsuario\r\n"
                                                                      "Valor=3\r\n"
@@ -162,7 +162,7 @@ TEST(DisenoVentana, ReadsEachControlFromItsSectionAndNewOnesStartFromZero) {
     EXPECT_EQ(sinNombre.iniciado + sinNombre.leido, 0);
 }
 
-TEST(DisenoVentana, SavesAndReadsBack) {
+TEST(SoporteControles, DisenoVentanaSavesAndReadsBack) {
     CarpetaTemporal carpeta;
     QWidget ventana;
     ControlDePrueba c(&ventana);
@@ -182,7 +182,7 @@ TEST(DisenoVentana, SavesAndReadsBack) {
               std::optional<QString>(QStringLiteral("Orvelle.ControlUsuario")));
 }
 
-TEST(RequiredControl, AMissingOrWrongKindNameFailsWithTheNameAndTheKind) {
+TEST(SoporteControles, RequiredControlAMissingOrWrongKindNameFailsWithTheNameAndTheKind) {
     QWidget raiz;
     auto* boton = new QPushButton(&raiz);
     boton->setObjectName(QStringLiteral("btVol"));

@@ -18,14 +18,14 @@
 
 namespace {
 
-class UpDownTest : public ::testing::Test {
+class upDown : public ::testing::Test {
 protected:
     void SetUp() override {
         setLocaleNumeros(QLocale(QLocale::English, QLocale::UnitedStates));
         ventana.resize(300, 200);
-        up = new upDown(&ventana);
+        up = new ::upDown(&ventana);
         up->setObjectName(QStringLiteral("upPag"));
-        QObject::connect(up, &upDown::Change, [this] { ++cambios; });
+        QObject::connect(up, &::upDown::Change, [this] { ++cambios; });
         ventana.show();
     }
     void TearDown() override { restaurarLocaleNumeros(); }
@@ -45,11 +45,9 @@ protected:
     }
 
     QWidget ventana;
-    upDown* up = nullptr;
+    ::upDown* up = nullptr;
     int cambios = 0;
 };
-
-} // namespace
 
 TEST(DisposicionUpDown, PartsByBorderStyle) {
     const DisposicionUpDown sin = disponerUpDown(1155, 315, 0);
@@ -61,7 +59,7 @@ TEST(DisposicionUpDown, PartsByBorderStyle) {
     EXPECT_EQ(con.texto, QRectF(0, 0, 915, 315));
 }
 
-TEST_F(UpDownTest, ValueWrapsAroundTheRange) {
+TEST_F(upDown, ValueWrapsAroundTheRange) {
     struct Caso {
         int32_t min, max, valor;
         const char* texto;
@@ -79,7 +77,7 @@ TEST_F(UpDownTest, ValueWrapsAroundTheRange) {
     }
 }
 
-TEST_F(UpDownTest, TypedTextIsCleanedAndWrapsAround) {
+TEST_F(upDown, TypedTextIsCleanedAndWrapsAround) {
     struct Caso {
         int32_t min, max;
         const char* tecleado;
@@ -105,7 +103,7 @@ TEST_F(UpDownTest, TypedTextIsCleanedAndWrapsAround) {
     }
 }
 
-TEST_F(UpDownTest, ValueReadFromTheTextAsItChanges) {
+TEST_F(upDown, ValueReadFromTheTextAsItChanges) {
     // The first Change sees the text as set, before the rules rewrite it: the value is already its own.
     const std::pair<const char*, int32_t> casos[] = {{"2.5", 2}, {"3.5", 4},      {"9999999", 9999999}, {"-12", -12},
                                                      {"x", 0},   {"12345678", 0}, {"12345678901", 0},   {"", 0}};
@@ -114,7 +112,7 @@ TEST_F(UpDownTest, ValueReadFromTheTextAsItChanges) {
         up->setValue(7);
         std::vector<std::pair<QString, int32_t>> vistos;
         const auto conexion =
-            QObject::connect(up, &upDown::Change, [&] { vistos.emplace_back(up->Text(), up->Value()); });
+            QObject::connect(up, &::upDown::Change, [&] { vistos.emplace_back(up->Text(), up->Value()); });
         up->setText(QString::fromLatin1(texto));
         QObject::disconnect(conexion);
         ASSERT_FALSE(vistos.empty()) << texto;
@@ -122,7 +120,7 @@ TEST_F(UpDownTest, ValueReadFromTheTextAsItChanges) {
     }
 }
 
-TEST_F(UpDownTest, RangeLimits) {
+TEST_F(upDown, RangeLimits) {
     up->olvidarCambios();
     up->setMax(10000000);
     EXPECT_EQ(up->max(), 9999999);
@@ -135,7 +133,7 @@ TEST_F(UpDownTest, RangeLimits) {
     EXPECT_EQ(up->Text(), QStringLiteral("3"));
 }
 
-TEST_F(UpDownTest, StepKeys) {
+TEST_F(upDown, StepKeys) {
     struct Caso {
         Qt::Key tecla;
         Qt::KeyboardModifiers mods;
@@ -155,9 +153,9 @@ TEST_F(UpDownTest, StepKeys) {
     }
 }
 
-TEST_F(UpDownTest, TheKeyDownHandlerSeesTheKeyFirst) {
+TEST_F(upDown, TheKeyDownHandlerSeesTheKeyFirst) {
     up->setValue(5);
-    QObject::connect(up, &upDown::KeyDown, [](int& codigo, int& shift) {
+    QObject::connect(up, &::upDown::KeyDown, [](int& codigo, int& shift) {
         if (codigo == 38) {
             shift = kCtrl; // turns a plain Up into a step of 10
         }
@@ -166,9 +164,9 @@ TEST_F(UpDownTest, TheKeyDownHandlerSeesTheKeyFirst) {
     EXPECT_EQ(up->Value(), 15);
 }
 
-TEST_F(UpDownTest, KeyPressAndSwallowedKeys) {
+TEST_F(upDown, KeyPressAndSwallowedKeys) {
     std::vector<int> vistos;
-    QObject::connect(up, &upDown::KeyPress, [&](int& k) {
+    QObject::connect(up, &::upDown::KeyPress, [&](int& k) {
         vistos.push_back(k);
         if (k == 'x') {
             k = '7';
@@ -188,11 +186,11 @@ TEST_F(UpDownTest, KeyPressAndSwallowedKeys) {
     EXPECT_EQ(up->Text(), QStringLiteral("17"));
 }
 
-TEST_F(UpDownTest, ClickOnAnArrowChangesTwice) {
+TEST_F(upDown, ClickOnAnArrowChangesTwice) {
     rango(1, 10);
     up->setValue(10);
     std::vector<QString> textos;
-    QObject::connect(up, &upDown::Change, [&] { textos.push_back(up->Text()); });
+    QObject::connect(up, &::upDown::Change, [&] { textos.push_back(up->Text()); });
     QTest::mouseClick(up->imgSup(), Qt::LeftButton);
     EXPECT_EQ(up->Text(), QStringLiteral("1"));
     EXPECT_EQ(textos, (std::vector<QString>{QStringLiteral("10"), QStringLiteral("1")}));
@@ -202,7 +200,7 @@ TEST_F(UpDownTest, ClickOnAnArrowChangesTwice) {
     EXPECT_EQ(textos.size(), 2u);
 }
 
-TEST_F(UpDownTest, AHeldArrowSpeedsUp) {
+TEST_F(upDown, AHeldArrowSpeedsUp) {
     up->setValue(0);
     QTest::mousePress(up->imgSup(), Qt::LeftButton);
     EXPECT_TRUE(up->tarriba()->isActive());
@@ -224,23 +222,19 @@ TEST_F(UpDownTest, AHeldArrowSpeedsUp) {
     EXPECT_EQ(up->imgSup()->imagen().toImage(), QPixmap(QStringLiteral(":/upDown/sup3.png")).toImage());
 }
 
-TEST_F(UpDownTest, DisablingStopsTheRepeat) {
+TEST_F(upDown, DisablingStopsTheRepeat) {
     QTest::mousePress(up->imgInf(), Qt::LeftButton);
     ASSERT_TRUE(up->tabajo()->isActive());
     up->setEnabled(false);
     EXPECT_FALSE(up->tabajo()->isActive());
 }
 
-namespace {
-
-ColoresDibujados Dibujado(upDown* up) {
+ColoresDibujados Dibujado(::upDown* up) {
     QApplication::processEvents();
     return LeerColores(up->grab().toImage(), up->tx()->geometry());
 }
 
-} // namespace
-
-TEST_F(UpDownTest, EveryChangeOfEnabledStateRedrawsItsLook) {
+TEST_F(upDown, EveryChangeOfEnabledStateRedrawsItsLook) {
     const QColor blanco(0xFF, 0xFF, 0xFF), grisClaro(0xE0, 0xE0, 0xE0), gris(0x80, 0x80, 0x80);
     const QColor rojo(0x80, 0, 0); // ColorWin 0x000080
     auto* contenedor = new QWidget(&ventana);
@@ -262,7 +256,7 @@ TEST_F(UpDownTest, EveryChangeOfEnabledStateRedrawsItsLook) {
         {"cedpeP", true, 0x000080, blanco, rojo},
     };
     for (const Caso& c : casos) {
-        auto* caja = new upDown(contenedor);
+        auto* caja = new ::upDown(contenedor);
         caja->setText(QStringLiteral("18"));
         caja->show();
         contenedor->setEnabled(true);
@@ -294,7 +288,7 @@ TEST_F(UpDownTest, EveryChangeOfEnabledStateRedrawsItsLook) {
     }
 }
 
-TEST_F(UpDownTest, BorderStyleAndMinimumHeight) {
+TEST_F(upDown, BorderStyleAndMinimumHeight) {
     up->olvidarCambios();
     up->setBorderStyle(2);
     EXPECT_EQ(up->BorderStyle(), 1);
@@ -310,7 +304,7 @@ TEST_F(UpDownTest, BorderStyleAndMinimumHeight) {
     EXPECT_EQ(up->imgInf()->geometry(), rectPixeles(915, 135, 240, 150));
 }
 
-TEST_F(UpDownTest, FocusSelectsAll) {
+TEST_F(upDown, FocusSelectsAll) {
     up->setText(QStringLiteral("1234"));
     QApplication::setActiveWindow(&ventana);
     up->tx()->setFocus(Qt::OtherFocusReason);
@@ -323,7 +317,7 @@ TEST_F(UpDownTest, FocusSelectsAll) {
     EXPECT_EQ(up->property("SelLength").toInt(), 4);
 }
 
-TEST_F(UpDownTest, SavedDesign) {
+TEST_F(upDown, SavedDesign) {
     PropertyBag vacia;
     up->WriteProperties(vacia);
     EXPECT_TRUE(vacia.claves().isEmpty()) << vacia.claves().join(QLatin1Char(',')).toStdString();
@@ -352,16 +346,16 @@ TEST_F(UpDownTest, SavedDesign) {
     IniFile reves;
     reves.cargarTexto(QStringLiteral("[u]\r\nMin=1\r\nMax=10\r\nText=25\r\n"));
     bolsa.cargar(reves, QStringLiteral("u"));
-    upDown nuevo;
+    ::upDown nuevo;
     nuevo.ReadProperties(bolsa);
     EXPECT_EQ(nuevo.Text(), QStringLiteral("1")); // read with the saved range in place
 }
 
-TEST_F(UpDownTest, TheChangeHandlerCanChangeTheText) {
+TEST_F(upDown, TheChangeHandlerCanChangeTheText) {
     rango(1, 10);
     up->setValue(5);
     int llamadas = 0;
-    QObject::connect(up, &upDown::Change, [&] {
+    QObject::connect(up, &::upDown::Change, [&] {
         if (++llamadas == 1) {
             up->setText(QString()); // re-enters the rules before this raise returns
         }
@@ -371,12 +365,12 @@ TEST_F(UpDownTest, TheChangeHandlerCanChangeTheText) {
     EXPECT_GE(llamadas, 3);
 }
 
-TEST_F(UpDownTest, MouseOverTheTextInTwips) {
+TEST_F(upDown, MouseOverTheTextInTwips) {
     std::vector<std::tuple<int, int, float, float>> movimientos;
-    QObject::connect(up, &upDown::MouseMove,
+    QObject::connect(up, &::upDown::MouseMove,
                      [&](int& boton, int& shift, float& x, float& y) { movimientos.emplace_back(boton, shift, x, y); });
     int clics = 0;
-    QObject::connect(up, &upDown::Click, [&] { ++clics; });
+    QObject::connect(up, &::upDown::Click, [&] { ++clics; });
     QTest::mouseMove(up->tx(), QPoint(4, 3));
     ASSERT_FALSE(movimientos.empty());
     EXPECT_EQ(std::get<2>(movimientos.back()), 60.0f);
@@ -384,3 +378,5 @@ TEST_F(UpDownTest, MouseOverTheTextInTwips) {
     QTest::mouseClick(up->tx(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 3));
     EXPECT_EQ(clics, 1);
 }
+
+} // namespace

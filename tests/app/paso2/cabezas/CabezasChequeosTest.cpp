@@ -33,7 +33,7 @@ const QString E = kNombreEspecial;
 
 } // namespace
 
-TEST(HeadChecks, ValuesAndFullRangeAcrossJobShapes) {
+TEST(CabezasChequeos, ValuesAndFullRangeAcrossJobShapes) {
     struct Caso {
         const char* nombre;
         std::vector<Rango> cabezas;
@@ -60,14 +60,14 @@ TEST(HeadChecks, ValuesAndFullRangeAcrossJobShapes) {
     }
 }
 
-TEST(HeadChecks, EmptySlotHoldsNoValues) {
+TEST(CabezasChequeos, EmptySlotHoldsNoValues) {
     EstadoTrabajo e;
     e.mCabezas.resize(1);
     EXPECT_FALSE(HayValoresAsignados(e));
     EXPECT_FALSE(RangoCompletoAsignado(e, 1));
 }
 
-TEST(HeadChecks, ControlPaginasTable) {
+TEST(CabezasChequeos, ControlPaginasTable) {
     struct Caso {
         const char* nombre;
         std::vector<Rango> cabezas;
@@ -100,7 +100,7 @@ TEST(HeadChecks, ControlPaginasTable) {
     }
 }
 
-TEST(HeadChecks, ControlPaginasErrorIsLoggedAndReportsIncomplete) {
+TEST(CabezasChequeos, ControlPaginasErrorIsLoggedAndReportsIncomplete) {
     CarpetaTemporal::limpiarDatos();
     EstadoTrabajo e = estadoCon({{1, 10}});
     e.mCabezas.push_back(nullptr);

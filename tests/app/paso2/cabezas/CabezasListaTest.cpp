@@ -27,10 +27,10 @@ QStringList nombresCabezas(const EstadoTrabajo& e) {
     return n;
 }
 
-class CabezasListaVentana : public PasoDosPrueba {};
+class CabezasLista : public PasoDosPrueba {};
 } // namespace
 
-TEST_F(CabezasListaVentana, EnteringStepTwoBuildsHeadsListAndSelection) {
+TEST_F(CabezasLista, EnteringStepTwoBuildsHeadsListAndSelection) {
     abrir();
     nuevoTrabajo(2, 10);
     // Field names as step 1 shows them after renaming.
@@ -51,7 +51,7 @@ TEST_F(CabezasListaVentana, EnteringStepTwoBuildsHeadsListAndSelection) {
     }
 }
 
-TEST_F(CabezasListaVentana, EmptyFieldListLeavesEverythingAlone) {
+TEST_F(CabezasLista, EmptyFieldListLeavesEverythingAlone) {
     abrir();
     nuevoTrabajo(0, 10);
     ASSERT_EQ(c<McListBox>("lista")->ListCount(), 0);
@@ -68,7 +68,7 @@ TEST_F(CabezasListaVentana, EmptyFieldListLeavesEverythingAlone) {
     }
 }
 
-TEST_F(CabezasListaVentana, AssignedHeadsSurviveAReturnToStepTwo) {
+TEST_F(CabezasLista, AssignedHeadsSurviveAReturnToStepTwo) {
     abrir();
     nuevoTrabajo(2, 10);
     entrarPaso2();
@@ -84,7 +84,7 @@ TEST_F(CabezasListaVentana, AssignedHeadsSurviveAReturnToStepTwo) {
     EXPECT_FALSE(c<ctAsitente>("ct")->btAnteriorEnabled());
 }
 
-TEST_F(CabezasListaVentana, SelectAllNoneAndInvertSkipTheCopiesHead) {
+TEST_F(CabezasLista, SelectAllNoneAndInvertSkipTheCopiesHead) {
     abrir();
     nuevoTrabajo(4, 10, true);
     entrarPaso2();
@@ -102,7 +102,7 @@ TEST_F(CabezasListaVentana, SelectAllNoneAndInvertSkipTheCopiesHead) {
     EXPECT_EQ(e().mSeleccionCabezas, std::vector<bool>(5, false));
 }
 
-TEST_F(CabezasListaVentana, APlacePastTheSelectionIsNoItem) {
+TEST_F(CabezasLista, APlacePastTheSelectionIsNoItem) {
     abrir();
     nuevoTrabajo(3, 10, true);
     entrarPaso2();
@@ -113,7 +113,7 @@ TEST_F(CabezasListaVentana, APlacePastTheSelectionIsNoItem) {
     EXPECT_EQ(ElementoSeleccionado(*c<McListBox>("lista2"), 0), -1);
 }
 
-TEST_F(CabezasListaVentana, ClickLoadsTheHeadIntoTheEditors) {
+TEST_F(CabezasLista, ClickLoadsTheHeadIntoTheEditors) {
     abrir();
     nuevoTrabajo(2, 10);
     entrarPaso2();
@@ -140,7 +140,7 @@ TEST_F(CabezasListaVentana, ClickLoadsTheHeadIntoTheEditors) {
     EXPECT_TRUE(e().mSeleccionCabezas.at(1));
 }
 
-TEST_F(CabezasListaVentana, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
+TEST_F(CabezasLista, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
     for (const QString& relleno : {QStringLiteral(" "), QStringLiteral("x")}) {
         SCOPED_TRACE(relleno.toStdString());
         reabrir();
@@ -155,7 +155,7 @@ TEST_F(CabezasListaVentana, ClickOnAHeadWithoutRangeKeepsASpaceFill) {
     }
 }
 
-TEST_F(CabezasListaVentana, ClickDoesNothingOutsideStepTwo) {
+TEST_F(CabezasLista, ClickDoesNothingOutsideStepTwo) {
     abrir();
     nuevoTrabajo(1, 10);
     entrarPaso2();

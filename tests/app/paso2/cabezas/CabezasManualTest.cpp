@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-TEST(HeadManual, EndOfTheRange) {
+TEST(CabezasManual, EndOfTheRange) {
     struct Caso {
         int32_t inicio, paginas, salto;
         bool manual;
@@ -22,7 +22,7 @@ TEST(HeadManual, EndOfTheRange) {
     EXPECT_THROW(FinDelRango(INT32_MAX, 2, 0, false), ErrorEjecucion);
 }
 
-TEST(HeadManual, ThreeOneHeadAppliesWithStepThree) {
+TEST(CabezasManual, ThreeOneHeadAppliesWithStepThree) {
     const std::vector<std::pair<int32_t, int32_t>> esperado = {{1, 28}, {2, 29}, {3, 30}};
     for (int32_t inicio = 1; inicio <= 3; ++inicio) {
         CabezaPtr h = NuevaCabezaVacia();
@@ -38,7 +38,7 @@ TEST(HeadManual, ThreeOneHeadAppliesWithStepThree) {
     }
 }
 
-TEST(HeadManual, SeveralHeadsKeepTheirOwnTextsAndPositions) {
+TEST(CabezasManual, SeveralHeadsKeepTheirOwnTextsAndPositions) {
     setLocaleNumeros(QLocale(QLocale::English));
     CabezaPtr h = NuevaCabezaVacia();
     h->setTexAntes(QStringLiteral("OLD"));
@@ -67,7 +67,7 @@ TEST(HeadManual, SeveralHeadsKeepTheirOwnTextsAndPositions) {
     restaurarLocaleNumeros();
 }
 
-TEST(HeadManual, StepOrPositionThatIsNoNumberLeavesTheField) {
+TEST(CabezasManual, StepOrPositionThatIsNoNumberLeavesTheField) {
     CabezaPtr h = NuevaCabezaVacia();
     h->setSalto(4);
     h->setPosX(7);
@@ -85,7 +85,7 @@ TEST(HeadManual, StepOrPositionThatIsNoNumberLeavesTheField) {
     EXPECT_EQ(h->max(), 10);
 }
 
-TEST(HeadManual, DigitCountWarningSequence) {
+TEST(CabezasManual, DigitCountWarningSequence) {
     std::optional<ConteoTrabajo> ultimas;
     EXPECT_FALSE(AvisoCambioCifras(ultimas, ConteoTrabajo(QStringLiteral("4"))));
     ASSERT_TRUE(ultimas);

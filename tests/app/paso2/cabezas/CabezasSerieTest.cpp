@@ -42,7 +42,7 @@ Pares rangosDe(const std::vector<CabezaPtr>& v) {
 
 } // namespace
 
-TEST(HeadSeries, RangesOfTheTwoWays) {
+TEST(CabezasSerie, RangesOfTheTwoWays) {
     struct Caso {
         const char* nombre;
         int32_t inicio;
@@ -70,7 +70,7 @@ TEST(HeadSeries, RangesOfTheTwoWays) {
     }
 }
 
-TEST(HeadSeries, RefusesGapsAndBlocksOutside32BitsWithoutChangingHeads) {
+TEST(CabezasSerie, RefusesGapsAndBlocksOutside32BitsWithoutChangingHeads) {
     struct Caso {
         const char* nombre;
         int32_t inicio;
@@ -97,7 +97,7 @@ TEST(HeadSeries, RefusesGapsAndBlocksOutside32BitsWithoutChangingHeads) {
     }
 }
 
-TEST(HeadSeries, CopiesHeadGetsFormatOnlyInBlocksAndIsLeftAloneInSameRange) {
+TEST(CabezasSerie, CopiesHeadGetsFormatOnlyInBlocksAndIsLeftAloneInSameRange) {
     for (bool bloques : {true, false}) {
         SCOPED_TRACE(bloques ? "blocks" : "same range");
         auto v = cabezas({"A", "B", kNombreEspecial});
@@ -119,7 +119,7 @@ TEST(HeadSeries, CopiesHeadGetsFormatOnlyInBlocksAndIsLeftAloneInSameRange) {
     }
 }
 
-TEST(HeadSeries, EveryWrittenHeadGetsStepZero) {
+TEST(CabezasSerie, EveryWrittenHeadGetsStepZero) {
     auto v = cabezas({"A", "B"});
     v[0]->setSalto(3);
     v[1]->setSalto(3);
@@ -129,7 +129,7 @@ TEST(HeadSeries, EveryWrittenHeadGetsStepZero) {
     EXPECT_EQ(v[1]->salto(), 0);
 }
 
-TEST(HeadSeries, BlocksWithAutoDigitsTakeTheLargestEndLength) {
+TEST(CabezasSerie, BlocksWithAutoDigitsTakeTheLargestEndLength) {
     auto v = cabezas({"A", "B", "C"});
     const QStringList lineas = {"A", "B", "C"};
     auto p = serie(1, 50, "0", "50", true);
@@ -146,7 +146,7 @@ TEST(HeadSeries, BlocksWithAutoDigitsTakeTheLargestEndLength) {
     EXPECT_EQ(CalcularRangosSerie(v, lineas, p).cifras, 2);
 }
 
-TEST(HeadSeries, HeadLineFormat) {
+TEST(CabezasSerie, HeadLineFormat) {
     struct Caso {
         const char* nombre;
         int32_t min, max, cifras;
@@ -179,7 +179,7 @@ TEST(HeadSeries, HeadLineFormat) {
     }
 }
 
-TEST(HeadSeries, RangeTextOfTheEditors) {
+TEST(CabezasSerie, RangeTextOfTheEditors) {
     EXPECT_EQ(TextoRangoCabeza("1", "10", 3, "0", "", ""), QStringLiteral("\t (001 | 010) "));
     EXPECT_EQ(TextoRangoCabeza("1", "28", 2, "0", "N", "X"), QStringLiteral("\t (N01X | N28X) "));
     EXPECT_EQ(TextoRangoCabeza("1", "10", 0, "0", "", ""), QStringLiteral("\t (0 | 0) "));

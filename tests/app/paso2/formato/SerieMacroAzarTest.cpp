@@ -94,7 +94,7 @@ struct Modelo {
     }
 };
 
-TEST(RandomSerieMacro, MatchesTheRulesOnRandomJobs) {
+TEST(SerieMacroAzar, MatchesTheRulesOnRandomJobs) {
     setLocaleNumeros(QLocale::c());
     const QStringList inicios = {"A",
                                  "M",

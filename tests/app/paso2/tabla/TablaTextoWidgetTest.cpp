@@ -25,7 +25,7 @@
 namespace {
 
 // The dynamic-text table of step 2 in the main window: the grid, its cell editor and the buttons.
-class TablaTexto : public PasoDosPrueba {
+class TablaTextoWidget : public PasoDosPrueba {
 protected:
     void SetUp() override {
         PasoDosPrueba::SetUp();
@@ -78,7 +78,7 @@ protected:
     QLineEdit* caja = nullptr; // the editor's own box, where the keys go
 };
 
-TEST_F(TablaTexto, ResizingWritesHeaderAndHeads) {
+TEST_F(TablaTextoWidget, ResizingWritesHeaderAndHeads) {
     dimensionar(5, {"Nombre", "Calle", "Ciudad"});
     EXPECT_EQ(grid->Rows(), 6);
     EXPECT_EQ(grid->Cols(), 3);
@@ -95,7 +95,7 @@ TEST_F(TablaTexto, ResizingWritesHeaderAndHeads) {
     EXPECT_NEAR(grid->ColWidth(1), ancho, 15);
 }
 
-TEST_F(TablaTexto, ResizingKeepsTextsAndInvalidCounts) {
+TEST_F(TablaTextoWidget, ResizingKeepsTextsAndInvalidCounts) {
     dimensionar(3, {"A", "B"});
     grid->setTextMatrix(2, 1, "queda");
     // No size, or a page count whose table would not fit, leaves the table as it was.
@@ -112,7 +112,7 @@ TEST_F(TablaTexto, ResizingKeepsTextsAndInvalidCounts) {
     EXPECT_EQ(celda(2, 1), "queda");
 }
 
-TEST_F(TablaTexto, EditorOverTheCellWritesIntoIt) {
+TEST_F(TablaTextoWidget, EditorOverTheCellWritesIntoIt) {
     dimensionar(3, {"A", "B", "C"});
     grid->setTextMatrix(2, 1, "hola");
     irA(2, 1);
@@ -128,7 +128,7 @@ TEST_F(TablaTexto, EditorOverTheCellWritesIntoIt) {
     EXPECT_EQ(celda(2, 1), "nuevox");
 }
 
-TEST_F(TablaTexto, EditorQuietWhileLoading) {
+TEST_F(TablaTextoWidget, EditorQuietWhileLoading) {
     dimensionar(3, {"A", "B"});
     e().mCargando = true;
     irA(2, 1);
@@ -136,7 +136,7 @@ TEST_F(TablaTexto, EditorQuietWhileLoading) {
     e().mCargando = false;
 }
 
-TEST_F(TablaTexto, KeysWalkTheTable) {
+TEST_F(TablaTextoWidget, KeysWalkTheTable) {
     dimensionar(3, {"A", "B", "C"});
     struct Caso {
         int fila, columna;
@@ -160,7 +160,7 @@ TEST_F(TablaTexto, KeysWalkTheTable) {
     }
 }
 
-TEST_F(TablaTexto, CopyAndPasteShortcutsAreRefused) {
+TEST_F(TablaTextoWidget, CopyAndPasteShortcutsAreRefused) {
     dimensionar(3, {"A", "B"});
     PortapapelesPrueba portapapeles("en el portapapeles");
     grid->setTextMatrix(1, 0, "celda");
@@ -181,7 +181,7 @@ TEST_F(TablaTexto, CopyAndPasteShortcutsAreRefused) {
     EXPECT_EQ(celda(1, 0), "celda");
 }
 
-TEST_F(TablaTexto, CopyCutAndDeleteBlock) {
+TEST_F(TablaTextoWidget, CopyCutAndDeleteBlock) {
     dimensionar(4, {"A", "B", "C"});
     for (int f = 1; f <= 4; ++f) {
         for (int col = 0; col < 3; ++col) {
@@ -209,7 +209,7 @@ TEST_F(TablaTexto, CopyCutAndDeleteBlock) {
     EXPECT_EQ(celda(0, 2), "C");
 }
 
-TEST_F(TablaTexto, PasteBlockAndOneLine) {
+TEST_F(TablaTextoWidget, PasteBlockAndOneLine) {
     dimensionar(4, {"A", "B", "C"});
     PortapapelesPrueba portapapeles("a\tb\r\nc\r\n");
     irA(3, 1);
@@ -232,7 +232,7 @@ TEST_F(TablaTexto, PasteBlockAndOneLine) {
     EXPECT_TRUE(edit->isHidden());
 }
 
-TEST_F(TablaTexto, ScrollingHidesTheEditor) {
+TEST_F(TablaTextoWidget, ScrollingHidesTheEditor) {
     dimensionar(200, {"A", "B"});
     irA(1, 0);
     ASSERT_TRUE(edit->isVisible());
@@ -240,7 +240,7 @@ TEST_F(TablaTexto, ScrollingHidesTheEditor) {
     EXPECT_TRUE(edit->isHidden());
 }
 
-TEST_F(TablaTexto, SpreadsheetFromTheSetting) {
+TEST_F(TablaTextoWidget, SpreadsheetFromTheSetting) {
     ProcesoGrabado proceso;
     dimensionar(3, {"A", "B"});
     c<QPushButton>("cmdExcel")->click();
