@@ -469,6 +469,7 @@ TEST_F(TrabajoNumerico, ACopiesFieldTakenOutTakesItsCopiesAlong) {
 TEST_F(TrabajoNumerico, EnterOnTheCleanQuestionKeepsTheValues) {
     // One head numbered 1 to 2: its values are applied.
     ASSERT_NO_FATAL_FAILURE(paso1(1, 2, false));
+    pulsarPestana(0);
     ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
     escribir(c<upDown>("upMin"), "1");
     pulsar(c<QPushButton>("btSeries"));

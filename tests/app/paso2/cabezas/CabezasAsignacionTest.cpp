@@ -299,7 +299,7 @@ TEST_F(CabezasAsignacion, ClearingAsksAndResetsEveryHead) {
     c<QPushButton>("btLimpiar")->click();
     EXPECT_EQ(rangos()[0], std::make_pair(1, 10));
     EXPECT_EQ(guion->mostrados().back().titulo, QStringLiteral("Atención!"));
-    EXPECT_EQ(guion->mostrados().back().estilo, vbYesNo | vbCritical);
+    EXPECT_EQ(guion->mostrados().back().estilo, vbYesNo | vbCritical | vbDefaultButton2);
 
     guion->responder(vbYes);
     c<QPushButton>("btLimpiar")->click();
