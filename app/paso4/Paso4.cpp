@@ -97,7 +97,7 @@ void Paso4::PasoCuatroAdelante(bool proyectoNuevo) {
         m_c.Text2->setEnabled(comentario);
         marcoComentario();
     }
-    m_llamadas.setFinalHabilitado(m_c.txPath->text() != m_e.mArchivo);
+    setPuedeTerminar(m_c.txPath->text() != m_e.mArchivo);
     m_recientes->PrepararListaRecientes(QString());
     if (m_c.Text2->toPlainText() == QStringLiteral("Text2")) {
         m_c.Text2->clear();
@@ -122,7 +122,7 @@ void Paso4::Check3_Click() {
 }
 
 void Paso4::txPath_Change() {
-    ::txPath_Change(m_c.txPath, m_llamadas.setFinalHabilitado);
+    ::txPath_Change(m_c.txPath, [this](bool puede) { setPuedeTerminar(puede); });
 }
 
 void Paso4::ColocarMarco(int x, int y, int ancho) {

@@ -25,14 +25,13 @@ struct EstadoTrabajo;
 
 // Step 4 of the wizard: where the merge data file goes and its options, the comment saved with the
 // project file, the recent-files list, and Finish. The page builds and keeps its controls. Nothing follows
-// it: the page is never complete.
+// it: the page is never complete; whether the job can be finished is its puedeTerminar().
 class Paso4 : public PaginaAsistente {
     Q_OBJECT
 
 public:
     // What the page asks of the window.
     struct Llamadas {
-        std::function<void(bool)> setFinalHabilitado;         // the wizard bar's Finish button
         std::function<void(const QString&)> mostrarEstado;    // the status line
         std::function<bool()> proyectoTexto;                  // a dynamic-text job
         std::function<const ModeloGrilla*()> grilla;          // the text table a dynamic-text job writes

@@ -94,7 +94,7 @@ void Paso4::finalizar() {
     if (!texto) {
         escritura = PrepararEscrituraArchivo(m_previa.registrosPrincipal(), destino);
         if (!escritura) {
-            m_llamadas.setFinalHabilitado(false);
+            setPuedeTerminar(false);
             return;
         }
     }
@@ -107,7 +107,7 @@ void Paso4::finalizar() {
             return;
         }
     }
-    m_llamadas.setFinalHabilitado(false);
+    setPuedeTerminar(false);
 
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
@@ -122,12 +122,12 @@ void Paso4::finalizar() {
         return;
     }
     if (resultado == ResultadoEscritura::FueraDeCodigo) {
-        m_llamadas.setFinalHabilitado(true); // nothing was written: the user may change the texts or the output
+        setPuedeTerminar(true); // nothing was written: the user may change the texts or the output
         return;
     }
     if (resultado == ResultadoEscritura::Fallo) {
         MsgBox(Mensaje(QStringLiteral("Msg010")), vbOKOnly | vbCritical);
-        m_llamadas.setFinalHabilitado(true); // nothing was written: the user may fix the path and try again
+        setPuedeTerminar(true); // nothing was written: the user may fix the path and try again
         return;
     }
 
@@ -143,7 +143,7 @@ void Paso4::finalizar() {
     if (guardado == ResultadoGuardado::Rechazado || guardado == ResultadoGuardado::Fallo) {
         // The merge file is written but its project is not: the user hears of it and may try again.
         MsgBox(Mensaje(QStringLiteral("Msg009")), vbOKOnly | vbInformation);
-        m_llamadas.setFinalHabilitado(true);
+        setPuedeTerminar(true);
         return;
     }
     m_perdidos.recientes = guardado == ResultadoGuardado::GuardadoSinReciente;
@@ -162,6 +162,6 @@ void Paso4::ct_Final() {
         // The step must not break the window; what failed is in the log and Finish can be pressed again.
         m_e.mCargando = false;
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("ct_Final"), e);
-        m_llamadas.setFinalHabilitado(true);
+        setPuedeTerminar(true);
     }
 }

@@ -25,8 +25,7 @@ void frmMain::mnuAbrir_Click() {
     m_c.ct->setMPasoActual(0);
     MostrarPanel(1);
     setAnteriorHabilitado(false);
-    setFinalHabilitado(false);
-    refrescarSiguiente();
+    refrescarBotones();
 }
 
 void frmMain::mnuNum_Click() {
@@ -37,8 +36,7 @@ void frmMain::mnuNum_Click() {
     MostrarPanel(1);
     m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);
-    refrescarSiguiente();
-    setFinalHabilitado(false);
+    refrescarBotones();
 }
 
 void frmMain::mnuTexto_Click() {
@@ -49,8 +47,7 @@ void frmMain::mnuTexto_Click() {
     MostrarPanel(1);
     m_paso1->EnfocarCabezas();
     setAnteriorHabilitado(false);
-    refrescarSiguiente();
-    setFinalHabilitado(false);
+    refrescarBotones();
 }
 
 void frmMain::MostrarAyudaEstado(QObject* Objeto, const std::optional<QString>& Texto) {

@@ -28,7 +28,6 @@ void frmMain::crearPasos3y4() {
     m_paso3 = std::make_unique<Paso3>(m_c.fr[3], m_e, std::move(previa), construir);
 
     Paso4::Llamadas destino;
-    destino.setFinalHabilitado = [this](bool habilitado) { setFinalHabilitado(habilitado); };
     destino.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
     destino.proyectoTexto = [this] { return proyectoTexto(); };
     destino.grilla = [this] { return &m_paso2->tablaTextos(); };

@@ -70,7 +70,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     conectarManejadores();
     for (PaginaAsistente* pagina :
          std::initializer_list<PaginaAsistente*>{m_paso1.get(), m_paso2.get(), m_paso3.get(), m_paso4.get()}) {
-        connect(pagina, &PaginaAsistente::completeChanged, this, [this] { refrescarSiguiente(); });
+        connect(pagina, &PaginaAsistente::completeChanged, this, [this] { refrescarBotones(); });
+        connect(pagina, &PaginaAsistente::puedeTerminarChanged, this, [this] { refrescarBotones(); });
     }
     connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
     leerDiseno();
@@ -166,7 +167,7 @@ void frmMain::Form_Load() {
     m_c.ct->setNUM_PASOS(kPaneles - 1);
     m_c.fr[1]->show();
     m_c.fr[1]->raise();
-    refrescarSiguiente();
+    refrescarBotones();
     AplicarSkinBotones(*this);
 }
 
@@ -276,17 +277,14 @@ PaginaAsistente* frmMain::paginaActual() const {
     }
 }
 
-void frmMain::refrescarSiguiente() {
+void frmMain::refrescarBotones() {
     const PaginaAsistente* pagina = paginaActual();
     m_c.ct->setBtSiguienteEnabled(pagina && pagina->isComplete());
+    m_c.ct->setBtFinalEnabled(pagina && pagina->puedeTerminar());
 }
 
 void frmMain::setAnteriorHabilitado(bool habilitado) {
     m_c.ct->setBtAnteriorEnabled(habilitado);
-}
-
-void frmMain::setFinalHabilitado(bool habilitado) {
-    m_c.ct->setBtFinalEnabled(habilitado);
 }
 
 bool frmMain::siguienteHabilitado() const {

@@ -77,7 +77,6 @@ public:
 
     // The wizard bar's buttons (Next, Back, Finish) and the current step. Next follows the current page.
     void setAnteriorHabilitado(bool habilitado);
-    void setFinalHabilitado(bool habilitado);
     bool siguienteHabilitado() const;
     bool anteriorHabilitado() const;
     bool finalHabilitado() const;
@@ -103,8 +102,8 @@ private:
     void crearPaso1();
     // The page whose panel is shown; none beyond the last step.
     PaginaAsistente* paginaActual() const;
-    // The one place that sets Next: the current page's answer.
-    void refrescarSiguiente();
+    // The one place that sets Next and Finish: the current page's answers.
+    void refrescarBotones();
     void leerDiseno();
     void conectarManejadores();
     void PasoUno();

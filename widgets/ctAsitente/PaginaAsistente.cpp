@@ -3,6 +3,7 @@
 PaginaAsistente::PaginaAsistente(QObject* parent) : QObject(parent) {}
 
 void PaginaAsistente::EntrarPagina() {
+    setPuedeTerminar(false);
     setCompleta(true);
 }
 
@@ -13,4 +14,9 @@ void PaginaAsistente::EntradaFallida() {
 void PaginaAsistente::setCompleta(bool completa) {
     m_completa = completa;
     emit completeChanged();
+}
+
+void PaginaAsistente::setPuedeTerminar(bool puede) {
+    m_terminar = puede;
+    emit puedeTerminarChanged();
 }

@@ -55,7 +55,10 @@ protected:
         Grid1.setTextMatrix(1, 0, QStringLiteral("a"));
         Grid1.setTextMatrix(2, 1, QStringLiteral("d"));
         recientes.PrepararListaRecientes(QString());
+        // Finish as the wizard shows it: it follows each answer the page gives.
         finHabilitado = true;
+        QObject::connect(&paso4, &PaginaAsistente::puedeTerminarChanged,
+                         [this] { finHabilitado = paso4.puedeTerminar(); });
     }
     void TearDown() override { QDir(CarpetaDocumentos()).removeRecursively(); }
 
@@ -86,7 +89,6 @@ protected:
     }
     Paso4::Llamadas llamadasDestino() {
         Paso4::Llamadas l;
-        l.setFinalHabilitado = [this](bool b) { finHabilitado = b; };
         l.mostrarEstado = [this](const QString& t) { lbEstado.setText(t); };
         l.proyectoTexto = [this] { return opcionTexto.isChecked(); };
         l.grilla = [this] { return &Grid1.modelo(); };
