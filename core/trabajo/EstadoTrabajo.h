@@ -3,6 +3,7 @@
 #include "core/trabajo/ClsCabezas.h"
 #include "core/trabajo/ConteoTrabajo.h"
 #include "core/trabajo/CopiasTrabajo.h"
+#include "core/trabajo/SerieTrabajo.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,7 @@ struct EstadoTrabajo {
     ConteoTrabajo mInicioRango;                  // the first number of the selected head's range (upMin)
     ConteoTrabajo mFinRango;                     // the last number of the selected head's range (upTope)
     ConteoTrabajo mSalto;                        // the step between numbers, or the gap between blocks (Text3)
+    SerieTrabajo mSerie;                         // step 2's series settings, as its boxes last changed
     float mZoom = 0;
 };
 

@@ -290,6 +290,20 @@ TEST_F(CargarProyecto, HeadsLinesAndCopies) {
     EXPECT_EQ(c<QPlainTextEdit>("Text2")->toPlainText(), "nota");
     EXPECT_EQ(c<QLineEdit>("txInic")->text(), "A");
     EXPECT_TRUE(c<QRadioButton>("Option3", 2)->isChecked());
+    // The series settings are the job's; the boxes show them and each change of a box is kept.
+    EXPECT_EQ(e().mSerie.pestana, 0);
+    EXPECT_EQ(e().mSerie.valorInicial, "A");
+    EXPECT_EQ(e().mSerie.textoAntes, "S");
+    EXPECT_EQ(e().mSerie.textoDespues, "-");
+    EXPECT_EQ(e().mSerie.colocacion, 2);
+    c<QLineEdit>("txSerie1")->clear();
+    QTest::keyClicks(c<QLineEdit>("txSerie1"), "N");
+    c<QRadioButton>("Option3", 0)->setChecked(true);
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    EXPECT_EQ(e().mSerie.textoAntes, "N");
+    EXPECT_EQ(e().mSerie.colocacion, 0);
+    EXPECT_EQ(e().mSerie.pestana, 1);
+    c<QTabBar>("TabStrip1")->setCurrentIndex(0);
     ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 3);
     EXPECT_EQ(c<McListBox>("lista2")->List(0), ExpandTabs("Uno\t (NSA-0001SA-. | NSA-0003SA-.) "));
     EXPECT_EQ(c<McListBox>("lista2")->List(1), ExpandTabs("Dos\t (S- 10S- | S-  8S-) "));
