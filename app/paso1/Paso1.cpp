@@ -194,15 +194,11 @@ bool Paso1::existente() const {
 }
 
 bool Paso1::numerico() const {
-    return m_c.Option2[0]->isChecked();
+    return !texto();
 }
 
 bool Paso1::texto() const {
-    return m_c.Option2[1]->isChecked();
-}
-
-bool Paso1::tipoElegible() const {
-    return m_c.Frame4->isEnabledTo(m_c.Frame2);
+    return TrabajoTexto(m_e);
 }
 
 void Paso1::ElegirNuevo() {
@@ -214,6 +210,8 @@ void Paso1::ElegirExistente() {
 }
 
 void Paso1::ElegirTipo(bool texto) {
+    // The option's handler sets the kind, as the user's click does; checked already, it is set here.
+    m_e.mExtension = texto ? QStringLiteral("wqz") : QStringLiteral("vqz");
     m_c.Option2[texto ? 1 : 0]->setChecked(true);
 }
 

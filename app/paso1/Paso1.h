@@ -87,9 +87,8 @@ public:
     // The choices.
     bool nuevo() const;              // Option1(0): create a new job
     bool existente() const override; // Option1(1): an existing project file
-    bool numerico() const;           // Option2(0)
-    bool texto() const;              // Option2(1): dynamic text
-    bool tipoElegible() const;       // the kind frame is enabled
+    bool numerico() const;           // the job is numeric
+    bool texto() const;              // the job is dynamic text
     void ElegirNuevo() override;
     void ElegirExistente();
     void ElegirTipo(bool texto);

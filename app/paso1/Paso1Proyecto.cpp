@@ -110,12 +110,8 @@ bool Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
         e.mExtensionInicial = extension;
     }
     const QString clase = extension.toLower();
-    if (clase == QStringLiteral("wqz")) {
-        c.Option2[1]->setChecked(true);
-        e.mExtension = clase;
-    } else if (clase == QStringLiteral("vqz")) {
-        c.Option2[0]->setChecked(true);
-        e.mExtension = clase;
+    if (clase == QStringLiteral("wqz") || clase == QStringLiteral("vqz")) {
+        ElegirTipo(clase == QStringLiteral("wqz"));
     } else {
         e.mExtension.clear();
     }

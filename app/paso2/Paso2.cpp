@@ -155,6 +155,7 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     m_tabla = new EditorTablaTexto(panel, ventana.lbEstado, estado, paso1, this);
 
     crearEditoresCabezas(panel, estado, paso1, ventana);
+    seguirSerie();
 }
 
 Paso2::~Paso2() = default;

@@ -139,6 +139,8 @@ public:
 
 private:
     void estadoInicial();
+    // Each series box writes its value into the job state as it changes, starting from what it shows.
+    void seguirSerie();
     void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
     void conectarPropios();
 

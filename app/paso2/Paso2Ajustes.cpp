@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,32 +23,59 @@ void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
 
 } // namespace
 
+void Paso2::seguirSerie() {
+    ControlesPaso2& c = *m_c;
+    SerieTrabajo& s = m_e.mSerie;
+    s.pestana = c.TabStrip1->currentIndex();
+    connect(c.TabStrip1, &QTabBar::currentChanged, this, [&s](int i) { s.pestana = i; });
+    s.tipo = c.cboTipo->currentIndex();
+    connect(c.cboTipo, &QComboBox::currentIndexChanged, this, [&s](int i) { s.tipo = i; });
+    for (int i = 0; i < 3; ++i) {
+        if (c.Option3[i]->isChecked()) {
+            s.colocacion = i;
+        }
+        connect(c.Option3[i], &QRadioButton::toggled, this, [&s, i](bool elegida) {
+            if (elegida) {
+                s.colocacion = i;
+            }
+        });
+    }
+    const std::pair<QLineEdit*, QString SerieTrabajo::*> cajas[] = {
+        {c.txInic, &SerieTrabajo::valorInicial},   {c.txSerie1, &SerieTrabajo::textoAntes},
+        {c.txSerie2, &SerieTrabajo::textoDespues}, {c.txSalto, &SerieTrabajo::incremento},
+        {c.txPosX, &SerieTrabajo::posX},           {c.txPosY, &SerieTrabajo::posY},
+        {c.txIncX, &SerieTrabajo::incX},           {c.txIncY, &SerieTrabajo::incY},
+    };
+    for (const auto& [caja, campo] : cajas) {
+        s.*campo = caja->text();
+        connect(caja, &QLineEdit::textChanged, this, [&s, campo](const QString& texto) { s.*campo = texto; });
+    }
+}
+
 void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
-    const ControlesPaso2& c = *m_c;
-    g.modoSerie = c.TabStrip1->currentIndex() == 0;
-    g.macroTipo = c.cboTipo->currentIndex();
-    g.macroValorInicial = c.txInic->text();
-    g.macroTextoAntes = c.txSerie1->text();
-    g.macroTextoDespues = c.txSerie2->text();
-    g.macroIncremento = c.txSalto->text();
-    g.macroOpcion = c.Option3[0]->isChecked() ? 0 : (c.Option3[1]->isChecked() ? 1 : 2);
-    g.macroPosX = c.txPosX->text();
-    g.macroPosY = c.txPosY->text();
-    g.macroIncX = c.txIncX->text();
-    g.macroIncY = c.txIncY->text();
+    const SerieTrabajo& s = m_e.mSerie;
+    g.modoSerie = s.pestana == 0;
+    g.macroTipo = s.tipo;
+    g.macroValorInicial = s.valorInicial;
+    g.macroTextoAntes = s.textoAntes;
+    g.macroTextoDespues = s.textoDespues;
+    g.macroIncremento = s.incremento;
+    g.macroOpcion = s.colocacion == 0 || s.colocacion == 1 ? s.colocacion : 2;
+    g.macroPosX = s.posX;
+    g.macroPosY = s.posY;
+    g.macroIncX = s.incX;
+    g.macroIncY = s.incY;
     g.salto = m_e.mSalto;
 }
 
 void Paso2::LeerOpcionesSerie(OpcionesNumeracion& o) const {
-    const ControlesPaso2& c = *m_c;
-    o.asignacionAutomatica = c.TabStrip1->currentIndex() <= 0;
-    for (int i = 0; i < 3; ++i) {
-        if (c.Option3[i]->isChecked()) {
-            o.colocacion = static_cast<Colocacion>(i);
-        }
+    const SerieTrabajo& s = m_e.mSerie;
+    o.asignacionAutomatica = s.pestana <= 0;
+    if (s.colocacion >= 0) {
+        o.colocacion = static_cast<Colocacion>(s.colocacion);
     }
-    o.serie1 = c.txSerie1->text();
-    o.serie2 = c.txSerie2->text();
+    o.serie1 = s.textoAntes;
+    o.serie2 = s.textoDespues;
 }
 
 void Paso2::PonerAjustesSerie(const AjustesGenerales& g) {

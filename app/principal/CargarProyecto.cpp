@@ -56,7 +56,8 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         return;
     }
     if (t.tipo == kTipoNumerico) {
-        e.mTipoProyecto = kTipoNumerico;
+        // The file's own kind is the job's, whatever its extension said.
+        ventana.paso1().ElegirTipo(false);
         // The heads of the file replace whatever the window held, before the tab is chosen.
         e.mCabezas.clear();
         e.mCopias = CopiasTrabajo();
@@ -69,7 +70,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         }
         return;
     }
-    e.mTipoProyecto = kTipoTexto;
+    ventana.paso1().ElegirTipo(true);
     int32_t cabezas = 0;
     int32_t paginas = 0;
     seguir([&] { cabezas = e.mConteoCabezas.valor(); });

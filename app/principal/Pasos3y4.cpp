@@ -53,7 +53,6 @@ DescripcionTrabajo frmMain::describirTrabajo() {
     g.cabezas = m_e.mConteoCabezas;
     g.paginas = m_e.mConteoPaginas;
     g.comentario = m_paso4->comentario();
-    const FormaProyecto forma = ElegirFormaProyecto(m_paso1->numerico(), m_paso1->texto(), m_paso1->tipoElegible(),
-                                                    m_paso1->existente(), m_e.mTipoProyecto);
+    const FormaProyecto forma = ElegirFormaProyecto(m_e);
     return DescribirTrabajo(m_e, g, forma, m_paso3->marcasProyecto(), &m_paso2->tablaTextos());
 }

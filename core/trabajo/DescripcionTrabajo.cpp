@@ -10,9 +10,7 @@ bool DescripcionTrabajo::conEspecial() const {
     return !cabezas.empty() && cabezas.back() && cabezas.back()->nombre() == kNombreEspecial;
 }
 
-FormaProyecto ElegirFormaProyecto(bool opcionNumerica, bool opcionTexto, bool marcoTipoHabilitado,
-                                  bool archivoExistente, const QString& tipoCargado) {
-    const bool numerico = (opcionNumerica && marcoTipoHabilitado) ||
-                          (archivoExistente && tipoCargado.compare(kTipoNumerico, Qt::CaseInsensitive) == 0);
-    return FormaProyecto{numerico ? kTipoNumerico : kTipoTexto, !opcionTexto};
+FormaProyecto ElegirFormaProyecto(const EstadoTrabajo& estado) {
+    const bool texto = TrabajoTexto(estado);
+    return FormaProyecto{texto ? kTipoTexto : kTipoNumerico, !texto};
 }

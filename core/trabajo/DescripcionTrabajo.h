@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+struct EstadoTrabajo;
+
 // Settings of the series ("macro") and the counts, as the step-1 and step-2 editors and the comment hold
 // them. A value the reader leaves unset (missing key, value not usable) keeps the editor as it was.
 struct AjustesGenerales {
@@ -83,12 +85,10 @@ struct DescripcionTrabajo {
     bool conEspecial() const;
 };
 
-// Which forms a save takes, from the step-1 kind controls and the loaded kind: the general and grid
-// sections are numeric for a new numeric project or a loaded numeric one; the head sections carry every
-// key unless the dynamic-text kind option is selected.
+// Which forms a save takes, from the job's kind: a numeric job writes numeric general and grid sections and
+// head sections with every key; a dynamic-text job writes the text forms.
 struct FormaProyecto {
     QString tipo;
     bool cabezasNumericas = true;
 };
-FormaProyecto ElegirFormaProyecto(bool opcionNumerica, bool opcionTexto, bool marcoTipoHabilitado,
-                                  bool archivoExistente, const QString& tipoCargado);
+FormaProyecto ElegirFormaProyecto(const EstadoTrabajo& estado);

@@ -3,6 +3,7 @@
 #include "core/trabajo/ClsCabezas.h"
 #include "core/trabajo/ConteoTrabajo.h"
 #include "core/trabajo/CopiasTrabajo.h"
+#include "core/trabajo/SerieTrabajo.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,6 @@ struct DescripcionTrabajo;
 // The job state the main window owns for the whole run. Every subsystem's procedures receive it by
 // reference; the window's widgets stay in the window.
 struct EstadoTrabajo {
-    QString mTipoProyecto;           // "Numerico" or "Texto" once a project file was loaded
     bool mPreviaPrincipal = false;   // LWPrevia (not LWPrevia1) is the current preview list
     bool mCargando = false;          // a list, the grid or the preview is being filled
     bool mCargandoGrilla = false;    // the grid is being filled from a project file
@@ -24,9 +24,11 @@ struct EstadoTrabajo {
     std::vector<CabezaPtr> mCabezas; // the heads in field-list order, <ESPECIAL> last
     QString mNombreProyecto;         // project base name shown in the title
     QString mExtensionInicial;       // extension of the first project file opened in this run
-    QString mExtension;              // "vqz" numeric, "wqz" dynamic text
-    QString mMensaje;                // scratch holder of a message text
-    QString mArchivo;                // full path of the current project file
+    // The job's kind as its project extension: "vqz" numeric, "wqz" dynamic text (empty: none chosen yet,
+    // numeric). Set where the user or an opened project chooses it; step 1's kind option only shows it.
+    QString mExtension;
+    QString mMensaje; // scratch holder of a message text
+    QString mArchivo; // full path of the current project file
     // The project file as read once when it was opened; the later steps take what they need from it.
     std::shared_ptr<const DescripcionTrabajo> mProyecto;
     bool mCambioRechazado = false;               // the last change of the assignment tab was refused
@@ -43,9 +45,14 @@ struct EstadoTrabajo {
     ConteoTrabajo mInicioRango;                  // the first number of the selected head's range (upMin)
     ConteoTrabajo mFinRango;                     // the last number of the selected head's range (upTope)
     ConteoTrabajo mSalto;                        // the step between numbers, or the gap between blocks (Text3)
+    SerieTrabajo mSerie;                         // step 2's series settings, as its boxes last changed
     float mZoom = 0;
 };
 
 inline const QString kNombreEspecial = QStringLiteral("<ESPECIAL>");
 inline const QString kTipoNumerico = QStringLiteral("Numerico");
 inline const QString kTipoTexto = QStringLiteral("Texto");
+
+inline bool TrabajoTexto(const EstadoTrabajo& estado) {
+    return estado.mExtension.compare(QStringLiteral("wqz"), Qt::CaseInsensitive) == 0;
+}

@@ -174,11 +174,11 @@ TEST_F(Paso1, ThePageAnswersWhatItsControlsShow) {
     EXPECT_FALSE(paso.existente());
     EXPECT_TRUE(paso.texto());
     EXPECT_FALSE(paso.numerico());
-    EXPECT_TRUE(paso.tipoElegible());
+    EXPECT_TRUE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
     c<QRadioButton>("Option1", 1)->setChecked(true);
     EXPECT_TRUE(paso.existente());
     EXPECT_TRUE(paso.numerico());
-    EXPECT_FALSE(paso.tipoElegible());
+    EXPECT_FALSE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
 
     c<QRadioButton>("Option1", 0)->setChecked(true);
     c<upDown>("upCabezas")->setText(QStringLiteral("3"));

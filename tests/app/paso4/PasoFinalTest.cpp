@@ -98,8 +98,8 @@ protected:
             AjustesGenerales ajustes;
             ajustes.cabezas.leer(QString::number(texto ? Grid1.Cols() : 1));
             ajustes.paginas.leer(QString::number(texto ? Grid1.Rows() - 1 : 2));
-            return DescribirTrabajo(estado, ajustes, ElegirFormaProyecto(!texto, texto, true, false, QString()),
-                                    paso3.marcasProyecto(), &Grid1.modelo());
+            return DescribirTrabajo(estado, ajustes, ElegirFormaProyecto(estado), paso3.marcasProyecto(),
+                                    &Grid1.modelo());
         };
         return l;
     }

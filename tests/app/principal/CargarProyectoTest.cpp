@@ -4,6 +4,7 @@
 #include "app/paso2/Paso2.h"
 #include "app/principal/EnlaceProyecto.h"
 #include "core/base/Numeros.h"
+#include "core/trabajo/DescripcionTrabajo.h"
 #include "platform/DialogoArchivo.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
@@ -84,6 +85,45 @@ TEST_F(CargarProyecto, TheExtensionChoosesTheKindIgnoringCase) {
         EXPECT_FALSE(c<upDown>("upCabezas")->Enabled());
         EXPECT_TRUE(c<upDown>("upPag")->Enabled());
     }
+}
+
+// The extension picks the kind when the file is chosen; the file's own kind, read on entering step 2,
+// is the job's from then on: the option, the steps and the saved forms all follow it.
+TEST_F(CargarProyecto, TheFileKindWinsOverItsExtension) {
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        bool texto;
+    };
+    const Caso casos[] = {{"cruzado.vqz", "Texto", true}, {"cruzado.wqz", "Numerico", false}};
+    for (const Caso& k : casos) {
+        reabrir();
+        const QString ruta =
+            archivo(QString::fromUtf8(k.nombre),
+                    QByteArray("[General]\r\nTipo=") + k.tipo + "\r\nCabezas=1\r\nPaginas=1\r\n[0]\r\nNombre=A\r\n");
+        elegir(ruta);
+        ASSERT_EQ(ventana->paso1().texto(), !k.texto) << k.nombre;
+        CargarConfiguracion(*ventana, ruta);
+        EXPECT_EQ(ventana->paso1().texto(), k.texto) << k.nombre;
+        EXPECT_TRUE(c<QRadioButton>("Option2", k.texto ? 1 : 0)->isChecked()) << k.nombre;
+        const FormaProyecto forma = ElegirFormaProyecto(e());
+        EXPECT_EQ(forma.tipo, k.texto ? "Texto" : "Numerico") << k.nombre;
+        EXPECT_EQ(forma.cabezasNumericas, !k.texto) << k.nombre;
+    }
+}
+
+// A new job after an opened text project: the kind is the one the user picks now.
+TEST_F(CargarProyecto, ANewJobAfterATextProjectTakesTheChosenKind) {
+    const QString ruta =
+        archivo("tabla.wqz", "[General]\r\nTipo=Texto\r\nCabezas=1\r\nPaginas=1\r\n[0]\r\nNombre=A\r\n");
+    elegir(ruta);
+    CargarConfiguracion(*ventana, ruta);
+    ASSERT_TRUE(ventana->paso1().texto());
+    c<QRadioButton>("Option1", 0)->setChecked(true);
+    c<QRadioButton>("Option2", 0)->setChecked(true);
+    EXPECT_FALSE(ventana->paso1().texto());
+    EXPECT_EQ(ElegirFormaProyecto(e()).tipo, "Numerico");
+    EXPECT_TRUE(ElegirFormaProyecto(e()).cabezasNumericas);
 }
 
 TEST_F(CargarProyecto, CountsWithFallbackAndLimits) {
@@ -243,13 +283,27 @@ TEST_F(CargarProyecto, HeadsLinesAndCopies) {
     CargarConfiguracion(*ventana, ruta);
     ASSERT_FALSE(fin->terminado());
     ASSERT_EQ(e().mCabezas.size(), 3u);
-    EXPECT_EQ(e().mTipoProyecto, "Numerico");
+    EXPECT_EQ(e().mExtension, "vqz");
     EXPECT_TRUE(e().mSentido);
     EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 0);
     EXPECT_EQ(c<QLineEdit>("Text3")->text(), "4");
     EXPECT_EQ(c<QPlainTextEdit>("Text2")->toPlainText(), "nota");
     EXPECT_EQ(c<QLineEdit>("txInic")->text(), "A");
     EXPECT_TRUE(c<QRadioButton>("Option3", 2)->isChecked());
+    // The series settings are the job's; the boxes show them and each change of a box is kept.
+    EXPECT_EQ(e().mSerie.pestana, 0);
+    EXPECT_EQ(e().mSerie.valorInicial, "A");
+    EXPECT_EQ(e().mSerie.textoAntes, "S");
+    EXPECT_EQ(e().mSerie.textoDespues, "-");
+    EXPECT_EQ(e().mSerie.colocacion, 2);
+    c<QLineEdit>("txSerie1")->clear();
+    QTest::keyClicks(c<QLineEdit>("txSerie1"), "N");
+    c<QRadioButton>("Option3", 0)->setChecked(true);
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    EXPECT_EQ(e().mSerie.textoAntes, "N");
+    EXPECT_EQ(e().mSerie.colocacion, 0);
+    EXPECT_EQ(e().mSerie.pestana, 1);
+    c<QTabBar>("TabStrip1")->setCurrentIndex(0);
     ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 3);
     EXPECT_EQ(c<McListBox>("lista2")->List(0), ExpandTabs("Uno\t (NSA-0001SA-. | NSA-0003SA-.) "));
     EXPECT_EQ(c<McListBox>("lista2")->List(1), ExpandTabs("Dos\t (S- 10S- | S-  8S-) "));
@@ -271,7 +325,7 @@ TEST_F(CargarProyecto, TextTable) {
     elegir(ruta);
     CargarConfiguracion(*ventana, ruta);
     GrillaTexto* g = c<GrillaTexto>("Grid1");
-    EXPECT_EQ(e().mTipoProyecto, "Texto");
+    EXPECT_EQ(e().mExtension, "wqz");
     EXPECT_TRUE(e().mSentido);
     ASSERT_EQ(g->Rows(), 5);
     ASSERT_EQ(g->Cols(), 3);
