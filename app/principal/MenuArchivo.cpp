@@ -29,18 +29,15 @@ void frmMain::mnuAbrir_Click() {
 }
 
 void frmMain::mnuNum_Click() {
-    m_paso1->NuevoTrabajo(false);
-    // Nothing of the previous job may be written or shown again.
-    m_paso2->VaciarTabla();
-    m_c.ct->setMPasoActual(0);
-    MostrarPanel(1);
-    m_paso1->EnfocarCabezas();
-    setAnteriorHabilitado(false);
-    refrescarBotones();
+    NuevoTrabajo(false);
 }
 
 void frmMain::mnuTexto_Click() {
-    m_paso1->NuevoTrabajo(true);
+    NuevoTrabajo(true);
+}
+
+void frmMain::NuevoTrabajo(bool texto) {
+    m_paso1->NuevoTrabajo(texto);
     // Nothing of the previous job may be written or shown again.
     m_paso2->VaciarTabla();
     m_c.ct->setMPasoActual(0);

@@ -94,6 +94,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* event) override;
 
 private:
+    // Archivo ▸ Nuevo, either kind: step 1 of an empty job.
+    void NuevoTrabajo(bool texto);
     void crearMenus();
     void conectarIdiomas();
     // The look at load: the pages' controls, the window's width and the panels' sizes, the colours.

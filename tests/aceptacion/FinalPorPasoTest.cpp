@@ -19,21 +19,6 @@ namespace {
 
 class FinalPorPaso : public Usuario {
 protected:
-    // The page of the step the bar is on (step 0 is step 1 before the first Next).
-    const PaginaAsistente& pagina() {
-        switch (paso()) {
-        case 0:
-        case 1:
-            return ventana->paso1();
-        case 2:
-            return ventana->paso2();
-        case 3:
-            return ventana->paso3();
-        default:
-            return ventana->paso4();
-        }
-    }
-
     // Each case writes to a name of its own: the folder outlives the window.
     // A numeric job of one head taken to step 4, the destination typed and the project file asked for or not.
     void hastaDestino(int paginas, const QString& destino, bool guardarProyecto = false) {

@@ -22,21 +22,6 @@ namespace {
 
 class SiguientePorPaso : public Usuario {
 protected:
-    // The page of the step the bar is on (step 0 is step 1 before the first Next).
-    const PaginaAsistente& pagina() {
-        switch (paso()) {
-        case 0:
-        case 1:
-            return ventana->paso1();
-        case 2:
-            return ventana->paso2();
-        case 3:
-            return ventana->paso3();
-        default:
-            return ventana->paso4();
-        }
-    }
-
     void nuevoNumerico(int cabezas, int paginas, bool especial = false) {
         pulsar(c<QRadioButton>("Option1", 0));
         escribir(c<upDown>("upCabezas"), QString::number(cabezas));

@@ -1,7 +1,7 @@
 // What the user reaches on a real display, with the pointer and the keys going through the X server: the
 // placement options under "more options", a focus that never lands on Cancel after a step change or a menu,
 // Tab out of the recent-projects table and a visible focus on the skinned buttons.
-#include "pantalla/PantallaReal.h"
+#include "pantalla/PasosReales.h"
 
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
@@ -24,27 +24,8 @@
 
 namespace {
 
-class AlcanceReal : public PantallaReal {
+class AlcanceReal : public PasosReales {
 protected:
-    static QWidget* foco() { return QApplication::focusWidget(); }
-
-    static std::string nombre(const QWidget* w) {
-        QString n;
-        for (const QWidget* p = w; p && n.isEmpty(); p = p->parentWidget()) {
-            n = p->objectName();
-        }
-        if (const auto* boton = qobject_cast<const QAbstractButton*>(w)) {
-            n += QStringLiteral(" \"") + boton->text() + u'"';
-        }
-        return w ? n.toStdString() : std::string("(none)");
-    }
-
-    // A click on a button, and the wait for what it starts.
-    void clicYEsperar(QWidget* w, const std::function<bool()>& hecho) {
-        EntradaReal::clicEn(w);
-        ASSERT_TRUE(EntradaReal::esperarHasta(hecho)) << nombre(w);
-    }
-
     // A new numeric job of `cabezas` heads and `paginas` pages at step 2, by real clicks and keys.
     void hastaPasoDos(int cabezas, int paginas) {
         QRadioButton* nuevo = c<QRadioButton>("Option1", 0);

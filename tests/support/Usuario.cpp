@@ -1,5 +1,9 @@
 #include "support/Usuario.h"
 
+#include "app/paso1/Paso1.h"
+#include "app/paso2/Paso2.h"
+#include "app/paso3/Paso3.h"
+#include "app/paso4/Paso4.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
@@ -162,6 +166,20 @@ void Usuario::elegirTipoSerie(int indice) {
 
 int Usuario::paso() const {
     return c<ctAsitente>("ct")->pasoActual();
+}
+
+const PaginaAsistente& Usuario::pagina() const {
+    switch (paso()) {
+    case 0:
+    case 1:
+        return ventana->paso1();
+    case 2:
+        return ventana->paso2();
+    case 3:
+        return ventana->paso3();
+    default:
+        return ventana->paso4();
+    }
 }
 
 QString Usuario::mensajes() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class McListBox;
+class PaginaAsistente;
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -46,6 +47,8 @@ protected:
     static void procesar(int milisegundos = 0);
 
     int paso() const;
+    // The page of the step the bar is on (step 0 is step 1 before the first Next).
+    const PaginaAsistente& pagina() const;
     // The texts of the message boxes shown since the last call, for failure reports.
     QString mensajes();
 
