@@ -46,9 +46,10 @@ void Paso2::seguirSerie() {
         {c.txPosX, &SerieTrabajo::posX},           {c.txPosY, &SerieTrabajo::posY},
         {c.txIncX, &SerieTrabajo::incX},           {c.txIncY, &SerieTrabajo::incY},
     };
-    for (const auto& [caja, campo] : cajas) {
-        s.*campo = caja->text();
-        connect(caja, &QLineEdit::textChanged, this, [&s, campo](const QString& texto) { s.*campo = texto; });
+    for (const auto& par : cajas) {
+        QString SerieTrabajo::*campo = par.second;
+        s.*campo = par.first->text();
+        connect(par.first, &QLineEdit::textChanged, this, [&s, campo](const QString& texto) { s.*campo = texto; });
     }
 }
 
