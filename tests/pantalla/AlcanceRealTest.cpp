@@ -210,6 +210,8 @@ protected:
         QImage conFoco = inicio->grab().toImage();
         for (int i = 0; i < 100; ++i) {
             EntradaReal::tecla(XK_Tab);
+            // A loaded machine can take longer than one short wait to move the focus.
+            EntradaReal::esperarHasta([anterior] { return foco() != anterior; });
             EntradaReal::procesar(30);
             QWidget* w = foco();
             ASSERT_TRUE(w) << donde << "Tab left no control with the focus";
