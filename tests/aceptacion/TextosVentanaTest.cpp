@@ -267,17 +267,7 @@ protected:
         procesar();
     }
     // A one-head numeric job at step 2, numbered by the series button.
-    void hastaPaso2() {
-        pulsar(c<QRadioButton>("Option1", 0));
-        escribir(c<upDown>("upCabezas"), "1");
-        escribir(c<upDown>("upPag"), "2");
-        siguiente();
-        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-        pulsarPestana(0);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-        escribir(c<upDown>("upMin"), "1");
-        pulsar(c<QPushButton>("btSeries"));
-    }
+    void hastaPaso2() { hastaSerieNumerica(1, 2); }
     // What a panel draws itself (its captioned frame), without the controls it holds.
     QImage dibujo(const char* panel) { return c<PictureBox>(QString::fromLatin1(panel))->imagen(); }
     QStringList titulosRecientes() {

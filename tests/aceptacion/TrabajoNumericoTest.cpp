@@ -468,11 +468,7 @@ TEST_F(TrabajoNumerico, ACopiesFieldTakenOutTakesItsCopiesAlong) {
 
 TEST_F(TrabajoNumerico, EnterOnTheCleanQuestionKeepsTheValues) {
     // One head numbered 1 to 2: its values are applied.
-    ASSERT_NO_FATAL_FAILURE(paso1(1, 2, false));
-    pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-    escribir(c<upDown>("upMin"), "1");
-    pulsar(c<QPushButton>("btSeries"));
+    ASSERT_NO_FATAL_FAILURE(hastaSerieNumerica(1, 2));
     ASSERT_EQ(e().mCabezas[0]->max(), 2);
 
     // Enter presses the question's default button: Limpiar loses every head's values, so it must be No.

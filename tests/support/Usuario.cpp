@@ -67,7 +67,7 @@ void Usuario::finalizar() {
     pulsar(c<ctAsitente>("ct")->btFinal());
 }
 
-void Usuario::hastaPreviaNumerica(int cabezas, int paginas) {
+void Usuario::hastaSerieNumerica(int cabezas, int paginas) {
     pulsar(c<QRadioButton>("Option1", 0));
     escribir(c<upDown>("upCabezas"), QString::number(cabezas));
     escribir(c<upDown>("upPag"), QString::number(paginas));
@@ -77,6 +77,10 @@ void Usuario::hastaPreviaNumerica(int cabezas, int paginas) {
     ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
     escribir(c<upDown>("upMin"), "1");
     pulsar(c<QPushButton>("btSeries"));
+}
+
+void Usuario::hastaPreviaNumerica(int cabezas, int paginas) {
+    ASSERT_NO_FATAL_FAILURE(hastaSerieNumerica(cabezas, paginas));
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();
 }

@@ -35,7 +35,8 @@ protected:
     void pulsarCelda(int fila, int columna);
     void elegirTipoSerie(int indice);
     // A numeric job of `cabezas` heads and `paginas` pages whose first head is numbered from 1 by the series
-    // button, taken to the preview of step 3.
+    // button, at step 2 (`hastaSerieNumerica`) or taken to the preview of step 3.
+    void hastaSerieNumerica(int cabezas, int paginas);
     void hastaPreviaNumerica(int cabezas, int paginas);
     // A new dynamic-text job of `campos` fields and `paginas` pages, taken to its table in step 2.
     void hastaTablaTexto(int campos, int paginas);
