@@ -207,11 +207,16 @@ protected:
         QWidget* inicio = foco();
         ASSERT_TRUE(inicio && inicio->isVisible()) << donde << "the focus is on " << nombre(inicio);
         QWidget* anterior = inicio;
+        EntradaReal::esperarHasta([inicio] { return inicio->hasFocus(); });
         QImage conFoco = inicio->grab().toImage();
         for (int i = 0; i < 100; ++i) {
             EntradaReal::tecla(XK_Tab);
-            // A loaded machine can take longer than one short wait to move the focus.
-            EntradaReal::esperarHasta([anterior] { return foco() != anterior; });
+            // A loaded machine can take longer than one short wait to move the focus, and the window manager
+            // can take the activation away for a moment: a control draws its focus only in the active window.
+            EntradaReal::esperarHasta([anterior] {
+                QWidget* f = foco();
+                return f && f != anterior && f->hasFocus() && !anterior->hasFocus();
+            });
             EntradaReal::procesar(30);
             QWidget* w = foco();
             ASSERT_TRUE(w) << donde << "Tab left no control with the focus";
@@ -224,6 +229,7 @@ protected:
             EXPECT_TRUE(w->isVisible() && (panelVisible()->isAncestorOf(w) || c<ctAsitente>("ct")->isAncestorOf(w)))
                 << donde << nombre(w) << " is a Tab stop outside the step shown";
             anterior = w;
+            EntradaReal::esperarHasta([w] { return w->hasFocus(); });
             conFoco = w->grab().toImage();
         }
         ADD_FAILURE() << donde << "Tab never came back to " << nombre(inicio);
