@@ -78,9 +78,11 @@ TEST_F(FocoVisible, TabGoesThroughTheWizardBarAsItIsSeenWithAClearRing) {
     ultimo->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(EntradaReal::esperarHasta([ultimo] { return ultimo->hasFocus(); }));
     std::vector<std::string> paradas;
+    QWidget* antes = ultimo;
     for (int i = 0; i < 3; ++i) {
         EntradaReal::tecla(XK_Tab);
-        EntradaReal::procesar(50);
+        EntradaReal::esperarHasta([antes] { return foco() && foco() != antes && foco()->hasFocus(); });
+        antes = foco();
         auto* boton = qobject_cast<QPushButton*>(foco());
         paradas.push_back(nombre(foco()));
         ASSERT_TRUE(boton && ct->isAncestorOf(boton)) << nombre(foco()) << " after " << paradas.size() << " stops";
@@ -88,10 +90,10 @@ TEST_F(FocoVisible, TabGoesThroughTheWizardBarAsItIsSeenWithAClearRing) {
         const QImage conFoco = boton->grab().toImage();
         EXPECT_TRUE(muestraFoco(boton));
         boton->clearFocus();
-        EntradaReal::procesar(50);
+        EntradaReal::esperarHasta([boton] { return !boton->hasFocus(); });
         const QImage sinFoco = boton->grab().toImage();
         boton->setFocus(Qt::TabFocusReason);
-        EntradaReal::procesar(50);
+        EntradaReal::esperarHasta([boton] { return boton->hasFocus(); });
         int mayor = 0;
         for (int y = 0; y < conFoco.height(); ++y) {
             for (int x = 0; x < conFoco.width(); ++x) {
@@ -112,8 +114,9 @@ TEST_F(FocoVisible, TheEmptyRecentListShowsTheFocusTabGivesIt) {
     ASSERT_EQ(recientes->cantidad(), 0);
     EntradaReal::clicEn(c<QLineEdit>("txPath"));
     for (int i = 0; i < 20 && !recientes->hasFocus(); ++i) {
+        QWidget* antes = foco();
         EntradaReal::tecla(XK_Tab);
-        EntradaReal::procesar(30);
+        EntradaReal::esperarHasta([antes] { return foco() != antes; });
     }
     ASSERT_TRUE(recientes->hasFocus()) << nombre(foco());
     EXPECT_TRUE(muestraFoco(recientes));
