@@ -28,17 +28,17 @@ EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const Controles& control
 }
 
 void EditoresCabezas::conectar() {
-    auto alHacerClic = [this](QPushButton* b, void (EditoresCabezas::*manejador)()) {
-        connect(b, &QPushButton::clicked, this, [this, manejador] { (this->*manejador)(); });
+    auto alHacerClic = [this](QPushButton& b, void (EditoresCabezas::*manejador)()) {
+        connect(&b, &QPushButton::clicked, this, [this, manejador] { (this->*manejador)(); });
     };
-    alHacerClic(&m_c.btSel, &EditoresCabezas::btSel_Click);
-    alHacerClic(&m_c.btDes, &EditoresCabezas::btDes_Click);
-    alHacerClic(&m_c.btInv, &EditoresCabezas::btInv_Click);
-    alHacerClic(&m_c.Command1, &EditoresCabezas::Command1_Click);
-    alHacerClic(&m_c.btSeries, &EditoresCabezas::btSeries_Click);
-    alHacerClic(&m_c.btMas, &EditoresCabezas::btMas_Click);
-    alHacerClic(&m_c.btAplicar, &EditoresCabezas::btAplicar_Click);
-    alHacerClic(&m_c.btLimpiar, &EditoresCabezas::btLimpiar_Click);
+    alHacerClic(m_c.btSel, &EditoresCabezas::btSel_Click);
+    alHacerClic(m_c.btDes, &EditoresCabezas::btDes_Click);
+    alHacerClic(m_c.btInv, &EditoresCabezas::btInv_Click);
+    alHacerClic(m_c.Command1, &EditoresCabezas::Command1_Click);
+    alHacerClic(m_c.btSeries, &EditoresCabezas::btSeries_Click);
+    alHacerClic(m_c.btMas, &EditoresCabezas::btMas_Click);
+    alHacerClic(m_c.btAplicar, &EditoresCabezas::btAplicar_Click);
+    alHacerClic(m_c.btLimpiar, &EditoresCabezas::btLimpiar_Click);
     for (int i = 0; i < int(m_c.Option4.size()); ++i) {
         connect(m_c.Option4[size_t(i)], &QRadioButton::toggled, this, [this, i](bool si) {
             if (si)
