@@ -17,14 +17,19 @@ class QuillEditHost;
 class bxTitulo;
 class upDown;
 
-// The controls of step 2 that the page itself sets up, lays out, skins, labels or fills from a project. Each
-// editor finds its own.
+// The controls of step 2, found once by the page under its panel: those the page itself sets up, lays out,
+// skins, labels or fills from a project, and those it hands to its editors.
 struct ControlesPaso2 {
     // The head list and the value editors.
     QWidget* Frame7 = nullptr;     // the numeric heads' panel
     QWidget* Frame8 = nullptr;     // the head list's panel
     PictureBox* estado1 = nullptr; // the head list's status strip
     McListBox* lista2 = nullptr;
+    QPushButton* btSel = nullptr; // select all, none, or the others
+    QPushButton* btDes = nullptr;
+    QPushButton* btInv = nullptr;
+    QLabel* imgOk = nullptr; // the head list's marks
+    QLabel* imgListo = nullptr;
     upDown* upMin = nullptr;
     upDown* upTope = nullptr;
     upDown* upcifras = nullptr;
@@ -53,6 +58,14 @@ struct ControlesPaso2 {
     bxTitulo* bxTitulo1 = nullptr;
     QLabel* lbFrame8 = nullptr;
     QLabel* lbEjemplo = nullptr;
+    QLabel* lbInicio = nullptr; // the captions the tabs move with their boxes
+    QLabel* lbFin = nullptr;
+    QLabel* lbSalto = nullptr;
+    QLabel* lbReem = nullptr;
+    QLabel* lbTexAnt = nullptr;
+    QLabel* lbTexDes = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label9 = nullptr;
 
     // The series.
     QComboBox* cboTipo = nullptr;
@@ -65,6 +78,7 @@ struct ControlesPaso2 {
     // The copies panel.
     QWidget* picEspecial = nullptr;
     std::array<QRadioButton*, 10> Option4{};
+    std::array<QLineEdit*, 10> Text1{}; // the copies' labels
     QPushButton* Command1 = nullptr;
 
     // The dynamic-text table.
@@ -75,6 +89,11 @@ struct ControlesPaso2 {
     QLineEdit* txtRows = nullptr;
     QLineEdit* txtColumns = nullptr;
     QPushButton* cmdSet = nullptr;
+    QPushButton* cmdCut = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdPaste = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdExcel = nullptr;
     QLabel* lbCol = nullptr;
     QLabel* lbRow = nullptr;
 };

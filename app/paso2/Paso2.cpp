@@ -1,13 +1,9 @@
 #include "app/paso2/Paso2.h"
 
+#include "app/paso2/ControlesEditores.h"
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/DisenoPaso2.h"
 
-#include "app/paso2/cabezas/EditoresCabezas.h"
-#include "app/paso2/formato/EditoresTextos.h"
-#include "app/paso2/formato/FocoEditores.h"
-#include "app/paso2/rango/EditoresRango.h"
-#include "app/paso2/tabla/EditorTablaTexto.h"
 #include "core/base/Lenguaje.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
@@ -38,7 +34,7 @@ template <typename T> T* control(PictureBox* panel, const char* nombre, int indi
     return controlRequerido<T>(panel, QString::fromLatin1(nombre), indice);
 }
 
-// The controls the page itself works on, found once under its panel by their names.
+// Every control of the step the page or its editors work on, found once under its panel by their names.
 void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.Frame7 = control<PictureBox>(panel, "Frame7");
     c.Frame19 = control<PictureBox>(panel, "Frame19");
@@ -57,8 +53,21 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.bxTitulo1 = control<bxTitulo>(panel, "bxTitulo1");
     c.lbFrame8 = control<QLabel>(panel, "lbFrame8");
     c.lista2 = control<McListBox>(panel, "lista2");
+    c.btSel = control<QPushButton>(panel, "btSel");
+    c.btDes = control<QPushButton>(panel, "btDes");
+    c.btInv = control<QPushButton>(panel, "btInv");
     c.btLimpiar = control<QPushButton>(panel, "btLimpiar");
+    c.imgOk = control<QLabel>(panel, "imgOk");
+    c.imgListo = control<QLabel>(panel, "imgListo");
     c.lbEjemplo = control<QLabel>(panel, "lbEjemplo");
+    c.lbInicio = control<QLabel>(panel, "lbInicio");
+    c.lbFin = control<QLabel>(panel, "lbFin");
+    c.lbSalto = control<QLabel>(panel, "lbSalto");
+    c.lbReem = control<QLabel>(panel, "lbReem");
+    c.lbTexAnt = control<QLabel>(panel, "lbTexAnt");
+    c.lbTexDes = control<QLabel>(panel, "lbTexDes");
+    c.Label10 = control<QLabel>(panel, "Label10");
+    c.Label9 = control<QLabel>(panel, "Label9");
     c.upMin = control<upDown>(panel, "upMin");
     c.upTope = control<upDown>(panel, "upTope");
     c.upcifras = control<upDown>(panel, "upcifras");
@@ -86,10 +95,16 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.txtColumns = control<QLineEdit>(panel, "txtColumns");
     c.txtRows = control<QLineEdit>(panel, "txtRows");
     c.cmdSet = control<QPushButton>(panel, "cmdSet");
+    c.cmdCut = control<QPushButton>(panel, "cmdCut");
+    c.cmdCopy = control<QPushButton>(panel, "cmdCopy");
+    c.cmdPaste = control<QPushButton>(panel, "cmdPaste");
+    c.cmdDelete = control<QPushButton>(panel, "cmdDelete");
+    c.cmdExcel = control<QPushButton>(panel, "cmdExcel");
     c.lbCol = control<QLabel>(panel, "lbCol");
     c.lbRow = control<QLabel>(panel, "lbRow");
     for (int i = 0; i < int(c.Option4.size()); ++i) {
         c.Option4[size_t(i)] = control<QRadioButton>(panel, "Option4", i);
+        c.Text1[size_t(i)] = control<QLineEdit>(panel, "Text1", i);
     }
     for (int i = 0; i < int(c.Option3.size()); ++i) {
         c.Option3[size_t(i)] = control<QRadioButton>(panel, "Option3", i);
@@ -134,9 +149,9 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
-    m_foco = std::make_unique<FocoEditores>(panel, ventana.ct);
-    m_rango = new EditoresRango(panel, ventana.lbEstado, *m_foco, estado, this);
-    m_textos = new EditoresTextos(panel, *m_foco, estado, *m_rango, this);
+    m_foco = std::make_unique<FocoEditores>(ControlesFoco(c), ventana.ct);
+    m_rango = new EditoresRango(ControlesRango(c), ventana.lbEstado, *m_foco, estado, this);
+    m_textos = new EditoresTextos(ControlesTextos(c), *m_foco, estado, *m_rango, this);
     if (ventana.AyudaCalculada) {
         // In the automatic tab the start value starts the whole series, and the hint says so.
         upDown* upMin = c.upMin;
@@ -152,7 +167,7 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     }
 
     prepararEditorCelda(c.txtEdit);
-    m_tabla = new EditorTablaTexto(panel, ventana.lbEstado, estado, paso1, this);
+    m_tabla = new EditorTablaTexto(ControlesTabla(c), ventana.lbEstado, estado, paso1, this);
 
     crearEditoresCabezas(panel, estado, paso1, ventana);
     seguirSerie();
@@ -203,7 +218,7 @@ void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, Campo
     EnlacesCabezas enlaces;
     QLabel* estadoLinea = &ventana.lbEstado;
     enlaces.MostrarEstado = [estadoLinea](const QString& texto) { estadoLinea->setText(texto); };
-    m_cabezas = new EditoresCabezas(estado, panel, ventana.ct, paso1, std::move(enlaces), this);
+    m_cabezas = new EditoresCabezas(estado, ControlesCabezas(*panel, c), ventana.ct, paso1, std::move(enlaces), this);
     m_cabezas->conectar();
     conectarPropios();
 

@@ -13,6 +13,7 @@
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/ColoresControl.h"
+#include "widgets/common/Controles.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <initializer_list>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -223,24 +223,25 @@ void Paso2::ColorearTextos() {
 }
 
 void Paso2::AplicarTextosIdioma() {
-    // The language file names each text; a file without the key leaves the built-in text of the
-    // Spanish or English column (for the other languages that is the Spanish one).
+    // The language file names each text after its control; a file without the key leaves the built-in text of
+    // the Spanish or English column (for the other languages that is the Spanish one).
     auto texto = [](const QString& clave, const ParTextos& t) {
         return TextoIdioma(clave, QString::fromUtf8(t.espanol), QString::fromUtf8(t.ingles));
     };
+    auto textoDe = [&texto](const QObject* control, const ParTextos& t) { return texto(claveControl(control), t); };
     ControlesPaso2& c = *m_c;
     const ParTextos aplicar{"&Aplicar", "&Apply"};
-    const std::tuple<QPushButton*, QString, ParTextos> botones[] = {
-        {c.btAplicar, "btAplicar", aplicar},
-        {c.Command1, "Command1", aplicar},
-        {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
-        {c.btSeries, "btSeries", aplicar},
-        {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
+    const std::pair<QPushButton*, ParTextos> botones[] = {
+        {c.btAplicar, aplicar},
+        {c.Command1, aplicar},
+        {c.btLimpiar, {"&Limpiar", "&Clean"}},
+        {c.btSeries, aplicar},
+        {c.btMas, {"&Mostrar más Opciones", "&Show more Options"}},
     };
-    for (const auto& [boton, clave, t] : botones) {
-        boton->setText(texto(clave, t));
+    for (const auto& [boton, t] : botones) {
+        boton->setText(textoDe(boton, t));
     }
-    c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
+    c.lbFrame8->setText(textoDe(c.lbFrame8, {"LISTA DE CABEZALES", "LIST OF HEADS"}));
     // The example line still showing its ready text takes it in the new language; an example stays.
     if (c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
         const QString listo = texto("lbEjemploListo", {"listo", "listo"});
@@ -249,8 +250,15 @@ void Paso2::AplicarTextosIdioma() {
     } else if (c.lbEjemplo->text() == c.lbEjemplo->property("TextoVista").toString()) {
         m_textos->ActualizarVistaPrevia();
     }
-    c.TabStrip1->setTabText(0, texto("TabStrip1(1)", {"    A U T O M A T I C O   ", "    A U T O M A T I C     "}));
-    c.TabStrip1->setTabText(1, texto("TabStrip1(2)", {"     M A N U A L    ", "     M A N U A L    "}));
+    // A tab's key is its strip's name with the tab's number, from 1.
+    const ParTextos pestanas[] = {
+        {"    A U T O M A T I C O   ", "    A U T O M A T I C     "},
+        {"     M A N U A L    ", "     M A N U A L    "},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const QString clave = QStringLiteral("%1(%2)").arg(c.TabStrip1->objectName()).arg(i + 1);
+        c.TabStrip1->setTabText(i, texto(clave, pestanas[i]));
+    }
     const ParTextos copias[] = {
         {"ORIGINAL", "ORIGINAL"},           {"DUPLICADO", "DUPLIC0ATE"},
         {"TRIPLICADO", "TRIPLICATE"},       {"CUADRUPLICADO", "QUADRUPLICATED"},
@@ -259,7 +267,7 @@ void Paso2::AplicarTextosIdioma() {
         {"NANOPLICADO", "NANOPLICADO"},     {"DECUPLICADO", "DECUPLICADO"},
     };
     for (size_t i = 0; i < c.Option4.size(); ++i) {
-        c.Option4[i]->setText(texto(QStringLiteral("Option4(%1)").arg(i), copias[i]));
+        c.Option4[i]->setText(textoDe(c.Option4[i], copias[i]));
     }
     const ParTextos macros[] = {
         {"Aplicar macro antes del número", "Apply macro before the number"},
@@ -267,6 +275,6 @@ void Paso2::AplicarTextosIdioma() {
         {"Aplicar macro antes y después", "Apply macro before and after"},
     };
     for (size_t i = 0; i < c.Option3.size(); ++i) {
-        c.Option3[i]->setText(texto(QStringLiteral("Option3(%1)").arg(i), macros[i]));
+        c.Option3[i]->setText(textoDe(c.Option3[i], macros[i]));
     }
 }

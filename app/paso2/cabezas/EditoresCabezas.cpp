@@ -7,7 +7,6 @@
 #include "platform/FocoEntreControles.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
-#include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -22,70 +21,15 @@
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 
-EditoresCabezas::Controles EditoresCabezas::buscarControles(QWidget* panel) {
-    Controles c;
-    c.fr2 = panel;
-    c.lista2 = controlRequerido<McListBox>(panel, QStringLiteral("lista2"));
-    c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
-    c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
-    c.upcifras = controlRequerido<upDown>(panel, QStringLiteral("upcifras"));
-    c.chCifras = controlRequerido<QCheckBox>(panel, QStringLiteral("chCifras"));
-    c.Text3 = controlRequerido<QLineEdit>(panel, QStringLiteral("Text3"));
-    c.txAntes = controlRequerido<QLineEdit>(panel, QStringLiteral("txAntes"));
-    c.txDespues = controlRequerido<QLineEdit>(panel, QStringLiteral("txDespues"));
-    c.txReemplazo = controlRequerido<QLineEdit>(panel, QStringLiteral("txReemplazo"));
-    c.txPosX = controlRequerido<QLineEdit>(panel, QStringLiteral("txPosX"));
-    c.txPosY = controlRequerido<QLineEdit>(panel, QStringLiteral("txPosY"));
-    c.txIncX = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncX"));
-    c.txIncY = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncY"));
-    c.btSeries = controlRequerido<QPushButton>(panel, QStringLiteral("btSeries"));
-    c.btAplicar = controlRequerido<QPushButton>(panel, QStringLiteral("btAplicar"));
-    c.btMas = controlRequerido<QPushButton>(panel, QStringLiteral("btMas"));
-    c.btLimpiar = controlRequerido<QPushButton>(panel, QStringLiteral("btLimpiar"));
-    c.btSel = controlRequerido<QPushButton>(panel, QStringLiteral("btSel"));
-    c.btDes = controlRequerido<QPushButton>(panel, QStringLiteral("btDes"));
-    c.btInv = controlRequerido<QPushButton>(panel, QStringLiteral("btInv"));
-    c.TabStrip1 = controlRequerido<QTabBar>(panel, QStringLiteral("TabStrip1"));
-    c.Frame9 = controlRequerido<PictureBox>(panel, QStringLiteral("Frame9"));
-    c.Frame10 = controlRequerido<PictureBox>(panel, QStringLiteral("Frame10"));
-    c.Frame11 = controlRequerido<PictureBox>(panel, QStringLiteral("Frame11"));
-    c.Frame12 = controlRequerido<PictureBox>(panel, QStringLiteral("Frame12"));
-    c.Frame17 = controlRequerido<PictureBox>(panel, QStringLiteral("Frame17"));
-    c.lbInicio = controlRequerido<QLabel>(panel, QStringLiteral("lbInicio"));
-    c.lbFin = controlRequerido<QLabel>(panel, QStringLiteral("lbFin"));
-    c.lbSalto = controlRequerido<QLabel>(panel, QStringLiteral("lbSalto"));
-    c.lbReem = controlRequerido<QLabel>(panel, QStringLiteral("lbReem"));
-    c.lbTexAnt = controlRequerido<QLabel>(panel, QStringLiteral("lbTexAnt"));
-    c.Label10 = controlRequerido<QLabel>(panel, QStringLiteral("Label10"));
-    c.Label9 = controlRequerido<QLabel>(panel, QStringLiteral("Label9"));
-    c.lbTexDes = controlRequerido<QLabel>(panel, QStringLiteral("lbTexDes"));
-    c.lbEjemplo = controlRequerido<QLabel>(panel, QStringLiteral("lbEjemplo"));
-    c.imgOk = controlRequerido<QLabel>(panel, QStringLiteral("imgOk"));
-    c.imgListo = controlRequerido<QLabel>(panel, QStringLiteral("imgListo"));
-    c.txSerie1 = controlRequerido<QLineEdit>(panel, QStringLiteral("txSerie1"));
-    c.txSerie2 = controlRequerido<QLineEdit>(panel, QStringLiteral("txSerie2"));
-    for (int i = 0; i < int(c.Option3.size()); ++i) {
-        c.Option3[size_t(i)] = controlRequerido<QRadioButton>(panel, QStringLiteral("Option3"), i);
-    }
-    c.picEspecial = controlRequerido<PictureBox>(panel, QStringLiteral("picEspecial"));
-    for (int i = 0; i < int(c.Option4.size()); ++i) {
-        c.Option4[size_t(i)] = controlRequerido<QRadioButton>(panel, QStringLiteral("Option4"), i);
-        c.Text1[size_t(i)] = controlRequerido<QLineEdit>(panel, QStringLiteral("Text1"), i);
-    }
-    c.Command1 = controlRequerido<QPushButton>(panel, QStringLiteral("Command1"));
-    return c;
-}
-
-EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, QWidget* panel, ctAsitente& ct, CamposPaso1& paso1,
+EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, ctAsitente& ct, CamposPaso1& paso1,
                                  EnlacesCabezas enlaces, QObject* parent)
-    : QObject(parent), m_estado(estado), m_c(buscarControles(panel)), m_ct(ct), m_paso1(paso1),
-      m_enlaces(std::move(enlaces)) {
-    m_pestana = m_c.TabStrip1->currentIndex();
+    : QObject(parent), m_estado(estado), m_c(controles), m_ct(ct), m_paso1(paso1), m_enlaces(std::move(enlaces)) {
+    m_pestana = m_c.TabStrip1.currentIndex();
 }
 
 void EditoresCabezas::conectar() {
-    auto alHacerClic = [this](QPushButton* b, void (EditoresCabezas::*manejador)()) {
-        connect(b, &QPushButton::clicked, this, [this, manejador] { (this->*manejador)(); });
+    auto alHacerClic = [this](QPushButton& b, void (EditoresCabezas::*manejador)()) {
+        connect(&b, &QPushButton::clicked, this, [this, manejador] { (this->*manejador)(); });
     };
     alHacerClic(m_c.btSel, &EditoresCabezas::btSel_Click);
     alHacerClic(m_c.btDes, &EditoresCabezas::btDes_Click);
@@ -109,25 +53,25 @@ void EditoresCabezas::conectar() {
         connect(t, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         t->installEventFilter(this);
     }
-    connect(m_c.TabStrip1, &QTabBar::currentChanged, this, [this](int indice) {
+    connect(&m_c.TabStrip1, &QTabBar::currentChanged, this, [this](int indice) {
         if (m_revirtiendo)
             return;
         bool cancelar = false;
         TabStrip1_BeforeClick(cancelar);
         if (cancelar) {
             m_revirtiendo = true;
-            m_c.TabStrip1->setCurrentIndex(m_pestana);
+            m_c.TabStrip1.setCurrentIndex(m_pestana);
             m_revirtiendo = false;
             return;
         }
         m_pestana = indice;
         TabStrip1_Click();
     });
-    m_c.TabStrip1->installEventFilter(this);
+    m_c.TabStrip1.installEventFilter(this);
 }
 
 bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_c.TabStrip1 && evento->type() == QEvent::MouseButtonRelease) {
+    if (objeto == &m_c.TabStrip1 && evento->type() == QEvent::MouseButtonRelease) {
         TabStrip1_MouseUp();
         return false;
     }
@@ -159,7 +103,7 @@ bool EditoresCabezas::RangoCompletoAsignado() const {
 
 bool EditoresCabezas::ControlPaginas() const {
     MarcasCopias marcas;
-    marcas.iconoUltimaLinea = m_c.lista2->ListIcon(m_c.lista2->ListCount() - 1);
+    marcas.iconoUltimaLinea = m_c.lista2.ListIcon(m_c.lista2.ListCount() - 1);
     marcas.copiasAsignadas = m_estado.mCopiasAsignadas;
     return ::ControlPaginas(m_estado, paginas(), marcas);
 }
@@ -187,5 +131,5 @@ void EditoresCabezas::colorTexto(QWidget* control, uint32_t color) {
 }
 
 bool EditoresCabezas::pestanaManual() const {
-    return m_c.TabStrip1->currentIndex() == 1;
+    return m_c.TabStrip1.currentIndex() == 1;
 }

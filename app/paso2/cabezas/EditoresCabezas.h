@@ -35,9 +35,58 @@ struct EnlacesCabezas {
 // and counts.
 class EditoresCabezas : public QObject {
 public:
-    // Finds its controls under the step's panel; the wizard bar is the window's.
-    EditoresCabezas(EstadoTrabajo& estado, QWidget* panel, ctAsitente& ct, CamposPaso1& paso1, EnlacesCabezas enlaces,
-                    QObject* parent = nullptr);
+    // The head list, its assignment and copies editors, and the range and text boxes a head is loaded into.
+    struct Controles {
+        QWidget& fr2; // the step's panel
+        McListBox& lista2;
+        upDown& upMin;
+        upDown& upTope;
+        upDown& upcifras;
+        QCheckBox& chCifras;
+        QLineEdit& Text3;
+        QLineEdit& txAntes;
+        QLineEdit& txDespues;
+        QLineEdit& txReemplazo;
+        QLineEdit& txPosX;
+        QLineEdit& txPosY;
+        QLineEdit& txIncX;
+        QLineEdit& txIncY;
+        QPushButton& btSeries;
+        QPushButton& btAplicar;
+        QPushButton& btMas;
+        QPushButton& btLimpiar;
+        QPushButton& btSel;
+        QPushButton& btDes;
+        QPushButton& btInv;
+        QTabBar& TabStrip1; // tab 1 (index 0) automatic, tab 2 (index 1) manual
+        QWidget& Frame9;    // manual editors
+        QWidget& Frame10;   // digit count
+        QWidget& Frame11;   // positions
+        QWidget& Frame12;   // automatic editors
+        QWidget& Frame17;   // series placement
+        QLabel& lbInicio;
+        QLabel& lbFin;
+        QLabel& lbSalto;
+        QLabel& lbReem;
+        QLabel& lbTexAnt;
+        QLabel& Label10; // captions of the increments, shown with their boxes
+        QLabel& Label9;
+        QLabel& lbTexDes;
+        QLabel& lbEjemplo;
+        QWidget& imgOk;
+        QWidget& imgListo;
+        QLineEdit& txSerie1;
+        QLineEdit& txSerie2;
+        std::array<QRadioButton*, 3> Option3;
+        QWidget& picEspecial;
+        std::array<QRadioButton*, 10> Option4;
+        std::array<QLineEdit*, 10> Text1;
+        QPushButton& Command1;
+    };
+
+    // The wizard bar is the window's.
+    EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, ctAsitente& ct, CamposPaso1& paso1,
+                    EnlacesCabezas enlaces, QObject* parent = nullptr);
 
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
     // setting one in code runs its handler too). The program's own controls are wired by the page.
@@ -85,56 +134,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The head list, its assignment and copies editors, and the range and text boxes a head is loaded into.
-    struct Controles {
-        QWidget* fr2 = nullptr;
-        McListBox* lista2 = nullptr;
-        upDown* upMin = nullptr;
-        upDown* upTope = nullptr;
-        upDown* upcifras = nullptr;
-        QCheckBox* chCifras = nullptr;
-        QLineEdit* Text3 = nullptr;
-        QLineEdit* txAntes = nullptr;
-        QLineEdit* txDespues = nullptr;
-        QLineEdit* txReemplazo = nullptr;
-        QLineEdit* txPosX = nullptr;
-        QLineEdit* txPosY = nullptr;
-        QLineEdit* txIncX = nullptr;
-        QLineEdit* txIncY = nullptr;
-        QPushButton* btSeries = nullptr;
-        QPushButton* btAplicar = nullptr;
-        QPushButton* btMas = nullptr;
-        QPushButton* btLimpiar = nullptr;
-        QPushButton* btSel = nullptr;
-        QPushButton* btDes = nullptr;
-        QPushButton* btInv = nullptr;
-        QTabBar* TabStrip1 = nullptr; // tab 1 (index 0) automatic, tab 2 (index 1) manual
-        QWidget* Frame9 = nullptr;    // manual editors
-        QWidget* Frame10 = nullptr;   // digit count
-        QWidget* Frame11 = nullptr;   // positions
-        QWidget* Frame12 = nullptr;   // automatic editors
-        QWidget* Frame17 = nullptr;   // series placement
-        QLabel* lbInicio = nullptr;
-        QLabel* lbFin = nullptr;
-        QLabel* lbSalto = nullptr;
-        QLabel* lbReem = nullptr;
-        QLabel* lbTexAnt = nullptr;
-        QLabel* Label10 = nullptr; // captions of the increments, shown with their boxes
-        QLabel* Label9 = nullptr;
-        QLabel* lbTexDes = nullptr;
-        QLabel* lbEjemplo = nullptr;
-        QWidget* imgOk = nullptr;
-        QWidget* imgListo = nullptr;
-        QLineEdit* txSerie1 = nullptr;
-        QLineEdit* txSerie2 = nullptr;
-        std::array<QRadioButton*, 3> Option3{};
-        QWidget* picEspecial = nullptr;
-        std::array<QRadioButton*, 10> Option4{};
-        std::array<QLineEdit*, 10> Text1{};
-        QPushButton* Command1 = nullptr;
-    };
-    static Controles buscarControles(QWidget* panel);
-
     void cargarSeleccionCabezas(bool focoAlInicio);
     void seleccionarCabezal(int32_t i, bool seleccionado);
     void fijarSiguiente(bool si);

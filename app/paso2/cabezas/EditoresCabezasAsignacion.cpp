@@ -40,8 +40,9 @@ void moverA(QWidget* w, QWidget* panel, int top, int left = -1) {
     w->move(left < 0 ? w->x() : left, top);
 }
 
-QString textoMas(bool mostrarMas) {
-    return mostrarMas ? TextoIdioma(QStringLiteral("btMas"), QStringLiteral("&Mostrar más Opciones"),
+// Keyed in the language file by the button, as its other texts.
+QString textoMas(const QPushButton& boton, bool mostrarMas) {
+    return mostrarMas ? TextoIdioma(claveControl(&boton), QStringLiteral("&Mostrar más Opciones"),
                                     QStringLiteral("&Show more Options"))
                       : TextoIdioma(QStringLiteral("btMasOcultar"), QStringLiteral("&Ocultar más Opciones"),
                                     QStringLiteral("&Hide more Options"));
@@ -52,7 +53,7 @@ QString textoMas(bool mostrarMas) {
 void EditoresCabezas::btSeries_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    if (m_c.upTope->Text() == QStringLiteral("0") && m_c.upMin->Text() == QStringLiteral("0"))
+    if (m_c.upTope.Text() == QStringLiteral("0") && m_c.upMin.Text() == QStringLiteral("0"))
         return;
     if (HayValoresAsignados()) {
         const QString pregunta =
@@ -66,19 +67,19 @@ void EditoresCabezas::btSeries_Click() {
     m_estado.mContadorDespues = 0;
 
     ParametrosSerie p;
-    p.inicio = m_c.upMin->Value();
-    p.fin = m_c.upTope->Value();
+    p.inicio = m_c.upMin.Value();
+    p.fin = m_c.upTope.Value();
     p.salto = m_estado.mSalto;
     if (m_estado.mConteoPaginas.numerico())
         p.paginas = m_estado.mConteoPaginas.numero();
-    p.bloques = m_c.lista2->SelCount() == 1;
-    p.autocompletarCifras = m_c.chCifras->isChecked();
-    p.cifras = m_c.upcifras->Value();
-    p.serie1 = m_c.txSerie1->text();
-    p.serie2 = m_c.txSerie2->text();
-    p.antes = m_c.txAntes->text();
-    p.despues = m_c.txDespues->text();
-    p.relleno = m_c.txReemplazo->text();
+    p.bloques = m_c.lista2.SelCount() == 1;
+    p.autocompletarCifras = m_c.chCifras.isChecked();
+    p.cifras = m_c.upcifras.Value();
+    p.serie1 = m_c.txSerie1.text();
+    p.serie2 = m_c.txSerie2.text();
+    p.antes = m_c.txAntes.text();
+    p.despues = m_c.txDespues.text();
+    p.relleno = m_c.txReemplazo.text();
     p.colocacion = SerieAmbos;
     for (int i = 0; i < 2; ++i) {
         if (m_c.Option3[size_t(i)]->isChecked()) {
@@ -87,8 +88,8 @@ void EditoresCabezas::btSeries_Click() {
         }
     }
     QStringList lineas;
-    for (int32_t i = 0; i < m_c.lista2->ListCount(); ++i)
-        lineas << m_c.lista2->List(i);
+    for (int32_t i = 0; i < m_c.lista2.ListCount(); ++i)
+        lineas << m_c.lista2.List(i);
 
     const RangosSerie rangos = CalcularRangosSerie(m_estado.mCabezas, lineas, p);
     if (!rangos.error.isEmpty()) {
@@ -100,39 +101,39 @@ void EditoresCabezas::btSeries_Click() {
         MsgBox(*aviso, vbOKOnly | vbExclamation);
     const auto nuevas = AplicarSerie(m_estado.mCabezas, p, rangos, m_enlaces.CalcularMacro);
     for (size_t i = 0; i < nuevas.size(); ++i) {
-        if (!nuevas[i] || int32_t(i) >= m_c.lista2->ListCount())
+        if (!nuevas[i] || int32_t(i) >= m_c.lista2.ListCount())
             continue;
-        m_c.lista2->setList(int32_t(i), *nuevas[i]);
-        m_c.lista2->setListIcon(int32_t(i), kIconoAsignado);
+        m_c.lista2.setList(int32_t(i), *nuevas[i]);
+        m_c.lista2.setListIcon(int32_t(i), kIconoAsignado);
     }
     if (rangos.cifras != p.cifras)
-        m_c.upcifras->setValue(rangos.cifras);
+        m_c.upcifras.setValue(rangos.cifras);
 
     if (ControlPaginas()) {
         const bool desdeArchivo = m_paso1.existente();
         fijarSiguiente(desdeArchivo);
         fijarAnterior(!desdeArchivo);
-        m_c.imgListo->setVisible(false);
-        m_c.btLimpiar->setEnabled(true);
+        m_c.imgListo.setVisible(false);
+        m_c.btLimpiar.setEnabled(true);
     } else {
-        m_c.imgOk->setVisible(false);
-        m_c.btLimpiar->setEnabled(true);
+        m_c.imgOk.setVisible(false);
+        m_c.btLimpiar.setEnabled(true);
         fijarSiguiente(true);
         m_paso1.HabilitarAgregarEspecial();
         fijarAnterior(false);
-        m_c.imgListo->setVisible(true);
+        m_c.imgListo.setVisible(true);
     }
 }
 
 void EditoresCabezas::btMas_Click() {
-    QPalette paleta = m_c.picEspecial->palette();
+    QPalette paleta = m_c.picEspecial.palette();
     paleta.setColor(QPalette::Window, aQColor(ColorClaro()));
-    m_c.picEspecial->setPalette(paleta);
-    m_c.btMas->setText(textoMas(m_c.btMas->text() != textoMas(true)));
-    m_c.Frame17->raise();
-    m_c.btMas->raise();
-    m_c.btSeries->raise();
-    m_c.Frame17->setVisible(m_c.Frame17->isHidden());
+    m_c.picEspecial.setPalette(paleta);
+    m_c.btMas.setText(textoMas(m_c.btMas, m_c.btMas.text() != textoMas(m_c.btMas, true)));
+    m_c.Frame17.raise();
+    m_c.btMas.raise();
+    m_c.btSeries.raise();
+    m_c.Frame17.setVisible(m_c.Frame17.isHidden());
 }
 
 void EditoresCabezas::btMas_MouseMove() {
@@ -140,7 +141,7 @@ void EditoresCabezas::btMas_MouseMove() {
 }
 
 QString EditoresCabezas::textoAyudaBtMas() const {
-    const bool oculto = m_c.Frame17->isHidden();
+    const bool oculto = m_c.Frame17.isHidden();
     return oculto ? TextoIdioma(QStringLiteral("btMasTolMostrar"), QStringLiteral("Mostrar mas Opciones"),
                                 QStringLiteral("Show more Options"))
                   : TextoIdioma(QStringLiteral("btMasTolOcultar"), QStringLiteral("Ocultar mas Opciones"),
@@ -150,33 +151,33 @@ QString EditoresCabezas::textoAyudaBtMas() const {
 void EditoresCabezas::btAplicar_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    McListBox* l2 = m_c.lista2;
+    McListBox* l2 = &m_c.lista2;
     if (l2->ListIndex() == -1 && l2->SelCount() == 0 && !l2->isHidden())
         return;
-    if (m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0"))
+    if (m_c.upMin.Text() == QStringLiteral("0") && m_c.upTope.Text() == QStringLiteral("0"))
         return;
-    const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, ConteoTrabajo(m_c.upcifras->Text()));
+    const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, ConteoTrabajo(m_c.upcifras.Text()));
     // Numbers longer than the digit count are cut: that warning says more than the change of count.
-    const int64_t desde = m_c.upMin->Value();
-    const int64_t hasta = m_c.upTope->Value();
+    const int64_t desde = m_c.upMin.Value();
+    const int64_t hasta = m_c.upTope.Value();
     const int64_t mayor = QString::number(desde).size() > QString::number(hasta).size() ? desde : hasta;
-    if (const auto aviso = AvisoCifrasCortas(mayor, m_c.upcifras->Value()))
+    if (const auto aviso = AvisoCifrasCortas(mayor, m_c.upcifras.Value()))
         MsgBox(*aviso, vbOKOnly | vbExclamation);
     else if (cambio)
         MsgBox(*cambio, vbOKOnly | vbExclamation);
 
     ParametrosManual p;
     p.salto = m_estado.mSalto;
-    p.inicio = m_c.upMin->Value();
-    p.fin = m_c.upTope->Value();
-    p.antes = m_c.txAntes->text();
-    p.despues = m_c.txDespues->text();
-    p.relleno = m_c.txReemplazo->text();
-    p.cifras = m_c.upcifras->Value();
-    p.posX = m_c.txPosX->text();
-    p.posY = m_c.txPosY->text();
+    p.inicio = m_c.upMin.Value();
+    p.fin = m_c.upTope.Value();
+    p.antes = m_c.txAntes.text();
+    p.despues = m_c.txDespues.text();
+    p.relleno = m_c.txReemplazo.text();
+    p.cifras = m_c.upcifras.Value();
+    p.posX = m_c.txPosX.text();
+    p.posY = m_c.txPosY.text();
     const QString rango =
-        TextoRangoCabeza(m_c.upMin->Text(), m_c.upTope->Text(), p.cifras, p.relleno, p.antes, p.despues);
+        TextoRangoCabeza(m_c.upMin.Text(), m_c.upTope.Text(), p.cifras, p.relleno, p.antes, p.despues);
     auto cabeza = [this](int32_t i) -> ClsCabezas* {
         return i >= 0 && size_t(i) < m_estado.mCabezas.size() ? m_estado.mCabezas[size_t(i)].get() : nullptr;
     };
@@ -195,17 +196,17 @@ void EditoresCabezas::btAplicar_Click() {
         l2->setList(l2->ListIndex(), h->nombre() + rango);
         l2->setListIcon(l2->ListIndex(), kIconoAsignado);
     }
-    m_c.btAplicar->setEnabled(false);
+    m_c.btAplicar.setEnabled(false);
     if (ControlPaginas()) {
         fijarSiguiente(false);
-        m_c.imgListo->setVisible(false);
-        m_c.btLimpiar->setEnabled(true);
+        m_c.imgListo.setVisible(false);
+        m_c.btLimpiar.setEnabled(true);
         fijarAnterior(true);
     } else {
-        m_c.imgOk->setVisible(false);
+        m_c.imgOk.setVisible(false);
         fijarSiguiente(true);
-        m_c.imgListo->setVisible(true);
-        m_c.btLimpiar->setEnabled(true);
+        m_c.imgListo.setVisible(true);
+        m_c.btLimpiar.setEnabled(true);
         fijarAnterior(false);
     }
     if (!l2->isHidden())
@@ -230,59 +231,59 @@ void EditoresCabezas::TabStrip1_BeforeClick(bool& cancelar) {
 void EditoresCabezas::TabStrip1_Click() {
     if (m_estado.mCambioRechazado)
         return;
-    m_c.Frame12->setVisible(false);
-    m_c.Frame9->setVisible(false);
-    m_c.Frame17->setVisible(false);
-    const int pestana = m_c.TabStrip1->currentIndex() + 1;
+    m_c.Frame12.setVisible(false);
+    m_c.Frame9.setVisible(false);
+    m_c.Frame17.setVisible(false);
+    const int pestana = m_c.TabStrip1.currentIndex() + 1;
     if (pestana != 1 && pestana != 2)
         return;
     const bool automatico = pestana == 1;
-    QWidget* panel = automatico ? m_c.Frame12 : m_c.Frame9;
+    QWidget* panel = automatico ? &m_c.Frame12 : &m_c.Frame9;
     if (!automatico)
-        m_c.Frame9->setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_c.upMin, m_c.upTope, m_c.txReemplazo, m_c.Text3, m_c.lbSalto,
-                                                      m_c.lbInicio, m_c.lbFin, m_c.lbReem})
+        m_c.Frame9.setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_c.upMin, &m_c.upTope, &m_c.txReemplazo, &m_c.Text3,
+                                                      &m_c.lbSalto, &m_c.lbInicio, &m_c.lbFin, &m_c.lbReem})
         mover(w, panel);
-    moverA(m_c.Frame10, panel, 64);
+    moverA(&m_c.Frame10, panel, 64);
     if (automatico) {
-        mover(m_c.Frame11, m_c.Frame17);
-        m_c.Frame11->setGeometry(8, 20, 245, 117);
+        mover(&m_c.Frame11, &m_c.Frame17);
+        m_c.Frame11.setGeometry(8, 20, 245, 117);
     } else {
-        mover(m_c.Frame11, m_c.Frame9);
-        m_c.Frame11->setGeometry(8, 192, 263, 65);
+        mover(&m_c.Frame11, &m_c.Frame9);
+        m_c.Frame11.setGeometry(8, 192, 263, 65);
     }
     // Drawn once the frame has its new size, so all four edges show.
     if (m_enlaces.DibujarMarcoPosicion)
         m_enlaces.DibujarMarcoPosicion();
-    m_c.txPosX->move(automatico ? 165 : 172, m_c.txPosX->y());
-    for (QLineEdit* caja : {m_c.txPosY, m_c.txIncX, m_c.txIncY})
-        caja->move(m_c.txPosX->x(), caja->y());
-    m_c.txIncX->setVisible(automatico);
-    m_c.txIncY->setVisible(automatico);
+    m_c.txPosX.move(automatico ? 165 : 172, m_c.txPosX.y());
+    for (QLineEdit* caja : {&m_c.txPosY, &m_c.txIncX, &m_c.txIncY})
+        caja->move(m_c.txPosX.x(), caja->y());
+    m_c.txIncX.setVisible(automatico);
+    m_c.txIncY.setVisible(automatico);
     // Their labels go with them: the manual tab's lower panel would show a sliver of each.
-    m_c.Label10->setVisible(automatico);
-    m_c.Label9->setVisible(automatico);
-    moverA(m_c.txAntes, panel, automatico ? 265 : 138, automatico ? 184 : 180);
-    moverA(m_c.txDespues, panel, automatico ? 292 : 165, automatico ? 184 : 180);
-    moverA(m_c.lbTexAnt, panel, automatico ? 269 : 142);
-    moverA(m_c.lbTexDes, panel, automatico ? 296 : 169);
+    m_c.Label10.setVisible(automatico);
+    m_c.Label9.setVisible(automatico);
+    moverA(&m_c.txAntes, panel, automatico ? 265 : 138, automatico ? 184 : 180);
+    moverA(&m_c.txDespues, panel, automatico ? 292 : 165, automatico ? 184 : 180);
+    moverA(&m_c.lbTexAnt, panel, automatico ? 269 : 142);
+    moverA(&m_c.lbTexDes, panel, automatico ? 296 : 169);
     if (automatico) {
-        m_c.Frame12->setVisible(true);
-        m_c.lista2->setMultiSelect(true);
-        m_c.lista2->setListIndex(0);
+        m_c.Frame12.setVisible(true);
+        m_c.lista2.setMultiSelect(true);
+        m_c.lista2.setListIndex(0);
         lista2_Click();
     } else {
-        m_c.btSel->setEnabled(true);
-        m_c.btInv->setEnabled(true);
-        m_c.btDes->setEnabled(true);
-        m_c.lista2->setMultiSelect(true);
+        m_c.btSel.setEnabled(true);
+        m_c.btInv.setEnabled(true);
+        m_c.btDes.setEnabled(true);
+        m_c.lista2.setMultiSelect(true);
     }
-    m_c.btMas->setText(textoMas(automatico));
+    m_c.btMas.setText(textoMas(m_c.btMas, automatico));
 }
 
 void EditoresCabezas::TabStrip1_MouseUp() {
     EscribirINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"),
-                m_c.TabStrip1->currentIndex() == 0 ? QStringLiteral("Serie") : QStringLiteral("Secuencial"),
+                m_c.TabStrip1.currentIndex() == 0 ? QStringLiteral("Serie") : QStringLiteral("Secuencial"),
                 RutaConfig());
 }
 
@@ -294,16 +295,16 @@ void EditoresCabezas::btLimpiar_Click() {
     if (MsgBox(pregunta, vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Atención!")) != vbYes)
         return;
     LimpiarValoresCabezas(m_estado);
-    m_c.lbEjemplo->clear();
-    m_c.lista2->Clear();
+    m_c.lbEjemplo.clear();
+    m_c.lista2.Clear();
     CargarListaCabezales();
     m_paso1.ElegirNuevo();
     fijarSiguiente(false);
     fijarAnterior(true);
-    m_c.imgListo->setVisible(false);
+    m_c.imgListo.setVisible(false);
     m_estado.mCopiasAsignadas = false;
     m_estado.mCambioRechazado = false;
-    m_c.btLimpiar->setEnabled(false);
+    m_c.btLimpiar.setEnabled(false);
     lista2_Click();
-    m_c.lista2->setFocus();
+    m_c.lista2.setFocus();
 }

@@ -4,7 +4,6 @@
 #include "core/proyecto/CadenaCopias.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/McListBox/McListBox.h"
-#include "widgets/common/Controles.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,13 +40,13 @@ void EditoresCabezas::Option4_Click(int indice) {
         t->setEnabled(true);
         ponerNegrita(m_c.Option4[size_t(i)], true);
     }
-    m_c.Command1->setEnabled(true);
-    if (!m_c.picEspecial->isHidden())
+    m_c.Command1.setEnabled(true);
+    if (!m_c.picEspecial.isHidden())
         m_c.Text1[0]->setFocus();
 }
 
 void EditoresCabezas::Text1_Change(int /*indice*/) {
-    m_c.Command1->setEnabled(true);
+    m_c.Command1.setEnabled(true);
 }
 
 void EditoresCabezas::Text1_GotFocus(int indice) {
@@ -87,7 +86,7 @@ void EditoresCabezas::Command1_Click() {
     for (QLineEdit* t : m_c.Text1)
         etiquetas << (!t->isHidden() ? EtiquetaCopiaValida(t->text()) : QString());
     const QString cadena = CadenaCopias(etiquetas);
-    McListBox* l2 = m_c.lista2;
+    McListBox* l2 = &m_c.lista2;
     const int32_t actual = l2->ListIndex();
     if (actual >= 0 && size_t(actual) < m_estado.mCabezas.size() && m_estado.mCabezas[size_t(actual)]) {
         m_estado.mCopias = CopiasTrabajo{elegida + 1, DividirCopias(cadena)};
@@ -104,11 +103,11 @@ void EditoresCabezas::Command1_Click() {
         fijarAnterior(false);
         fijarSiguiente(true);
     }
-    m_c.Command1->setEnabled(false);
+    m_c.Command1.setEnabled(false);
 }
 
 void EditoresCabezas::MostrarOpcionesEspecial() {
-    McListBox* l2 = m_c.lista2;
+    McListBox* l2 = &m_c.lista2;
     const int32_t ultimo = l2->ListCount() - 1;
     if (ultimo < 0 || size_t(ultimo) >= m_estado.mCabezas.size() || !m_estado.mCabezas[size_t(ultimo)])
         return;

@@ -32,7 +32,7 @@ QString textoPosicion(double valor) {
 } // namespace
 
 void EditoresCabezas::CargarListaCabezales() {
-    McListBox* lista = m_c.lista2;
+    McListBox* lista = &m_c.lista2;
     const QStringList nombres = m_paso1.campos();
     const auto accion = DecidirListaCabezales(m_estado, paginas(), lista->ListCount(), int(nombres.size()));
     switch (accion) {
@@ -65,37 +65,37 @@ void EditoresCabezas::lista2_MovidaConTeclado() {
 }
 
 void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
-    McListBox* l2 = m_c.lista2;
-    if (m_c.fr2->isHidden())
+    McListBox* l2 = &m_c.lista2;
+    if (m_c.fr2.isHidden())
         return;
-    m_c.upMin->setEnabled(l2->SelCount() >= 1);
+    m_c.upMin.setEnabled(l2->SelCount() >= 1);
     std::vector<bool>& seleccion = m_estado.mSeleccionCabezas;
     for (int32_t i = 0; i < l2->ListCount() && size_t(i) < seleccion.size(); ++i)
         seleccion[size_t(i)] = l2->Selected(i);
     if (l2->Text() == kNombreEspecial) {
-        m_c.picEspecial->setVisible(true);
+        m_c.picEspecial.setVisible(true);
         m_estado.mCargando = true;
         MostrarOpcionesEspecial();
         m_estado.mCargando = false;
-        m_c.picEspecial->raise();
-        m_c.TabStrip1->setVisible(false);
+        m_c.picEspecial.raise();
+        m_c.TabStrip1.setVisible(false);
     } else {
-        m_c.picEspecial->setVisible(false);
-        m_c.TabStrip1->setVisible(true);
+        m_c.picEspecial.setVisible(false);
+        m_c.TabStrip1.setVisible(true);
         if (l2->ListIndex() != -1) {
             CargarCabezal(int16_t(l2->ListIndex()));
-            if (!EsNumerico(m_c.upcifras->Text()) || CDbl(m_c.upcifras->Text()) <= 0)
-                m_c.upcifras->setText(QStringLiteral("1"));
-            m_c.Frame9->setEnabled(true);
-            const bool sinRango = m_c.upMin->Text() == QStringLiteral("0") && m_c.upTope->Text() == QStringLiteral("0");
+            if (!EsNumerico(m_c.upcifras.Text()) || CDbl(m_c.upcifras.Text()) <= 0)
+                m_c.upcifras.setText(QStringLiteral("1"));
+            m_c.Frame9.setEnabled(true);
+            const bool sinRango = m_c.upMin.Text() == QStringLiteral("0") && m_c.upTope.Text() == QStringLiteral("0");
             if (pestanaManual() || !sinRango)
-                m_c.btSeries->setEnabled(true);
+                m_c.btSeries.setEnabled(true);
         } else {
-            m_c.btSeries->setEnabled(false);
+            m_c.btSeries.setEnabled(false);
         }
-        m_c.btAplicar->setEnabled(false);
-        if (focoAlInicio && m_c.upMin->Enabled() && m_c.upMin->ForeColor() == ColorOscuro())
-            m_c.upMin->setFocus();
+        m_c.btAplicar.setEnabled(false);
+        if (focoAlInicio && m_c.upMin.Enabled() && m_c.upMin.ForeColor() == ColorOscuro())
+            m_c.upMin.setFocus();
     }
 }
 
@@ -104,29 +104,29 @@ void EditoresCabezas::CargarCabezal(int16_t indice) {
         return;
     const ClsCabezas& h = *m_estado.mCabezas[size_t(indice)];
     if (h.max() != 0 || h.min() != 0) {
-        m_c.upMin->setValue(h.min());
-        m_c.upcifras->setValue(std::clamp<int32_t>(h.cifras(), 0, 9999999));
-        m_c.txAntes->setText(h.texAntes());
-        m_c.txDespues->setText(h.textDespues());
-        m_c.txReemplazo->setText(h.reemplazo());
-        m_c.txPosX->setText(textoPosicion(h.posX()));
-        m_c.txPosY->setText(textoPosicion(h.posY()));
-        m_c.Text3->setText(QString::number(h.salto()));
+        m_c.upMin.setValue(h.min());
+        m_c.upcifras.setValue(std::clamp<int32_t>(h.cifras(), 0, 9999999));
+        m_c.txAntes.setText(h.texAntes());
+        m_c.txDespues.setText(h.textDespues());
+        m_c.txReemplazo.setText(h.reemplazo());
+        m_c.txPosX.setText(textoPosicion(h.posX()));
+        m_c.txPosY.setText(textoPosicion(h.posY()));
+        m_c.Text3.setText(QString::number(h.salto()));
         return;
     }
-    m_c.upMin->setValue(0);
-    m_c.upTope->setValue(0);
-    if (m_c.txReemplazo->text() != QStringLiteral(" "))
-        m_c.txReemplazo->setText(QStringLiteral("0"));
-    for (QLineEdit* caja : {m_c.txPosX, m_c.txPosY, m_c.txIncX, m_c.txIncY})
+    m_c.upMin.setValue(0);
+    m_c.upTope.setValue(0);
+    if (m_c.txReemplazo.text() != QStringLiteral(" "))
+        m_c.txReemplazo.setText(QStringLiteral("0"));
+    for (QLineEdit* caja : {&m_c.txPosX, &m_c.txPosY, &m_c.txIncX, &m_c.txIncY})
         caja->setText(QStringLiteral("0"));
-    m_c.btSeries->setEnabled(false);
-    m_c.btAplicar->setEnabled(false);
+    m_c.btSeries.setEnabled(false);
+    m_c.btAplicar.setEnabled(false);
 }
 
 // Selects or clears one head in the list and in the selection kept.
 void EditoresCabezas::seleccionarCabezal(int32_t i, bool seleccionado) {
-    m_c.lista2->setSelected(i, seleccionado);
+    m_c.lista2.setSelected(i, seleccionado);
     if (i >= 0 && size_t(i) < m_estado.mSeleccionCabezas.size())
         m_estado.mSeleccionCabezas[size_t(i)] = seleccionado;
 }
@@ -134,43 +134,43 @@ void EditoresCabezas::seleccionarCabezal(int32_t i, bool seleccionado) {
 void EditoresCabezas::btSel_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    m_c.lista2->DesSelectAll();
-    const QStringList lineas = lineasDe(m_c.lista2);
+    m_c.lista2.DesSelectAll();
+    const QStringList lineas = lineasDe(&m_c.lista2);
     const std::vector<bool> sel = SeleccionTodas(lineas);
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (!sel[size_t(i)])
             continue;
         seleccionarCabezal(i, true);
     }
-    m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+    m_c.upMin.setEnabled(m_c.lista2.ListCount() > 0);
 }
 
 void EditoresCabezas::btDes_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    m_c.lista2->DesSelectAll();
-    for (int32_t i = 0; i < m_c.lista2->ListCount(); ++i) {
+    m_c.lista2.DesSelectAll();
+    for (int32_t i = 0; i < m_c.lista2.ListCount(); ++i) {
         seleccionarCabezal(i, false);
     }
-    m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+    m_c.upMin.setEnabled(m_c.lista2.ListCount() > 0);
 }
 
 void EditoresCabezas::btInv_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    m_c.lista2->DesSelectAll();
-    const QStringList lineas = lineasDe(m_c.lista2);
+    m_c.lista2.DesSelectAll();
+    const QStringList lineas = lineasDe(&m_c.lista2);
     const std::vector<bool> sel = SeleccionInvertida(lineas, m_estado.mSeleccionCabezas);
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (lineas.at(i) == kNombreEspecial)
             continue;
         seleccionarCabezal(i, sel[size_t(i)]);
     }
-    m_c.upMin->setEnabled(m_c.lista2->ListCount() > 0);
+    m_c.upMin.setEnabled(m_c.lista2.ListCount() > 0);
 }
 
 void EditoresCabezas::lista2_MouseMove() {
-    mostrarEstado(TextoCantidadCabezales(m_c.lista2->ListCount()));
+    mostrarEstado(TextoCantidadCabezales(m_c.lista2.ListCount()));
 }
 
 void EditoresCabezas::lista2_MouseUp() {

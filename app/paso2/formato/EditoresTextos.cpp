@@ -10,7 +10,6 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
 #include "platform/FocoEntreControles.h"
-#include "widgets/common/Controles.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
@@ -52,48 +51,23 @@ int codigoDe(const QKeyEvent* k) {
 
 } // namespace
 
-EditoresTextos::Controles EditoresTextos::buscarControles(QWidget* panel) {
-    Controles c;
-    c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
-    c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
-    c.upcifras = controlRequerido<upDown>(panel, QStringLiteral("upcifras"));
-    c.txAntes = controlRequerido<QLineEdit>(panel, QStringLiteral("txAntes"));
-    c.txDespues = controlRequerido<QLineEdit>(panel, QStringLiteral("txDespues"));
-    c.txReemplazo = controlRequerido<QLineEdit>(panel, QStringLiteral("txReemplazo"));
-    c.txPosX = controlRequerido<QLineEdit>(panel, QStringLiteral("txPosX"));
-    c.txPosY = controlRequerido<QLineEdit>(panel, QStringLiteral("txPosY"));
-    c.txIncX = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncX"));
-    c.txIncY = controlRequerido<QLineEdit>(panel, QStringLiteral("txIncY"));
-    c.cboTipo = controlRequerido<QComboBox>(panel, QStringLiteral("cboTipo"));
-    c.txInic = controlRequerido<QLineEdit>(panel, QStringLiteral("txInic"));
-    c.txSalto = controlRequerido<QLineEdit>(panel, QStringLiteral("txSalto"));
-    c.txSerie1 = controlRequerido<QLineEdit>(panel, QStringLiteral("txSerie1"));
-    c.txSerie2 = controlRequerido<QLineEdit>(panel, QStringLiteral("txSerie2"));
-    for (int i = 0; i < int(c.Option3.size()); ++i) {
-        c.Option3[size_t(i)] = controlRequerido<QRadioButton>(panel, QStringLiteral("Option3"), i);
-    }
-    c.btMas = controlRequerido<QPushButton>(panel, QStringLiteral("btMas"));
-    c.lbEjemplo = controlRequerido<QLabel>(panel, QStringLiteral("lbEjemplo"));
-    return c;
-}
-
-EditoresTextos::EditoresTextos(QWidget* panel, const FocoEditores& foco, EstadoTrabajo& estado, EditoresRango& rango,
-                               QObject* parent)
-    : QObject(parent), m_c(buscarControles(panel)), m_foco(foco), m_estado(estado), m_rango(rango) {
+EditoresTextos::EditoresTextos(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado,
+                               EditoresRango& rango, QObject* parent)
+    : QObject(parent), m_c(controles), m_foco(foco), m_estado(estado), m_rango(rango) {
     m_rango.setActualizarVistaPrevia([this] { ActualizarVistaPrevia(); });
-    for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo}) {
+    for (QLineEdit* caja : {&m_c.txAntes, &m_c.txDespues, &m_c.txReemplazo}) {
         connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::cambioConRango);
     }
-    for (QLineEdit* caja : {m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
+    for (QLineEdit* caja : {&m_c.txInic, &m_c.txSerie1, &m_c.txSerie2}) {
         connect(caja, &QLineEdit::textChanged, this, &EditoresTextos::ActualizarVistaPrevia);
     }
-    for (QLineEdit* caja : {m_c.txAntes, m_c.txDespues, m_c.txReemplazo, m_c.txInic, m_c.txSalto, m_c.txSerie1,
-                            m_c.txSerie2, m_c.txPosX, m_c.txPosY, m_c.txIncX, m_c.txIncY}) {
+    for (QLineEdit* caja : {&m_c.txAntes, &m_c.txDespues, &m_c.txReemplazo, &m_c.txInic, &m_c.txSalto, &m_c.txSerie1,
+                            &m_c.txSerie2, &m_c.txPosX, &m_c.txPosY, &m_c.txIncX, &m_c.txIncY}) {
         caja->installEventFilter(this);
     }
-    m_c.txInic->setMaxLength(5);
-    connect(m_c.cboTipo, &QComboBox::currentIndexChanged, this, &EditoresTextos::cboTipo_Click);
-    m_c.cboTipo->installEventFilter(this);
+    m_c.txInic.setMaxLength(5);
+    connect(&m_c.cboTipo, &QComboBox::currentIndexChanged, this, &EditoresTextos::cboTipo_Click);
+    m_c.cboTipo.installEventFilter(this);
     for (QRadioButton* op : m_c.Option3) {
         connect(op, &QRadioButton::toggled, this, [this](bool activo) {
             if (activo) {
@@ -111,11 +85,11 @@ void EditoresTextos::cambioConRango() {
 
 void EditoresTextos::ActualizarVistaPrevia() {
     TextosFormato t;
-    t.antes = m_c.txAntes->text();
-    t.serie1 = m_c.txSerie1->text();
-    t.inicioSerie = m_c.txInic->text();
-    t.serie2 = m_c.txSerie2->text();
-    t.despues = m_c.txDespues->text();
+    t.antes = m_c.txAntes.text();
+    t.serie1 = m_c.txSerie1.text();
+    t.inicioSerie = m_c.txInic.text();
+    t.serie2 = m_c.txSerie2.text();
+    t.despues = m_c.txDespues.text();
     t.colocacion = 2;
     for (int i = 0; i < 2; ++i) {
         if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
@@ -123,28 +97,28 @@ void EditoresTextos::ActualizarVistaPrevia() {
             break;
         }
     }
-    const int32_t inicio = m_c.upMin->Value();
-    const int32_t cifras = m_c.upcifras->Value();
+    const int32_t inicio = m_c.upMin.Value();
+    const int32_t cifras = m_c.upcifras.Value();
     // A digit count too large to show leaves the line as it was.
-    if (const auto linea = TextoVistaPrevia(inicio, cifras, m_c.txReemplazo->text(), t)) {
-        m_c.lbEjemplo->setText(*linea);
+    if (const auto linea = TextoVistaPrevia(inicio, cifras, m_c.txReemplazo.text(), t)) {
+        m_c.lbEjemplo.setText(*linea);
         // Marked so a language switch can tell this line from the other texts the label shows.
-        m_c.lbEjemplo->setProperty("TextoVista", *linea);
+        m_c.lbEjemplo.setProperty("TextoVista", *linea);
     }
 }
 
 QString EditoresTextos::TextoEjemploCabeza() const {
-    const QString inicio = m_c.upMin->Text();
-    const QString fin = m_c.upTope->Text();
-    const int32_t cifras = m_c.upcifras->Value();
-    return TextoRangoCabeza(inicio, fin, cifras, m_c.txReemplazo->text(), m_c.txAntes->text(), m_c.txDespues->text());
+    const QString inicio = m_c.upMin.Text();
+    const QString fin = m_c.upTope.Text();
+    const int32_t cifras = m_c.upcifras.Value();
+    return TextoRangoCabeza(inicio, fin, cifras, m_c.txReemplazo.text(), m_c.txAntes.text(), m_c.txDespues.text());
 }
 
 QString EditoresTextos::CalcularMacro() {
     AjustesSerie a;
-    a.tipo = m_c.cboTipo->currentIndex();
-    a.inicio = m_c.txInic->text();
-    a.salto = m_c.txSalto->text();
+    a.tipo = m_c.cboTipo.currentIndex();
+    a.inicio = m_c.txInic.text();
+    a.salto = m_c.txSalto.text();
     a.colocacion = 2;
     for (int i = 0; i < 2; ++i) {
         if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
@@ -160,20 +134,20 @@ QString EditoresTextos::CalcularMacro() {
 }
 
 void EditoresTextos::habilitarSerie(bool habilitar) {
-    m_c.btMas->setVisible(habilitar);
-    for (QLineEdit* caja : {m_c.txSalto, m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
+    m_c.btMas.setVisible(habilitar);
+    for (QLineEdit* caja : {&m_c.txSalto, &m_c.txInic, &m_c.txSerie1, &m_c.txSerie2}) {
         caja->setEnabled(habilitar);
         ponerFondo(caja, habilitar ? kFondoBlanco : kFondoGris);
     }
 }
 
 void EditoresTextos::cboTipo_Click() {
-    const int tipo = m_c.cboTipo->currentIndex();
+    const int tipo = m_c.cboTipo.currentIndex();
     static const char* const kInicios[] = {"A", "Z", "0", "9"};
     if (tipo >= 0 && tipo <= 3) {
-        m_c.txInic->setText(QString::fromLatin1(kInicios[tipo]));
+        m_c.txInic.setText(QString::fromLatin1(kInicios[tipo]));
     } else {
-        for (QLineEdit* caja : {m_c.txInic, m_c.txSerie1, m_c.txSerie2}) {
+        for (QLineEdit* caja : {&m_c.txInic, &m_c.txSerie1, &m_c.txSerie2}) {
             caja->clear();
         }
     }
@@ -181,8 +155,8 @@ void EditoresTextos::cboTipo_Click() {
     m_estado.mContadorDespues = 0;
     ActualizarVistaPrevia();
     habilitarSerie(tipo != static_cast<int>(TipoSerie::Ninguna));
-    if (m_c.txInic->isEnabled() && m_c.txInic->isVisible()) {
-        m_c.txInic->setFocus(Qt::OtherFocusReason);
+    if (m_c.txInic.isEnabled() && m_c.txInic.isVisible()) {
+        m_c.txInic.setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -190,40 +164,41 @@ void EditoresTextos::Option3_Click() {
     ActualizarVistaPrevia();
 }
 
-QString EditoresTextos::nombreDe(const QLineEdit* caja) const {
-    const std::pair<const char*, QLineEdit*> tabla[] = {
-        {"txAntes", m_c.txAntes},   {"txDespues", m_c.txDespues}, {"txReemplazo", m_c.txReemplazo},
-        {"txInic", m_c.txInic},     {"txSalto", m_c.txSalto},     {"txSerie1", m_c.txSerie1},
-        {"txSerie2", m_c.txSerie2}, {"txPosX", m_c.txPosX},       {"txPosY", m_c.txPosY},
-        {"txIncX", m_c.txIncX},     {"txIncY", m_c.txIncY},
+std::optional<ControlFoco> EditoresTextos::cajaDe(const QObject* objeto) const {
+    using C = ControlFoco;
+    const std::pair<const QLineEdit*, ControlFoco> cajas[] = {
+        {&m_c.txAntes, C::txAntes},   {&m_c.txDespues, C::txDespues}, {&m_c.txReemplazo, C::txReemplazo},
+        {&m_c.txInic, C::txInic},     {&m_c.txSalto, C::txSalto},     {&m_c.txSerie1, C::txSerie1},
+        {&m_c.txSerie2, C::txSerie2}, {&m_c.txPosX, C::txPosX},       {&m_c.txPosY, C::txPosY},
+        {&m_c.txIncX, C::txIncX},     {&m_c.txIncY, C::txIncY},
     };
-    for (const auto& [nombre, c] : tabla) {
-        if (c == caja) {
-            return QString::fromLatin1(nombre);
+    for (const auto& par : cajas) {
+        if (par.first == objeto) {
+            return par.second;
         }
     }
-    return QString();
+    return std::nullopt;
 }
 
-bool EditoresTextos::teclaEnCaja(QLineEdit* caja, QKeyEvent* k) {
-    const QString nombre = nombreDe(caja);
+bool EditoresTextos::teclaEnCaja(ControlFoco caja, QKeyEvent* k) {
     const int codigo = codigoDe(k);
     if (codigo == 0) {
         return false;
     }
     const EstadoFoco estado = m_foco.EstadoFocoDe();
-    if (FiltrarTeclaEditor(nombre, codigo, estado) == 0) {
+    if (FiltrarTeclaEditor(caja, codigo, estado) == 0) {
         return true;
     }
     if (codigo == 13) {
-        return m_foco.MoverConEnter(nombre);
+        return m_foco.MoverConEnter(caja);
     }
     return false;
 }
 
 bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
     auto* caja = qobject_cast<QLineEdit*>(objeto);
-    if (caja) {
+    const auto enCadena = caja ? cajaDe(caja) : std::nullopt;
+    if (enCadena) {
         switch (evento->type()) {
         case QEvent::FocusIn:
             if (FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
@@ -231,13 +206,13 @@ bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
             }
             return false;
         case QEvent::FocusOut:
-            if (caja == m_c.txSalto && caja->text().isEmpty() &&
+            if (caja == &m_c.txSalto && caja->text().isEmpty() &&
                 FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
                 caja->setText(QStringLiteral("0"));
             }
             return false;
         case QEvent::KeyPress:
-            return teclaEnCaja(caja, static_cast<QKeyEvent*>(evento));
+            return teclaEnCaja(*enCadena, static_cast<QKeyEvent*>(evento));
         default:
             return false;
         }
@@ -249,12 +224,12 @@ bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
     if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) {
         return false;
     }
-    if (objeto == m_c.cboTipo) {
-        return m_foco.MoverConEnter(QStringLiteral("cboTipo"));
+    if (objeto == &m_c.cboTipo) {
+        return m_foco.MoverConEnter(ControlFoco::cboTipo);
     }
     for (QRadioButton* op : m_c.Option3) {
         if (objeto == op) {
-            return m_foco.MoverConEnter(QStringLiteral("Option3"));
+            return m_foco.MoverConEnter(ControlFoco::Option3);
         }
     }
     return false;

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "app/paso2/formato/TeclasEditores.h"
 
 #include <QObject>
+#include <QString>
 #include <array>
+#include <optional>
 
 class EditoresRango;
 class FocoEditores;
@@ -21,8 +23,29 @@ struct EstadoTrabajo;
 class EditoresTextos : public QObject {
     Q_OBJECT
 public:
-    // Finds its controls under the step's panel.
-    EditoresTextos(QWidget* panel, const FocoEditores& foco, EstadoTrabajo& estado, EditoresRango& rango,
+    // The text, fill, series and placement boxes, the range they show in the preview, and the preview line.
+    struct Controles {
+        upDown& upMin;
+        upDown& upTope;
+        upDown& upcifras;
+        QLineEdit& txAntes;
+        QLineEdit& txDespues;
+        QLineEdit& txReemplazo;
+        QLineEdit& txPosX;
+        QLineEdit& txPosY;
+        QLineEdit& txIncX;
+        QLineEdit& txIncY;
+        QComboBox& cboTipo;
+        QLineEdit& txInic;
+        QLineEdit& txSalto;
+        QLineEdit& txSerie1;
+        QLineEdit& txSerie2;
+        std::array<QRadioButton*, 3> Option3;
+        QPushButton& btMas;
+        QLabel& lbEjemplo;
+    };
+
+    EditoresTextos(const Controles& controles, const FocoEditores& foco, EstadoTrabajo& estado, EditoresRango& rango,
                    QObject* parent = nullptr);
 
     void ActualizarVistaPrevia();
@@ -38,33 +61,11 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The text, fill, series and placement boxes, the range they show in the preview, and the preview line.
-    struct Controles {
-        upDown* upMin = nullptr;
-        upDown* upTope = nullptr;
-        upDown* upcifras = nullptr;
-        QLineEdit* txAntes = nullptr;
-        QLineEdit* txDespues = nullptr;
-        QLineEdit* txReemplazo = nullptr;
-        QLineEdit* txPosX = nullptr;
-        QLineEdit* txPosY = nullptr;
-        QLineEdit* txIncX = nullptr;
-        QLineEdit* txIncY = nullptr;
-        QComboBox* cboTipo = nullptr;
-        QLineEdit* txInic = nullptr;
-        QLineEdit* txSalto = nullptr;
-        QLineEdit* txSerie1 = nullptr;
-        QLineEdit* txSerie2 = nullptr;
-        std::array<QRadioButton*, 3> Option3{};
-        QPushButton* btMas = nullptr;
-        QLabel* lbEjemplo = nullptr;
-    };
-    static Controles buscarControles(QWidget* panel);
-
     void cambioConRango();
-    bool teclaEnCaja(QLineEdit* caja, QKeyEvent* evento);
+    bool teclaEnCaja(ControlFoco caja, QKeyEvent* evento);
     void habilitarSerie(bool habilitar);
-    QString nombreDe(const QLineEdit* caja) const;
+    // The box of the chain the key filters and Enter moves know it as.
+    std::optional<ControlFoco> cajaDe(const QObject* objeto) const;
 
     const Controles m_c;
     const FocoEditores& m_foco;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <array>
+#include "app/paso2/formato/TeclasEditores.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,52 +11,49 @@ class QTabBar;
 class QWidget;
 class ctAsitente;
 class upDown;
-struct EstadoFoco;
 
 // The Enter moves between the step 2 editors, on the controls of the chain.
 class FocoEditores {
 public:
-    // Finds its controls under the step's panel; the wizard bar ends the chain.
-    FocoEditores(QWidget* panel, ctAsitente& ct);
+    // The controls the chain moves through, and those its moves depend on.
+    struct Controles {
+        QTabBar& TabStrip1;
+        QWidget& Frame17;
+        upDown& upMin;
+        upDown& upcifras;
+        QLineEdit& Text3;
+        QCheckBox& chCifras;
+        QPushButton& btSeries;
+        QPushButton& btAplicar;
+        QPushButton& btMas;
+        QLineEdit& txAntes;
+        QLineEdit& txDespues;
+        QLineEdit& txReemplazo;
+        QComboBox& cboTipo;
+        QLineEdit& txInic;
+        QLineEdit& txSalto;
+        QLineEdit& txSerie1;
+        QLineEdit& txSerie2;
+        QRadioButton& Option3; // the first placement option
+        QLineEdit& txPosX;
+        QLineEdit& txPosY;
+        QLineEdit& txIncX;
+        QLineEdit& txIncY;
+    };
+
+    // The wizard bar ends the chain.
+    FocoEditores(const Controles& controles, ctAsitente& ct);
 
     // Whether the automatic (series) tab is the selected one.
     bool Automatico() const;
     // What the Enter moves of the boxes depend on, as the controls are now.
     EstadoFoco EstadoFocoDe() const;
-    // The control of a name the Enter moves use ("Option3(0)", "ct" ...), or null.
-    QWidget* ControlDeNombre(const QString& nombre) const;
-    // Enter in a box: moves the focus as the chain says; true when the key press is to be used up.
-    bool MoverConEnter(const QString& caja) const;
+    // The control a move of the chain names.
+    QWidget& Control(ControlFoco control) const;
+    // Enter in a control: moves the focus as the chain says; true when the key press is to be used up.
+    bool MoverConEnter(ControlFoco desde) const;
 
 private:
-    // The controls the chain moves through, and what it depends on.
-    struct Controles {
-        QTabBar* TabStrip1 = nullptr;
-        QWidget* Frame17 = nullptr;
-        upDown* upMin = nullptr;
-        upDown* upTope = nullptr;
-        upDown* upcifras = nullptr;
-        QLineEdit* Text3 = nullptr;
-        QCheckBox* chCifras = nullptr;
-        QPushButton* btSeries = nullptr;
-        QPushButton* btAplicar = nullptr;
-        QPushButton* btMas = nullptr;
-        QLineEdit* txAntes = nullptr;
-        QLineEdit* txDespues = nullptr;
-        QLineEdit* txReemplazo = nullptr;
-        QComboBox* cboTipo = nullptr;
-        QLineEdit* txInic = nullptr;
-        QLineEdit* txSalto = nullptr;
-        QLineEdit* txSerie1 = nullptr;
-        QLineEdit* txSerie2 = nullptr;
-        std::array<QRadioButton*, 3> Option3{};
-        QLineEdit* txPosX = nullptr;
-        QLineEdit* txPosY = nullptr;
-        QLineEdit* txIncX = nullptr;
-        QLineEdit* txIncY = nullptr;
-    };
-    static Controles buscarControles(QWidget* panel);
-
     const Controles m_c;
     ctAsitente& m_ct; // the wizard bar, the chain's end
 };

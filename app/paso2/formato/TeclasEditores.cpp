@@ -10,9 +10,10 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kRetroceso = 8;
 
-bool esTextoFijo(const QString& caja) {
-    return caja == QLatin1String("txAntes") || caja == QLatin1String("txDespues") ||
-           caja == QLatin1String("txSerie1") || caja == QLatin1String("txSerie2");
+using C = ControlFoco;
+
+bool esTextoFijo(ControlFoco caja) {
+    return caja == C::txAntes || caja == C::txDespues || caja == C::txSerie1 || caja == C::txSerie2;
 }
 
 QChar caracterDe(int tecla) {
@@ -20,16 +21,20 @@ QChar caracterDe(int tecla) {
     return c.isEmpty() ? QChar() : c.at(0);
 }
 
+std::optional<MovimientoEnter> mover(ControlFoco destino, bool consumido) {
+    return MovimientoEnter{destino, consumido};
+}
+
 } // namespace
 
-int FiltrarTeclaEditor(const QString& caja, int tecla, const EstadoFoco& estado) {
+int FiltrarTeclaEditor(ControlFoco caja, int tecla, const EstadoFoco& estado) {
     if (esTextoFijo(caja)) {
         return (tecla == ',' || tecla == '/') ? 0 : tecla;
     }
-    if (caja == QLatin1String("txReemplazo") || caja == QLatin1String("Text3")) {
+    if (caja == C::txReemplazo || caja == C::Text3) {
         return tecla == '/' ? 0 : tecla;
     }
-    if (caja == QLatin1String("txInic")) {
+    if (caja == C::txInic) {
         if (estado.serieDigitos) {
             int codigo = tecla;
             SoloDigitos(codigo);
@@ -46,75 +51,63 @@ int FiltrarTeclaEditor(const QString& caja, int tecla, const EstadoFoco& estado)
     return tecla;
 }
 
-std::optional<MovimientoEnter> DestinoEnter(const QString& caja, const EstadoFoco& e) {
-    auto mover = [](const QString& destino, bool consumido) {
-        return std::optional<MovimientoEnter>(MovimientoEnter{destino, consumido});
-    };
-    if (caja == QLatin1String("upMin")) {
-        return mover(QStringLiteral("txReemplazo"), true);
-    }
-    if (caja == QLatin1String("txReemplazo")) {
-        return mover(QStringLiteral("Text3"), true);
-    }
-    if (caja == QLatin1String("Text3")) {
-        return mover(e.upcifrasHabilitado ? QStringLiteral("upcifras") : QStringLiteral("chCifras"), true);
-    }
-    if (caja == QLatin1String("upcifras")) {
-        return mover(QStringLiteral("chCifras"), true);
-    }
-    if (caja == QLatin1String("chCifras")) {
+std::optional<MovimientoEnter> DestinoEnter(ControlFoco caja, const EstadoFoco& e) {
+    switch (caja) {
+    case C::upMin:
+        return mover(C::txReemplazo, true);
+    case C::txReemplazo:
+        return mover(C::Text3, true);
+    case C::Text3:
+        return mover(e.upcifrasHabilitado ? C::upcifras : C::chCifras, true);
+    case C::upcifras:
+        return mover(C::chCifras, true);
+    case C::chCifras:
         if (!e.automatico) {
-            return mover(QStringLiteral("txAntes"), true);
+            return mover(C::txAntes, true);
         }
-        return mover(e.frame17Visible ? QStringLiteral("txPosX") : QStringLiteral("cboTipo"), true);
-    }
-    if (caja == QLatin1String("cboTipo")) {
-        return mover(QStringLiteral("txInic"), true);
-    }
-    if (caja == QLatin1String("Option3")) {
+        return mover(e.frame17Visible ? C::txPosX : C::cboTipo, true);
+    case C::cboTipo:
+        return mover(C::txInic, true);
+    case C::Option3:
         if (e.btSeriesHabilitado) {
-            return mover(QStringLiteral("btSeries"), true);
+            return mover(C::btSeries, true);
         }
         return std::nullopt;
-    }
-    if (caja == QLatin1String("txInic")) {
+    case C::txInic:
         if (e.serieDigitos) {
             return std::nullopt;
         }
-        return mover(QStringLiteral("txSerie1"), true);
-    }
-    if (caja == QLatin1String("txSerie1")) {
-        return mover(QStringLiteral("txSerie2"), true);
-    }
-    if (caja == QLatin1String("txSerie2")) {
-        return mover(QStringLiteral("txSalto"), true);
-    }
-    if (caja == QLatin1String("txSalto")) {
-        return mover(QStringLiteral("txAntes"), true);
-    }
-    if (caja == QLatin1String("txAntes")) {
-        return mover(QStringLiteral("txDespues"), false);
-    }
-    if (caja == QLatin1String("txDespues")) {
+        return mover(C::txSerie1, true);
+    case C::txSerie1:
+        return mover(C::txSerie2, true);
+    case C::txSerie2:
+        return mover(C::txSalto, true);
+    case C::txSalto:
+        return mover(C::txAntes, true);
+    case C::txAntes:
+        return mover(C::txDespues, false);
+    case C::txDespues:
         if (!e.automatico) {
-            return mover(QStringLiteral("txPosX"), false);
+            return mover(C::txPosX, false);
         }
-        return mover(e.btSeriesHabilitado ? QStringLiteral("btSeries") : QStringLiteral("btMas"), true);
-    }
-    if (caja == QLatin1String("txPosX")) {
-        return mover(QStringLiteral("txPosY"), true);
-    }
-    if (caja == QLatin1String("txPosY")) {
+        return mover(e.btSeriesHabilitado ? C::btSeries : C::btMas, true);
+    case C::txPosX:
+        return mover(C::txPosY, true);
+    case C::txPosY:
         if (e.txIncXVisible) {
-            return mover(QStringLiteral("txIncX"), false);
+            return mover(C::txIncX, false);
         }
-        return mover(e.btAplicarHabilitado ? QStringLiteral("btAplicar") : QStringLiteral("ct"), false);
-    }
-    if (caja == QLatin1String("txIncX")) {
-        return mover(QStringLiteral("txIncY"), false);
-    }
-    if (caja == QLatin1String("txIncY")) {
-        return mover(QStringLiteral("Option3(0)"), false);
+        return mover(e.btAplicarHabilitado ? C::btAplicar : C::ct, false);
+    case C::txIncX:
+        return mover(C::txIncY, false);
+    case C::txIncY:
+        return mover(C::Option3, false);
+    case C::btSeries:
+    case C::btAplicar:
+    case C::btMas:
+    case C::ct:
+        // Buttons take Enter themselves.
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -4,7 +4,32 @@
 #include <optional>
 
 // Key filters and Enter moves of the head editors' boxes, apart from the widgets so they can be
-// checked as tables. Boxes are named by their control names ("txAntes", "Text3", "upMin" ...).
+// checked as tables.
+
+// The step 2 controls the key filters and the Enter moves know of.
+enum class ControlFoco {
+    upMin,
+    txReemplazo,
+    Text3,
+    upcifras,
+    chCifras,
+    cboTipo,
+    txInic,
+    txSerie1,
+    txSerie2,
+    txSalto,
+    txAntes,
+    txDespues,
+    txPosX,
+    txPosY,
+    txIncX,
+    txIncY,
+    Option3, // Enter comes from any placement option and goes to the first
+    btSeries,
+    btAplicar,
+    btMas,
+    ct, // the wizard bar, where the manual chain ends
+};
 
 // What the focus moves depend on.
 struct EstadoFoco {
@@ -19,16 +44,16 @@ struct EstadoFoco {
 
 // Where Enter sends the focus, and whether the key press is then cancelled.
 struct MovimientoEnter {
-    QString destino; // a control name; "Option3(0)" for the first placement option
+    ControlFoco destino = ControlFoco::ct;
     bool consumido = false;
 };
 
 // The key code (character code of the 8-bit code page) a box keeps, or 0 when it refuses the key.
 // Enter is left to DestinoEnter, except in a digit series start box, which refuses it.
-int FiltrarTeclaEditor(const QString& caja, int tecla, const EstadoFoco& estado);
+int FiltrarTeclaEditor(ControlFoco caja, int tecla, const EstadoFoco& estado);
 
-// The focus move of Enter in a box; nothing when Enter moves nothing there.
-std::optional<MovimientoEnter> DestinoEnter(const QString& caja, const EstadoFoco& estado);
+// The focus move of Enter in a control; nothing when Enter moves nothing there.
+std::optional<MovimientoEnter> DestinoEnter(ControlFoco caja, const EstadoFoco& estado);
 
 // The letters a letter series may start with.
 extern const QString kLetrasInicioSerie;

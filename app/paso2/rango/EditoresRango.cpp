@@ -14,7 +14,6 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/FocoEntreControles.h"
 #include "widgets/McListBox/McListBox.h"
-#include "widgets/common/Controles.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
@@ -44,91 +43,77 @@ int32_t saltoDe(const ConteoTrabajo& salto) {
     }
 }
 
-int32_t largo(const upDown* caja) {
-    return static_cast<int32_t>(caja->Text().size());
+int32_t largo(const upDown& caja) {
+    return static_cast<int32_t>(caja.Text().size());
 }
 
 } // namespace
 
 // Enter in a spin box moves the focus along the editors' chain.
-void EditoresRango::conectarEnter(upDown* caja, const QString& nombre) {
+void EditoresRango::conectarEnter(upDown& caja, ControlFoco control) {
     connect(
-        caja, &upDown::KeyPress, this,
-        [this, nombre](int& k) {
+        &caja, &upDown::KeyPress, this,
+        [this, control](int& k) {
             if (k == 13) {
-                m_foco.MoverConEnter(nombre);
+                m_foco.MoverConEnter(control);
             }
         },
         Qt::DirectConnection);
 }
 
-EditoresRango::Controles EditoresRango::buscarControles(QWidget* panel) {
-    Controles c;
-    c.upMin = controlRequerido<upDown>(panel, QStringLiteral("upMin"));
-    c.upTope = controlRequerido<upDown>(panel, QStringLiteral("upTope"));
-    c.upcifras = controlRequerido<upDown>(panel, QStringLiteral("upcifras"));
-    c.Text3 = controlRequerido<QLineEdit>(panel, QStringLiteral("Text3"));
-    c.chCifras = controlRequerido<QCheckBox>(panel, QStringLiteral("chCifras"));
-    c.btSeries = controlRequerido<QPushButton>(panel, QStringLiteral("btSeries"));
-    c.btAplicar = controlRequerido<QPushButton>(panel, QStringLiteral("btAplicar"));
-    c.imgListo = controlRequerido<QLabel>(panel, QStringLiteral("imgListo"));
-    c.lista2 = controlRequerido<McListBox>(panel, QStringLiteral("lista2"));
-    return c;
-}
-
-EditoresRango::EditoresRango(QWidget* panel, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
-                             QObject* parent)
-    : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
+EditoresRango::EditoresRango(const Controles& controles, QLabel& lbEstado, const FocoEditores& foco,
+                             EstadoTrabajo& estado, QObject* parent)
+    : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
     // The range and the step live in the job state as numbers; each box's change handler reads its
     // number first, so nothing that follows sees the one before.
-    m_estado.mInicioRango.leer(m_c.upMin->Text());
-    m_estado.mFinRango.leer(m_c.upTope->Text());
-    m_estado.mSalto.leer(m_c.Text3->text());
-    connect(m_c.upMin, &upDown::Change, this, [this] {
-        m_estado.mInicioRango.leer(m_c.upMin->Text());
+    m_estado.mInicioRango.leer(m_c.upMin.Text());
+    m_estado.mFinRango.leer(m_c.upTope.Text());
+    m_estado.mSalto.leer(m_c.Text3.text());
+    connect(&m_c.upMin, &upDown::Change, this, [this] {
+        m_estado.mInicioRango.leer(m_c.upMin.Text());
         upMin_Change();
     });
-    connect(m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
-    conectarEnter(m_c.upMin, QStringLiteral("upMin"));
-    connect(m_c.upTope, &upDown::Change, this, [this] {
-        m_estado.mFinRango.leer(m_c.upTope->Text());
+    connect(&m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
+    conectarEnter(m_c.upMin, ControlFoco::upMin);
+    connect(&m_c.upTope, &upDown::Change, this, [this] {
+        m_estado.mFinRango.leer(m_c.upTope.Text());
         upTope_Change();
     });
-    connect(m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
-    connect(m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
-    conectarEnter(m_c.upcifras, QStringLiteral("upcifras"));
-    connect(m_c.Text3, &QLineEdit::textChanged, this, [this](const QString& texto) {
+    connect(&m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
+    connect(&m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
+    conectarEnter(m_c.upcifras, ControlFoco::upcifras);
+    connect(&m_c.Text3, &QLineEdit::textChanged, this, [this](const QString& texto) {
         m_estado.mSalto.leer(texto);
         Text3_Change();
     });
-    m_c.Text3->installEventFilter(this);
-    connect(m_c.chCifras, &QCheckBox::toggled, this, &EditoresRango::chCifras_Click);
-    m_c.chCifras->installEventFilter(this);
+    m_c.Text3.installEventFilter(this);
+    connect(&m_c.chCifras, &QCheckBox::toggled, this, &EditoresRango::chCifras_Click);
+    m_c.chCifras.installEventFilter(this);
 }
 
 void EditoresRango::marcarDesbordamiento() {
     m_desbordado = true;
     // The end shown is the one before the failed change: Apply must not take it.
-    QAbstractButton* aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
-    aplicar->setEnabled(false);
+    QAbstractButton& aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
+    aplicar.setEnabled(false);
 }
 
 void EditoresRango::upMin_Change() {
-    if (m_c.lista2->SelCount() == 0) {
-        m_c.upMin->setText(QStringLiteral("0"));
+    if (m_c.lista2.SelCount() == 0) {
+        m_c.upMin.setText(QStringLiteral("0"));
         return;
     }
     try {
-        if (m_c.chCifras->isChecked() && m_c.upcifras->Value() < largo(m_c.upMin)) {
-            m_c.upcifras->setValue(largo(m_c.upTope));
+        if (m_c.chCifras.isChecked() && m_c.upcifras.Value() < largo(m_c.upMin)) {
+            m_c.upcifras.setValue(largo(m_c.upTope));
         }
         const int32_t inicio = m_estado.mInicioRango.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
-        const bool hayActual = m_c.lista2->ListIndex() != -1;
+        const bool hayActual = m_c.lista2.ListIndex() != -1;
         const int32_t salto = saltoDe(m_estado.mSalto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_foco.Automatico());
         m_desbordado = false;
-        m_c.upTope->setText(QString::number(fin));
+        m_c.upTope.setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("upMin_Change"), e);
         if (e.numero() == ErrorEjecucion::Desbordamiento) {
@@ -150,7 +135,7 @@ void EditoresRango::Text3_Change() {
         // puts "1" back.
         const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_estado.mSalto), !m_foco.Automatico());
         m_desbordado = false;
-        m_c.upTope->setText(QString::number(fin));
+        m_c.upTope.setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
         if (e.numero() == ErrorEjecucion::Desbordamiento) {
             marcarDesbordamiento();
@@ -159,15 +144,15 @@ void EditoresRango::Text3_Change() {
 }
 
 void EditoresRango::Text3_LostFocus() {
-    if (m_c.Text3->text().isEmpty() || !EsNumerico(m_c.Text3->text())) {
-        m_c.Text3->setText(QStringLiteral("1"));
+    if (m_c.Text3.text().isEmpty() || !EsNumerico(m_c.Text3.text())) {
+        m_c.Text3.setText(QStringLiteral("1"));
     }
 }
 
 void EditoresRango::upTope_Change() {
-    if (m_c.chCifras->isChecked()) {
+    if (m_c.chCifras.isChecked()) {
         // With auto-completion the digit count is exactly the end's length, shorter ends included.
-        m_c.upcifras->setValue(CifrasDelFin(m_c.upTope->Text()));
+        m_c.upcifras.setValue(CifrasDelFin(m_c.upTope.Text()));
     }
     MostrarTotalNumeros();
 }
@@ -185,8 +170,8 @@ void EditoresRango::MostrarTotalNumeros() {
 }
 
 void EditoresRango::upcifras_Change() {
-    if (m_c.chCifras->isChecked() && m_c.upcifras->Value() < largo(m_c.upTope)) {
-        m_c.upcifras->setValue(largo(m_c.upTope));
+    if (m_c.chCifras.isChecked() && m_c.upcifras.Value() < largo(m_c.upTope)) {
+        m_c.upcifras.setValue(largo(m_c.upTope));
     }
     ValidarRangoMinMax(true);
     if (m_actualizarVistaPrevia) {
@@ -200,35 +185,35 @@ void EditoresRango::guardarAutocompletar(bool activo) {
 }
 
 void EditoresRango::upcifras_Click() {
-    if (m_c.chCifras->isChecked()) {
+    if (m_c.chCifras.isChecked()) {
         guardarAutocompletar(true);
-        m_c.upcifras->setValue(largo(m_c.upTope));
-        m_c.upcifras->setEnabled(false);
+        m_c.upcifras.setValue(largo(m_c.upTope));
+        m_c.upcifras.setEnabled(false);
     } else {
         guardarAutocompletar(false);
-        m_c.upcifras->setEnabled(true);
-        m_c.upcifras->setForeColor(ColorOscuro());
+        m_c.upcifras.setEnabled(true);
+        m_c.upcifras.setForeColor(ColorOscuro());
     }
 }
 
 void EditoresRango::chCifras_Click() {
-    if (m_c.chCifras->isChecked()) {
+    if (m_c.chCifras.isChecked()) {
         guardarAutocompletar(true);
-        m_c.upcifras->setValue(largo(m_c.upTope));
-        m_c.upcifras->setEnabled(false);
-        m_c.upcifras->setBackColor(kFondoGris);
+        m_c.upcifras.setValue(largo(m_c.upTope));
+        m_c.upcifras.setEnabled(false);
+        m_c.upcifras.setBackColor(kFondoGris);
     } else {
         guardarAutocompletar(false);
-        m_c.upcifras->setEnabled(true);
-        m_c.upcifras->setForeColor(ColorOscuro());
-        m_c.upcifras->setBackColor(kFondoBlanco);
-        m_c.upcifras->setFocus(Qt::OtherFocusReason);
+        m_c.upcifras.setEnabled(true);
+        m_c.upcifras.setForeColor(ColorOscuro());
+        m_c.upcifras.setBackColor(kFondoBlanco);
+        m_c.upcifras.setFocus(Qt::OtherFocusReason);
     }
 }
 
 void EditoresRango::ValidarRangoMinMax(bool enable) {
     if (!enable) {
-        m_c.btAplicar->setEnabled(false);
+        m_c.btAplicar.setEnabled(false);
         return;
     }
     if (m_desbordado) {
@@ -240,17 +225,17 @@ void EditoresRango::ValidarRangoMinMax(bool enable) {
     if (m_estado.mInicioRango.numero() == 0 && m_estado.mFinRango.numero() == 0) {
         return;
     }
-    QAbstractButton* aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
-    aplicar->setEnabled(true);
-    m_c.imgListo->hide();
+    QAbstractButton& aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;
+    aplicar.setEnabled(true);
+    m_c.imgListo.hide();
 }
 
 bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_c.Text3) {
+    if (objeto == &m_c.Text3) {
         switch (evento->type()) {
         case QEvent::FocusIn:
             if (FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
-                QTimer::singleShot(0, m_c.Text3, [caja = m_c.Text3] { SeleccionarTodo(caja); });
+                QTimer::singleShot(0, &m_c.Text3, [caja = &m_c.Text3] { SeleccionarTodo(caja); });
             }
             break;
         case QEvent::FocusOut:
@@ -261,7 +246,7 @@ bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(evento);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                return m_foco.MoverConEnter(QStringLiteral("Text3"));
+                return m_foco.MoverConEnter(ControlFoco::Text3);
             }
             if (k->text() == QLatin1String("/")) {
                 return true;
@@ -273,10 +258,10 @@ bool EditoresRango::eventFilter(QObject* objeto, QEvent* evento) {
         }
         return false;
     }
-    if (objeto == m_c.chCifras && evento->type() == QEvent::KeyPress) {
+    if (objeto == &m_c.chCifras && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            return m_foco.MoverConEnter(QStringLiteral("chCifras"));
+            return m_foco.MoverConEnter(ControlFoco::chCifras);
         }
     }
     return false;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "app/paso2/formato/TeclasEditores.h"
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class FocoEditores;
@@ -21,8 +22,21 @@ struct EstadoTrabajo;
 class EditoresRango : public QObject {
     Q_OBJECT
 public:
-    // Finds its controls under the step's panel; the status line is the window's.
-    EditoresRango(QWidget* panel, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
+    // The range and digit editors, the buttons they enable and the head list whose selection they follow.
+    struct Controles {
+        upDown& upMin;
+        upDown& upTope;
+        upDown& upcifras;
+        QLineEdit& Text3;
+        QCheckBox& chCifras;
+        QPushButton& btSeries;
+        QPushButton& btAplicar;
+        QWidget& imgListo;
+        McListBox& lista2;
+    };
+
+    // The status line is the window's.
+    EditoresRango(const Controles& controles, QLabel& lbEstado, const FocoEditores& foco, EstadoTrabajo& estado,
                   QObject* parent = nullptr);
 
     // Rebuilds the format preview line; set by the text editors.
@@ -46,22 +60,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The range and digit editors, the buttons they enable, the head list whose selection they follow and
-    // the window's status line.
-    struct Controles {
-        upDown* upMin = nullptr;
-        upDown* upTope = nullptr;
-        upDown* upcifras = nullptr;
-        QLineEdit* Text3 = nullptr;
-        QCheckBox* chCifras = nullptr;
-        QPushButton* btSeries = nullptr;
-        QPushButton* btAplicar = nullptr;
-        QWidget* imgListo = nullptr;
-        McListBox* lista2 = nullptr;
-    };
-    static Controles buscarControles(QWidget* panel);
-
-    void conectarEnter(upDown* caja, const QString& nombre);
+    void conectarEnter(upDown& caja, ControlFoco control);
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
 

@@ -18,7 +18,6 @@
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/CRaton.h"
-#include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/upDown/upDown.h"
 
@@ -43,23 +42,10 @@ const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc")
 
 } // namespace
 
-EditorTablaTexto::Controles EditorTablaTexto::buscarControles(QWidget* panel) {
-    Controles c;
-    c.Grid1 = controlRequerido<GrillaTexto>(panel, QStringLiteral("Grid1"));
-    c.txtEdit = controlRequerido<QuillEditHost>(panel, QStringLiteral("txtEdit"));
-    c.cmdSet = controlRequerido<QPushButton>(panel, QStringLiteral("cmdSet"));
-    c.cmdCopy = controlRequerido<QPushButton>(panel, QStringLiteral("cmdCopy"));
-    c.cmdCut = controlRequerido<QPushButton>(panel, QStringLiteral("cmdCut"));
-    c.cmdDelete = controlRequerido<QPushButton>(panel, QStringLiteral("cmdDelete"));
-    c.cmdPaste = controlRequerido<QPushButton>(panel, QStringLiteral("cmdPaste"));
-    c.cmdExcel = controlRequerido<QPushButton>(panel, QStringLiteral("cmdExcel"));
-    return c;
-}
-
-EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
-                                   QObject* parent)
-    : QObject(parent), m_c(buscarControles(panel)), m_lbEstado(lbEstado), m_paso1(paso1), m_estado(estado) {
-    GrillaTexto* g = m_c.Grid1;
+EditorTablaTexto::EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado,
+                                   const CamposPaso1& paso1, QObject* parent)
+    : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_paso1(paso1), m_estado(estado) {
+    GrillaTexto* g = &m_c.Grid1;
     // Blocks of cells are selected with the mouse or Shift and the arrows.
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     connect(g, &GrillaTexto::EnterCell, this, &EditorTablaTexto::Grid1_EnterCell);
@@ -74,40 +60,40 @@ EditorTablaTexto::EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTraba
     if (g->selectionModel()) {
         connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this, &EditorTablaTexto::Grid1_MouseMove);
     }
-    connect(m_c.txtEdit, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
+    connect(&m_c.txtEdit, &QuillEditHost::Change, this, &EditorTablaTexto::txtEdit_Change);
     vigilarEditor(m_c.txtEdit);
     auto boton = [this](QAbstractButton* b, void (EditorTablaTexto::*manejador)()) {
         connect(b, &QAbstractButton::clicked, this, manejador);
     };
-    boton(m_c.cmdSet, &EditorTablaTexto::cmdSet_Click);
-    boton(m_c.cmdCopy, &EditorTablaTexto::cmdCopy_Click);
-    boton(m_c.cmdCut, &EditorTablaTexto::cmdCut_Click);
-    boton(m_c.cmdDelete, &EditorTablaTexto::cmdDelete_Click);
-    boton(m_c.cmdPaste, &EditorTablaTexto::cmdPaste_Click);
-    boton(m_c.cmdExcel, &EditorTablaTexto::cmdExcel_Click);
+    boton(&m_c.cmdSet, &EditorTablaTexto::cmdSet_Click);
+    boton(&m_c.cmdCopy, &EditorTablaTexto::cmdCopy_Click);
+    boton(&m_c.cmdCut, &EditorTablaTexto::cmdCut_Click);
+    boton(&m_c.cmdDelete, &EditorTablaTexto::cmdDelete_Click);
+    boton(&m_c.cmdPaste, &EditorTablaTexto::cmdPaste_Click);
+    boton(&m_c.cmdExcel, &EditorTablaTexto::cmdExcel_Click);
 }
 
-void EditorTablaTexto::vigilarEditor(QWidget* w) {
+void EditorTablaTexto::vigilarEditor(QWidget& w) {
     // Keys reach the focused inner box first, so every part of the editor is watched.
-    w->installEventFilter(this);
-    for (QWidget* hijo : w->findChildren<QWidget*>()) {
+    w.installEventFilter(this);
+    for (QWidget* hijo : w.findChildren<QWidget*>()) {
         hijo->installEventFilter(this);
     }
 }
 
 void EditorTablaTexto::ocultarEditor() {
-    QuillEditHost* ed = m_c.txtEdit;
+    QuillEditHost* ed = &m_c.txtEdit;
     // A hidden focus widget would pass the focus on to the next control (the wizard's buttons): the
     // keyboard stays with the table instead.
     QWidget* foco = QApplication::focusWidget();
     if (foco && (foco == ed || ed->isAncestorOf(foco))) {
-        m_c.Grid1->setFocus(Qt::OtherFocusReason);
+        m_c.Grid1.setFocus(Qt::OtherFocusReason);
     }
     ed->hide();
 }
 
 void EditorTablaTexto::cmdSet_Click() {
-    GrillaTexto* g = m_c.Grid1;
+    GrillaTexto* g = &m_c.Grid1;
     m_estado.mCargando = true;
     if (const int32_t filas = m_estado.mFilasTabla; filas > 0 && filas < INT32_MAX) {
         g->setRows(filas + 1);
@@ -141,14 +127,14 @@ void EditorTablaTexto::cmdSet_Click() {
 }
 
 bool EditorTablaTexto::seleccionDeVariasCeldas() const {
-    const TablaGrilla t(*m_c.Grid1);
+    const TablaGrilla t(m_c.Grid1);
     return t.fila() != t.filaSel() || t.columna() != t.columnaSel();
 }
 
 void EditorTablaTexto::colocarEditor() {
-    GrillaTexto* g = m_c.Grid1;
+    GrillaTexto* g = &m_c.Grid1;
     g->setCellPropiedad(1);
-    QuillEditHost* ed = m_c.txtEdit;
+    QuillEditHost* ed = &m_c.txtEdit;
     QRect celda = g->visualRect(g->model()->index(g->Row(), g->Col()));
     QWidget* base = ed->parentWidget() ? ed->parentWidget() : g->window();
     const QPoint arriba = g->viewport()->mapTo(base, celda.topLeft());
@@ -158,7 +144,7 @@ void EditorTablaTexto::colocarEditor() {
         QString::number(g->Col() + 1) +
         TextoIdioma(QStringLiteral("lbEstadoFila"), QStringLiteral("   -   Fila: "), QStringLiteral("   -   Row: ")) +
         QString::number(g->Row()));
-    m_c.txtEdit->setText(g->Text());
+    m_c.txtEdit.setText(g->Text());
     // Read out as the field of its column, the heading that names the cell on screen.
     const QString campo = g->TextMatrix(0, g->Col());
     ed->setAccessibleName(campo);
@@ -177,7 +163,7 @@ void EditorTablaTexto::Grid1_EnterCell() {
         ocultarEditor();
         return;
     }
-    QuillEditHost* ed = m_c.txtEdit;
+    QuillEditHost* ed = &m_c.txtEdit;
     ed->show();
     ed->raise();
     ed->SetFocus();
@@ -191,7 +177,7 @@ void EditorTablaTexto::Grid1_Click() {
 }
 
 void EditorTablaTexto::editarCeldaActual() {
-    GrillaTexto* g = m_c.Grid1;
+    GrillaTexto* g = &m_c.Grid1;
     if (m_estado.mCargando || g->Rows() < 2 || g->Cols() < 1) {
         return;
     }
@@ -210,7 +196,7 @@ void EditorTablaTexto::editarCeldaActual() {
     }
     // Scrolling the cell into view hides the editor, which is then placed again.
     g->scrollTo(actual);
-    QuillEditHost* ed = m_c.txtEdit;
+    QuillEditHost* ed = &m_c.txtEdit;
     if (ed->isHidden()) {
         colocarEditor();
     }
@@ -234,7 +220,7 @@ bool EditorTablaTexto::teclaEnTabla(const QKeyEvent& tecla) {
     editarCeldaActual();
     // The key starts the editor's text, as if it had been typed there: it replaces the text selected on entry.
     QWidget* foco = QApplication::focusWidget();
-    if (foco && m_c.txtEdit->isAncestorOf(foco)) {
+    if (foco && m_c.txtEdit.isAncestorOf(foco)) {
         QKeyEvent copia(tecla.type(), tecla.key(), tecla.modifiers(), tecla.nativeScanCode(), tecla.nativeVirtualKey(),
                         tecla.nativeModifiers(), tecla.text(), tecla.isAutoRepeat(), tecla.count());
         QCoreApplication::sendEvent(foco, &copia);
@@ -253,7 +239,7 @@ void EditorTablaTexto::Grid1_Scroll() {
 }
 
 void EditorTablaTexto::txtEdit_Change() {
-    m_c.Grid1->setText(m_c.txtEdit->Text());
+    m_c.Grid1.setText(m_c.txtEdit.Text());
 }
 
 void EditorTablaTexto::mostrarMensajeAtajo() {
@@ -264,7 +250,7 @@ void EditorTablaTexto::mostrarMensajeAtajo() {
 }
 
 bool EditorTablaTexto::txtEdit_KeyDown(int& keyCode, int shift) {
-    GrillaTexto* g = m_c.Grid1;
+    GrillaTexto* g = &m_c.Grid1;
     if (keyCode == kEnter) {
         keyCode = kAbajo;
     }
@@ -300,7 +286,7 @@ void EditorTablaTexto::txtEdit_KeyPress(int& keyAscii) {
 }
 
 bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_c.Grid1) {
+    if (objeto == &m_c.Grid1) {
         return evento->type() == QEvent::KeyPress && teclaEnTabla(*static_cast<QKeyEvent*>(evento));
     }
     if (m_vistaGrid && objeto == m_vistaGrid.data()) {
@@ -310,7 +296,7 @@ bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
         return false;
     }
     if (evento->type() == QEvent::KeyPress &&
-        (objeto == m_c.txtEdit || m_c.txtEdit->isAncestorOf(qobject_cast<QWidget*>(objeto)))) {
+        (objeto == &m_c.txtEdit || m_c.txtEdit.isAncestorOf(qobject_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         int codigo = codigoTecla(tecla->key());
         const bool usada = txtEdit_KeyDown(codigo, estadoShift(tecla->modifiers()));
@@ -322,7 +308,7 @@ bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void EditorTablaTexto::cmdCopy_Click() {
-    PonerTextoPortapapeles(TextoCopiaBloque(TablaGrilla(*m_c.Grid1)));
+    PonerTextoPortapapeles(TextoCopiaBloque(TablaGrilla(m_c.Grid1)));
     ocultarEditor();
 }
 
@@ -332,7 +318,7 @@ void EditorTablaTexto::cmdCut_Click() {
 }
 
 void EditorTablaTexto::cmdDelete_Click() {
-    TablaGrilla tabla(*m_c.Grid1);
+    TablaGrilla tabla(m_c.Grid1);
     BorrarBloque(tabla);
     ocultarEditor();
 }
@@ -341,11 +327,11 @@ void EditorTablaTexto::cmdPaste_Click() {
     // A spreadsheet's block can take a while: the pointer says so.
     CRaton raton;
     raton.setDefPuntero(vbHourglass);
-    TablaGrilla tabla(*m_c.Grid1);
+    TablaGrilla tabla(m_c.Grid1);
     const ResultadoPegar r = PegarTexto(tabla, TextoPortapapeles());
     if (r == ResultadoPegar::UnaCelda) {
         // The editor shows what went into its cell.
-        m_c.txtEdit->setText(m_c.Grid1->Text());
+        m_c.txtEdit.setText(m_c.Grid1.Text());
         return;
     }
     ocultarEditor();

@@ -23,8 +23,20 @@ struct EstadoTrabajo;
 class EditorTablaTexto : public QObject {
     Q_OBJECT
 public:
-    // Finds its controls under the step's panel; the status line is the window's.
-    EditorTablaTexto(QWidget* panel, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
+    // The table's controls.
+    struct Controles {
+        GrillaTexto& Grid1;
+        QuillEditHost& txtEdit; // the cell editor
+        QPushButton& cmdSet;
+        QPushButton& cmdCopy;
+        QPushButton& cmdCut;
+        QPushButton& cmdDelete;
+        QPushButton& cmdPaste;
+        QPushButton& cmdExcel;
+    };
+
+    // The status line is the window's.
+    EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
                      QObject* parent = nullptr);
 
     // Sizes the table to the job state's table size, writes the header and rebuilds the heads.
@@ -50,19 +62,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The table's controls, and the window's status line.
-    struct Controles {
-        GrillaTexto* Grid1 = nullptr;
-        QuillEditHost* txtEdit = nullptr; // the cell editor
-        QPushButton* cmdSet = nullptr;
-        QPushButton* cmdCopy = nullptr;
-        QPushButton* cmdCut = nullptr;
-        QPushButton* cmdDelete = nullptr;
-        QPushButton* cmdPaste = nullptr;
-        QPushButton* cmdExcel = nullptr;
-    };
-    static Controles buscarControles(QWidget* panel);
-
     void ocultarEditor();
     // Puts the editor over the current cell with that cell's text.
     void colocarEditor();
@@ -72,7 +71,7 @@ private:
     bool teclaEnTabla(const QKeyEvent& tecla);
     void mostrarMensajeAtajo();
     bool seleccionDeVariasCeldas() const;
-    void vigilarEditor(QWidget* w);
+    void vigilarEditor(QWidget& w);
 
     const Controles m_c;
     QLabel& m_lbEstado;

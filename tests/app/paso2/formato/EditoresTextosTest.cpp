@@ -168,4 +168,47 @@ TEST_F(EditoresTextos, EnterMovesTheFocus) {
     EXPECT_TRUE(c<QLineEdit>("txReemplazo")->hasFocus());
 }
 
+// The moves the first walk leaves out: the digit count, the series type and placement, and the manual tab's
+// own chain, which ends on the wizard bar while its Apply is off.
+TEST_F(EditoresTextos, EnterFollowsTheChainOfEachTab) {
+    auto foco = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toStdString() : std::string("none");
+    };
+    auto enter = [&foco](QWidget* desde, QWidget* tecla, QWidget* hasta) {
+        desde->setFocus();
+        ASSERT_TRUE(desde->hasFocus()) << desde->objectName().toStdString();
+        QTest::keyClick(tecla, Qt::Key_Return);
+        // The wizard bar hands the focus on to one of its buttons.
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_TRUE(w == hasta || hasta->isAncestorOf(w)) << desde->objectName().toStdString() << " -> " << foco();
+    };
+    auto desde = [&enter](QWidget* w, QWidget* hasta) { enter(w, w, hasta); };
+    clicCabeza(0);
+    c<QComboBox>("cboTipo")->setCurrentIndex(0);
+    c<QCheckBox>("chCifras")->setChecked(false);
+    desde(c<QLineEdit>("Text3"), c<upDown>("upcifras"));
+    enter(c<upDown>("upcifras"), c<upDown>("upcifras")->tx(), c<QCheckBox>("chCifras"));
+    desde(c<QComboBox>("cboTipo"), c<QLineEdit>("txInic"));
+    // A range enables the series' Apply: the fixed texts and the placement options go on to it.
+    c<upDown>("upMin")->setText("1");
+    ASSERT_TRUE(c<QPushButton>("btSeries")->isEnabled());
+    desde(c<QLineEdit>("txDespues"), c<QPushButton>("btSeries"));
+    c<QPushButton>("btMas")->click();
+    ASSERT_FALSE(c<PictureBox>("Frame17")->isHidden());
+    desde(c<QCheckBox>("chCifras"), c<QLineEdit>("txPosX"));
+    desde(c<QLineEdit>("txIncY"), c<QRadioButton>("Option3", 0));
+    desde(c<QRadioButton>("Option3", 2), c<QPushButton>("btSeries"));
+
+    manual();
+    clicCabeza(1);
+    desde(c<QCheckBox>("chCifras"), c<QLineEdit>("txAntes"));
+    desde(c<QLineEdit>("txDespues"), c<QLineEdit>("txPosX"));
+    ASSERT_FALSE(c<QPushButton>("btAplicar")->isEnabled());
+    desde(c<QLineEdit>("txPosY"), c<ctAsitente>("ct"));
+    c<upDown>("upMin")->setText("3");
+    ASSERT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
+    desde(c<QLineEdit>("txPosY"), c<QPushButton>("btAplicar"));
+}
+
 } // namespace

@@ -5,47 +5,48 @@
 
 namespace {
 
+using C = ControlFoco;
+
 TEST(TeclasEditores, RefusedCharacters) {
     EstadoFoco letras;
     EstadoFoco digitos;
     digitos.serieDigitos = true;
     struct Caso {
-        const char* caja;
+        ControlFoco caja;
         int tecla;
         const EstadoFoco* estado;
         int resultado;
     } casos[] = {
-        {"txAntes", ',', &letras, 0},
-        {"txAntes", '/', &letras, 0},
-        {"txAntes", 'a', &letras, 'a'},
-        {"txDespues", ',', &letras, 0},
-        {"txSerie1", '/', &letras, 0},
-        {"txSerie2", ',', &letras, 0},
-        {"txReemplazo", '/', &letras, 0},
-        {"txReemplazo", ',', &letras, ','},
-        {"Text3", '/', &letras, 0},
-        {"Text3", '5', &letras, '5'},
-        {"txSalto", '/', &letras, '/'},
-        {"txPosX", ',', &letras, ','},
+        {C::txAntes, ',', &letras, 0},
+        {C::txAntes, '/', &letras, 0},
+        {C::txAntes, 'a', &letras, 'a'},
+        {C::txDespues, ',', &letras, 0},
+        {C::txSerie1, '/', &letras, 0},
+        {C::txSerie2, ',', &letras, 0},
+        {C::txReemplazo, '/', &letras, 0},
+        {C::txReemplazo, ',', &letras, ','},
+        {C::Text3, '/', &letras, 0},
+        {C::Text3, '5', &letras, '5'},
+        {C::txSalto, '/', &letras, '/'},
+        {C::txPosX, ',', &letras, ','},
         // Digit series: digits and Backspace only, Enter refused too.
-        {"txInic", '7', &digitos, '7'},
-        {"txInic", 'A', &digitos, 0},
-        {"txInic", 13, &digitos, 0},
-        {"txInic", 8, &digitos, 8},
+        {C::txInic, '7', &digitos, '7'},
+        {C::txInic, 'A', &digitos, 0},
+        {C::txInic, 13, &digitos, 0},
+        {C::txInic, 8, &digitos, 8},
         // Letter series: letters (ñ and Ñ too) and Backspace; Enter is the focus move.
-        {"txInic", 'q', &letras, 'q'},
-        {"txInic", 'Q', &letras, 'Q'},
-        {"txInic", 0xF1, &letras, 0xF1},
-        {"txInic", 0xD1, &letras, 0xD1},
-        {"txInic", '7', &letras, 0},
-        {"txInic", ' ', &letras, 0},
-        {"txInic", 0xE9, &letras, 0},
-        {"txInic", 8, &letras, 8},
-        {"txInic", 13, &letras, 13},
+        {C::txInic, 'q', &letras, 'q'},
+        {C::txInic, 'Q', &letras, 'Q'},
+        {C::txInic, 0xF1, &letras, 0xF1},
+        {C::txInic, 0xD1, &letras, 0xD1},
+        {C::txInic, '7', &letras, 0},
+        {C::txInic, ' ', &letras, 0},
+        {C::txInic, 0xE9, &letras, 0},
+        {C::txInic, 8, &letras, 8},
+        {C::txInic, 13, &letras, 13},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(FiltrarTeclaEditor(QString::fromLatin1(c.caja), c.tecla, *c.estado), c.resultado)
-            << c.caja << " " << c.tecla;
+        EXPECT_EQ(FiltrarTeclaEditor(c.caja, c.tecla, *c.estado), c.resultado) << int(c.caja) << " " << c.tecla;
     }
 }
 
@@ -53,7 +54,7 @@ TEST(TeclasEditores, DecimalPointInADigitSeries) {
     EstadoFoco digitos;
     digitos.serieDigitos = true;
     setLocaleNumeros(QLocale(QLocale::Spanish, QLocale::Spain));
-    EXPECT_EQ(FiltrarTeclaEditor(QStringLiteral("txInic"), '.', digitos), 0);
+    EXPECT_EQ(FiltrarTeclaEditor(ControlFoco::txInic, '.', digitos), 0);
     restaurarLocaleNumeros();
 }
 
@@ -74,48 +75,50 @@ TEST(TeclasEditores, EnterChain) {
     dig.serieDigitos = true;
 
     struct Caso {
-        const char* caja;
+        ControlFoco caja;
         const EstadoFoco* estado;
-        const char* destino; // nullptr: Enter moves nothing
+        std::optional<ControlFoco> destino; // none: Enter moves nothing
         bool consumido;
     } casos[] = {
-        {"upMin", &aut, "txReemplazo", true},
-        {"txReemplazo", &aut, "Text3", true},
-        {"Text3", &aut, "chCifras", true},
-        {"Text3", &autTodo, "upcifras", true},
-        {"upcifras", &aut, "chCifras", true},
-        {"chCifras", &aut, "cboTipo", true},
-        {"chCifras", &autTodo, "txPosX", true},
-        {"chCifras", &man, "txAntes", true},
-        {"cboTipo", &aut, "txInic", true},
-        {"txInic", &aut, "txSerie1", true},
-        {"txInic", &dig, nullptr, false},
-        {"txSerie1", &aut, "txSerie2", true},
-        {"txSerie2", &aut, "txSalto", true},
-        {"txSalto", &aut, "txAntes", true},
-        {"txAntes", &aut, "txDespues", false},
-        {"txDespues", &aut, "btMas", true},
-        {"txDespues", &autTodo, "btSeries", true},
-        {"txDespues", &man, "txPosX", false},
-        {"txPosX", &aut, "txPosY", true},
-        {"txPosY", &autTodo, "txIncX", false},
-        {"txPosY", &manAplicar, "btAplicar", false},
-        {"txPosY", &man, "ct", false},
-        {"txIncX", &aut, "txIncY", false},
-        {"txIncY", &aut, "Option3(0)", false},
-        {"Option3", &autTodo, "btSeries", true},
-        {"Option3", &aut, nullptr, false},
-        {"lbEstado", &aut, nullptr, false},
+        {C::upMin, &aut, C::txReemplazo, true},
+        {C::txReemplazo, &aut, C::Text3, true},
+        {C::Text3, &aut, C::chCifras, true},
+        {C::Text3, &autTodo, C::upcifras, true},
+        {C::upcifras, &aut, C::chCifras, true},
+        {C::chCifras, &aut, C::cboTipo, true},
+        {C::chCifras, &autTodo, C::txPosX, true},
+        {C::chCifras, &man, C::txAntes, true},
+        {C::cboTipo, &aut, C::txInic, true},
+        {C::txInic, &aut, C::txSerie1, true},
+        {C::txInic, &dig, std::nullopt, false},
+        {C::txSerie1, &aut, C::txSerie2, true},
+        {C::txSerie2, &aut, C::txSalto, true},
+        {C::txSalto, &aut, C::txAntes, true},
+        {C::txAntes, &aut, C::txDespues, false},
+        {C::txDespues, &aut, C::btMas, true},
+        {C::txDespues, &autTodo, C::btSeries, true},
+        {C::txDespues, &man, C::txPosX, false},
+        {C::txPosX, &aut, C::txPosY, true},
+        {C::txPosY, &autTodo, C::txIncX, false},
+        {C::txPosY, &manAplicar, C::btAplicar, false},
+        {C::txPosY, &man, C::ct, false},
+        {C::txIncX, &aut, C::txIncY, false},
+        {C::txIncY, &aut, C::Option3, false},
+        {C::Option3, &autTodo, C::btSeries, true},
+        {C::Option3, &aut, std::nullopt, false},
+        // Buttons take Enter themselves.
+        {C::btMas, &aut, std::nullopt, false},
+        {C::btAplicar, &manAplicar, std::nullopt, false},
     };
     for (const auto& c : casos) {
-        const auto mov = DestinoEnter(QString::fromLatin1(c.caja), *c.estado);
-        if (c.destino == nullptr) {
-            EXPECT_FALSE(mov.has_value()) << c.caja;
+        const auto mov = DestinoEnter(c.caja, *c.estado);
+        if (!c.destino) {
+            EXPECT_FALSE(mov.has_value()) << int(c.caja);
             continue;
         }
-        ASSERT_TRUE(mov.has_value()) << c.caja;
-        EXPECT_EQ(mov->destino, QString::fromLatin1(c.destino)) << c.caja;
-        EXPECT_EQ(mov->consumido, c.consumido) << c.caja;
+        ASSERT_TRUE(mov.has_value()) << int(c.caja);
+        EXPECT_EQ(mov->destino, *c.destino) << int(c.caja);
+        EXPECT_EQ(mov->consumido, c.consumido) << int(c.caja);
     }
 }
 
