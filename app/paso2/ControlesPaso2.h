@@ -17,14 +17,17 @@ class QuillEditHost;
 class bxTitulo;
 class upDown;
 
-// The controls of step 2 that the page itself sets up, lays out, skins, labels or fills from a project. Each
-// editor finds its own.
+// The controls of step 2 that the page itself sets up, lays out, skins, labels, marks, gives hints or fills
+// from a project. Each editor finds its own.
 struct ControlesPaso2 {
     // The head list and the value editors.
     QWidget* Frame7 = nullptr;     // the numeric heads' panel
     QWidget* Frame8 = nullptr;     // the head list's panel
     PictureBox* estado1 = nullptr; // the head list's status strip
     McListBox* lista2 = nullptr;
+    QPushButton* btSel = nullptr;
+    QPushButton* btDes = nullptr;
+    QPushButton* btInv = nullptr;
     upDown* upMin = nullptr;
     upDown* upTope = nullptr;
     upDown* upcifras = nullptr;
@@ -53,6 +56,14 @@ struct ControlesPaso2 {
     bxTitulo* bxTitulo1 = nullptr;
     QLabel* lbFrame8 = nullptr;
     QLabel* lbEjemplo = nullptr;
+    // The labels of the manual editors and of the positions.
+    QLabel* lbReem = nullptr;
+    QLabel* lbTexAnt = nullptr;
+    QLabel* lbTexDes = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label9 = nullptr;
 
     // The series.
     QComboBox* cboTipo = nullptr;
@@ -75,6 +86,11 @@ struct ControlesPaso2 {
     QLineEdit* txtRows = nullptr;
     QLineEdit* txtColumns = nullptr;
     QPushButton* cmdSet = nullptr;
+    QPushButton* cmdCut = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdPaste = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdExcel = nullptr;
     QLabel* lbCol = nullptr;
     QLabel* lbRow = nullptr;
 };

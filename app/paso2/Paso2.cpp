@@ -57,8 +57,18 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.bxTitulo1 = control<bxTitulo>(panel, "bxTitulo1");
     c.lbFrame8 = control<QLabel>(panel, "lbFrame8");
     c.lista2 = control<McListBox>(panel, "lista2");
+    c.btSel = control<QPushButton>(panel, "btSel");
+    c.btDes = control<QPushButton>(panel, "btDes");
+    c.btInv = control<QPushButton>(panel, "btInv");
     c.btLimpiar = control<QPushButton>(panel, "btLimpiar");
     c.lbEjemplo = control<QLabel>(panel, "lbEjemplo");
+    c.lbReem = control<QLabel>(panel, "lbReem");
+    c.lbTexAnt = control<QLabel>(panel, "lbTexAnt");
+    c.lbTexDes = control<QLabel>(panel, "lbTexDes");
+    c.Label2 = control<QLabel>(panel, "Label2");
+    c.Label8 = control<QLabel>(panel, "Label8");
+    c.Label10 = control<QLabel>(panel, "Label10");
+    c.Label9 = control<QLabel>(panel, "Label9");
     c.upMin = control<upDown>(panel, "upMin");
     c.upTope = control<upDown>(panel, "upTope");
     c.upcifras = control<upDown>(panel, "upcifras");
@@ -86,6 +96,11 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.txtColumns = control<QLineEdit>(panel, "txtColumns");
     c.txtRows = control<QLineEdit>(panel, "txtRows");
     c.cmdSet = control<QPushButton>(panel, "cmdSet");
+    c.cmdCut = control<QPushButton>(panel, "cmdCut");
+    c.cmdCopy = control<QPushButton>(panel, "cmdCopy");
+    c.cmdPaste = control<QPushButton>(panel, "cmdPaste");
+    c.cmdDelete = control<QPushButton>(panel, "cmdDelete");
+    c.cmdExcel = control<QPushButton>(panel, "cmdExcel");
     c.lbCol = control<QLabel>(panel, "lbCol");
     c.lbRow = control<QLabel>(panel, "lbRow");
     for (int i = 0; i < int(c.Option4.size()); ++i) {
@@ -127,10 +142,11 @@ void prepararEditorCelda(QuillEditHost* host) {
 
 Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Ventana ventana,
              const ConstructorDiseno& construir, QObject* parent)
-    : PaginaAsistente(parent), m_c(std::make_unique<ControlesPaso2>()), m_e(estado) {
+    : PaginaAsistente(parent), m_c(std::make_unique<ControlesPaso2>()), m_panel(panel), m_e(estado) {
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
+    MarcarBotonesDestructivos();
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.

@@ -13,6 +13,7 @@
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/ColoresControl.h"
+#include "widgets/common/Controles.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
@@ -216,7 +217,8 @@ void Paso2::DibujarMarcoPosicion() {
     setColorFondo(c.Frame11, ColorClaro());
 }
 
-void Paso2::ColorearTextos() {
+void Paso2::ColorearTextos(std::optional<ColorWin> color) {
+    ColorearTextosBajo(m_panel, color.value_or(0));
     for (QRadioButton* opcion : m_c->Option4) {
         seguir([&] { setColorTexto(opcion, 0x808080); });
     }
@@ -224,23 +226,24 @@ void Paso2::ColorearTextos() {
 
 void Paso2::AplicarTextosIdioma() {
     // The language file names each text; a file without the key leaves the built-in text of the
-    // Spanish or English column (for the other languages that is the Spanish one).
+    // Spanish or English column (for the other languages that is the Spanish one). A control's own text
+    // goes by its name.
     auto texto = [](const QString& clave, const ParTextos& t) {
         return TextoIdioma(clave, QString::fromUtf8(t.espanol), QString::fromUtf8(t.ingles));
     };
     ControlesPaso2& c = *m_c;
     const ParTextos aplicar{"&Aplicar", "&Apply"};
-    const std::tuple<QPushButton*, QString, ParTextos> botones[] = {
-        {c.btAplicar, "btAplicar", aplicar},
-        {c.Command1, "Command1", aplicar},
-        {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
-        {c.btSeries, "btSeries", aplicar},
-        {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
+    const std::pair<QPushButton*, ParTextos> botones[] = {
+        {c.btAplicar, aplicar},
+        {c.Command1, aplicar},
+        {c.btLimpiar, {"&Limpiar", "&Clean"}},
+        {c.btSeries, aplicar},
+        {c.btMas, {"&Mostrar más Opciones", "&Show more Options"}},
     };
-    for (const auto& [boton, clave, t] : botones) {
-        boton->setText(texto(clave, t));
+    for (const auto& [boton, t] : botones) {
+        boton->setText(texto(claveControl(boton), t));
     }
-    c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
+    c.lbFrame8->setText(texto(claveControl(c.lbFrame8), {"LISTA DE CABEZALES", "LIST OF HEADS"}));
     // The example line still showing its ready text takes it in the new language; an example stays.
     if (c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
         const QString listo = texto("lbEjemploListo", {"listo", "listo"});
