@@ -25,7 +25,7 @@ struct ControlesPaso2 {
     QWidget* Frame8 = nullptr;     // the head list's panel
     PictureBox* estado1 = nullptr; // the head list's status strip
     McListBox* lista2 = nullptr;
-    QPushButton* btSel = nullptr;
+    QPushButton* btSel = nullptr; // select all, none, or the others
     QPushButton* btDes = nullptr;
     QPushButton* btInv = nullptr;
     upDown* upMin = nullptr;
@@ -56,7 +56,6 @@ struct ControlesPaso2 {
     bxTitulo* bxTitulo1 = nullptr;
     QLabel* lbFrame8 = nullptr;
     QLabel* lbEjemplo = nullptr;
-    // The labels of the manual editors and of the positions.
     QLabel* lbReem = nullptr;
     QLabel* lbTexAnt = nullptr;
     QLabel* lbTexDes = nullptr;

@@ -13,7 +13,6 @@
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/ColoresControl.h"
-#include "widgets/common/Controles.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QCheckBox>
@@ -226,24 +225,23 @@ void Paso2::ColorearTextos(std::optional<ColorWin> color) {
 
 void Paso2::AplicarTextosIdioma() {
     // The language file names each text; a file without the key leaves the built-in text of the
-    // Spanish or English column (for the other languages that is the Spanish one). A control's own text
-    // goes by its name.
+    // Spanish or English column (for the other languages that is the Spanish one).
     auto texto = [](const QString& clave, const ParTextos& t) {
         return TextoIdioma(clave, QString::fromUtf8(t.espanol), QString::fromUtf8(t.ingles));
     };
     ControlesPaso2& c = *m_c;
     const ParTextos aplicar{"&Aplicar", "&Apply"};
-    const std::pair<QPushButton*, ParTextos> botones[] = {
-        {c.btAplicar, aplicar},
-        {c.Command1, aplicar},
-        {c.btLimpiar, {"&Limpiar", "&Clean"}},
-        {c.btSeries, aplicar},
-        {c.btMas, {"&Mostrar más Opciones", "&Show more Options"}},
+    const std::tuple<QPushButton*, QString, ParTextos> botones[] = {
+        {c.btAplicar, "btAplicar", aplicar},
+        {c.Command1, "Command1", aplicar},
+        {c.btLimpiar, "btLimpiar", {"&Limpiar", "&Clean"}},
+        {c.btSeries, "btSeries", aplicar},
+        {c.btMas, "btMas", {"&Mostrar más Opciones", "&Show more Options"}},
     };
-    for (const auto& [boton, t] : botones) {
-        boton->setText(texto(claveControl(boton), t));
+    for (const auto& [boton, clave, t] : botones) {
+        boton->setText(texto(clave, t));
     }
-    c.lbFrame8->setText(texto(claveControl(c.lbFrame8), {"LISTA DE CABEZALES", "LIST OF HEADS"}));
+    c.lbFrame8->setText(texto("lbFrame8", {"LISTA DE CABEZALES", "LIST OF HEADS"}));
     // The example line still showing its ready text takes it in the new language; an example stays.
     if (c.lbEjemplo->text() == c.lbEjemplo->property("TextoListo").toString()) {
         const QString listo = texto("lbEjemploListo", {"listo", "listo"});
