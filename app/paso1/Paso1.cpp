@@ -29,7 +29,7 @@ void colorearBanda(bxTitulo* banda, ColorWin relleno, ColorWin texto, ColorWin b
 } // namespace
 
 Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const ConstructorDiseno& construir)
-    : m_e(estado), m_enlaces(std::move(enlaces)) {
+    : m_panel(&panel), m_e(estado), m_enlaces(std::move(enlaces)) {
     construir(DisenoPaso1(), &panel);
     enlazar(panel);
     // The counts live in the job state as numbers; each box's change handler reads them first.
@@ -271,6 +271,10 @@ int32_t Paso1::conteoPaginas() const {
 
 void Paso1::LimpiarLista() {
     m_c.lista->Clear();
+}
+
+void Paso1::HabilitarMarcoTipos() {
+    m_c.Frame4->setEnabled(true);
 }
 
 void Paso1::HabilitarEspecial(bool habilitado) {

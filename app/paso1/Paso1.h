@@ -115,6 +115,9 @@ public:
     QStringList campos() const override;
     void LimpiarLista();
     void HabilitarEspecial(bool habilitado);
+    // Enables the project-kind frame (Frame4). No menu or button reaches it; kept working for whoever wires
+    // it up.
+    void HabilitarMarcoTipos();
     // The keyboard starts on the first choice.
     void EnfocarInicio();
 
@@ -123,6 +126,9 @@ public:
     void ConfigurarControles(const std::function<void(bxTitulo*, const char*)>& bandaDeTitulo);
     void AjustarBandasATitulos(const std::function<void(bxTitulo*)>& ajustar);
     void AplicarSkin();
+    // The skin of the page's picture buttons: the window's rule gets each with its element.
+    void AplicarSkinBotones(const std::function<void(QPushButton* boton, const char* elemento)>& skin);
+    // The page's texts in the colour (black without one), the path box too when a colour is given.
     void ColorearTextos(std::optional<ColorWin> color);
     // The frame caption of the kind frame: " SOURCE" in English, " ORIGEN" otherwise.
     static QString TituloOrigen();
@@ -196,6 +202,7 @@ private:
     std::shared_ptr<const DescripcionTrabajo> proyectoValido();
     bool adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
 
+    PictureBox* m_panel;
     Controles m_c;
     EstadoTrabajo& m_e;
     Enlaces m_enlaces;

@@ -101,7 +101,13 @@ void Paso1::DibujarMarcoOrigen() {
     DibujarMarco(*marco, TituloOrigen(), marco->isEnabledTo(marco->parentWidget()) ? ColorOscuro() : kGrisMarco);
 }
 
+void Paso1::AplicarSkinBotones(const std::function<void(QPushButton* boton, const char* elemento)>& skin) {
+    skin(m_c.btFolder, "folder");
+    skin(m_c.btEdit, "edit");
+}
+
 void Paso1::ColorearTextos(std::optional<ColorWin> color) {
+    ColorearTextosBajo(m_panel, color.value_or(0));
     if (color) {
         seguir([&] { setColorTexto(m_c.txFolder, *color); });
     }

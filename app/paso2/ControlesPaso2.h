@@ -18,7 +18,7 @@ class bxTitulo;
 class upDown;
 
 // The controls of step 2, found once by the page under its panel: those the page itself sets up, lays out,
-// skins, labels or fills from a project, and those it hands to its editors.
+// skins, labels, marks, gives hints or fills from a project, and those it hands to its editors.
 struct ControlesPaso2 {
     // The head list and the value editors.
     QWidget* Frame7 = nullptr;     // the numeric heads' panel
@@ -64,6 +64,8 @@ struct ControlesPaso2 {
     QLabel* lbReem = nullptr;
     QLabel* lbTexAnt = nullptr;
     QLabel* lbTexDes = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label8 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label9 = nullptr;
 

@@ -66,6 +66,8 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     c.lbReem = control<QLabel>(panel, "lbReem");
     c.lbTexAnt = control<QLabel>(panel, "lbTexAnt");
     c.lbTexDes = control<QLabel>(panel, "lbTexDes");
+    c.Label2 = control<QLabel>(panel, "Label2");
+    c.Label8 = control<QLabel>(panel, "Label8");
     c.Label10 = control<QLabel>(panel, "Label10");
     c.Label9 = control<QLabel>(panel, "Label9");
     c.upMin = control<upDown>(panel, "upMin");
@@ -142,10 +144,11 @@ void prepararEditorCelda(QuillEditHost* host) {
 
 Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Ventana ventana,
              const ConstructorDiseno& construir, QObject* parent)
-    : PaginaAsistente(parent), m_c(std::make_unique<ControlesPaso2>()), m_e(estado) {
+    : PaginaAsistente(parent), m_c(std::make_unique<ControlesPaso2>()), m_panel(panel), m_e(estado) {
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
+    MarcarBotonesDestructivos();
     estadoInicial();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.

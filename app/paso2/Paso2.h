@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class AyudaControles;
 class CamposPaso1;
 class ConteoTrabajo;
 class EditorTablaTexto;
@@ -133,18 +134,25 @@ public:
     void AplicarSkin();
     // The position frame (Frame11) drawn at its size, in the look of the assignment tab shown.
     void DibujarMarcoPosicion();
-    // The copies' options keep their grey text.
-    void ColorearTextos();
+    // The page's texts in the colour (black without one); the copies' options keep their grey text.
+    void ColorearTextos(std::optional<ColorWin> color);
+    // The skin of the page's picture buttons: the window's rule gets each with its element.
+    void AplicarSkinBotones(const std::function<void(QPushButton* boton, const char* elemento)>& skin);
+    // The page's hint rules: the panels and labels whose hint clears the line.
+    void RegistrarAyudas(AyudaControles& ayuda) const;
     void AplicarTextosIdioma();
 
 private:
     void estadoInicial();
+    // The buttons whose press loses work: access keys reach them last.
+    void MarcarBotonesDestructivos();
     // Each series box writes its value into the job state as it changes, starting from what it shows.
     void seguirSerie();
     void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
     void conectarPropios();
 
     std::unique_ptr<ControlesPaso2> m_c;
+    PictureBox* m_panel;
     std::unique_ptr<FocoEditores> m_foco;
     EstadoTrabajo& m_e;
     EditoresRango* m_rango = nullptr;

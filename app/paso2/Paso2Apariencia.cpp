@@ -216,7 +216,8 @@ void Paso2::DibujarMarcoPosicion() {
     setColorFondo(c.Frame11, ColorClaro());
 }
 
-void Paso2::ColorearTextos() {
+void Paso2::ColorearTextos(std::optional<ColorWin> color) {
+    ColorearTextosBajo(m_panel, color.value_or(0));
     for (QRadioButton* opcion : m_c->Option4) {
         seguir([&] { setColorTexto(opcion, 0x808080); });
     }

@@ -4,11 +4,14 @@
 #include "app/paso3/HerramientasRegistros.h"
 #include "core/base/Lenguaje.h"
 #include "platform/MsgBox.h"
+#include "platform/TeclasAcceso.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/AyudaControles.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/common/EventosIntrinsecos.h"
@@ -35,6 +38,8 @@ Paso3::Paso3(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const 
     // The two sample colours of the preview's alternating pages.
     m_c.LBCOLOR[0]->setProperty("BackColor", 0x008000u);
     m_c.LBCOLOR[1]->setProperty("BackColor", 0x800000u);
+    // Deleting records loses work: access keys reach the button last.
+    TeclasAcceso::marcarDestructivo(m_c.btDel);
     conectar();
 }
 
@@ -190,6 +195,26 @@ void Paso3::AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorFond
     PintarFondo(2, 1, *m_c.Frame16, ColorClaro(), ColorClaro(), kBlancoPaso);
     ContornoPanel(*m_c.Frame16, 0, ColorClaro());
     colorFondo(m_c.chSeleccion, ColorClaro());
+}
+
+void Paso3::AplicarSkinBotones(const std::function<void(QPushButton* boton, const char* elemento)>& skin) {
+    skin(m_c.btSel1, "selecionar");
+    skin(m_c.btDes1, "deselecionar");
+    skin(m_c.btInv1, "invertir");
+    skin(m_c.btSelPar, "par");
+    skin(m_c.btSelImpar, "impar");
+    skin(m_c.btSelCada, "cada");
+    skin(m_c.btVol, "sentido");
+    skin(m_c.btDel, "borrar");
+    skin(m_c.btMed, "medios");
+}
+
+void Paso3::ColorearTextos(std::optional<ColorWin> color) {
+    ColorearTextosBajo(m_panel, color.value_or(0));
+}
+
+void Paso3::RegistrarAyudas(AyudaControles& ayuda) const {
+    ayuda.setMuestraTag(m_c.Frame13);
 }
 
 void Paso3::AplicarTextosIdioma() {

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
+class AyudaControles;
 class PictureBox;
 class QCheckBox;
 class QLabel;
@@ -75,6 +77,12 @@ public:
     int ColocarMarco(int x, int y, int ancho);
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
     void AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorFondo);
+    // The skin of the record tools: the window's rule gets each button with its element.
+    void AplicarSkinBotones(const std::function<void(QPushButton* boton, const char* elemento)>& skin);
+    // The page's texts in the colour (black without one).
+    void ColorearTextos(std::optional<ColorWin> color);
+    // The page's hint rules: the preview's frame shows its own hint.
+    void RegistrarAyudas(AyudaControles& ayuda) const;
 
 private:
     struct Controles {

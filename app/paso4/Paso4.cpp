@@ -5,11 +5,13 @@
 #include "app/paso4/OpcionesDestino.h"
 #include "core/base/Lenguaje.h"
 #include "core/trabajo/EstadoTrabajo.h"
+#include "platform/TeclasAcceso.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/PictureBox/PincelPanel.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/ColoresControl.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/common/EventosIntrinsecos.h"
@@ -31,6 +33,10 @@ Paso4::Paso4(PictureBox* panel, const Paso3& previa, EstadoTrabajo& estado, Llam
     : m_panel(panel), m_previa(previa), m_e(estado), m_llamadas(std::move(llamadas)) {
     construir(DisenoPaso4(), panel);
     enlazar();
+    // Deleting recent entries and ending the program lose work: access keys reach those buttons last.
+    for (QPushButton* boton : {m_c.Command3, m_c.Command5}) {
+        TeclasAcceso::marcarDestructivo(boton);
+    }
     m_recientes = std::make_unique<ListaRecientes>(m_c.ListView1);
     conectar();
 }
@@ -170,6 +176,18 @@ void Paso4::AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorText
     }
     marcoComentario();
     colorTexto(m_c.txPath, ColorOscuro());
+}
+
+void Paso4::AplicarSkinBotones(const std::function<void(QPushButton* boton, const char* elemento)>& skin) {
+    skin(m_c.btExaminar, "guardar");
+    skin(m_c.btCarpeta, "folder");
+    for (QPushButton* boton : {m_c.Command3, m_c.Command4, m_c.Command5}) {
+        skin(boton, "BotonAzul");
+    }
+}
+
+void Paso4::ColorearTextos(std::optional<ColorWin> color) {
+    ColorearTextosBajo(m_panel, color.value_or(0));
 }
 
 void Paso4::AplicarTextosIdioma() {

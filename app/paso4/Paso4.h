@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ModeloGrilla;
 class ListaRecientes;
@@ -73,6 +74,10 @@ public:
     void AplicarABanda(const std::function<void(bxTitulo& banda, const char* titulo)>& regla);
     void ConfigurarControles(const std::function<void(QWidget*, ColorWin)>& colorFondo);
     void AplicarSkin(const std::function<void(QWidget*, ColorWin)>& colorTexto);
+    // The skin of the page's buttons: the window's rule gets each with its element.
+    void AplicarSkinBotones(const std::function<void(QPushButton* boton, const char* elemento)>& skin);
+    // The page's texts in the colour (black without one).
+    void ColorearTextos(std::optional<ColorWin> color);
     void AplicarTextosIdioma();
 
 private:

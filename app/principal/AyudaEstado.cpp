@@ -1,7 +1,6 @@
 #include "app/principal/AyudaEstado.h"
 
 #include "app/principal/frmMain.h"
-#include "core/base/Lenguaje.h"
 #include "widgets/common/Controles.h"
 
 #include <QAbstractButton>
@@ -9,19 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSet>
 
 namespace {
-
-// Panels and labels that clear the line, so a hint goes when the mouse leaves its control.
-const QSet<QString>& controlesQueLimpian() {
-    static const QSet<QString> nombres = {
-        QStringLiteral("Frame10"), QStringLiteral("Frame11"),  QStringLiteral("Frame12"),  QStringLiteral("Frame17"),
-        QStringLiteral("Label2"),  QStringLiteral("Label8"),   QStringLiteral("Label9"),   QStringLiteral("Label10"),
-        QStringLiteral("lbReem"),  QStringLiteral("lbTexAnt"), QStringLiteral("lbTexDes"),
-    };
-    return nombres;
-}
 
 // The named control a widget belongs to: itself, or the nearest named container of an inner part.
 QWidget* controlDe(QWidget* w, QWidget* tope) {
@@ -46,6 +34,7 @@ bool muestraSuTag(const QWidget* w) {
 FiltroAyudaEstado::FiltroAyudaEstado(frmMain* ventana) : QObject(ventana), m_ventana(ventana) {}
 
 void FiltroAyudaEstado::instalar(QWidget* raiz) {
+    m_raiz = raiz;
     raiz->setMouseTracking(true);
     raiz->installEventFilter(this);
     const auto hijos = raiz->findChildren<QWidget*>();
@@ -60,26 +49,30 @@ void FiltroAyudaEstado::instalar(QWidget* raiz) {
     }
 }
 
+void FiltroAyudaEstado::setLimpiaLinea(QWidget* control) {
+    m_reglas.insert(control, Regla::LimpiaLinea);
+}
+
+void FiltroAyudaEstado::setMuestraTag(QWidget* control) {
+    m_reglas.insert(control, Regla::MuestraTag);
+}
+
 void FiltroAyudaEstado::setTextoCalculado(QWidget* control, std::function<QString()> texto) {
     m_calculados.insert(control, std::move(texto));
 }
 
 std::optional<QString> FiltroAyudaEstado::textoPara(QWidget* widget) const {
-    QWidget* control = controlDe(widget, m_ventana->cliente());
+    QWidget* control = controlDe(widget, m_raiz);
     if (!control) {
         return std::nullopt;
     }
     if (auto it = m_calculados.constFind(control); it != m_calculados.constEnd()) {
         return (*it)();
     }
-    const QString nombre = control->objectName();
-    if (nombre == QStringLiteral("fr")) {
-        return TextoIdioma(QStringLiteral("frTol"), QStringLiteral("listo..."), QStringLiteral("listo..."));
+    if (auto it = m_reglas.constFind(control); it != m_reglas.constEnd()) {
+        return *it == Regla::LimpiaLinea ? QString() : TagControl(control);
     }
-    if (nombre == QStringLiteral("Frame9") || controlesQueLimpian().contains(nombre)) {
-        return QString();
-    }
-    if (nombre == QStringLiteral("Frame13") || muestraSuTag(control)) {
+    if (muestraSuTag(control)) {
         return TagControl(control);
     }
     return std::nullopt;

@@ -1,14 +1,12 @@
 #include "app/principal/ControlesPropios.h"
 
-#include "app/principal/ControlesMain.h"
-#include "app/principal/DisenoMain.h"
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McImageList/McImageList.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
-#include "widgets/common/Controles.h"
+#include "widgets/common/ElementoDiseno.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -50,9 +48,4 @@ void PonerHabilitado(QWidget* control, bool habilitado) {
     } else {
         control->setEnabled(habilitado);
     }
-}
-
-void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c) {
-    c.ct = controlRequerido<ctAsitente>(raiz, QStringLiteral("ct"));
-    c.McImageList1 = controlRequerido<McImageList>(raiz, QStringLiteral("McImageList1"));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 class QWidget;
-struct ControlesMain;
 struct ElementoDiseno;
 
 // Creates one of the program's own controls (wizard bar, spin box, title band, lists, text boxes,
@@ -9,5 +8,3 @@ struct ElementoDiseno;
 QWidget* CrearControlPropio(const ElementoDiseno& elemento, QWidget* padre);
 // The design state of a placed control: our own controls keep their own Enabled flag.
 void PonerHabilitado(QWidget* control, bool habilitado);
-// Fills the typed pointers of those controls.
-void EnlazarControlesPropios(QWidget* raiz, ControlesMain& c);

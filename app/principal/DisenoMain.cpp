@@ -7,6 +7,7 @@
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/CasillaMultilinea.h"
 #include "widgets/common/Controles.h"
+#include "widgets/common/FilaDisenoInvalida.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,14 +94,19 @@ QString clave(const QString& nombre, int indice) {
     return indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
 }
 
-// Places the rows in order; a row whose container is not made yet is left out.
+// Places the rows in order. A row whose container no earlier row made, or a row the window holds already
+// (same name and index), is a mistake in the table: construction stops there, naming the row.
 void construir(std::span<const ElementoDiseno> filas, QWidget* cliente, QHash<QString, QWidget*>& creados) {
+    QWidget* ventana = cliente->window();
     for (const ElementoDiseno& e : filas) {
         const QString nombre = QString::fromLatin1(e.nombre);
         const QString contenedor = QString::fromLatin1(e.contenedor);
+        if (buscarControl(ventana, nombre, e.indice)) {
+            throw FilaDisenoInvalida::duplicada(clave(nombre, e.indice));
+        }
         QWidget* padre = contenedor.isEmpty() ? cliente : creados.value(clave(contenedor, e.contenedorIndice));
         if (!padre) {
-            continue;
+            throw FilaDisenoInvalida::sinContenedor(clave(contenedor, e.contenedorIndice), clave(nombre, e.indice));
         }
         if (e.tipo == T::Reloj) {
             auto* t = new QTimer(padre);

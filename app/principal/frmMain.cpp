@@ -8,7 +8,6 @@
 #include "app/paso4/DialogosProyecto.h"
 #include "app/paso4/Paso4.h"
 #include "app/principal/AyudaEstado.h"
-#include "app/principal/BotonesDestructivos.h"
 #include "app/principal/DisenoMain.h"
 #include "app/principal/EnlaceApariencia.h"
 #include "app/principal/PosicionVentana.h"
@@ -16,6 +15,7 @@
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
 #include "platform/FinPrograma.h"
+#include "platform/TeclasAcceso.h"
 #include "platform/TeclasEscritorio.h"
 #include "platform/TraduccionesQt.h"
 #include "widgets/McImageList/McImageList.h"
@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -63,8 +64,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     crearPaso2();
     crearPasos3y4();
     crearMenus();
-    MarcarBotonesDestructivos(*this);
+    // Cancel ends the program: access keys reach it last, as they reach each page's buttons that lose work.
+    TeclasAcceso::marcarDestructivo(m_c.ct->btCancelar());
     // Every page's controls are made by now.
+    registrarAyudas();
     m_filtroAyuda->instalar(m_cliente);
     m_cliente->installEventFilter(this);
     conectarManejadores();
@@ -94,6 +97,17 @@ void frmMain::crearPaso2() {
                                m_filtroAyuda->setTextoCalculado(control, std::move(texto));
                            }};
     m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, *m_paso1, std::move(ventana), ConstruirFilasDiseno);
+}
+
+void frmMain::registrarAyudas() {
+    // A step's panel itself says the window is ready.
+    for (int i = 1; i <= kPaneles; ++i) {
+        m_filtroAyuda->setTextoCalculado(m_c.fr[i], [] {
+            return TextoIdioma(QStringLiteral("frTol"), QStringLiteral("listo..."), QStringLiteral("listo..."));
+        });
+    }
+    m_paso2->RegistrarAyudas(*m_filtroAyuda);
+    m_paso3->RegistrarAyudas(*m_filtroAyuda);
 }
 
 void frmMain::crearPaso1() {

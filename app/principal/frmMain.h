@@ -32,8 +32,6 @@ public:
     ~frmMain() override;
 
     EstadoTrabajo& estado() { return m_e; }
-    // The client area, in which every panel and the wizard bar sit.
-    QWidget* cliente() const { return m_cliente; }
 
     // Creation: reads the language, loads the window, checks the language item, disables Back.
     void Form_Initialize();
@@ -102,6 +100,8 @@ private:
     void ConfigurarControles();
     void dimensionarPaneles();
     void crearPaso1();
+    // The hint rules of the window's own controls and of the pages'.
+    void registrarAyudas();
     // The page whose panel is shown; none beyond the last step.
     PaginaAsistente* paginaActual() const;
     // The one place that sets Next and Finish: the current page's answers.

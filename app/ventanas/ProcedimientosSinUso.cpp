@@ -3,9 +3,6 @@
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "platform/ShellAbrir.h"
-#include "widgets/common/Controles.h"
-
-#include <QWidget>
 
 namespace {
 
@@ -30,12 +27,6 @@ QString SitioTutoriales() {
         sitio.chop(1);
     }
     return sitio;
-}
-
-void HabilitarMarcoTipos(QWidget* ventanaPrincipal) {
-    if (auto* marco = buscarControl<QWidget>(ventanaPrincipal, QStringLiteral("Frame4"))) {
-        marco->setEnabled(true);
-    }
 }
 
 void EnviarComentario() {

@@ -2,12 +2,8 @@
 
 #include <QString>
 
-class QWidget;
-
 // Main-window procedures that no menu or button reaches; kept working for whoever wires them up.
 
-// Enables Frame4, the project-kind panel of step 1, under the given main window.
-void HabilitarMarcoTipos(QWidget* ventanaPrincipal);
 // Opens a new mail to the maker's contact address (section "Contacto", key "Correo" of config.ini).
 void EnviarComentario();
 // The sample tutorials on the maker's site (section "Contacto", key "SitioTutoriales").

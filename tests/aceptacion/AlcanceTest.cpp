@@ -90,7 +90,7 @@ protected:
     // The named controls the user sees; panels only hold them.
     std::vector<QWidget*> controlesVisibles() {
         std::vector<QWidget*> v;
-        for (QWidget* w : ventana->cliente()->findChildren<QWidget*>()) {
+        for (QWidget* w : ventana->centralWidget()->findChildren<QWidget*>()) {
             if (esControlConNombre(w) && !qobject_cast<PictureBox*>(w) && w->isVisible() && w->isEnabled() &&
                 !w->size().isEmpty() && !bajoCapa(w)) {
                 v.push_back(w);
@@ -111,7 +111,7 @@ protected:
     // What Tab should stop at: every widget shown and enabled that takes the focus by Tab.
     QSet<QString> enfocables() {
         QSet<QString> v;
-        for (QWidget* w : ventana->cliente()->findChildren<QWidget*>()) {
+        for (QWidget* w : ventana->centralWidget()->findChildren<QWidget*>()) {
             const QWidget* suyo = control(w);
             if (w->isVisible() && w->isEnabled() && !w->focusProxy() &&
                 (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !(suyo && bajoCapa(suyo))) {
@@ -144,7 +144,7 @@ protected:
                     << donde << claveControl(control).toStdString() << " (" << w->metaObject()->className() << ")";
             }
         }
-        for (QAbstractButton* boton : ventana->cliente()->findChildren<QAbstractButton*>()) {
+        for (QAbstractButton* boton : ventana->centralWidget()->findChildren<QAbstractButton*>()) {
             if (!esControlConNombre(boton) || !boton->isVisible() || bajoCapa(boton)) {
                 continue;
             }

@@ -1,16 +1,22 @@
 #include "widgets/common/ColoresControl.h"
 #include "platform/ColorQt.h"
 
+#include "core/base/Seguir.h"
 #include "platform/QuillEditHost.h"
+#include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/bxTitulo/bxTitulo.h"
+#include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -130,4 +136,16 @@ ColorWin ColorFondo(const QWidget* control) {
     }
     const QVariant v = control->property(kFondo);
     return v.isValid() ? v.value<uint>() : kCaraBoton;
+}
+
+void ColorearTextosBajo(QWidget* raiz, ColorWin color) {
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
+        if (!esControlConNombre(w)) {
+            continue;
+        }
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w) ||
+            qobject_cast<ListaReporte*>(w)) {
+            seguir([&] { setColorTexto(w, color); });
+        }
+    }
 }

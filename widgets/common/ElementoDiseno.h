@@ -46,5 +46,7 @@ struct ElementoDiseno {
 };
 
 // Places the rows of a design slice inside a panel the window already made: a row names the panel, or a
-// container placed by an earlier row of the slice, as its container. The window gives it to each page.
+// container placed by an earlier row of the slice, as its container; a row naming any other container, or
+// a control the window holds already, fails the construction (FilaDisenoInvalida). The window gives it to
+// each page.
 using ConstructorDiseno = std::function<void(std::span<const ElementoDiseno> filas, QWidget* panel)>;

@@ -43,15 +43,20 @@ bool uniforme(const PictureBox* panel, ColorWin color) {
 TEST_F(Apariencia, LoadingSkinsTheWindowThenEveryButtonWithItsElement) {
     SkinGrabado grabado;
     abrir();
+    // The pages skin their own buttons, step by step.
+    // clang-format off
     const std::pair<const char*, const char*> esperado[] = {
-        {"frmMain", ""},           {"btExaminar", "guardar"},  {"btFolder", "folder"},    {"btCarpeta", "folder"},
-        {"btEdit", "edit"},        {"btSel", "selecionar"},    {"btDes", "deselecionar"}, {"btInv", "invertir"},
-        {"btSel1", "selecionar"},  {"btDes1", "deselecionar"}, {"btInv1", "invertir"},    {"btSelPar", "par"},
-        {"btSelImpar", "impar"},   {"btSelCada", "cada"},      {"btVol", "sentido"},      {"btDel", "borrar"},
-        {"btMed", "medios"},       {"cmdCut", "cortar"},       {"cmdCopy", "copiar"},     {"cmdPaste", "pegar"},
-        {"cmdDelete", "delete"},   {"cmdExcel", "excel"},      {"Command3", "BotonAzul"}, {"Command4", "BotonAzul"},
+        {"frmMain", ""},
+        {"btFolder", "folder"},   {"btEdit", "edit"},
+        {"btSel", "selecionar"},  {"btDes", "deselecionar"},  {"btInv", "invertir"},  {"cmdCut", "cortar"},
+        {"cmdCopy", "copiar"},    {"cmdPaste", "pegar"},      {"cmdDelete", "delete"}, {"cmdExcel", "excel"},
+        {"btSel1", "selecionar"}, {"btDes1", "deselecionar"}, {"btInv1", "invertir"}, {"btSelPar", "par"},
+        {"btSelImpar", "impar"},  {"btSelCada", "cada"},      {"btVol", "sentido"},   {"btDel", "borrar"},
+        {"btMed", "medios"},
+        {"btExaminar", "guardar"}, {"btCarpeta", "folder"}, {"Command3", "BotonAzul"}, {"Command4", "BotonAzul"},
         {"Command5", "BotonAzul"},
     };
+    // clang-format on
     ASSERT_EQ(grabado.llamadas().size(), std::size(esperado));
     for (size_t i = 0; i < std::size(esperado); ++i) {
         EXPECT_EQ(grabado.llamadas()[i].control, QLatin1String(esperado[i].first)) << i;

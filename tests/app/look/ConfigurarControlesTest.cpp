@@ -123,7 +123,7 @@ TEST_F(ConfigurarControles, CheckBoxesTakeTheirPanelsColour) {
 // centred in its panel.
 TEST_F(ConfigurarControles, ControlsLieWholeInsideTheirFramesWithoutOverlapping) {
     abrir();
-    const int ancho = ventana->cliente()->width();
+    const int ancho = ventana->centralWidget()->width();
     for (int i = 1; i <= 4; ++i) {
         PictureBox* panel = c<PictureBox>("fr", i);
         EXPECT_EQ(panel->size(), c<PictureBox>("fr", 1)->size()) << i;

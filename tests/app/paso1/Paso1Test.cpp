@@ -37,6 +37,14 @@ TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
     EXPECT_EQ(c<McListBox>("lista")->ListCount(), 0);
 }
 
+TEST_F(Paso1, HabilitarMarcoTiposEnablesTheKindFrameAnExistingFileDisabled) {
+    frmMain& f = abrir();
+    c<QRadioButton>("Option1", 1)->setChecked(true);
+    ASSERT_FALSE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
+    f.paso1().HabilitarMarcoTipos();
+    EXPECT_TRUE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
+}
+
 TEST_F(Paso1, ExistingFileFixesTheKindAndHidesTheCounts) {
     abrir();
     c<QRadioButton>("Option2", 1)->setChecked(true);

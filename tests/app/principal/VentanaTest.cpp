@@ -77,11 +77,11 @@ TEST_F(Ventana, LanguageComesFromConfigAndChecksItsMenuItem) {
 TEST_F(Ventana, ResizeLaysOutPanelsAndStrips) {
     frmMain& f = abrir();
     for (int i = 0; i < 4; ++i) {
-        f.cliente()->resize(700 + i * 10, 500 + i * 7);
+        f.centralWidget()->resize(700 + i * 10, 500 + i * 7);
         f.Form_Resize();
     }
-    const int W = f.cliente()->width();
-    const int H = f.cliente()->height();
+    const int W = f.centralWidget()->width();
+    const int H = f.centralWidget()->height();
     const int barra = c<ctAsitente>("ct")->height();
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(c<PictureBox>("fr", i)->geometry(), QRect(0, 0, W, H - barra)) << i;
@@ -95,10 +95,10 @@ TEST_F(Ventana, ResizeLaysOutPanelsAndStrips) {
     EXPECT_EQ(c<ctAsitente>("ct")->geometry(), QRect(0, H - barra, W, barra));
 
     // Lower than the bar: the panels keep their size, and the window recovers when enlarged.
-    f.cliente()->resize(300, 10);
+    f.centralWidget()->resize(300, 10);
     f.Form_Resize();
     EXPECT_EQ(c<PictureBox>("fr", 1)->height(), H - barra);
-    f.cliente()->resize(650, 480);
+    f.centralWidget()->resize(650, 480);
     f.Form_Resize();
     EXPECT_EQ(c<PictureBox>("fr", 1)->geometry(), QRect(0, 0, 650, 480 - barra));
 }

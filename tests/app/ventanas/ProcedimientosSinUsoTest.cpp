@@ -5,7 +5,6 @@
 #include "platform/Registro.h"
 #include "platform/ShellAbrir.h"
 
-#include <QFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,15 +84,6 @@ TEST(ProcedimientosSinUso, CommentAndSamplesGoToTheShell) {
                                           "comentario:"),
                            QStringLiteral("http://www.brennix.com/programas/Orvelle/tutoriales/Numericos/Ejemplo3.htm"),
                            QStringLiteral("http://www.brennix.com/programas/Orvelle/tutoriales/Texto/Ejemplo1.htm")}));
-}
-
-TEST(ProcedimientosSinUso, HabilitarMarcoTiposEnablesTheKindPanel) {
-    QWidget ventana;
-    auto* marco = new QFrame(&ventana);
-    marco->setObjectName(QStringLiteral("Frame4"));
-    marco->setEnabled(false);
-    HabilitarMarcoTipos(&ventana);
-    EXPECT_TRUE(marco->isEnabled());
 }
 
 } // namespace
