@@ -176,8 +176,16 @@ void Paso1::LlenarListaCabezas() {
 void Paso1::MostrarCampos() {
     McListBox& lista = *m_c.lista;
     lista.Clear();
-    for (const NombreCampo& campo : m_e.mCampos)
-        lista.AddItem(campo.nombre, -1, campo.icono);
+    // In runs of one icon: a project's thousands of names go in at once.
+    const std::vector<NombreCampo>& campos = m_e.mCampos;
+    for (size_t desde = 0; desde < campos.size();) {
+        QStringList nombres;
+        size_t hasta = desde;
+        for (; hasta < campos.size() && campos[hasta].icono == campos[desde].icono; ++hasta)
+            nombres << campos[hasta].nombre;
+        lista.AddItems(std::move(nombres), campos[desde].icono);
+        desde = hasta;
+    }
 }
 
 void Paso1::MostrarCampo(int indice) {
