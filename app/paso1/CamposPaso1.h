@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QStringList>
 #include <cstdint>
 
-// What step 2 asks of step 1 and the little it changes there: the field names and the counts, never
-// step 1's controls.
+// What step 2 asks of step 1 and the little it changes there: the counts, never step 1's controls. The
+// field names are the job state's.
 class CamposPaso1 {
 public:
-    // The names of the field list, in order.
-    virtual QStringList campos() const = 0;
     // The counts as their boxes read them: 0 while a box holds no number.
     virtual int32_t conteoCabezas() const = 0;
     virtual int32_t conteoPaginas() const = 0;

@@ -1,9 +1,11 @@
 #include "app/paso1/NombresCampo.h"
 
+#include "core/base/ErrorEjecucion.h"
 #include "core/base/IniFile.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
 #include "core/trabajo/DescripcionTrabajo.h"
+#include "widgets/McListBox/TextoLista.h"
 
 #include <algorithm>
 
@@ -49,6 +51,14 @@ std::optional<NombresProyecto> NombresCampoProyecto(const DescripcionTrabajo& pr
     }
     r.especial = l.especial;
     return r;
+}
+
+std::optional<QString> NombreParaLista(const QString& nombre) {
+    try {
+        return ExpandTabs(nombre);
+    } catch (const ErrorEjecucion&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<QString> ConteoLimitado(const QString& texto, int maximo) {

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "core/trabajo/NombreCampo.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
 struct DescripcionTrabajo;
-
-// Icons of the field list: an ordinary field and the copies field; kIconoLista leaves the list's default.
-inline constexpr int kIconoCampo = 2;
-inline constexpr int kIconoEspecial = 3;
-inline constexpr int kIconoLista = -1;
-
-struct NombreCampo {
-    QString nombre;
-    int icono = kIconoCampo;
-};
 
 // The stem of generated names: [Campo] nombre of the current language file; none when missing.
 std::optional<QString> RaizNombreCampo();
@@ -35,6 +27,10 @@ struct NombresProyecto {
 std::optional<NombresProyecto> NombresCampoProyecto(const DescripcionTrabajo& proyecto, int cantidad,
                                                     const QString& prefijo, bool usarPrefijo,
                                                     const std::optional<QString>& raiz);
+
+// The name as the field list holds it (its tabs expanded), which is the name the job keeps; none when the
+// list cannot hold it.
+std::optional<QString> NombreParaLista(const QString& nombre);
 
 // The text a count box takes when its number is above its maximum (longer than the box wraps).
 std::optional<QString> ConteoLimitado(const QString& texto, int maximo);

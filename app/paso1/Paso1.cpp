@@ -138,7 +138,7 @@ void Paso1::Option1_Click(int Index) {
         });
     }
     seguir([&] { EnfocarCabezas(); });
-    seguir([&] { c.lista->Clear(); });
+    seguir([&] { LimpiarLista(); });
     // After the list is cleared: a valid file fills it again with its own field names.
     if (c.Option1[1]->isChecked()) {
         seguir([&] { ComprobarCarpeta(); });
@@ -253,14 +253,6 @@ QString Paso1::carpeta() const {
     return m_c.txFolder->Text();
 }
 
-QStringList Paso1::campos() const {
-    QStringList nombres;
-    for (int i = 0; i < m_c.lista->ListCount(); ++i) {
-        nombres << m_c.lista->List(i);
-    }
-    return nombres;
-}
-
 int32_t Paso1::conteoCabezas() const {
     return m_e.mConteoCabezas.valorHasta(upDown::kLimite);
 }
@@ -270,7 +262,8 @@ int32_t Paso1::conteoPaginas() const {
 }
 
 void Paso1::LimpiarLista() {
-    m_c.lista->Clear();
+    m_e.mCampos.clear();
+    MostrarCampos();
 }
 
 void Paso1::HabilitarMarcoTipos() {

@@ -111,8 +111,7 @@ public:
 
     // The path box's text.
     QString carpeta() const;
-    // The field names of the list.
-    QStringList campos() const override;
+    // No field names, in the job and its list.
     void LimpiarLista();
     void HabilitarEspecial(bool habilitado);
     // Enables the project-kind frame (Frame4). No menu or button reaches it; kept working for whoever wires
@@ -196,6 +195,12 @@ private:
     void conectar();
     void conectarCampos();
     void conteoPerdioFoco(upDown* caja, bool cabezas);
+    // The field list shows the job's field names: all of them again, or the one at `indice` (a new last one
+    // is added).
+    void MostrarCampos();
+    void MostrarCampo(int indice);
+    // The job's name of the list's current field; none without one.
+    const QString* campoActual() const;
     void AjustarPropios(bool existente);
     // The existing-file source chosen: the file the path box names is taken, or Next stays off.
     void ComprobarCarpeta();

@@ -36,22 +36,17 @@ constexpr uint32_t kGris = 0xC0C0C0;
 // The settings key of the field-name prefix is named after the executable.
 const QString kAplicacion = QStringLiteral("orvelle");
 
-bool contieneEspecial(const McListBox* lista) {
-    for (int32_t i = 0; i < lista->ListCount(); ++i) {
-        if (lista->List(i) == kNombreEspecial)
-            return true;
+// The names as the field list holds them; false when the list cannot hold one of them.
+bool nombresParaLista(const QStringList& nombres, std::vector<NombreCampo>& campos) {
+    campos.reserve(campos.size() + size_t(nombres.size()));
+    for (const QString& nombre : nombres) {
+        const std::optional<QString> mostrado = NombreParaLista(nombre);
+        if (!mostrado) {
+            return false;
+        }
+        campos.push_back({*mostrado, kIconoCampo});
     }
-    return false;
-}
-
-// Adds the names in one run; false when the list refused one (too long for it), the run stopping there.
-bool anexarNombres(McListBox& lista, QStringList nombres) {
-    try {
-        lista.AddItems(std::move(nombres), kIconoCampo);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return true;
 }
 
 // GotFocus of a text box, handled once the event that brought the focus is through: the click that
@@ -119,20 +114,25 @@ bool Paso1::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Paso1::LlenarListaCabezas() {
-    McListBox* lista = m_c.lista;
     // Every statement may fail (a name longer than the list takes, for one): the failing one is
     // skipped and the rest still runs.
     std::optional<QString> raiz;
     seguir([&] { raiz = RaizNombreCampo(); });
     const QString prefijo = m_c.txPred->Text();
     const bool usarPrefijo = m_c.chPred->isChecked();
-    seguir([&] { lista->Clear(); });
+    m_e.mCampos.clear();
+    seguir([&] { MostrarCampos(); });
     if (!m_c.Option1[1]->isChecked()) {
         const int cantidad = m_e.mConteoCabezas.valorHasta(upDown::kLimite);
         std::vector<NombreCampo> nombres;
         seguir([&] { nombres = NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz); });
-        for (const NombreCampo& n : nombres)
-            seguir([&] { lista->AddItem(n.nombre, -1, n.icono); });
+        m_e.mCampos.reserve(nombres.size());
+        for (const NombreCampo& n : nombres) {
+            // A name the list cannot hold is left out, of the job as of the list.
+            if (const std::optional<QString> mostrado = NombreParaLista(n.nombre))
+                m_e.mCampos.push_back({*mostrado, n.icono});
+        }
+        seguir([&] { MostrarCampos(); });
         if (m_c.chEspecial->isChecked())
             seguir([&] { Command2_Click(); });
     } else {
@@ -154,23 +154,56 @@ void Paso1::LlenarListaCabezas() {
         if (nombres) {
             // Every name of the file must be listed: a missing one would leave the heads, this list and the
             // merge file's header apart. A name the list cannot hold makes the file one the program cannot use.
-            if (!anexarNombres(*lista, std::move(nombres->nombres))) {
+            std::vector<NombreCampo> campos;
+            if (!nombresParaLista(nombres->nombres, campos)) {
                 m_e.mMensaje = MensajeO(QStringLiteral("Msg069"),
                                         QStringLiteral("Archivo de configuración dañado. El sistema se cerrará"));
                 MsgBox(m_e.mMensaje, vbCritical | vbOKOnly);
                 FinPrograma();
                 return;
             }
-            if (nombres->especial) {
-                seguir([&] {
-                    if (!contieneEspecial(lista))
-                        lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
-                });
+            m_e.mCampos = std::move(campos);
+            if (nombres->especial && !TieneCampoEspecial(m_e))
+                m_e.mCampos.push_back({kNombreEspecial, kIconoEspecial});
+            seguir([&] { MostrarCampos(); });
+            if (nombres->especial)
                 seguir([&] { m_c.chEspecial->setChecked(true); });
-            }
         }
     }
-    seguir([&] { lista->Refresh(); });
+    seguir([&] { m_c.lista->Refresh(); });
+}
+
+void Paso1::MostrarCampos() {
+    McListBox& lista = *m_c.lista;
+    lista.Clear();
+    // In runs of one icon: a project's thousands of names go in at once.
+    const std::vector<NombreCampo>& campos = m_e.mCampos;
+    for (size_t desde = 0; desde < campos.size();) {
+        QStringList nombres;
+        size_t hasta = desde;
+        for (; hasta < campos.size() && campos[hasta].icono == campos[desde].icono; ++hasta)
+            nombres << campos[hasta].nombre;
+        lista.AddItems(std::move(nombres), campos[desde].icono);
+        desde = hasta;
+    }
+}
+
+void Paso1::MostrarCampo(int indice) {
+    const NombreCampo& campo = m_e.mCampos.at(size_t(indice));
+    McListBox& lista = *m_c.lista;
+    if (indice < lista.ListCount()) {
+        lista.setList(indice, campo.nombre);
+        lista.setListIcon(indice, campo.icono);
+    } else {
+        lista.AddItem(campo.nombre, -1, campo.icono);
+    }
+}
+
+const QString* Paso1::campoActual() const {
+    const int32_t actual = m_c.lista->ListIndex();
+    if (actual < 0 || size_t(actual) >= m_e.mCampos.size())
+        return nullptr;
+    return &m_e.mCampos[size_t(actual)].nombre;
 }
 
 void Paso1::upCabezas_Change() {
@@ -296,8 +329,10 @@ void Paso1::chEspecial_Click() {
 void Paso1::Command2_Click() {
     m_c.Command2->setEnabled(false);
     // The copies field stands once, last.
-    if (!contieneEspecial(m_c.lista))
-        m_c.lista->AddItem(kNombreEspecial, -1, kIconoEspecial);
+    if (!TieneCampoEspecial(m_e)) {
+        m_e.mCampos.push_back({kNombreEspecial, kIconoEspecial});
+        MostrarCampo(int(m_e.mCampos.size()) - 1);
+    }
 }
 
 void Paso1::HabilitarAgregarEspecial() {
@@ -308,7 +343,8 @@ void Paso1::lista_Click() {
     if (m_c.lista->ListIndex() != -1) {
         m_c.btEdit->setEnabled(true);
         m_c.txEdit->setEnabled(false);
-        PonerTextoCaja(*m_c.txEdit, m_c.lista->Text());
+        const QString* nombre = campoActual();
+        PonerTextoCaja(*m_c.txEdit, nombre ? *nombre : QString());
         setCompleta(true);
         PonerBordeCaja(*m_c.txEdit, ColorOscuro());
     } else {
@@ -322,7 +358,7 @@ void Paso1::lista_MovidaConTeclado() {
 }
 
 void Paso1::btEdit_Click() {
-    if (m_c.lista->Text() == kNombreEspecial) {
+    if (const QString* nombre = campoActual(); nombre && *nombre == kNombreEspecial) {
         MsgBox(MensajeO(QStringLiteral("Msg089"), QStringLiteral("No se puede cambiar el nombre de este campo")),
                vbExclamation | vbOKOnly);
         return;
@@ -340,14 +376,16 @@ void Paso1::lista_DbClick() {
 
 void Paso1::txEdit_Change() {
     const QString texto = m_c.txEdit->Text();
-    const int32_t actual = m_c.lista->ListIndex();
-    if (m_c.txEdit->Enabled() && !texto.isEmpty() && actual != -1) {
+    if (m_c.txEdit->Enabled() && !texto.isEmpty() && campoActual()) {
         if (texto == kNombreEspecial) {
             // A second copies field would break the one the job may have.
             MsgBox(MensajeO(QStringLiteral("Msg089"), QStringLiteral("No se puede cambiar el nombre de este campo")),
                    vbExclamation | vbOKOnly);
-        } else {
-            m_c.lista->setList(actual, texto);
+        } else if (const std::optional<QString> mostrado = NombreParaLista(texto)) {
+            // A name the list cannot hold leaves the field as it was.
+            const int32_t actual = m_c.lista->ListIndex();
+            m_e.mCampos[size_t(actual)].nombre = *mostrado;
+            MostrarCampo(actual);
         }
     }
     m_c.lista->Refresh();
@@ -367,5 +405,5 @@ void Paso1::lista_MouseUp() {
 }
 
 void Paso1::lista_MouseMove() {
-    m_enlaces.MostrarEstado(TextoCantidadCabezales(m_c.lista->ListCount()));
+    m_enlaces.MostrarEstado(TextoCantidadCabezales(int(m_e.mCampos.size())));
 }

@@ -3,6 +3,7 @@
 #include "app/paso3/DisenoPaso3.h"
 #include "app/paso3/HerramientasRegistros.h"
 #include "core/base/Lenguaje.h"
+#include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"
 #include "platform/TeclasAcceso.h"
 #include "widgets/ListaReporte/ListaReporte.h"
@@ -176,7 +177,7 @@ void Paso3::btDel_Click() {
 }
 
 void Paso3::btVol_Click() {
-    ::btVol_Click(m_e, listas(), m_llamadas.campos(), m_llamadas.proyectoTexto());
+    ::btVol_Click(m_e, listas(), NombresCampos(m_e), m_llamadas.proyectoTexto());
 }
 
 int Paso3::ColocarMarco(int x, int y, int ancho) {

@@ -37,7 +37,6 @@ public:
     // What the page asks of the window.
     struct Llamadas {
         std::function<void(const QString&)> mostrarEstado; // the status line
-        std::function<QStringList()> campos;               // the field names of step 1
         std::function<bool()> proyectoTexto;               // a dynamic-text job
     };
 

@@ -31,7 +31,7 @@ struct PreviaFusion {
 
 // What the step-1 and step-2 editors say about the job being previewed; the shell fills it.
 struct TrabajoPrevia {
-    QStringList campos;         // the entries of the field list `lista`
+    QStringList campos;         // the job's field names, in order
     bool proyectoTexto = false; // Option2(1): dynamic text
     OpcionesNumeracion numeracion;
     const ModeloGrilla* tabla = nullptr;   // the text table's cells

@@ -23,7 +23,6 @@ void frmMain::crearPasos3y4() {
     const ConstructorDiseno construir = ConstruirFilasDiseno;
     Paso3::Llamadas previa;
     previa.mostrarEstado = [this](const QString& texto) { m_c.lbEstado->setText(texto); };
-    previa.campos = [this] { return m_paso1->campos(); };
     previa.proyectoTexto = [this] { return proyectoTexto(); };
     m_paso3 = std::make_unique<Paso3>(m_c.fr[3], m_e, std::move(previa), construir);
 
@@ -38,7 +37,7 @@ void frmMain::crearPasos3y4() {
 
 TrabajoPrevia frmMain::trabajoPrevia() const {
     TrabajoPrevia trabajo;
-    trabajo.campos = m_paso1->campos();
+    trabajo.campos = NombresCampos(m_e);
     trabajo.proyectoTexto = m_paso1->texto();
     trabajo.tabla = &m_paso2->tablaTextos();
     OpcionesNumeracion& o = trabajo.numeracion;

@@ -3,6 +3,7 @@
 #include "core/trabajo/ClsCabezas.h"
 #include "core/trabajo/ConteoTrabajo.h"
 #include "core/trabajo/CopiasTrabajo.h"
+#include "core/trabajo/NombreCampo.h"
 #include "core/trabajo/SerieTrabajo.h"
 
 #include <QString>
@@ -22,8 +23,10 @@ struct EstadoTrabajo {
     bool mCargandoGrilla = false;    // the grid is being filled from a project file
     bool mSentido = false;           // the preview lists the records in reverse order
     std::vector<CabezaPtr> mCabezas; // the heads in field-list order, <ESPECIAL> last
-    QString mNombreProyecto;         // project base name shown in the title
-    QString mExtensionInicial;       // extension of the first project file opened in this run
+    // Step 1's field names in list order, the copies field (<ESPECIAL>) last; the field list shows them.
+    std::vector<NombreCampo> mCampos;
+    QString mNombreProyecto;   // project base name shown in the title
+    QString mExtensionInicial; // extension of the first project file opened in this run
     // The job's kind as its project extension: "vqz" numeric, "wqz" dynamic text (empty: none chosen yet,
     // numeric). Set where the user or an opened project chooses it; step 1's kind option only shows it.
     QString mExtension;
@@ -55,4 +58,23 @@ inline const QString kTipoTexto = QStringLiteral("Texto");
 
 inline bool TrabajoTexto(const EstadoTrabajo& estado) {
     return estado.mExtension.compare(QStringLiteral("wqz"), Qt::CaseInsensitive) == 0;
+}
+
+// The field names in order, as step 2 and the preview take them.
+inline QStringList NombresCampos(const EstadoTrabajo& estado) {
+    QStringList nombres;
+    nombres.reserve(qsizetype(estado.mCampos.size()));
+    for (const NombreCampo& campo : estado.mCampos) {
+        nombres << campo.nombre;
+    }
+    return nombres;
+}
+
+inline bool TieneCampoEspecial(const EstadoTrabajo& estado) {
+    for (const NombreCampo& campo : estado.mCampos) {
+        if (campo.nombre == kNombreEspecial) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,73 +1,18 @@
 // What the user reaches on a real display, with the pointer and the keys going through the X server: the
 // placement options under "more options", a focus that never lands on Cancel after a step change or a menu,
 // Tab out of the recent-projects table and a visible focus on the skinned buttons.
-#include "pantalla/PasosReales.h"
+#include "pantalla/AlcanceReal.h"
 
-#include "core/base/AppFolders.h"
-#include "core/base/INI.h"
 #include "core/proyecto/Recientes.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"
-#include "widgets/upDown/upDown.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QImage>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <X11/keysym.h>
 
 namespace {
-
-class AlcanceReal : public PasosReales {
-protected:
-    // A new numeric job of `cabezas` heads and `paginas` pages at step 2, by real clicks and keys.
-    void hastaPasoDos(int cabezas, int paginas) {
-        QRadioButton* nuevo = c<QRadioButton>("Option1", 0);
-        EntradaReal::clicEn(nuevo, QPoint(7, nuevo->height() / 2));
-        ASSERT_TRUE(EntradaReal::esperarHasta([nuevo] { return nuevo->isChecked(); }));
-        for (const auto& [caja, valor] :
-             {std::pair{c<upDown>("upCabezas"), cabezas}, std::pair{c<upDown>("upPag"), paginas}}) {
-            QLineEdit* texto = caja->tx();
-            EntradaReal::clicEn(texto);
-            ASSERT_TRUE(EntradaReal::esperarHasta([texto] { return texto->hasFocus(); }));
-            EntradaReal::tecla(XK_a, Qt::ControlModifier);
-            EntradaReal::escribir(QString::number(valor));
-        }
-        EntradaReal::tecla(XK_Tab);
-        ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 2; }));
-    }
-
-    // On to the preview with the first head numbered by the series button.
-    void hastaPasoTres() {
-        ASSERT_NO_FATAL_FAILURE(hastaPasoDos(1, 4));
-        QTabBar* tira = c<QTabBar>("TabStrip1");
-        EntradaReal::clicEn(tira, tira->tabRect(0).center());
-        ASSERT_TRUE(EntradaReal::esperarHasta([tira] { return tira->currentIndex() == 0; }));
-        QLineEdit* inicio = c<upDown>("upMin")->tx();
-        EntradaReal::clicEn(inicio);
-        ASSERT_TRUE(EntradaReal::esperarHasta([inicio] { return inicio->hasFocus(); }));
-        EntradaReal::tecla(XK_a, Qt::ControlModifier);
-        EntradaReal::escribir(QStringLiteral("1"));
-        ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c<QPushButton>("btSeries")->isEnabled(); }));
-        ASSERT_NO_FATAL_FAILURE(
-            clicYEsperar(c<QPushButton>("btSeries"), [this] { return c<ctAsitente>("ct")->btSiguienteEnabled(); }));
-        ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 3; }));
-    }
-
-    ::testing::AssertionResult focoEnPaso(int n) {
-        QWidget* w = foco();
-        if (w && c<PictureBox>("fr", n)->isAncestorOf(w) && w->isVisible() && w->isEnabled()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << "step " << n << ": the focus is on " << nombre(w);
-    }
-};
 
 TEST_F(AlcanceReal, PlacementOptionsTakeClicksAndKeysOnceMoreOptionsShow) {
     ASSERT_NO_FATAL_FAILURE(hastaPasoDos(2, 3));
@@ -173,84 +118,5 @@ TEST_F(AlcanceReal, SkinnedButtonsShowTheKeyboardFocus) {
     ASSERT_TRUE(EntradaReal::esperarHasta([boton] { return !boton->hasFocus(); }));
     EXPECT_EQ(boton->grab().toImage(), sinFoco);
 }
-
-// The sweep on a real display, in each language: at each step a user meets, Tab goes round the controls; each
-// stop is a control of the step shown or of the wizard bar, on top at its centre, and looks different while it
-// holds the focus.
-class AlcanceRealIdiomas : public AlcanceReal, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        AlcanceReal::SetUp();
-        EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(GetParam()),
-                    RutaConfig());
-        ASSERT_NO_FATAL_FAILURE(reabrir());
-    }
-
-    QWidget* panelVisible() {
-        for (int i = 1; i <= 4; ++i) {
-            if (c<PictureBox>("fr", i)->isVisible()) {
-                return c<PictureBox>("fr", i);
-            }
-        }
-        return ventana.get();
-    }
-
-    static bool alFrente(QWidget* w) {
-        auto* pestanas = qobject_cast<QTabBar*>(w);
-        const QPoint p = pestanas ? pestanas->tabRect(pestanas->currentIndex()).center() : w->rect().center();
-        const QWidget* arriba = w->window()->childAt(w->mapTo(w->window(), p));
-        return arriba && (arriba == w || w->isAncestorOf(arriba));
-    }
-
-    void vuelta(const char* estado) {
-        const std::string donde = std::string(GetParam()) + ", " + estado + ": ";
-        QWidget* inicio = foco();
-        ASSERT_TRUE(inicio && inicio->isVisible()) << donde << "the focus is on " << nombre(inicio);
-        QWidget* anterior = inicio;
-        EntradaReal::esperarHasta([inicio] { return inicio->hasFocus(); });
-        QImage conFoco = inicio->grab().toImage();
-        for (int i = 0; i < 100; ++i) {
-            EntradaReal::tecla(XK_Tab);
-            // A loaded machine can take longer than one short wait to move the focus, and the window manager
-            // can take the activation away for a moment: a control draws its focus only in the active window.
-            EntradaReal::esperarHasta([anterior] {
-                QWidget* f = foco();
-                return f && f != anterior && f->hasFocus() && !anterior->hasFocus();
-            });
-            EntradaReal::procesar(30);
-            QWidget* w = foco();
-            ASSERT_TRUE(w) << donde << "Tab left no control with the focus";
-            EXPECT_NE(anterior->grab().toImage(), conFoco)
-                << donde << nombre(anterior) << " looks the same with and without the focus";
-            if (w == inicio) {
-                return;
-            }
-            EXPECT_TRUE(alFrente(w)) << donde << nombre(w) << " is a Tab stop under another widget";
-            EXPECT_TRUE(w->isVisible() && (panelVisible()->isAncestorOf(w) || c<ctAsitente>("ct")->isAncestorOf(w)))
-                << donde << nombre(w) << " is a Tab stop outside the step shown";
-            anterior = w;
-            EntradaReal::esperarHasta([w] { return w->hasFocus(); });
-            conFoco = w->grab().toImage();
-        }
-        ADD_FAILURE() << donde << "Tab never came back to " << nombre(inicio);
-    }
-};
-
-TEST_P(AlcanceRealIdiomas, EveryTabStopIsOnTopAndShowsTheFocus) {
-    ASSERT_NO_FATAL_FAILURE(vuelta("step 1 at start"));
-    ASSERT_NO_FATAL_FAILURE(hastaPasoTres());
-    ASSERT_NO_FATAL_FAILURE(vuelta("step 3"));
-    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 4; }));
-    ASSERT_NO_FATAL_FAILURE(vuelta("step 4, no recent projects"));
-    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btAnterior(), [this] { return paso() == 3; }));
-    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btAnterior(), [this] { return paso() == 2; }));
-    ASSERT_NO_FATAL_FAILURE(vuelta("step 2, back from the preview"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, AlcanceRealIdiomas,
-                         ::testing::Values("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(3, 3);
-                         });
 
 } // namespace

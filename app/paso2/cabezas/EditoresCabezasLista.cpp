@@ -33,7 +33,7 @@ QString textoPosicion(double valor) {
 
 void EditoresCabezas::CargarListaCabezales() {
     McListBox* lista = &m_c.lista2;
-    const QStringList nombres = m_paso1.campos();
+    const QStringList nombres = NombresCampos(m_estado);
     const auto accion = DecidirListaCabezales(m_estado, paginas(), lista->ListCount(), int(nombres.size()));
     switch (accion) {
     case AccionListaCabezales::Nada:

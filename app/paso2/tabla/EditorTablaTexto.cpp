@@ -106,7 +106,7 @@ void EditorTablaTexto::cmdSet_Click() {
     } catch (const ErrorEjecucion&) {
     }
     const int n = m_paso1.conteoCabezas();
-    const QStringList campos = m_paso1.campos();
+    const QStringList campos = NombresCampos(m_estado);
     for (int c = 0; c < n; ++c) {
         try {
             g->setCol(c);

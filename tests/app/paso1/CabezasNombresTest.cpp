@@ -161,3 +161,16 @@ TEST(CabezasNombres, HeadListSelectAllAndInvertSkipTheCopiesHead) {
     EXPECT_EQ(ninguna, (std::vector<bool>(5, false)));
     EXPECT_EQ(SeleccionInvertida(lineas, ninguna), todas);
 }
+
+TEST(CabezasNombres, HeadNamesAreKeptAsTheFieldListHoldsThem) {
+    // TABs become the spaces the list shows; a run longer than the list holds is refused.
+    const std::pair<QString, std::optional<QString>> casos[] = {
+        {QStringLiteral("Nro"), QStringLiteral("Nro")},
+        {QStringLiteral("A\tB"), QStringLiteral("A      B")},
+        {QString(32767, u'x'), QString(32767, u'x')},
+        {QString(32768, u'x'), std::nullopt},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(NombreParaLista(caso.first), caso.second) << caso.first.left(10).toStdString();
+    }
+}

@@ -23,7 +23,7 @@ using Paso1 = VentanaPrueba;
 
 TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
     abrir();
-    c<McListBox>("lista")->AddItem(QStringLiteral("Campo1"));
+    e().mCampos = {{QStringLiteral("Campo1")}};
     c<QRadioButton>("Option1", 0)->setChecked(true);
     EXPECT_FALSE(c<PictureBox>("Frame6")->isHidden());
     EXPECT_TRUE(c<PictureBox>("Frame6")->isEnabledTo(c<PictureBox>("fr", 1)));
@@ -35,6 +35,7 @@ TEST_F(Paso1, NewProjectShowsTheCountsAndFieldNames) {
     EXPECT_TRUE(c<QRadioButton>("Option2", 1)->isEnabledTo(c<PictureBox>("Frame4")));
     EXPECT_TRUE(c<PictureBox>("Frame4")->isEnabledTo(c<PictureBox>("Frame2")));
     EXPECT_EQ(c<McListBox>("lista")->ListCount(), 0);
+    EXPECT_TRUE(e().mCampos.empty());
 }
 
 TEST_F(Paso1, HabilitarMarcoTiposEnablesTheKindFrameAnExistingFileDisabled) {
@@ -201,7 +202,7 @@ TEST_F(Paso1, ThePageAnswersWhatItsControlsShow) {
         nombres << c<McListBox>("lista")->List(i);
     }
     EXPECT_EQ(nombres.size(), 3);
-    EXPECT_EQ(paso.campos(), nombres);
+    EXPECT_EQ(NombresCampos(e()), nombres);
 }
 
 } // namespace

@@ -37,15 +37,15 @@ protected:
         c<ctAsitente>("ct")->setBtAnteriorEnabled(true);
         c<ctAsitente>("ct")->btAnterior()->click();
     }
-    // Step 1 of a new job: kind, counts and the field names the field list shows.
+    // Step 1 of a new job: kind, counts and the job's field names.
     void nuevoTrabajo(bool texto, const QStringList& campos, int paginas) {
         c<QRadioButton>("Option1", 0)->setChecked(true);
         c<QRadioButton>("Option2", texto ? 1 : 0)->setChecked(true);
         c<upDown>("upCabezas")->setText(QString::number(campos.size()));
         c<upDown>("upPag")->setText(QString::number(paginas));
-        c<McListBox>("lista")->Clear();
+        e().mCampos.clear();
         for (const QString& campo : campos) {
-            c<McListBox>("lista")->AddItem(campo);
+            e().mCampos.push_back({campo});
         }
     }
     int panelVisible() {

@@ -40,6 +40,7 @@ protected:
         CabezaPtr a = NuevaCabezaVacia();
         a->setNombre(QStringLiteral("A"));
         estado.mCabezas = {a};
+        estado.mCampos = {{QStringLiteral("A")}};
         estado.mPreviaPrincipal = true;
         estado.mExtension = QStringLiteral("vqz");
         PrepararListaPrevia(LWPrevia, estado, {QStringLiteral("A")}, false);
@@ -83,7 +84,6 @@ protected:
     Paso3::Llamadas llamadasPrevia() {
         Paso3::Llamadas l;
         l.mostrarEstado = [this](const QString& t) { lbEstado.setText(t); };
-        l.campos = [] { return QStringList{QStringLiteral("A")}; };
         l.proyectoTexto = [this] { return opcionTexto.isChecked(); };
         return l;
     }

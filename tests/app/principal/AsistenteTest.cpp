@@ -219,7 +219,7 @@ TEST_F(Asistente, AnIncompletePreviewIsReportedAndKeepsNextDisabled) {
     c<QRadioButton>("Option1", 0)->setChecked(true);
     c<upDown>("upCabezas")->setText(QStringLiteral("1"));
     c<upDown>("upPag")->setText(QStringLiteral("3"));
-    c<McListBox>("lista")->AddItem(QStringLiteral("Campo1"));
+    e().mCampos = {{QStringLiteral("Campo1")}};
     CabezaPtr cabeza = NuevaCabezaVacia();
     cabeza->setNombre(QStringLiteral("Campo1"));
     cabeza->setMin(2147483646);
@@ -248,7 +248,7 @@ TEST_F(Asistente, ANewJobNeverTakesTheCheckMarksOfAnOpenedProject) {
         e().mArchivo = proyecto;
         c<upDown>("upCabezas")->setText(QStringLiteral("1"));
         c<upDown>("upPag")->setText(QStringLiteral("3"));
-        c<McListBox>("lista")->AddItem(QStringLiteral("Campo1"));
+        e().mCampos = {{QStringLiteral("Campo1")}};
         CabezaPtr cabeza = NuevaCabezaVacia();
         cabeza->setNombre(QStringLiteral("Campo1"));
         cabeza->setMin(1);

@@ -146,6 +146,7 @@ TEST_F(CargarProyecto, CountsWithFallbackAndLimits) {
         EXPECT_EQ(c<upDown>("upCabezas")->Text(), QString::fromUtf8(k.cabezas)) << k.contenido;
         EXPECT_EQ(c<upDown>("upPag")->Text(), QString::fromUtf8(k.paginas)) << k.contenido;
         EXPECT_EQ(c<McListBox>("lista")->ListCount(), QString::fromUtf8(k.cabezas).toInt()) << k.contenido;
+        EXPECT_EQ(int(e().mCampos.size()), QString::fromUtf8(k.cabezas).toInt()) << k.contenido;
     }
 }
 
@@ -205,6 +206,7 @@ TEST_F(CargarProyecto, ATypedPathIsTheFileThatIsLoaded) {
     EXPECT_EQ(e().mArchivo, antiguo);
     EXPECT_EQ(c<upDown>("upPag")->Text(), "4");
     EXPECT_EQ(c<McListBox>("lista")->List(0), "Viejo");
+    EXPECT_EQ(NombresCampos(e()).value(0), "Viejo");
     c<QuillEditHost>("txFolder")->setText(QString());
     EXPECT_FALSE(siguiente());
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -107,5 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextosVentanas,
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(3, 3);
                          });
+
+TEST(TextosVentanas, EachWindowTakesItsOwnCaptionsFromTheLanguageFile) {
+    MsgBoxGuion guion;
+    setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
+    ::frmTuto v;
+    EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("&View Selected Tutorial"));
+    setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
+}
 
 } // namespace

@@ -56,9 +56,4 @@ TEST_F(frmAbout, TheLicenceOpensFromTheButtonAndTheMenu) {
     EXPECT_TRUE(QFileInfo::exists(licencia));
 }
 
-TEST(ShellAbrir, AMissingLocalFileIsNotFound) {
-    EXPECT_EQ(ShellAbrir(QStringLiteral("util\\no_existe_en_absoluto.htm")), kShellNoEncontrado);
-    EXPECT_EQ(ShellAbrir(QString()), kShellNoEncontrado);
-}
-
 } // namespace

@@ -162,22 +162,4 @@ TEST_F(frmTuto, WithoutTheListTheMenuShowsTheMessageInstead) {
     EXPECT_EQ(guion.mostrados()[0].estilo, vbInformation);
 }
 
-TEST(IconoTipoTutorial, KindCodesAreExact) {
-    EXPECT_EQ(IconoTipoTutorial(QStringLiteral("Numerico")), 0);
-    EXPECT_EQ(IconoTipoTutorial(QStringLiteral("Texto")), 1);
-    EXPECT_EQ(IconoTipoTutorial(kTipoEtiquetas), 3);
-    EXPECT_EQ(IconoTipoTutorial(kTipoTarjetas), 4);
-    EXPECT_EQ(IconoTipoTutorial(QStringLiteral("numerico")), 2);
-    EXPECT_EQ(IconoTipoTutorial(QStringLiteral("Vacio")), 2);
-}
-
-TEST(TextosVentanas, EachWindowTakesItsOwnCaptionsFromTheLanguageFile) {
-    MsgBoxGuion guion;
-    setArchivoLenguaje(QStringLiteral("vqzIng.ini"));
-    ::frmTuto v;
-    EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit"));
-    EXPECT_EQ(v.findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("&View Selected Tutorial"));
-    setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
-}
-
 } // namespace

@@ -150,12 +150,3 @@ TEST_F(Lenguaje, MissingLanguageFileShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(guion.mostrados()[0].estilo, vbExclamation);
     EXPECT_EQ(boton->text(), QStringLiteral("x"));
 }
-
-TEST(NombreLenguajeValido, OnlyBareNamesAreUsed) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"vqzIng.ini", "vqzIng.ini"}, {"Vacio", "vqzEsp.ini"},       {"", "vqzEsp.ini"},
-        {"../x.ini", "vqzEsp.ini"},   {"/etc/passwd", "vqzEsp.ini"}, {"..\\x.ini", "vqzEsp.ini"}};
-    for (auto [entrada, esperado] : casos) {
-        EXPECT_EQ(NombreLenguajeValido(QString::fromLatin1(entrada)), QString::fromLatin1(esperado)) << entrada;
-    }
-}

@@ -6,7 +6,6 @@
 #include "widgets/common/PropertyBag.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/common/Twips.h"
-#include "widgets/upDown/DisposicionUpDown.h"
 #include "widgets/upDown/FlechaUpDown.h"
 
 #include <QApplication>
@@ -48,16 +47,6 @@ protected:
     ::upDown* up = nullptr;
     int cambios = 0;
 };
-
-TEST(DisposicionUpDown, PartsByBorderStyle) {
-    const DisposicionUpDown sin = disponerUpDown(1155, 315, 0);
-    EXPECT_EQ(sin.texto, QRectF(50, 50, 1155 - 240 - 100, 315 - 100));
-    EXPECT_EQ(sin.arriba, QRectF(915, 0, 240, 150));
-    EXPECT_EQ(sin.abajo, QRectF(915, 165, 240, 150));
-    EXPECT_EQ(sin.contorno, QRectF(0, 0, 1155, 315));
-    const DisposicionUpDown con = disponerUpDown(1155, 315, 1);
-    EXPECT_EQ(con.texto, QRectF(0, 0, 915, 315));
-}
 
 TEST_F(upDown, ValueWrapsAroundTheRange) {
     struct Caso {

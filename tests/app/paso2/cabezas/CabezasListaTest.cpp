@@ -33,11 +33,8 @@ class CabezasLista : public PasoDosPrueba {};
 TEST_F(CabezasLista, EnteringStepTwoBuildsHeadsListAndSelection) {
     abrir();
     nuevoTrabajo(2, 10);
-    // Field names as step 1 shows them after renaming.
-    c<McListBox>("lista")->Clear();
-    c<McListBox>("lista")->AddItem("A", -1, 2);
-    c<McListBox>("lista")->AddItem("B", -1, 2);
-    c<McListBox>("lista")->AddItem(E, -1, 3);
+    // Field names as step 1 keeps them after renaming.
+    e().mCampos = {{"A", kIconoCampo}, {"B", kIconoCampo}, {E, kIconoEspecial}};
     for (int vez = 0; vez < 2; ++vez) {
         entrarPaso2();
         EXPECT_EQ(textos(c<McListBox>("lista2")), (QStringList{"A", "B", E}));

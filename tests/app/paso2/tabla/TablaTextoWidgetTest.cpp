@@ -46,9 +46,9 @@ protected:
         c<QRadioButton>("Option2", 1)->setChecked(true);
         c<upDown>("upCabezas")->setText(QString::number(nombres.size()));
         c<upDown>("upPag")->setText(QString::number(datos));
-        c<McListBox>("lista")->Clear();
+        e().mCampos.clear();
         for (const QString& n : nombres)
-            c<McListBox>("lista")->AddItem(n);
+            e().mCampos.push_back({n});
         entrarPaso2();
         ASSERT_FALSE(c<PictureBox>("Frame19")->isHidden());
     }

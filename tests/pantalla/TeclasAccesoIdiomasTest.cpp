@@ -1,94 +1,13 @@
-// Access keys on a real display: a menu of the bar opens at the first press, the buttons that share its
-// letter come with the next presses, each with a visible focus, those that lose work last, none pressed.
-#include "pantalla/PasosReales.h"
+#include "pantalla/TeclasAccesoReal.h"
 
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "widgets/common/Controles.h"
 
 #include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
 #include <map>
 
 namespace {
-
-class TeclasAccesoReal : public PasosReales {
-protected:
-    static unsigned long simbolo(QChar letra) { return XK_a + (letra.toLower().unicode() - u'a'); }
-
-    QMenu* menu(const char* nombre) { return c<QAction>(QString::fromLatin1(nombre))->menu(); }
-
-    // What is shown after an access key: the menu of the bar that is open, else the focused widget.
-    QObject* alcanzado() {
-        for (QAction* a : ventana->menuBar()->actions()) {
-            if (a->menu() && a->menu()->isVisible()) {
-                return a;
-            }
-        }
-        return foco();
-    }
-
-    // Nothing was pressed: no question, the same step, the program going on.
-    ::testing::AssertionResult nadaPulsado(int pasoAntes) {
-        if (!guion->mostrados().empty() || paso() != pasoAntes || fin->terminado()) {
-            return ::testing::AssertionFailure()
-                   << "a button was pressed: step " << paso() << ", messages: " << mensajes().toStdString();
-        }
-        return ::testing::AssertionSuccess();
-    }
-
-    void cerrarMenus() {
-        while (QApplication::activePopupWidget()) {
-            EntradaReal::tecla(XK_Escape);
-            EntradaReal::procesar(50);
-        }
-    }
-};
-
-TEST_F(TeclasAccesoReal, AltLOpensTheLanguageMenuBeforeReachingClear) {
-    ASSERT_NO_FATAL_FAILURE(pasoDosConRaton(2, 3));
-    ASSERT_NO_FATAL_FAILURE(pestanaAutomatica());
-    guion->limpiar();
-    QMenu* lenguaje = menu("mnuLenguaje");
-    QPushButton* limpiar = c<QPushButton>("btLimpiar");
-    EntradaReal::tecla(XK_l, Qt::AltModifier);
-    EXPECT_TRUE(EntradaReal::esperarHasta([lenguaje] { return lenguaje->isVisible(); })) << nombre(foco());
-    EXPECT_FALSE(limpiar->hasFocus());
-    EntradaReal::tecla(XK_l, Qt::AltModifier);
-    EXPECT_TRUE(EntradaReal::esperarHasta([&] { return !lenguaje->isVisible() && limpiar->hasFocus(); }))
-        << nombre(foco());
-    EXPECT_TRUE(muestraFoco(limpiar));
-    EXPECT_TRUE(nadaPulsado(2));
-    // Round again to the menu.
-    EntradaReal::tecla(XK_l, Qt::AltModifier);
-    EXPECT_TRUE(EntradaReal::esperarHasta([lenguaje] { return lenguaje->isVisible(); }));
-    cerrarMenus();
-    EXPECT_TRUE(nadaPulsado(2));
-}
-
-TEST_F(TeclasAccesoReal, AltAGoesFromTheFileMenuToEachButtonInTurnWithAVisibleFocus) {
-    ASSERT_NO_FATAL_FAILURE(pasoDosConRaton(2, 3));
-    ASSERT_NO_FATAL_FAILURE(pestanaAutomatica());
-    guion->limpiar();
-    // A start value, so that the series' Aplicar is enabled too.
-    ASSERT_NO_FATAL_FAILURE(teclear(c<upDown>("upMin"), 1));
-    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return c<QPushButton>("btSeries")->isEnabled(); }));
-    ctAsitente* ct = c<ctAsitente>("ct");
-    ASSERT_TRUE(ct->btAnteriorEnabled());
-    EntradaReal::tecla(XK_a, Qt::AltModifier);
-    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return menu("mnuArchivo")->isVisible(); })) << nombre(foco());
-    for (QWidget* boton : std::initializer_list<QWidget*>{c<QPushButton>("btSeries"), ct->btAnterior()}) {
-        EntradaReal::tecla(XK_a, Qt::AltModifier);
-        EXPECT_TRUE(EntradaReal::esperarHasta([boton] { return boton->hasFocus(); })) << nombre(foco());
-        EXPECT_FALSE(menu("mnuArchivo")->isVisible());
-        EXPECT_TRUE(muestraFoco(boton));
-    }
-    EntradaReal::tecla(XK_a, Qt::AltModifier);
-    EXPECT_TRUE(EntradaReal::esperarHasta([this] { return menu("mnuArchivo")->isVisible(); })) << nombre(foco());
-    cerrarMenus();
-    EXPECT_TRUE(nadaPulsado(2));
-}
 
 // In each language, at step 2: every letter that more than one menu or button carries.
 class TeclasAccesoIdiomas : public TeclasAccesoReal, public ::testing::WithParamInterface<const char*> {
