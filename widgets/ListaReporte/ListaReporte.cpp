@@ -5,6 +5,7 @@
 #include "widgets/ListaReporte/ListaReporteAccesible.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -261,6 +262,15 @@ std::vector<double> ListaReporte::anchosCabecera(const QStringList& textos) cons
         anchos.push_back(double(guardado.value() + 2 * margen + 2) * 15.0);
     }
     return anchos;
+}
+
+void ListaReporte::mostrarColocada() {
+    show();
+    // New scroll ranges place the bars in a queued call, and a shown widget queues its update: left to the
+    // event loop, they would come after the window's next paint and paint the list again.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void ListaReporte::aplicarAnchos() {

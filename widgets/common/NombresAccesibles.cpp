@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QWidget>
 #include <limits>
@@ -45,6 +44,12 @@ QList<QWidget*> partesConFoco(QWidget* control) {
         partes.prepend(control);
     }
     return partes;
+}
+
+// A blank as a pattern's \s reads it: space, tab, line feed, vertical tab, form feed, carriage return.
+bool esBlanco(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
 }
 
 // A caption that a screen reader reads as it is drawn, without mnemonic marks.
@@ -240,18 +245,55 @@ private:
 } // namespace
 
 QString TextoPlano(const QString& caption) {
-    static const QRegularExpression huecos(QStringLiteral("\\s{2,}"));
-    static const QRegularExpression espacio(QStringLiteral("\\s"));
-    const QStringList palabras = sinMarcas(caption).trimmed().split(huecos, Qt::SkipEmptyParts);
-    QStringList limpias;
-    for (const QString& p : palabras) {
-        // Letters drawn apart by single spaces ("M A N U A L") are one word.
-        const QStringList letras = p.split(espacio);
-        const bool separada = letras.size() > 2 &&
-                              std::all_of(letras.begin(), letras.end(), [](const QString& l) { return l.size() == 1; });
-        limpias.append(separada ? letras.join(QString()) : p);
+    // Every label of the window goes through here each time the window is named again, so the words are
+    // found in one pass instead of by patterns: runs of two or more blanks part words, a single blank
+    // parts letters, and a word of three or more single letters is written without its blanks.
+    const QString texto = sinMarcas(caption).trimmed();
+    QString t;
+    t.reserve(texto.size());
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n) {
+        while (i < n && esBlanco(texto[i])) {
+            ++i;
+        }
+        if (i == n) {
+            break;
+        }
+        // A word: up to a run of two blanks or the end.
+        const qsizetype inicio = i;
+        qsizetype fin = i;
+        bool soloLetras = true;
+        int piezas = 1;
+        qsizetype largoPieza = 0;
+        while (fin < n) {
+            if (esBlanco(texto[fin])) {
+                if (fin + 1 >= n || esBlanco(texto[fin + 1])) {
+                    break;
+                }
+                soloLetras = soloLetras && largoPieza == 1;
+                largoPieza = 0;
+                ++piezas;
+            } else {
+                ++largoPieza;
+            }
+            ++fin;
+        }
+        soloLetras = soloLetras && largoPieza == 1;
+        if (!t.isEmpty()) {
+            t += u' ';
+        }
+        if (piezas > 2 && soloLetras) {
+            for (qsizetype k = inicio; k < fin; ++k) {
+                if (!esBlanco(texto[k])) {
+                    t += texto[k];
+                }
+            }
+        } else {
+            t += QStringView(texto).sliced(inicio, fin - inicio);
+        }
+        i = fin;
     }
-    QString t = limpias.join(u' ');
     while (t.endsWith(u':') || t.endsWith(u' ')) {
         t.chop(1);
     }
