@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QTabBar>
 #include <QWidget>
@@ -28,18 +29,28 @@ QWidget* controlDe(QWidget* w) {
     return w;
 }
 
-// The widgets of a control that the user reaches: itself and its inner widgets that take the focus,
-// except inner buttons, which carry their own captions.
-QList<QWidget*> partesConFoco(QWidget* control) {
-    QList<QWidget*> partes;
-    for (QWidget* hijo : control->findChildren<QWidget*>()) {
-        auto* boton = qobject_cast<QAbstractButton*>(hijo);
-        if (!esControlConNombre(hijo) && tomaFoco(hijo) && controlDe(hijo->parentWidget()) == control &&
-            !(boton && !boton->text().isEmpty())) {
-            partes.append(hijo);
+// The widgets of each control that the user reaches: its inner widgets that take the focus, except inner
+// buttons, which carry their own captions; each belongs to the nearest named control above it. Worked out
+// for the whole window in one pass, in the window's order.
+QHash<QWidget*, QList<QWidget*>> partesInternas(const QList<QWidget*>& widgets) {
+    QHash<QWidget*, QList<QWidget*>> partes;
+    for (QWidget* w : widgets) {
+        if (esControlConNombre(w) || !tomaFoco(w)) {
+            continue;
+        }
+        const auto* boton = qobject_cast<QAbstractButton*>(w);
+        if (boton && !boton->text().isEmpty()) {
+            continue;
+        }
+        if (QWidget* control = controlDe(w->parentWidget())) {
+            partes[control].append(w);
         }
     }
-    // The control as a whole carries the name too, when it or a part of it takes input.
+    return partes;
+}
+
+// The control as a whole carries the name too, when it or a part of it takes input.
+QList<QWidget*> partesConFoco(QWidget* control, QList<QWidget*> partes) {
     if (!partes.isEmpty() || tomaFoco(control) || qobject_cast<QAbstractButton*>(control)) {
         partes.prepend(control);
     }
@@ -170,14 +181,16 @@ void nombrarPestanas(QTabBar* pestanas) {
 }
 
 void nombrar(QWidget* ventana) {
-    for (QWidget* control : ventana->findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = ventana->findChildren<QWidget*>();
+    const QHash<QWidget*, QList<QWidget*>> internas = partesInternas(widgets);
+    for (QWidget* control : widgets) {
         if (!esControlConNombre(control)) {
             continue;
         }
         if (auto* pestanas = qobject_cast<QTabBar*>(control)) {
             nombrarPestanas(pestanas);
         }
-        const QList<QWidget*> partes = partesConFoco(control);
+        const QList<QWidget*> partes = partesConFoco(control, internas.value(control));
         if (partes.isEmpty()) {
             continue;
         }
