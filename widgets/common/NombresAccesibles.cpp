@@ -170,8 +170,14 @@ void ponerNombre(QWidget* w, const QString& nombre) {
     // A button whose caption already reads as its name keeps the live caption.
     auto* boton = qobject_cast<QAbstractButton*>(w);
     const QString dado = boton && nombre == sinMarcas(boton->text()) ? QString() : nombre;
-    w->setAccessibleName(dado);
-    w->setProperty(kNombrePuesto, dado);
+    // The window is named again after every step and tab switch: a name that stays tells a screen reader
+    // nothing new.
+    if (w->accessibleName() != dado) {
+        w->setAccessibleName(dado);
+    }
+    if (propio != dado) {
+        w->setProperty(kNombrePuesto, dado);
+    }
 }
 
 void nombrarPestanas(QTabBar* pestanas) {
