@@ -135,7 +135,7 @@ void Paso3::OcultarPrevia() {
 }
 
 void Paso3::MostrarPrevia() {
-    m_c.LWPrevia->show();
+    m_c.LWPrevia->mostrarColocada();
 }
 
 void Paso3::herramienta(HerramientaRegistros h) {

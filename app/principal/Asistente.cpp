@@ -197,7 +197,9 @@ void frmMain::PasoTresAdelante() {
     } else {
         m_c.lbEstado->setText(r.mensaje);
     }
-    m_c.lbEstado->repaint();
+    // Painted with the list, once the focus has moved into the page: a repaint here would paint the list
+    // now and again for the focus.
+    m_c.lbEstado->update();
 }
 
 void frmMain::PasoCuatroAdelante() {

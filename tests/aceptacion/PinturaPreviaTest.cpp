@@ -48,4 +48,18 @@ TEST_F(PinturaPrevia, ThePanelIsPaintedOnceOnEntering) {
     EXPECT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 3);
 }
 
+// A preview that scrolls both ways: its rows are painted once, with the status line the build ends on,
+// however the scroll bars, the focus and the status line change as the page comes up.
+TEST_F(PinturaPrevia, TheRowsArePaintedOnceWhenTheBuildEnds) {
+    ASSERT_NO_FATAL_FAILURE(hastaSerieNumerica(40, 60));
+    Pinturas lista(c<ListaReporte>("LWPrevia")->viewport(), c<QLabel>("lbEstado"));
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    procesar();
+
+    EXPECT_EQ(lista.estados.join(u'|').toStdString(), "Terminado");
+    EXPECT_EQ(c<ListaReporte>("LWPrevia")->cantidad(), 60);
+    EXPECT_TRUE(c<ListaReporte>("LWPrevia")->hasFocus());
+}
+
 } // namespace

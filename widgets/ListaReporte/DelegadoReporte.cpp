@@ -86,15 +86,35 @@ void DelegadoReporte::pintarTexto(QPainter* painter, const QStyleOptionViewItem&
                                                                                       : QPalette::Text));
     // One line centred by its whole height; a text too wide ends in an ellipsis, which the measure that
     // finds the cut leaves out when the text fits.
-    const Medidas& medidas = medidasDe(opcion.font);
+    Medidas& medidas = medidasDe(opcion.font);
     const QPointF base(rectTexto.x(), rectTexto.y() + (rectTexto.height() - medidas.alto) / 2 + medidas.ascenso);
     painter->setFont(opcion.font);
-    painter->drawText(base, medidas.metricas.elidedText(opcion.text, Qt::ElideRight, rectTexto.width()));
+    painter->drawText(base, recortado(medidas, opcion.text, rectTexto.width()));
 }
 
-const DelegadoReporte::Medidas& DelegadoReporte::medidasDe(const QFont& fuente) const {
+QString DelegadoReporte::recortado(Medidas& medidas, const QString& texto, int ancho) {
+    // Measuring a text takes a shaping pass, as long as drawing it: a text that a cell to its left showed in
+    // the same width is not measured again.
+    constexpr size_t kRecortes = 16;
+    for (const Recorte& r : medidas.recortes) {
+        if (r.ancho == ancho && r.texto == texto) {
+            return r.visible;
+        }
+    }
+    QString visible = medidas.metricas.elidedText(texto, Qt::ElideRight, ancho);
+    Recorte nuevo{texto, ancho, visible};
+    if (medidas.recortes.size() < kRecortes) {
+        medidas.recortes.push_back(std::move(nuevo));
+    } else {
+        medidas.recortes[medidas.siguiente] = std::move(nuevo);
+        medidas.siguiente = (medidas.siguiente + 1) % kRecortes;
+    }
+    return visible;
+}
+
+DelegadoReporte::Medidas& DelegadoReporte::medidasDe(const QFont& fuente) const {
     // A list shows its cells in two fonts at most (plain and bold): the last few measured are kept.
-    for (const Medidas& m : m_medidas) {
+    for (Medidas& m : m_medidas) {
         if (m.fuente == fuente) {
             return m;
         }
@@ -103,7 +123,11 @@ const DelegadoReporte::Medidas& DelegadoReporte::medidasDe(const QFont& fuente) 
         m_medidas.erase(m_medidas.begin());
     }
     const QFontMetricsF metricas(fuente);
-    m_medidas.push_back(Medidas{fuente, QFontMetrics(fuente), metricas.ascent(),
-                                int(std::ceil(metricas.ascent() + metricas.descent()))});
+    m_medidas.push_back(Medidas{fuente,
+                                QFontMetrics(fuente),
+                                metricas.ascent(),
+                                int(std::ceil(metricas.ascent() + metricas.descent())),
+                                {},
+                                0});
     return m_medidas.back();
 }

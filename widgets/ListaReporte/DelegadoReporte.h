@@ -17,13 +17,23 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // A text as drawn in a given width: the cells of a row often show one text in many columns.
+    struct Recorte {
+        QString texto;
+        int ancho = -1;
+        QString visible;
+    };
     struct Medidas {
         QFont fuente;
         QFontMetrics metricas;
         qreal ascenso = 0;
-        int alto = 0; // the line's whole height, as the style centres it
+        int alto = 0;                  // the line's whole height, as the style centres it
+        std::vector<Recorte> recortes; // the last few texts measured in this font
+        size_t siguiente = 0;          // the one the next new text replaces
     };
-    const Medidas& medidasDe(const QFont& fuente) const;
+    Medidas& medidasDe(const QFont& fuente) const;
+    // The text as it fits the width, ending in an ellipsis when it does not.
+    static QString recortado(Medidas& medidas, const QString& texto, int ancho);
     void pintarTexto(QPainter* painter, const QStyleOptionViewItem& opcion, const QRect& rectTexto) const;
 
     mutable std::vector<Medidas> m_medidas;

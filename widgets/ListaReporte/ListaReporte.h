@@ -82,6 +82,10 @@ public:
     // The same for many texts at once, in their order.
     std::vector<double> anchosCabecera(const QStringList& textos) const;
 
+    // Shows the list with its scroll bars placed and the updates that showing queues handed over now, so
+    // that the next paint of the window shows the list as it stays, and paints it once.
+    void mostrarColocada();
+
     // The column header the user clicks and resizes.
     QHeaderView* horizontalHeader() const { return m_cabecera; }
     int alturaFila() const { return m_alturaFila; }

@@ -4,8 +4,8 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QWidget>
 #include <limits>
@@ -29,22 +29,38 @@ QWidget* controlDe(QWidget* w) {
     return w;
 }
 
-// The widgets of a control that the user reaches: itself and its inner widgets that take the focus,
-// except inner buttons, which carry their own captions.
-QList<QWidget*> partesConFoco(QWidget* control) {
-    QList<QWidget*> partes;
-    for (QWidget* hijo : control->findChildren<QWidget*>()) {
-        auto* boton = qobject_cast<QAbstractButton*>(hijo);
-        if (!esControlConNombre(hijo) && tomaFoco(hijo) && controlDe(hijo->parentWidget()) == control &&
-            !(boton && !boton->text().isEmpty())) {
-            partes.append(hijo);
+// The widgets of each control that the user reaches: its inner widgets that take the focus, except inner
+// buttons, which carry their own captions; each belongs to the nearest named control above it. Worked out
+// for the whole window in one pass, in the window's order.
+QHash<QWidget*, QList<QWidget*>> partesInternas(const QList<QWidget*>& widgets) {
+    QHash<QWidget*, QList<QWidget*>> partes;
+    for (QWidget* w : widgets) {
+        if (esControlConNombre(w) || !tomaFoco(w)) {
+            continue;
+        }
+        const auto* boton = qobject_cast<QAbstractButton*>(w);
+        if (boton && !boton->text().isEmpty()) {
+            continue;
+        }
+        if (QWidget* control = controlDe(w->parentWidget())) {
+            partes[control].append(w);
         }
     }
-    // The control as a whole carries the name too, when it or a part of it takes input.
+    return partes;
+}
+
+// The control as a whole carries the name too, when it or a part of it takes input.
+QList<QWidget*> partesConFoco(QWidget* control, QList<QWidget*> partes) {
     if (!partes.isEmpty() || tomaFoco(control) || qobject_cast<QAbstractButton*>(control)) {
         partes.prepend(control);
     }
     return partes;
+}
+
+// A blank as a pattern's \s reads it: space, tab, line feed, vertical tab, form feed, carriage return.
+bool esBlanco(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
 }
 
 // A caption that a screen reader reads as it is drawn, without mnemonic marks.
@@ -154,8 +170,14 @@ void ponerNombre(QWidget* w, const QString& nombre) {
     // A button whose caption already reads as its name keeps the live caption.
     auto* boton = qobject_cast<QAbstractButton*>(w);
     const QString dado = boton && nombre == sinMarcas(boton->text()) ? QString() : nombre;
-    w->setAccessibleName(dado);
-    w->setProperty(kNombrePuesto, dado);
+    // The window is named again after every step and tab switch: a name that stays tells a screen reader
+    // nothing new.
+    if (w->accessibleName() != dado) {
+        w->setAccessibleName(dado);
+    }
+    if (propio != dado) {
+        w->setProperty(kNombrePuesto, dado);
+    }
 }
 
 void nombrarPestanas(QTabBar* pestanas) {
@@ -165,14 +187,16 @@ void nombrarPestanas(QTabBar* pestanas) {
 }
 
 void nombrar(QWidget* ventana) {
-    for (QWidget* control : ventana->findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = ventana->findChildren<QWidget*>();
+    const QHash<QWidget*, QList<QWidget*>> internas = partesInternas(widgets);
+    for (QWidget* control : widgets) {
         if (!esControlConNombre(control)) {
             continue;
         }
         if (auto* pestanas = qobject_cast<QTabBar*>(control)) {
             nombrarPestanas(pestanas);
         }
-        const QList<QWidget*> partes = partesConFoco(control);
+        const QList<QWidget*> partes = partesConFoco(control, internas.value(control));
         if (partes.isEmpty()) {
             continue;
         }
@@ -240,18 +264,55 @@ private:
 } // namespace
 
 QString TextoPlano(const QString& caption) {
-    static const QRegularExpression huecos(QStringLiteral("\\s{2,}"));
-    static const QRegularExpression espacio(QStringLiteral("\\s"));
-    const QStringList palabras = sinMarcas(caption).trimmed().split(huecos, Qt::SkipEmptyParts);
-    QStringList limpias;
-    for (const QString& p : palabras) {
-        // Letters drawn apart by single spaces ("M A N U A L") are one word.
-        const QStringList letras = p.split(espacio);
-        const bool separada = letras.size() > 2 &&
-                              std::all_of(letras.begin(), letras.end(), [](const QString& l) { return l.size() == 1; });
-        limpias.append(separada ? letras.join(QString()) : p);
+    // Every label of the window goes through here each time the window is named again, so the words are
+    // found in one pass instead of by patterns: runs of two or more blanks part words, a single blank
+    // parts letters, and a word of three or more single letters is written without its blanks.
+    const QString texto = sinMarcas(caption).trimmed();
+    QString t;
+    t.reserve(texto.size());
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n) {
+        while (i < n && esBlanco(texto[i])) {
+            ++i;
+        }
+        if (i == n) {
+            break;
+        }
+        // A word: up to a run of two blanks or the end.
+        const qsizetype inicio = i;
+        qsizetype fin = i;
+        bool soloLetras = true;
+        int piezas = 1;
+        qsizetype largoPieza = 0;
+        while (fin < n) {
+            if (esBlanco(texto[fin])) {
+                if (fin + 1 >= n || esBlanco(texto[fin + 1])) {
+                    break;
+                }
+                soloLetras = soloLetras && largoPieza == 1;
+                largoPieza = 0;
+                ++piezas;
+            } else {
+                ++largoPieza;
+            }
+            ++fin;
+        }
+        soloLetras = soloLetras && largoPieza == 1;
+        if (!t.isEmpty()) {
+            t += u' ';
+        }
+        if (piezas > 2 && soloLetras) {
+            for (qsizetype k = inicio; k < fin; ++k) {
+                if (!esBlanco(texto[k])) {
+                    t += texto[k];
+                }
+            }
+        } else {
+            t += QStringView(texto).sliced(inicio, fin - inicio);
+        }
+        i = fin;
     }
-    QString t = limpias.join(u' ');
     while (t.endsWith(u':') || t.endsWith(u' ')) {
         t.chop(1);
     }
