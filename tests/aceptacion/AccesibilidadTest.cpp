@@ -1,24 +1,31 @@
+#include "support/LectorPantalla.h"
 #include "support/Usuario.h"
 
 #include "platform/QuillEditHost.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/common/Controles.h"
+#include "widgets/common/NombresAccesibles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <optional>
 
 namespace {
 
 // The main window as assistive technology reads it: through the toolkit's accessibility interfaces.
 class Accesibilidad : public Usuario {
 protected:
+    std::optional<LectorPantalla> lector{std::in_place};
+
     // Every control shown that the keyboard reaches, without a name, as "role class (name of its control)".
     static QStringList sinNombre(QAccessibleInterface* iface) {
         QStringList faltan;
@@ -157,6 +164,47 @@ TEST_F(Accesibilidad, TheOwnListShowsItsRows) {
     QAccessibleInterface* campos = QAccessible::queryAccessibleInterface(c<McListBox>("lista"));
     ASSERT_TRUE(campos);
     EXPECT_EQ(campos->childCount(), c<McListBox>("lista")->ListCount());
+}
+
+// A screen reader that starts once the window is built and the user has moved on: what it finds is named
+// by where the controls stand then, and what moves after is followed.
+class AccesibilidadTardia : public Accesibilidad {
+protected:
+    void SetUp() override {
+        lector.reset();
+        Accesibilidad::SetUp();
+    }
+};
+
+TEST_F(AccesibilidadTardia, AReaderArrivingAtStepTwoFindsEveryControlNamedByItsLabel) {
+    pulsar(c<QRadioButton>("Option1", 0));
+    pulsar(c<QRadioButton>("Option2", 0));
+    escribir(c<upDown>("upCabezas"), "2");
+    escribir(c<upDown>("upPag"), "2");
+    siguiente();
+    ASSERT_EQ(paso(), 2);
+    pulsarPestana(1);
+    lector.emplace();
+    todoConNombre("step 2 when the reader starts");
+    // Step 2's row labels name their boxes, the box and its text field alike.
+    for (const auto& [caja, rotulo] : {std::pair{"upMin", "lbInicio"}, std::pair{"upTope", "lbFin"}}) {
+        const QString esperado = TextoPlano(captionControl(c<QLabel>(rotulo)));
+        ASSERT_FALSE(esperado.isEmpty()) << rotulo;
+        EXPECT_EQ(nombreDe(c<upDown>(caja)), esperado) << caja;
+        EXPECT_EQ(nombreDe(c<upDown>(caja)->tx()), esperado) << caja;
+    }
+    pulsarPestana(0);
+    todoConNombre("step 2, automatic tab after the reader started");
+    pulsarPestana(1);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
+    escribir(c<upDown>("upMin"), "1");
+    pulsar(c<QPushButton>("btAplicar"));
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
+    escribir(c<upDown>("upMin"), "5");
+    pulsar(c<QPushButton>("btAplicar"));
+    siguiente();
+    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    todoConNombre("step 3 after the reader started");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
+#include "support/LectorPantalla.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/Controles.h"
@@ -52,6 +53,8 @@ QString nombreAccesible(QObject* o) {
 // its centre, and Tab and Shift+Tab reach every control that takes the keyboard and go on past it.
 class Alcance : public Teclado, public ::testing::WithParamInterface<const char*> {
 protected:
+    LectorPantalla lector;
+
     void SetUp() override {
         Teclado::SetUp();
         EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(GetParam()),

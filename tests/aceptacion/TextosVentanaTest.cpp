@@ -1,4 +1,5 @@
 #include "MedidorTextos.h"
+#include "support/LectorPantalla.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +14,8 @@ namespace {
 // Every visible text of every step, in each of the four languages, at the stored layout.
 class TextosVentana : public MedidorTextos, public ::testing::WithParamInterface<const char*> {
 protected:
+    LectorPantalla lector;
+
     void SetUp() override {
         MedidorTextos::SetUp();
         abrirEn(GetParam());

@@ -3,12 +3,14 @@
 #include "widgets/common/Controles.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QTabBar>
 #include <QWidget>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -207,6 +209,31 @@ void nombrar(QWidget* ventana) {
     }
 }
 
+// Names are for assistive technology: while none listens, working them out after every move is time the user
+// waits for nothing. The toolkit tells when one starts listening; the windows are named then, at once, from
+// where their controls stand, and followed from there on.
+class OyenteAccesibilidad : public QAccessible::ActivationObserver {
+public:
+    // Never destroyed: the toolkit keeps the observer until the program ends.
+    static OyenteAccesibilidad& instancia() {
+        static auto* oyente = new OyenteAccesibilidad;
+        return *oyente;
+    }
+
+    bool activa() const { return m_activa || QAccessible::isActive(); }
+
+    void agregar(QObject* seguidor) { m_seguidores.push_back(seguidor); }
+    void quitar(QObject* seguidor) { std::erase(m_seguidores, seguidor); }
+
+    void accessibilityActiveChanged(bool activa) override;
+
+private:
+    OyenteAccesibilidad() { QAccessible::installActivationObserver(this); }
+
+    bool m_activa = false;
+    std::vector<QObject*> m_seguidores;
+};
+
 // Names follow the layout: the pages move editors and their labels between panels and along their rows as the
 // user switches tabs and steps, and a name worked out before that would read another control's label. A move,
 // a resize, a show or a hide of a named control or a label names the window again, once per round of events.
@@ -214,6 +241,20 @@ class SeguidorNombres : public QObject {
 public:
     explicit SeguidorNombres(QWidget* ventana) : QObject(ventana), m_ventana(ventana) {
         setObjectName(QString::fromLatin1(kSeguidor));
+        OyenteAccesibilidad::instancia().agregar(this);
+    }
+    ~SeguidorNombres() override { OyenteAccesibilidad::instancia().quitar(this); }
+    SeguidorNombres(const SeguidorNombres&) = delete;
+    SeguidorNombres& operator=(const SeguidorNombres&) = delete;
+
+    // Names the window now and follows it, those controls made since the last call too; nothing while no
+    // assistive technology listens.
+    void seguir() {
+        if (!OyenteAccesibilidad::instancia().activa()) {
+            return;
+        }
+        nombrar(m_ventana);
+        vigilar();
     }
 
     // Watches the window's controls and labels, those made since the last call too.
@@ -244,7 +285,7 @@ protected:
 
 private:
     void pedir() {
-        if (m_pedido) {
+        if (m_pedido || !OyenteAccesibilidad::instancia().activa()) {
             return;
         }
         m_pedido = true;
@@ -260,6 +301,21 @@ private:
     QWidget* m_ventana;
     bool m_pedido = false;
 };
+
+// Listening from the program's start, before any window: a reader may start before the first one is built.
+[[maybe_unused]] const bool kOyenteInstalado = (OyenteAccesibilidad::instancia(), true);
+
+void OyenteAccesibilidad::accessibilityActiveChanged(bool activa) {
+    m_activa = activa;
+    if (!activa) {
+        return;
+    }
+    // A copy: naming a window may make or drop none, but the list must not move under the loop.
+    const std::vector<QObject*> seguidores = m_seguidores;
+    for (QObject* seguidor : seguidores) {
+        static_cast<SeguidorNombres*>(seguidor)->seguir();
+    }
+}
 
 } // namespace
 
@@ -323,11 +379,10 @@ void PonerNombresAccesibles(QWidget* ventana) {
     if (!ventana) {
         return;
     }
-    nombrar(ventana);
     auto* seguidor = static_cast<SeguidorNombres*>(
         ventana->findChild<QObject*>(QString::fromLatin1(kSeguidor), Qt::FindDirectChildrenOnly));
     if (!seguidor) {
         seguidor = new SeguidorNombres(ventana);
     }
-    seguidor->vigilar();
+    seguidor->seguir();
 }
