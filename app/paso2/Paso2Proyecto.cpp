@@ -40,6 +40,24 @@ const QString& textoDeCelda(const TablaTextos& tabla, int fila, int k, int celda
     return k < ultima || k + 1 == celdas ? tabla.texto(fila, std::min(k, ultima)) : tabla.texto(fila, -1);
 }
 
+// Whether every head's line is short enough for the list to take whenever it is made: a run of more than
+// 32767 characters is refused when added, so such a line is made and checked at once.
+bool lineasCortas(const std::vector<CabezaPtr>& cabezas, const QString& s1, const QString& s2) {
+    constexpr qsizetype kMaximo = 32767;
+    for (const CabezaPtr& h : cabezas) {
+        if (!h) {
+            return false;
+        }
+        const qsizetype serie = s1.size() + h->texMacro().size() + s2.size();
+        const qsizetype extremo =
+            h->texAntes().size() + 2 * serie + h->textDespues().size() + std::max<qsizetype>(h->cifras(), 12);
+        if (h->nombre().size() + 2 * extremo + 10 > kMaximo) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
@@ -53,7 +71,21 @@ void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
     const int colocacion = colocacionElegida(c);
     // The copies head, last, shows its name instead of a range.
     const bool especial = t.conEspecial() && !e.mCabezas.empty();
-    c.lista2->AddItems(LineasCabezas(e.mCabezas, s1, s2, colocacion, especial), kIconoConValores);
+    if (lineasCortas(t.cabezas, s1, s2)) {
+        // Thousands of lines of which a page is seen: each made from the heads as read when it is drawn or
+        // read. The file's heads never change; the editors change the job's copies and set their lines anew.
+        const auto cabezas = std::make_shared<const std::vector<CabezaPtr>>(t.cabezas);
+        const int normales = int(cabezas->size()) - (especial ? 1 : 0);
+        c.lista2->AddItemsDiferidos(
+            normales,
+            [cabezas, s1, s2, colocacion](int k) { return LineaCabeza(*(*cabezas)[size_t(k)], s1, s2, colocacion); },
+            kIconoConValores);
+        if (especial) {
+            c.lista2->AddItem(kNombreEspecial, -1, kIconoConValores);
+        }
+    } else {
+        c.lista2->AddItems(LineasCabezas(e.mCabezas, s1, s2, colocacion, especial), kIconoConValores);
+    }
     if (especial) {
         const int copias = e.mCabezas.back()->max();
         if (copias >= 0 && copias < kMaxCopias)

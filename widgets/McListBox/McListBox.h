@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractFileIconProvider;
@@ -61,6 +63,10 @@ public:
     // Appends the texts in order, as AddItem(texto, -1, Icon, Bold) for each would, with one deferred
     // refresh for the lot: the way to fill a list of thousands.
     void AddItems(QStringList textos, int Icon = -1, bool Bold = false);
+    // Appends `cantidad` items whose texts are made when first read or drawn: texto(k) for the k-th of them,
+    // its TABs expanded then as AddItem does. For thousands of lines of which the user sees a page. texto
+    // must give the same text whenever it is asked, with no run between TABs longer than 32767 characters.
+    void AddItemsDiferidos(int cantidad, std::function<QString(int)> texto, int Icon = -1, bool Bold = false);
     void Remove(int Index = -1);
     void Clear();
     void Refresh();
@@ -190,12 +196,18 @@ protected:
     void timerEvent(QTimerEvent* evento) override;
 
 private:
+    using FuenteTextos = std::shared_ptr<const std::function<QString(int)>>;
     struct Item {
-        QString texto;
+        // Made from the source on first read when the item was added without its text.
+        mutable QString texto;
         int icono = -1;
         bool negrita = false;
         int nivel = 0; // depth in the drive-and-folder tree
+        mutable FuenteTextos fuente;
+        int indiceFuente = 0;
     };
+    // The item's text, made now if it was deferred.
+    const QString& textoDe(const Item& item) const;
 
     // Items and selection
     void insertarItem(int posicion, Item item);

@@ -133,7 +133,7 @@ void McListBox::pintarFila(QPainter& pintor, int i, double p, const QColor& plum
                            const QColor& rellenoOtros) {
     const Item& item = m_items[static_cast<size_t>(i)];
     const int W = anchoInterior();
-    QString texto = item.texto;
+    QString texto = textoDe(item);
     const bool seleccionado = m_selected.contiene(i);
     const int y = redondear((i - TopIndex()) * p);
     m_xOffset = -horizontalScrollBar()->value();

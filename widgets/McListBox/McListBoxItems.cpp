@@ -44,13 +44,22 @@ void McListBox::setListBold(int i, bool negrita) {
     repintar();
 }
 
+const QString& McListBox::textoDe(const Item& item) const {
+    if (item.fuente) {
+        item.texto = (*item.fuente)(item.indiceFuente);
+        ExpandirTabs(item.texto);
+        item.fuente.reset();
+    }
+    return item.texto;
+}
+
 QString McListBox::Text() const {
-    return (m_listIndex >= 0 && m_listIndex < ListCount()) ? m_items[static_cast<size_t>(m_listIndex)].texto
+    return (m_listIndex >= 0 && m_listIndex < ListCount()) ? textoDe(m_items[static_cast<size_t>(m_listIndex)])
                                                            : QString();
 }
 
 QString McListBox::List(int i) const {
-    return (i >= 0 && i < ListCount()) ? m_items[static_cast<size_t>(i)].texto : QString();
+    return (i >= 0 && i < ListCount()) ? textoDe(m_items[static_cast<size_t>(i)]) : QString();
 }
 
 void McListBox::setList(int i, const QString& texto) {
@@ -58,7 +67,9 @@ void McListBox::setList(int i, const QString& texto) {
         return;
     }
     try {
-        m_items[static_cast<size_t>(i)].texto = ExpandTabs(texto);
+        Item& item = m_items[static_cast<size_t>(i)];
+        item.texto = ExpandTabs(texto);
+        item.fuente.reset();
     } catch (const ErrorEjecucion&) {
         return;
     }
@@ -181,6 +192,23 @@ void McListBox::AddItems(QStringList textos, int Icon, bool Bold) {
     }
 }
 
+void McListBox::AddItemsDiferidos(int cantidad, std::function<QString(int)> texto, int Icon, bool Bold) {
+    if (m_mode != 0 || cantidad <= 0) {
+        return;
+    }
+    const size_t necesarios = m_items.size() + static_cast<size_t>(cantidad);
+    if (necesarios > m_items.capacity()) {
+        m_items.reserve(std::max(necesarios, 2 * m_items.capacity()));
+    }
+    const auto fuente = std::make_shared<const std::function<QString(int)>>(std::move(texto));
+    for (int k = 0; k < cantidad; ++k) {
+        m_items.push_back(Item{QString(), Icon, Bold, 0, fuente, k});
+    }
+    if (m_autoRefresh) {
+        pedirRefrescoDiferido();
+    }
+}
+
 void McListBox::pedirRefrescoDiferido() {
     // One refresh a few timer ticks after the last add, so a window that fills the list in a loop
     // pays for one refresh, not one per item.
@@ -253,7 +281,8 @@ void McListBox::SortItems() {
     std::vector<std::pair<QString, Item>> claves;
     claves.reserve(m_items.size());
     for (Item& it : m_items) {
-        claves.emplace_back(it.texto + QStringLiteral("<%S%>") + QString::number(it.icono) + QStringLiteral("<%S%>") +
+        claves.emplace_back(textoDe(it) + QStringLiteral("<%S%>") + QString::number(it.icono) +
+                                QStringLiteral("<%S%>") +
                                 (it.negrita ? QStringLiteral("True") : QStringLiteral("False")),
                             std::move(it));
     }

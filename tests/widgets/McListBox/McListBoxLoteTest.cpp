@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,8 +123,8 @@ TEST(McListBoxLote, AddItemsLeavesTheListAsAddItemOneByOne) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ListaPrueba uno(10), lote(10);
-        for (ListaPrueba* p : {&uno, &lote}) {
+        ListaPrueba uno(10), lote(10), diferida(10);
+        for (ListaPrueba* p : {&uno, &lote, &diferida}) {
             (*p)->setSortOrder(c.orden);
             (*p)->setMultiSelect(c.multiple);
             p->llenar(c.antes, QStringLiteral("Previo\t"));
@@ -138,8 +139,53 @@ TEST(McListBoxLote, AddItemsLeavesTheListAsAddItemOneByOne) {
         });
         const int errorLote = llenar([&] { lote->AddItems(c.nuevos, c.icono, c.negrita); });
         EXPECT_EQ(errorUno, errorLote);
-        esperarIguales(estado(uno), estado(lote));
+        const Estado esperado = estado(uno);
+        esperarIguales(esperado, estado(lote));
+        if (errorUno != 0) {
+            continue; // deferred texts are only for texts the list can take
+        }
+        // Texts made when read or drawn leave the list as the texts given at once.
+        const QStringList nuevos = c.nuevos;
+        diferida->AddItemsDiferidos(
+            int(nuevos.size()), [nuevos](int k) { return nuevos.at(k); }, c.icono, c.negrita);
+        // The third window shows in another state (the newest is the active one): its picture is no match.
+        Estado hecho = estado(diferida);
+        hecho.imagen = esperado.imagen;
+        esperarIguales(esperado, hecho);
     }
+}
+
+// A list of thousands makes the texts of the rows it draws, and of those read, and no others.
+TEST(McListBoxLote, DeferredTextsAreMadeForTheRowsDrawnOrRead) {
+    ListaPrueba p(10);
+    std::vector<int> hechos;
+    p->AddItemsDiferidos(
+        10000,
+        [&hechos](int k) {
+            hechos.push_back(k);
+            return QStringLiteral("Campo%1\t (%2 | %3) ").arg(k + 1).arg(k).arg(2 * k);
+        },
+        1);
+    esperarRefresco();
+    ASSERT_EQ(p->ListCount(), 10000);
+    EXPECT_FALSE(hechos.empty());
+    EXPECT_LE(hechos.size(), size_t(p->VisibleRows() + 1));
+    EXPECT_EQ(p->List(0), QStringLiteral("Campo1  (0 | 0) "));
+    // Scrolled to the end: the rows drawn there are made then, each once.
+    hechos.clear();
+    p->verticalScrollBar()->setValue(p->verticalScrollBar()->maximum());
+    ListaPrueba::procesar();
+    p->DrawList();
+    EXPECT_FALSE(hechos.empty());
+    EXPECT_TRUE(std::all_of(hechos.begin(), hechos.end(), [](int k) { return k >= 9990; }));
+    const size_t dibujados = hechos.size();
+    EXPECT_EQ(p->List(9999), QStringLiteral("Campo10000  (9999 | 19998) "));
+    p->DrawList();
+    EXPECT_EQ(hechos.size(), dibujados);
+    // A text set replaces the one to be made.
+    p->setList(5000, QStringLiteral("nuevo\tx"));
+    EXPECT_EQ(p->List(5000), QStringLiteral("nuevo  x"));
+    EXPECT_EQ(std::count(hechos.begin(), hechos.end(), 5000), 0);
 }
 
 TEST(McListBoxLote, AddItemsDoesNothingInTheListingModes) {
