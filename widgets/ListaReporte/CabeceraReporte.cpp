@@ -1,5 +1,10 @@
 #include "widgets/ListaReporte/CabeceraReporte.h"
 
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QStyle>
+
 CabeceraReporte::CabeceraReporte(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
 QSize CabeceraReporte::sectionSizeFromContents(int logicalIndex) const {
@@ -13,16 +18,23 @@ QSize CabeceraReporte::sectionSizeFromContents(int logicalIndex) const {
         }
     }
     ensurePolished();
-    if (m_fuente != font() || m_estilo != style() || m_indicador != isSortIndicatorShown()) {
-        m_medidas.clear();
-        m_fuente = font();
-        m_estilo = style();
-        m_indicador = isSortIndicatorShown();
+    struct Medidas {
+        QFont fuente;
+        QPointer<QStyle> estilo;
+        bool indicador = false;
+        QHash<QString, QSize> tamanos;
+    };
+    static Medidas medidas;
+    // Kept within bounds however many different titles a long session shows.
+    constexpr qsizetype kMaximo = 100000;
+    if (medidas.fuente != font() || medidas.estilo != style() || medidas.indicador != isSortIndicatorShown() ||
+        medidas.tamanos.size() > kMaximo) {
+        medidas = Medidas{font(), style(), isSortIndicatorShown(), {}};
     }
     const QString texto = modelo->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    auto medida = m_medidas.constFind(texto);
-    if (medida == m_medidas.cend()) {
-        medida = m_medidas.insert(texto, QHeaderView::sectionSizeFromContents(logicalIndex));
+    auto medida = medidas.tamanos.constFind(texto);
+    if (medida == medidas.tamanos.cend()) {
+        medida = medidas.tamanos.insert(texto, QHeaderView::sectionSizeFromContents(logicalIndex));
     }
     return medida.value();
 }
