@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -89,27 +90,44 @@ void DelegadoReporte::pintarTexto(QPainter* painter, const QStyleOptionViewItem&
     Medidas& medidas = medidasDe(opcion.font);
     const QPointF base(rectTexto.x(), rectTexto.y() + (rectTexto.height() - medidas.alto) / 2 + medidas.ascenso);
     painter->setFont(opcion.font);
-    painter->drawText(base, recortado(medidas, opcion.text, rectTexto.width()));
+    for (const QGlyphRun& glifos : recortado(medidas, opcion.text, rectTexto.width()).glifos) {
+        painter->drawGlyphRun(base, glifos);
+    }
 }
 
-QString DelegadoReporte::recortado(Medidas& medidas, const QString& texto, int ancho) {
+const DelegadoReporte::Recorte& DelegadoReporte::recortado(Medidas& medidas, const QString& texto, int ancho) {
     // Measuring a text takes a shaping pass, as long as drawing it: a text that a cell to its left showed in
     // the same width is not measured again.
     constexpr size_t kRecortes = 16;
     for (const Recorte& r : medidas.recortes) {
         if (r.ancho == ancho && r.texto == texto) {
-            return r.visible;
+            return r;
         }
     }
-    QString visible = medidas.metricas.elidedText(texto, Qt::ElideRight, ancho);
-    Recorte nuevo{texto, ancho, visible};
+    Recorte nuevo{texto, ancho, medidas.metricas.elidedText(texto, Qt::ElideRight, ancho), {}};
+    // Shaped once: the cells that show the same text again draw its glyphs as they are.
+    QTextLayout capa(nuevo.visible, medidas.fuente);
+    capa.beginLayout();
+    QTextLine linea = capa.createLine();
+    capa.endLayout();
+    if (linea.isValid()) {
+        nuevo.glifos = linea.glyphRuns();
+        for (QGlyphRun& glifos : nuevo.glifos) {
+            QList<QPointF> posiciones = glifos.positions();
+            for (QPointF& p : posiciones) {
+                p.ry() -= linea.ascent();
+            }
+            glifos.setPositions(posiciones);
+        }
+    }
     if (medidas.recortes.size() < kRecortes) {
         medidas.recortes.push_back(std::move(nuevo));
-    } else {
-        medidas.recortes[medidas.siguiente] = std::move(nuevo);
-        medidas.siguiente = (medidas.siguiente + 1) % kRecortes;
+        return medidas.recortes.back();
     }
-    return visible;
+    Recorte& hueco = medidas.recortes[medidas.siguiente];
+    hueco = std::move(nuevo);
+    medidas.siguiente = (medidas.siguiente + 1) % kRecortes;
+    return hueco;
 }
 
 DelegadoReporte::Medidas& DelegadoReporte::medidasDe(const QFont& fuente) const {

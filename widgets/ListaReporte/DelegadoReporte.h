@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QStyledItemDelegate>
 #include <vector>
 
@@ -22,6 +23,7 @@ private:
         QString texto;
         int ancho = -1;
         QString visible;
+        QList<QGlyphRun> glifos; // the visible text shaped, its baseline at 0
     };
     struct Medidas {
         QFont fuente;
@@ -33,7 +35,7 @@ private:
     };
     Medidas& medidasDe(const QFont& fuente) const;
     // The text as it fits the width, ending in an ellipsis when it does not.
-    static QString recortado(Medidas& medidas, const QString& texto, int ancho);
+    static const Recorte& recortado(Medidas& medidas, const QString& texto, int ancho);
     void pintarTexto(QPainter* painter, const QStyleOptionViewItem& opcion, const QRect& rectTexto) const;
 
     mutable std::vector<Medidas> m_medidas;

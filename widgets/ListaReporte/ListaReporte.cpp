@@ -1,6 +1,7 @@
 #include "widgets/ListaReporte/ListaReporte.h"
 
 #include "core/base/ErrorEjecucion.h"
+#include "widgets/ListaReporte/CabeceraReporte.h"
 #include "widgets/ListaReporte/DelegadoReporte.h"
 #include "widgets/ListaReporte/ListaReporteAccesible.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
@@ -16,7 +17,7 @@ constexpr int kIndiceFuera = 35600;
 }
 
 ListaReporte::ListaReporte(QWidget* parent)
-    : QAbstractItemView(parent), m_modelo(new ModeloReporte(this)), m_cabecera(new QHeaderView(Qt::Horizontal, this)),
+    : QAbstractItemView(parent), m_modelo(new ModeloReporte(this)), m_cabecera(new CabeceraReporte(this)),
       m_alturaFila(fontMetrics().height() + 4) {
     ListaReporteAccesible::instalar();
     setModel(m_modelo);
