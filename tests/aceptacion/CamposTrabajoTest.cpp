@@ -87,10 +87,7 @@ protected:
 
     // On from step 2 to step 4 with the first head numbered by the series.
     void numerarYTerminar(const QString& destino) {
-        pulsarPestana(0);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-        escribir(c<upDown>("upMin"), "1");
-        pulsar(c<QPushButton>("btSeries"));
+        ASSERT_NO_FATAL_FAILURE(numerarPrimeraCabeza());
         siguiente();
         ASSERT_EQ(paso(), 3) << mensajes().toStdString();
         columnas = columnasPrevia();

@@ -36,12 +36,7 @@ protected:
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     }
     // The automatic tab numbers every head from the first one's start value.
-    void serie() {
-        pulsarPestana(0);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-        escribir(c<upDown>("upMin"), "1");
-        pulsar(c<QPushButton>("btSeries"));
-    }
+    void serie() { ASSERT_NO_FATAL_FAILURE(numerarPrimeraCabeza()); }
     // The manual tab gives the selected head its own range.
     void manual(int fila, int desde, int hasta) {
         pulsarPestana(1);

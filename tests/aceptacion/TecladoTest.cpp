@@ -208,10 +208,7 @@ TEST_F(Teclado, AfterChangingStepTheFocusStaysOnTheStepAndNeverOnCancel) {
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Return));
     ASSERT_EQ(paso(), 2);
     EXPECT_TRUE(focoEnPaso(c<PictureBox>("fr", 2), c<ctAsitente>("ct"), 2));
-    pulsarPestana(0);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-    escribir(c<upDown>("upMin"), "1");
-    pulsar(c<QPushButton>("btSeries"));
+    ASSERT_NO_FATAL_FAILURE(numerarPrimeraCabeza());
     // Next by the mouse and by the keyboard: the preview is built while Next is disabled.
     siguiente();
     ASSERT_EQ(paso(), 3) << mensajes().toStdString();

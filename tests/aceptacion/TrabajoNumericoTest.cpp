@@ -115,10 +115,7 @@ protected:
     // Step 2 of a one-head job: the head numbered from 1 by the series, then the copies applied on the copies
     // row (option k gives k + 1 copies).
     void serieConCopias(int opcionCopias) {
-        pulsarPestana(0);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-        escribir(c<upDown>("upMin"), "1");
-        pulsar(c<QPushButton>("btSeries"));
+        ASSERT_NO_FATAL_FAILURE(numerarPrimeraCabeza());
         ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
         pulsar(c<QRadioButton>("Option4", opcionCopias));
         pulsar(c<QPushButton>("Command1"));

@@ -73,6 +73,10 @@ void Usuario::hastaSerieNumerica(int cabezas, int paginas) {
     escribir(c<upDown>("upPag"), QString::number(paginas));
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    numerarPrimeraCabeza();
+}
+
+void Usuario::numerarPrimeraCabeza() {
     pulsarPestana(0);
     ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
     escribir(c<upDown>("upMin"), "1");

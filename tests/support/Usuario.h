@@ -38,6 +38,8 @@ protected:
     // button, at step 2 (`hastaSerieNumerica`) or taken to the preview of step 3.
     void hastaSerieNumerica(int cabezas, int paginas);
     void hastaPreviaNumerica(int cabezas, int paginas);
+    // At step 2 of a numeric job: the first head numbered from 1 by the series button.
+    void numerarPrimeraCabeza();
     // A new dynamic-text job of `campos` fields and `paginas` pages, taken to its table in step 2.
     void hastaTablaTexto(int campos, int paginas);
     // Step 4: the destination typed, Unicode output and the project's saving set, then Finish, answering
