@@ -4,6 +4,7 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/IniFile.h"
+#include "core/base/IniLeido.h"
 #include "core/base/LecturaSegura.h"
 
 #include <QFileInfo>
@@ -40,9 +41,7 @@ QString unaLinea(QString valor) {
 } // namespace
 
 QString LeerINI(const QString& seccion, const QString& clave, const QString& archivo) {
-    IniFile f(archivo);
-    f.cargar(LecturaSegura::kMaximoAjustes);
-    return f.valor(seccion, clave, kVacio);
+    return IniLeido::leer(archivo)->valor(seccion, clave, kVacio);
 }
 
 bool EscribirINI(const QString& seccion, const QString& clave, const QString& valor, QString& archivo) {

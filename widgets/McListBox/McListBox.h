@@ -193,6 +193,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void timerEvent(QTimerEvent* evento) override;
 
 private:

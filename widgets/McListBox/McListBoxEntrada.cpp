@@ -114,6 +114,13 @@ void McListBox::focusOutEvent(QFocusEvent* evento) {
     repintar();
 }
 
+void McListBox::showEvent(QShowEvent* evento) {
+    ControlUsuario::showEvent(evento);
+    if (m_dibujoPendiente) {
+        DrawList();
+    }
+}
+
 void McListBox::timerEvent(QTimerEvent* evento) {
     if (evento->timerId() == m_timerRefresco.timerId()) {
         if (++m_refreshTicks == 5) {

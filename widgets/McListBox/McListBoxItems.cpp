@@ -361,7 +361,8 @@ void McListBox::repintar() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_dibujoPendiente) {
+            // A list hidden in a shown window (a page left behind) draws when it is shown again.
+            if (m_dibujoPendiente && (isVisible() || !window()->isVisible())) {
                 DrawList();
             }
         },

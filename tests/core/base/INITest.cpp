@@ -5,6 +5,7 @@
 #include "support/FifoVigilada.h"
 #include "support/LecturaNegada.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,4 +194,30 @@ TEST(INI, EscribirINIAFileThatCannotBeReadIsNeverWrittenAndTheFailureIsReported)
         quedan.removeAll(QStringLiteral("ceros"));
         EXPECT_EQ(quedan, QStringList{QStringLiteral("config.ini")}) << k.caso;
     }
+}
+
+// Lookups keep a parsed file while it stays the same on disk: every kind of change is still seen.
+TEST(INI, LeerINISeesAFileChangedAfterALookupEvenWithItsOldTimesAndSize) {
+    CarpetaTemporal dir;
+    const QString ruta = dir.escribir(QStringLiteral("l.ini"), "[S]\r\nk=antes\r\n");
+    const QDateTime viejo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto ponerViejo = [&] {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(viejo, QFileDevice::FileModificationTime));
+    };
+    ponerViejo();
+    EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), ruta), QStringLiteral("antes"));
+    EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), ruta), QStringLiteral("antes"));
+    // Same size, modification time put back: only the change time tells.
+    dir.escribir(QStringLiteral("l.ini"), "[S]\r\nk=luego\r\n");
+    ponerViejo();
+    EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), ruta), QStringLiteral("luego"));
+    // Replaced by another file through a rename, as a save does.
+    const QString otra = dir.escribir(QStringLiteral("otra.ini"), "[S]\r\nk=otra\r\n");
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QFile::rename(otra, ruta));
+    EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), ruta), QStringLiteral("otra"));
+    ASSERT_TRUE(QFile::remove(ruta));
+    EXPECT_EQ(LeerINI(QStringLiteral("S"), QStringLiteral("k"), ruta), QStringLiteral("Vacio"));
 }

@@ -191,3 +191,26 @@ TEST(McListBoxDibujo, ItemPicturesComeFromTheImageList) {
     p->DrawList();
     EXPECT_EQ(pixel(p.lista(), 2, 2), RGBWin(255, 0, 0));
 }
+
+// A list on a page left behind draws nothing while hidden, and shows every change made meanwhile once shown.
+TEST(McListBoxDibujo, AHiddenListDrawsWhenShownAgain) {
+    QWidget ventana;
+    ventana.resize(220, 240);
+    auto* lista = new McListBox(&ventana);
+    lista->setBorderStyle(0);
+    lista->resize(200, 10 * 22 + 2);
+    lista->AddItem(QStringLiteral("antes"));
+    ventana.show();
+    ListaPrueba::procesar();
+    const QImage antes = lista->imagen().copy();
+    lista->hide();
+    lista->AddItem(QStringLiteral("luego"));
+    lista->setListIndex(1);
+    ListaPrueba::procesar();
+    EXPECT_EQ(lista->imagen(), antes);
+    lista->show();
+    const QImage mostrada = lista->imagen().copy();
+    EXPECT_NE(mostrada, antes);
+    lista->DrawList();
+    EXPECT_EQ(mostrada, lista->imagen());
+}
