@@ -84,6 +84,11 @@ void pulsarCon(KeyCode codigo, const std::vector<KeyCode>& modificadoras) {
     for (KeyCode m : modificadoras) {
         teclaFisica(m, true);
     }
+    if (!modificadoras.empty()) {
+        // A hand holds the modifier a moment before the key: the program sees it first (an Alt closes an
+        // open menu and gives the keyboard back before the letter comes).
+        asentar();
+    }
     teclaFisica(codigo, true);
     teclaFisica(codigo, false);
     for (auto m = modificadoras.rbegin(); m != modificadoras.rend(); ++m) {
