@@ -41,6 +41,7 @@ protected:
         ASSERT_TRUE(inicio && inicio->isVisible()) << donde << "the focus is on " << nombre(inicio);
         QWidget* anterior = inicio;
         EntradaReal::esperarHasta([inicio] { return inicio->hasFocus(); });
+        EntradaReal::procesar(30); // an owner-drawn list redraws its page on the next round of events
         QImage conFoco = inicio->grab().toImage();
         for (int i = 0; i < 100; ++i) {
             EntradaReal::tecla(XK_Tab);
@@ -53,8 +54,10 @@ protected:
             EntradaReal::procesar(30);
             QWidget* w = foco();
             ASSERT_TRUE(w) << donde << "Tab left no control with the focus";
-            EXPECT_NE(anterior->grab().toImage(), conFoco)
-                << donde << nombre(anterior) << " looks the same with and without the focus";
+            EXPECT_TRUE(EntradaReal::esperarHasta([anterior, &conFoco] {
+                return anterior->grab().toImage() != conFoco;
+            })) << donde
+                << nombre(anterior) << " looks the same with and without the focus";
             if (w == inicio) {
                 return;
             }
@@ -63,6 +66,7 @@ protected:
                 << donde << nombre(w) << " is a Tab stop outside the step shown";
             anterior = w;
             EntradaReal::esperarHasta([w] { return w->hasFocus(); });
+            EntradaReal::procesar(30);
             conFoco = w->grab().toImage();
         }
         ADD_FAILURE() << donde << "Tab never came back to " << nombre(inicio);
