@@ -5,12 +5,14 @@
 #include "widgets/ListaReporte/DelegadoReporte.h"
 #include "widgets/ListaReporte/ListaReporteAccesible.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
+#include "widgets/common/AnchosTexto.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
+#include <optional>
 
 namespace {
 constexpr int kIndiceFuera = 35600;
@@ -239,45 +241,18 @@ double ListaReporte::anchoCabecera(const QString& texto) const {
 }
 
 std::vector<double> ListaReporte::anchosCabecera(const QStringList& textos) const {
-    // Measuring a text costs a shaping pass; a preview of thousands of heads measures the same names at
-    // every build and in both lists, so the widths are kept while the header font stays the same. The
-    // names of the last build are kept in their order too: the same list again is checked name by name,
-    // without a lookup for each.
-    struct Medidas {
-        QFont fuente;
-        int puntos = 0;
-        QHash<QString, int> anchos;
-        QStringList ultimos;
-        std::vector<int> anchosUltimos;
-    };
-    static Medidas medidas;
+    // The measures of each character and pair are kept while the header font stays the same.
+    static std::optional<AnchosTexto> medidas;
     const QHeaderView* cabecera = m_cabecera;
-    if (medidas.fuente != cabecera->font() || medidas.puntos != cabecera->logicalDpiX()) {
-        medidas = Medidas{cabecera->font(), cabecera->logicalDpiX(), {}, {}, {}};
+    if (!medidas || medidas->fuente() != cabecera->font() || medidas->puntos() != cabecera->logicalDpiX()) {
+        medidas.emplace(cabecera->fontMetrics(), cabecera->font(), cabecera->logicalDpiX());
     }
     const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
-    const auto enTwips = [margen](int ancho) { return double(ancho + 2 * margen + 2) * 15.0; };
     std::vector<double> anchos;
     anchos.reserve(size_t(textos.size()));
-    if (textos == medidas.ultimos) {
-        for (const int ancho : medidas.anchosUltimos) {
-            anchos.push_back(enTwips(ancho));
-        }
-        return anchos;
-    }
-    const QFontMetrics metricas = cabecera->fontMetrics();
-    std::vector<int> enPixeles;
-    enPixeles.reserve(size_t(textos.size()));
     for (const QString& texto : textos) {
-        auto guardado = medidas.anchos.constFind(texto);
-        if (guardado == medidas.anchos.cend()) {
-            guardado = medidas.anchos.insert(texto, metricas.horizontalAdvance(texto));
-        }
-        enPixeles.push_back(guardado.value());
-        anchos.push_back(enTwips(guardado.value()));
+        anchos.push_back(double(medidas->ancho(texto) + 2 * margen + 2) * 15.0);
     }
-    medidas.ultimos = textos;
-    medidas.anchosUltimos = std::move(enPixeles);
     return anchos;
 }
 
