@@ -22,7 +22,9 @@
 // the folder button, then Next twice, each timed apart (the window's own set-up and the deferred entry
 // timer of step 2 are left out). Beside them: one read of the file, and one read + parse into the INI layer.
 // Each counter is the part's best run, as the machine may be shared; "ratio" is open + both steps over
-// read + parse, and "ratio_open", "ratio_step12", "ratio_step23" each part over it.
+// read + parse, and "ratio_open", "ratio_step12", "ratio_step23" each part over it. "first_ms" is the
+// first run's open + both steps: what a user waits for in a program just started, with every cache
+// cold and the memory the job needs still to be handed out by the system.
 static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
     EntornoVentana entorno;
     if (!entorno.listo()) {
@@ -38,7 +40,7 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
     MsgBoxGuion guion;
     FinProgramaGrabado fin;
     DialogoArchivoGuion dialogos;
-    double abrir = 1e9, paso12 = 1e9, paso23 = 1e9, lectura = 1e9, lecturaYAnalisis = 1e9;
+    double abrir = 1e9, paso12 = 1e9, paso23 = 1e9, lectura = 1e9, lecturaYAnalisis = 1e9, primera = -1;
     const auto mejor = [](double& parte, double tiempo) { parte = std::min(parte, tiempo); };
     for (auto _ : state) {
         auto ventana = std::make_unique<frmMain>();
@@ -77,6 +79,9 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
             break;
         }
         state.SetIterationTime((a + p12 + p23) / 1e3);
+        if (primera < 0) {
+            primera = a + p12 + p23;
+        }
         mejor(abrir, a);
         mejor(paso12, p12);
         mejor(paso23, p23);
@@ -102,6 +107,7 @@ static void BM_Reapertura_9999Cabezas(benchmark::State& state) {
     state.counters["step23_ms"] = paso23;
     state.counters["read_ms"] = lectura;
     state.counters["read_parse_ms"] = lecturaYAnalisis;
+    state.counters["first_ms"] = primera;
     const double base = std::max(1e-9, lecturaYAnalisis);
     state.counters["ratio"] = (abrir + paso12 + paso23) / base;
     state.counters["ratio_open"] = abrir / base;

@@ -16,6 +16,13 @@ int espaciosTab(int columna) {
 void ExpandirTabs(QString& texto) {
     // First pass: the run lengths (the overflow check) and the expanded size, reading only.
     const QStringView vista(texto);
+    // Most texts hold no TAB: one search, and the whole text is the run.
+    if (!vista.contains(QLatin1Char('\t'))) {
+        if (vista.size() > kMaxColumna) {
+            throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+        }
+        return;
+    }
     qsizetype tamano = 0;
     qsizetype tabs = 0;
     int columna = 0;

@@ -31,9 +31,6 @@ int AnchosTexto::avance(char16_t c) {
 }
 
 int AnchosTexto::ajustePar(char16_t a, char16_t b) {
-    if (m_pares.empty()) {
-        m_pares.assign(size_t(kCaracteres) * kCaracteres, kSinMedir);
-    }
     int& ajuste = m_pares[size_t(a) * kCaracteres + b];
     if (ajuste == kSinMedir) {
         const char16_t par[2] = {a, b};
@@ -51,11 +48,16 @@ int AnchosTexto::ancho(const QString& texto) {
             return m_enteras.horizontalAdvance(texto);
         }
     }
+    if (m_pares.empty()) {
+        m_pares.assign(size_t(kCaracteres) * kCaracteres, kSinMedir);
+    }
     long long total = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        total += avance(c[i]);
+        const int a = m_avances[c[i]];
+        total += a != kSinMedir ? a : avance(c[i]);
         if (i > 0) {
-            total += ajustePar(c[i - 1], c[i]);
+            const int p = m_pares[size_t(c[i - 1]) * kCaracteres + c[i]];
+            total += p != kSinMedir ? p : ajustePar(c[i - 1], c[i]);
         }
     }
     // Rounded as the text engine rounds its fixed-point width: halves go up.

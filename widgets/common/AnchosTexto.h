@@ -23,8 +23,9 @@ public:
 
 private:
     static constexpr int kSinMedir = -0x7FFFFFFF;
-    int avance(char16_t c);                // in 1/64 pixel
-    int ajustePar(char16_t a, char16_t b); // in 1/64 pixel
+    // Measured at first use, in 1/64 pixel.
+    int avance(char16_t c);
+    int ajustePar(char16_t a, char16_t b);
 
     QFont m_fuente;
     int m_puntos = 0;
