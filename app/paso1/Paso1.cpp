@@ -80,6 +80,7 @@ void Paso1::conectar() {
     for (int i = 0; i < 2; ++i) {
         connect(m_c.Option1[i], &QRadioButton::toggled, this, [this, i](bool elegido) {
             if (elegido) {
+                m_e.mOrigen = i == 0 ? OrigenTrabajo::Nuevo : OrigenTrabajo::Existente;
                 Option1_Click(i);
             }
         });
@@ -99,7 +100,7 @@ void Paso1::conectar() {
 void Paso1::Option1_Click(int Index) {
     (void)Index;
     Controles& c = m_c;
-    if (c.Option1[1]->isChecked()) {
+    if (existente()) {
         seguir([&] { c.btFolder->setEnabled(true); });
         seguir([&] {
             c.Option2[0]->setChecked(true);
@@ -140,7 +141,7 @@ void Paso1::Option1_Click(int Index) {
     seguir([&] { EnfocarCabezas(); });
     seguir([&] { LimpiarLista(); });
     // After the list is cleared: a valid file fills it again with its own field names.
-    if (c.Option1[1]->isChecked()) {
+    if (existente()) {
         seguir([&] { ComprobarCarpeta(); });
     }
     m_enlaces.Repintar();
@@ -186,11 +187,11 @@ void Paso1::AjustarPropios(bool existente) {
 }
 
 bool Paso1::nuevo() const {
-    return m_c.Option1[0]->isChecked();
+    return m_e.mOrigen == OrigenTrabajo::Nuevo;
 }
 
 bool Paso1::existente() const {
-    return m_c.Option1[1]->isChecked();
+    return m_e.mOrigen == OrigenTrabajo::Existente;
 }
 
 bool Paso1::numerico() const {
@@ -202,10 +203,12 @@ bool Paso1::texto() const {
 }
 
 void Paso1::ElegirNuevo() {
+    m_e.mOrigen = OrigenTrabajo::Nuevo;
     m_c.Option1[0]->setChecked(true);
 }
 
 void Paso1::ElegirExistente() {
+    m_e.mOrigen = OrigenTrabajo::Existente;
     m_c.Option1[1]->setChecked(true);
 }
 

@@ -84,9 +84,9 @@ public:
     // is refused with a message and the box is emptied.
     void ValidarArchivoConfiguracion(bool& resultado);
 
-    // The choices.
-    bool nuevo() const;              // Option1(0): create a new job
-    bool existente() const override; // Option1(1): an existing project file
+    // The choices. The source is the job state's; Option1(0) and Option1(1) show it.
+    bool nuevo() const;              // create a new job
+    bool existente() const override; // an existing project file
     bool numerico() const;           // the job is numeric
     bool texto() const;              // the job is dynamic text
     void ElegirNuevo() override;

@@ -122,7 +122,7 @@ void Paso1::LlenarListaCabezas() {
     const bool usarPrefijo = m_c.chPred->isChecked();
     m_e.mCampos.clear();
     seguir([&] { MostrarCampos(); });
-    if (!m_c.Option1[1]->isChecked()) {
+    if (!existente()) {
         const int cantidad = m_e.mConteoCabezas.valorHasta(upDown::kLimite);
         std::vector<NombreCampo> nombres;
         seguir([&] { nombres = NombresCampoNuevos(cantidad, prefijo, usarPrefijo, raiz); });
@@ -233,7 +233,7 @@ void Paso1::upCabezas_Change() {
 void Paso1::conteoPerdioFoco(upDown* caja, bool cabezas) {
     if (const auto limitado = ConteoLimitado(caja->Text(), caja->max()))
         caja->setText(*limitado);
-    if (!m_c.Option1[1]->isChecked() || m_e.mArchivo.isEmpty())
+    if (!existente() || m_e.mArchivo.isEmpty())
         return;
     const QString texto =
         cabezas ? MensajeO(QStringLiteral("Msg078"),
@@ -319,7 +319,7 @@ void Paso1::chPred_Click() {
 }
 
 void Paso1::chEspecial_Click() {
-    if (m_c.Option1[0]->isChecked()) {
+    if (nuevo()) {
         upCabezas_Change();
         m_enlaces.SeleccionMultipleCabezas(true);
     }

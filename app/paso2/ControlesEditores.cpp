@@ -17,7 +17,6 @@
 
 FocoEditores::Controles ControlesFoco(const ControlesPaso2& c) {
     return {
-        .TabStrip1 = *c.TabStrip1,
         .Frame17 = *c.Frame17,
         .upMin = *c.upMin,
         .upcifras = *c.upcifras,
@@ -132,9 +131,6 @@ EditoresCabezas::Controles ControlesCabezas(QWidget& panel, const ControlesPaso2
         .lbEjemplo = *c.lbEjemplo,
         .imgOk = *c.imgOk,
         .imgListo = *c.imgListo,
-        .txSerie1 = *c.txSerie1,
-        .txSerie2 = *c.txSerie2,
-        .Option3 = c.Option3,
         .picEspecial = *c.picEspecial,
         .Option4 = c.Option4,
         .Text1 = c.Text1,

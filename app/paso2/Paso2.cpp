@@ -150,9 +150,11 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     buscarControles(panel, c);
     MarcarBotonesDestructivos();
     estadoInicial();
+    // The series boxes write the job state first: the editors' handlers of the same change read it.
+    seguirSerie();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
-    m_foco = std::make_unique<FocoEditores>(ControlesFoco(c), ventana.ct);
+    m_foco = std::make_unique<FocoEditores>(ControlesFoco(c), estado.mSerie, ventana.ct);
     m_rango = new EditoresRango(ControlesRango(c), ventana.lbEstado, *m_foco, estado, this);
     m_textos = new EditoresTextos(ControlesTextos(c), *m_foco, estado, *m_rango, this);
     if (ventana.AyudaCalculada) {
@@ -173,7 +175,6 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     m_tabla = new EditorTablaTexto(ControlesTabla(c), ventana.lbEstado, estado, paso1, this);
 
     crearEditoresCabezas(panel, estado, paso1, ventana);
-    seguirSerie();
 }
 
 Paso2::~Paso2() = default;
@@ -190,21 +191,16 @@ void Paso2::estadoInicial() {
     c.chCifras->setChecked(true);
     ponerTexto(c.Text3, "0");
     ponerTexto(c.txReemplazo, "0");
-    ponerTexto(c.txSalto, "1");
-    for (QLineEdit* caja : {c.txPosX, c.txPosY, c.txIncX, c.txIncY}) {
-        ponerTexto(caja, "0");
-    }
     if (c.cboTipo->count() == 0) {
         c.cboTipo->addItems({QStringLiteral("A_Z"), QStringLiteral("Z-A"), QStringLiteral("0-9"), QStringLiteral("9-0"),
                              QStringLiteral("ninguno")});
         c.cboTipo->setPlaceholderText(QStringLiteral("Tipos de Macros"));
-        c.cboTipo->setCurrentIndex(-1);
     }
+    serieInicial();
     c.txInic->setMaxLength(5);
     for (QLineEdit* caja : {c.txInic, c.txSalto, c.txSerie1, c.txSerie2}) {
         apagarCaja(caja);
     }
-    c.Option3[0]->setChecked(true);
     const QString listo =
         TextoIdioma(QStringLiteral("lbEjemploListo"), QStringLiteral("listo"), QStringLiteral("listo"));
     c.lbEjemplo->setText(listo);

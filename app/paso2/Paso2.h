@@ -146,7 +146,9 @@ private:
     void estadoInicial();
     // The buttons whose press loses work: access keys reach them last.
     void MarcarBotonesDestructivos();
-    // Each series box writes its value into the job state as it changes, starting from what it shows.
+    // The job state's series settings set to a new job's and shown; then each series box writes its value
+    // into the state as it changes.
+    void serieInicial();
     void seguirSerie();
     void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
     void conectarPropios();

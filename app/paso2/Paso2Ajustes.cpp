@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -21,34 +22,56 @@ void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
     }
 }
 
+// Each series text box with the setting it shows.
+std::array<std::pair<QLineEdit*, QString SerieTrabajo::*>, 8> cajasSerie(const ControlesPaso2& c) {
+    return {{
+        {c.txInic, &SerieTrabajo::valorInicial},
+        {c.txSerie1, &SerieTrabajo::textoAntes},
+        {c.txSerie2, &SerieTrabajo::textoDespues},
+        {c.txSalto, &SerieTrabajo::incremento},
+        {c.txPosX, &SerieTrabajo::posX},
+        {c.txPosY, &SerieTrabajo::posY},
+        {c.txIncX, &SerieTrabajo::incX},
+        {c.txIncY, &SerieTrabajo::incY},
+    }};
+}
+
 } // namespace
 
+// The series settings a new window starts from, then shown in their boxes before anything listens.
+void Paso2::serieInicial() {
+    SerieTrabajo& s = m_e.mSerie;
+    s = SerieTrabajo();
+    s.colocacion = 0;
+    s.incremento = QStringLiteral("1");
+    for (QString* valor : {&s.posX, &s.posY, &s.incX, &s.incY}) {
+        *valor = QStringLiteral("0");
+    }
+    ControlesPaso2& c = *m_c;
+    c.TabStrip1->setCurrentIndex(s.pestana);
+    c.cboTipo->setCurrentIndex(s.tipo);
+    c.Option3[size_t(s.colocacion)]->setChecked(true);
+    for (const auto& par : cajasSerie(c)) {
+        par.first->setText(s.*par.second);
+    }
+}
+
+// Connected before any editor's handler, so a handler run by the same change reads the new value; a change
+// made in code reaches the state as the user's does, a refused tab's return included.
 void Paso2::seguirSerie() {
     ControlesPaso2& c = *m_c;
     SerieTrabajo& s = m_e.mSerie;
-    s.pestana = c.TabStrip1->currentIndex();
     connect(c.TabStrip1, &QTabBar::currentChanged, this, [&s](int i) { s.pestana = i; });
-    s.tipo = c.cboTipo->currentIndex();
     connect(c.cboTipo, &QComboBox::currentIndexChanged, this, [&s](int i) { s.tipo = i; });
     for (int i = 0; i < 3; ++i) {
-        if (c.Option3[i]->isChecked()) {
-            s.colocacion = i;
-        }
-        connect(c.Option3[i], &QRadioButton::toggled, this, [&s, i](bool elegida) {
+        connect(c.Option3[size_t(i)], &QRadioButton::toggled, this, [&s, i](bool elegida) {
             if (elegida) {
                 s.colocacion = i;
             }
         });
     }
-    const std::pair<QLineEdit*, QString SerieTrabajo::*> cajas[] = {
-        {c.txInic, &SerieTrabajo::valorInicial},   {c.txSerie1, &SerieTrabajo::textoAntes},
-        {c.txSerie2, &SerieTrabajo::textoDespues}, {c.txSalto, &SerieTrabajo::incremento},
-        {c.txPosX, &SerieTrabajo::posX},           {c.txPosY, &SerieTrabajo::posY},
-        {c.txIncX, &SerieTrabajo::incX},           {c.txIncY, &SerieTrabajo::incY},
-    };
-    for (const auto& par : cajas) {
+    for (const auto& par : cajasSerie(c)) {
         QString SerieTrabajo::*campo = par.second;
-        s.*campo = par.first->text();
         connect(par.first, &QLineEdit::textChanged, this, [&s, campo](const QString& texto) { s.*campo = texto; });
     }
 }
@@ -61,7 +84,7 @@ void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
     g.macroTextoAntes = s.textoAntes;
     g.macroTextoDespues = s.textoDespues;
     g.macroIncremento = s.incremento;
-    g.macroOpcion = s.colocacion == 0 || s.colocacion == 1 ? s.colocacion : 2;
+    g.macroOpcion = s.colocacionAplicada();
     g.macroPosX = s.posX;
     g.macroPosY = s.posY;
     g.macroIncX = s.incX;

@@ -6,6 +6,7 @@
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Seguir.h"
+#include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/Dibujo.h"
@@ -99,7 +100,7 @@ void Paso2::ConfigurarControles() {
         l->setAutoHideScrollBars(true);
     }
 
-    if (c.TabStrip1->currentIndex() == 0) {
+    if (m_e.mSerie.pestana == 0) {
         // Tab index 18 and 19: the macro type, then its start value.
         c.cboTipo->setProperty("TabIndex", 18);
         c.txInic->setProperty("TabIndex", 19);
@@ -142,7 +143,7 @@ void Paso2::LeerPreferencias(const QString& config) {
 
     const int pestana =
         LeerINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"), config) == QStringLiteral("Serie") ? 0 : 1;
-    if (c.TabStrip1->currentIndex() != pestana) {
+    if (m_e.mSerie.pestana != pestana) {
         c.TabStrip1->setCurrentIndex(pestana);
     } else {
         // Selecting the tab already shown is still handled as a click on it.
@@ -203,7 +204,7 @@ void Paso2::DibujarMarcoPosicion() {
     ControlesPaso2& c = *m_c;
     // A frame drawn at an earlier size would keep that size's edges.
     SinMarcoAnterior(c.Frame11);
-    if (c.TabStrip1->currentIndex() == 0) {
+    if (m_e.mSerie.pestana == 0) {
         FondoPanel(c.Frame11, 0, -1, ColorClaro(), ColorClaro(), ColorClaro());
         DibujarMarco(*c.Frame11,
                      TextoIdioma(QStringLiteral("Frame11Serie"), QStringLiteral(" POSICION (milimetros)"),

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kIconoConValores = 1;
 
-int colocacionElegida(const ControlesPaso2& c) {
-    for (int i = 0; i < 2; ++i) {
-        if (c.Option3[i]->isChecked()) {
-            return i;
-        }
-    }
-    return SerieAmbos;
-}
-
 // Cell k of a row of `celdas` cells as the file held it. The table keeps a row's surplus cells in its last
 // column, which ends with the row's last cell; the ones before it are overwritten there anyway.
 const QString& textoDeCelda(const TablaTextos& tabla, int fila, int k, int celdas) {
@@ -66,9 +57,9 @@ void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
     // The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
     e.mCabezas = CopiasCabezas(t.cabezas);
     e.mCopias = t.copias;
-    const QString s1 = c.txSerie1->text();
-    const QString s2 = c.txSerie2->text();
-    const int colocacion = colocacionElegida(c);
+    const QString s1 = e.mSerie.textoAntes;
+    const QString s2 = e.mSerie.textoDespues;
+    const int colocacion = e.mSerie.colocacionAplicada();
     // The copies head, last, shows its name instead of a range.
     const bool especial = t.conEspecial() && !e.mCabezas.empty();
     if (lineasCortas(t.cabezas, s1, s2)) {
@@ -152,7 +143,7 @@ void Paso2::CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& arch
 }
 
 int Paso2::pestana() const {
-    return m_c->TabStrip1->currentIndex();
+    return m_e.mSerie.pestana;
 }
 
 void Paso2::ElegirPestana(int pestana) {

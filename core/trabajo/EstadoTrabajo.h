@@ -4,6 +4,7 @@
 #include "core/trabajo/ConteoTrabajo.h"
 #include "core/trabajo/CopiasTrabajo.h"
 #include "core/trabajo/NombreCampo.h"
+#include "core/trabajo/OrigenTrabajo.h"
 #include "core/trabajo/SerieTrabajo.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ struct EstadoTrabajo {
     std::vector<CabezaPtr> mCabezas; // the heads in field-list order, <ESPECIAL> last
     // Step 1's field names in list order, the copies field (<ESPECIAL>) last; the field list shows them.
     std::vector<NombreCampo> mCampos;
+    // Step 1's choice of a new job or an existing project file; its two options show it.
+    OrigenTrabajo mOrigen = OrigenTrabajo::Ninguno;
     QString mNombreProyecto;   // project base name shown in the title
     QString mExtensionInicial; // extension of the first project file opened in this run
     // The job's kind as its project extension: "vqz" numeric, "wqz" dynamic text (empty: none chosen yet,

@@ -15,4 +15,7 @@ struct SerieTrabajo {
     QString posY;
     QString incX;
     QString incY;
+
+    // Before the number or after it; both sides otherwise (chosen, or none chosen).
+    int colocacionAplicada() const { return colocacion == 0 || colocacion == 1 ? colocacion : 2; }
 };

@@ -24,7 +24,7 @@
 EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, ctAsitente& ct, CamposPaso1& paso1,
                                  EnlacesCabezas enlaces, QObject* parent)
     : QObject(parent), m_estado(estado), m_c(controles), m_ct(ct), m_paso1(paso1), m_enlaces(std::move(enlaces)) {
-    m_pestana = m_c.TabStrip1.currentIndex();
+    m_pestana = m_estado.mSerie.pestana;
 }
 
 void EditoresCabezas::conectar() {
@@ -131,5 +131,5 @@ void EditoresCabezas::colorTexto(QWidget* control, uint32_t color) {
 }
 
 bool EditoresCabezas::pestanaManual() const {
-    return m_c.TabStrip1.currentIndex() == 1;
+    return m_estado.mSerie.pestana == 1;
 }

@@ -75,9 +75,6 @@ public:
         QLabel& lbEjemplo;
         QWidget& imgOk;
         QWidget& imgListo;
-        QLineEdit& txSerie1;
-        QLineEdit& txSerie2;
-        std::array<QRadioButton*, 3> Option3;
         QWidget& picEspecial;
         std::array<QRadioButton*, 10> Option4;
         std::array<QLineEdit*, 10> Text1;

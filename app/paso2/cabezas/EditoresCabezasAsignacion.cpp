@@ -75,18 +75,12 @@ void EditoresCabezas::btSeries_Click() {
     p.bloques = m_c.lista2.SelCount() == 1;
     p.autocompletarCifras = m_c.chCifras.isChecked();
     p.cifras = m_c.upcifras.Value();
-    p.serie1 = m_c.txSerie1.text();
-    p.serie2 = m_c.txSerie2.text();
+    p.serie1 = m_estado.mSerie.textoAntes;
+    p.serie2 = m_estado.mSerie.textoDespues;
     p.antes = m_c.txAntes.text();
     p.despues = m_c.txDespues.text();
     p.relleno = m_c.txReemplazo.text();
-    p.colocacion = SerieAmbos;
-    for (int i = 0; i < 2; ++i) {
-        if (m_c.Option3[size_t(i)]->isChecked()) {
-            p.colocacion = i;
-            break;
-        }
-    }
+    p.colocacion = m_estado.mSerie.colocacionAplicada();
     QStringList lineas;
     for (int32_t i = 0; i < m_c.lista2.ListCount(); ++i)
         lineas << m_c.lista2.List(i);
@@ -174,8 +168,8 @@ void EditoresCabezas::btAplicar_Click() {
     p.despues = m_c.txDespues.text();
     p.relleno = m_c.txReemplazo.text();
     p.cifras = m_c.upcifras.Value();
-    p.posX = m_c.txPosX.text();
-    p.posY = m_c.txPosY.text();
+    p.posX = m_estado.mSerie.posX;
+    p.posY = m_estado.mSerie.posY;
     const QString rango =
         TextoRangoCabeza(m_c.upMin.Text(), m_c.upTope.Text(), p.cifras, p.relleno, p.antes, p.despues);
     auto cabeza = [this](int32_t i) -> ClsCabezas* {
@@ -234,7 +228,7 @@ void EditoresCabezas::TabStrip1_Click() {
     m_c.Frame12.setVisible(false);
     m_c.Frame9.setVisible(false);
     m_c.Frame17.setVisible(false);
-    const int pestana = m_c.TabStrip1.currentIndex() + 1;
+    const int pestana = m_estado.mSerie.pestana + 1;
     if (pestana != 1 && pestana != 2)
         return;
     const bool automatico = pestana == 1;
@@ -283,8 +277,7 @@ void EditoresCabezas::TabStrip1_Click() {
 
 void EditoresCabezas::TabStrip1_MouseUp() {
     EscribirINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"),
-                m_c.TabStrip1.currentIndex() == 0 ? QStringLiteral("Serie") : QStringLiteral("Secuencial"),
-                RutaConfig());
+                m_estado.mSerie.pestana == 0 ? QStringLiteral("Serie") : QStringLiteral("Secuencial"), RutaConfig());
 }
 
 void EditoresCabezas::btLimpiar_Click() {

@@ -84,19 +84,14 @@ void EditoresTextos::cambioConRango() {
 }
 
 void EditoresTextos::ActualizarVistaPrevia() {
+    const SerieTrabajo& serie = m_estado.mSerie;
     TextosFormato t;
     t.antes = m_c.txAntes.text();
-    t.serie1 = m_c.txSerie1.text();
-    t.inicioSerie = m_c.txInic.text();
-    t.serie2 = m_c.txSerie2.text();
+    t.serie1 = serie.textoAntes;
+    t.inicioSerie = serie.valorInicial;
+    t.serie2 = serie.textoDespues;
     t.despues = m_c.txDespues.text();
-    t.colocacion = 2;
-    for (int i = 0; i < 2; ++i) {
-        if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
-            t.colocacion = i;
-            break;
-        }
-    }
+    t.colocacion = serie.colocacionAplicada();
     const int32_t inicio = m_c.upMin.Value();
     const int32_t cifras = m_c.upcifras.Value();
     // A digit count too large to show leaves the line as it was.
@@ -115,17 +110,12 @@ QString EditoresTextos::TextoEjemploCabeza() const {
 }
 
 QString EditoresTextos::CalcularMacro() {
+    const SerieTrabajo& serie = m_estado.mSerie;
     AjustesSerie a;
-    a.tipo = m_c.cboTipo.currentIndex();
-    a.inicio = m_c.txInic.text();
-    a.salto = m_c.txSalto.text();
-    a.colocacion = 2;
-    for (int i = 0; i < 2; ++i) {
-        if (m_c.Option3[static_cast<size_t>(i)]->isChecked()) {
-            a.colocacion = i;
-            break;
-        }
-    }
+    a.tipo = serie.tipo;
+    a.inicio = serie.valorInicial;
+    a.salto = serie.incremento;
+    a.colocacion = serie.colocacionAplicada();
     ContadoresSerie c{m_estado.mContadorAntes, m_estado.mContadorDespues};
     const QString resultado = ::CalcularMacro(a, c);
     m_estado.mContadorAntes = c.antes;
@@ -142,7 +132,7 @@ void EditoresTextos::habilitarSerie(bool habilitar) {
 }
 
 void EditoresTextos::cboTipo_Click() {
-    const int tipo = m_c.cboTipo.currentIndex();
+    const int tipo = m_estado.mSerie.tipo;
     static const char* const kInicios[] = {"A", "Z", "0", "9"};
     if (tipo >= 0 && tipo <= 3) {
         m_c.txInic.setText(QString::fromLatin1(kInicios[tipo]));
@@ -206,7 +196,7 @@ bool EditoresTextos::eventFilter(QObject* objeto, QEvent* evento) {
             }
             return false;
         case QEvent::FocusOut:
-            if (caja == &m_c.txSalto && caja->text().isEmpty() &&
+            if (caja == &m_c.txSalto && m_estado.mSerie.incremento.isEmpty() &&
                 FocoEntreControles(static_cast<QFocusEvent*>(evento)->reason())) {
                 caja->setText(QStringLiteral("0"));
             }

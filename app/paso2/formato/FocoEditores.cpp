@@ -1,5 +1,6 @@
 #include "app/paso2/formato/FocoEditores.h"
 
+#include "core/trabajo/SerieTrabajo.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -8,19 +9,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 
-FocoEditores::FocoEditores(const Controles& controles, ctAsitente& ct) : m_c(controles), m_ct(ct) {}
+FocoEditores::FocoEditores(const Controles& controles, const SerieTrabajo& serie, ctAsitente& ct)
+    : m_c(controles), m_serie(serie), m_ct(ct) {}
 
 bool FocoEditores::Automatico() const {
-    return m_c.TabStrip1.currentIndex() == 0;
+    return m_serie.pestana == 0;
 }
 
 EstadoFoco FocoEditores::EstadoFocoDe() const {
     const Controles& c = m_c;
     EstadoFoco e;
     e.automatico = Automatico();
-    const int tipo = c.cboTipo.currentIndex();
+    const int tipo = m_serie.tipo;
     e.serieDigitos = tipo == 2 || tipo == 3;
     e.btSeriesHabilitado = c.btSeries.isEnabledTo(c.btSeries.parentWidget());
     e.btAplicarHabilitado = c.btAplicar.isEnabledTo(c.btAplicar.parentWidget());

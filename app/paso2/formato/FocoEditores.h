@@ -7,17 +7,16 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QWidget;
 class ctAsitente;
 class upDown;
+struct SerieTrabajo;
 
 // The Enter moves between the step 2 editors, on the controls of the chain.
 class FocoEditores {
 public:
     // The controls the chain moves through, and those its moves depend on.
     struct Controles {
-        QTabBar& TabStrip1;
         QWidget& Frame17;
         upDown& upMin;
         upDown& upcifras;
@@ -41,8 +40,8 @@ public:
         QLineEdit& txIncY;
     };
 
-    // The wizard bar ends the chain.
-    FocoEditores(const Controles& controles, ctAsitente& ct);
+    // The wizard bar ends the chain; the tab and the series type are the job state's series settings.
+    FocoEditores(const Controles& controles, const SerieTrabajo& serie, ctAsitente& ct);
 
     // Whether the automatic (series) tab is the selected one.
     bool Automatico() const;
@@ -55,5 +54,6 @@ public:
 
 private:
     const Controles m_c;
+    const SerieTrabajo& m_serie;
     ctAsitente& m_ct; // the wizard bar, the chain's end
 };

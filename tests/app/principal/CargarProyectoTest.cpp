@@ -301,11 +301,12 @@ TEST_F(CargarProyecto, HeadsLinesAndCopies) {
     c<QLineEdit>("txSerie1")->clear();
     QTest::keyClicks(c<QLineEdit>("txSerie1"), "N");
     c<QRadioButton>("Option3", 0)->setChecked(true);
+    // The heads hold values over every page: the change of tab is refused, and the job keeps the tab shown.
     c<QTabBar>("TabStrip1")->setCurrentIndex(1);
     EXPECT_EQ(e().mSerie.textoAntes, "N");
     EXPECT_EQ(e().mSerie.colocacion, 0);
-    EXPECT_EQ(e().mSerie.pestana, 1);
-    c<QTabBar>("TabStrip1")->setCurrentIndex(0);
+    EXPECT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 0);
+    EXPECT_EQ(e().mSerie.pestana, 0);
     ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 3);
     EXPECT_EQ(c<McListBox>("lista2")->List(0), ExpandTabs("Uno\t (NSA-0001SA-. | NSA-0003SA-.) "));
     EXPECT_EQ(c<McListBox>("lista2")->List(1), ExpandTabs("Dos\t (S- 10S- | S-  8S-) "));
