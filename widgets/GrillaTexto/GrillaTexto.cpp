@@ -2,6 +2,7 @@
 
 #include "core/base/ErrorEjecucion.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
+#include "widgets/common/EstiloBarras.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@ constexpr int kValorNoValido = 30009;
 
 GrillaTexto::GrillaTexto(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrilla(this)) {
     setModel(m_modelo);
+    EstiloBarras::aplicar(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab and Shift+Tab go on to the next control, as the grid's default tab behaviour does; the arrows move

@@ -6,6 +6,7 @@
 #include "widgets/ListaReporte/ListaReporteAccesible.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
 #include "widgets/common/AnchosTexto.h"
+#include "widgets/common/EstiloBarras.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -22,6 +23,7 @@ ListaReporte::ListaReporte(QWidget* parent)
     : QAbstractItemView(parent), m_modelo(new ModeloReporte(this)), m_cabecera(new CabeceraReporte(this)),
       m_alturaFila(fontMetrics().height() + 4) {
     ListaReporteAccesible::instalar();
+    EstiloBarras::aplicar(this);
     setModel(m_modelo);
     // The header takes the model before the list's own handlers are connected, so a reset has the new
     // columns in the header when their widths are applied.

@@ -5,6 +5,7 @@
 #include "core/base/Numeros.h"
 #include "widgets/McListBox/McListBoxAccesible.h"
 #include "widgets/McListBox/VentanaTextoCompleto.h"
+#include "widgets/common/EstiloBarras.h"
 #include "widgets/common/PropertyBag.h"
 
 #include <QAbstractScrollArea>
@@ -35,6 +36,7 @@ McListBox::McListBox(QWidget* parent) : ControlUsuario(parent) {
     m_area->viewport()->installEventFilter(this);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EstiloBarras::aplicar(m_area);
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(m_area);
