@@ -1,4 +1,5 @@
 #include "TrabajosMayores.h"
+#include "core/base/IniFile.h"
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/proyecto/LectorProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -106,6 +107,43 @@ static void BM_Proyecto_TextoMayor(benchmark::State& state) {
     guardarYLeer(state, TrabajoTextoMayor());
 }
 BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+
+// Goal: the reader within one read + parse of the INI layer.
+// Reads the 9,999-head project with a million marks, the reader alone ("reader_ms") beside the INI
+// layer's own read and parse of the same file ("floor_ms"); each the best of its runs, "ratio" the one
+// over the other.
+static void BM_Proyecto_LectorMayor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/grande.vqz");
+    if (!EscribirArchivoProyecto(TrabajoNumericoMayor(), ruta)) {
+        state.SkipWithError("the project file was not written");
+        return;
+    }
+    double lector = 1e9, piso = 1e9;
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        {
+            const DescripcionTrabajo leido = LeerArchivoProyecto(ruta);
+            benchmark::DoNotOptimize(leido.cabezas.size());
+        }
+        const double l = segundos(reloj);
+        reloj.restart();
+        {
+            IniFile ini(ruta);
+            ini.cargar();
+            benchmark::DoNotOptimize(ini.tieneSeccion(QStringLiteral("Grid")));
+        }
+        const double p = segundos(reloj);
+        state.SetIterationTime(l);
+        lector = std::min(lector, l);
+        piso = std::min(piso, p);
+    }
+    state.counters["reader_ms"] = lector * 1e3;
+    state.counters["floor_ms"] = piso * 1e3;
+    state.counters["ratio"] = lector / std::max(1e-9, piso);
+}
+BENCHMARK(BM_Proyecto_LectorMayor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 namespace {
 
