@@ -215,6 +215,13 @@ qsizetype IniEnBytes::seccion(const Nombre& nombre) const {
     return m_indice.buscar(nombre.hash, nombre.texto, [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); });
 }
 
+qsizetype IniEnBytes::seccionNumerada(int n) const {
+    if (n >= 0 && n < kMaxNumerada) {
+        return size_t(n) < m_numeradas.size() ? m_numeradas[size_t(n)] : -1;
+    }
+    return FuenteProyecto::seccionNumerada(n);
+}
+
 void IniEnBytes::leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const {
     std::fill(valores.begin(), valores.end(), std::nullopt);
     if (seccion < 0 || seccion >= qsizetype(m_secciones.size())) {

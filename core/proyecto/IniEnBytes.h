@@ -18,6 +18,7 @@ public:
     void cargarBytes(QByteArray bytes);
 
     qsizetype seccion(const Nombre& nombre) const override;
+    qsizetype seccionNumerada(int n) const override;
     void leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const override;
     void filas(qsizetype seccion, int paginas, const std::function<void(int, ValorProyecto)>& fila) const override;
 

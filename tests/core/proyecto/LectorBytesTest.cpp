@@ -8,9 +8,11 @@
 #include "core/proyecto/IniEnBytes.h"
 #include "core/proyecto/LectorProyecto.h"
 #include "core/proyecto/MarcasProyecto.h"
+#include "core/proyecto/NumerosProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "support/CarpetaTemporal.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,65 @@ TEST_F(LectorBytes, NumbersReadAsTheIniLayerReadsThemInEveryLocale) {
                                                                     "[0]\r\nNombre=a\r\nMin=" +
                                                                         valor + "\r\n");
         compararLecturas(una, QString::fromLatin1(valor));
+    }
+}
+
+TEST_F(LectorBytes, PositionsReadFromBytesAsFromTheirText) {
+    // Decimals at the edge of what a double holds exactly, zeros of either sign, and what is no plain number.
+    const char* casos[] = {"0",
+                           "-0",
+                           "-0.0",
+                           "-0,000",
+                           "0.1",
+                           "0,3",
+                           "-12.5",
+                           "007.50",
+                           "12.",
+                           ".5",
+                           "-",
+                           "",
+                           "1.2.3",
+                           "1,2.3",
+                           "--1",
+                           "+4",
+                           "1e5",
+                           "0x10",
+                           " 12",
+                           "\xA0"
+                           "12",
+                           "12\xA0",
+                           "999999999999999",
+                           "9999999999999999",
+                           "99999999.9999999",
+                           "9999999.99999999",
+                           "0.000000000000001",
+                           "0.0000000000000001",
+                           "-987654,321",
+                           "2.2250738585072014",
+                           "9007199254740993",
+                           "123456789012345678901234567890"};
+    for (const QLocale& l : {QLocale(QLocale::Spanish, QLocale::Spain), QLocale::c()}) {
+        setLocaleNumeros(l);
+        for (const char* escrito : casos) {
+            const QByteArray bytes(escrito);
+            const std::optional<double> esperado = NumeroDeProyecto(QStringView(decodificarWindows1252(bytes)));
+            const std::optional<double> leido = NumeroDeProyecto(ValorProyecto(QByteArrayView(bytes)));
+            ASSERT_EQ(leido.has_value(), esperado.has_value()) << escrito;
+            if (esperado) {
+                EXPECT_EQ(*leido, *esperado) << escrito;
+                EXPECT_EQ(std::signbit(*leido), std::signbit(*esperado)) << escrito;
+            }
+        }
+    }
+    // Every decimal of up to four digits, with the separator at each place.
+    for (int n = 0; n < 10000; ++n) {
+        const QByteArray digitos = QByteArray::number(n);
+        for (qsizetype corte = 1; corte < digitos.size(); ++corte) {
+            const QByteArray bytes = "-" + digitos.first(corte) + "." + digitos.sliced(corte);
+            ASSERT_EQ(NumeroDeProyecto(ValorProyecto(QByteArrayView(bytes))),
+                      NumeroDeProyecto(QStringView(decodificarWindows1252(bytes))))
+                << bytes.constData();
+        }
     }
 }
 
