@@ -242,6 +242,24 @@ TEST_F(LectorBytes, MarksReadAsTheTextReadsThem) {
             ASSERT_EQ(MarcasGuardadas(check), esperadas) << check.toStdString();
         }
     }
+    // Past a thousand marks, with an odd part at each place around the five-hundredth and thousandth.
+    const QString muchas = usual.repeated(50);
+    for (const QString& raro : {QStringLiteral("||"), QStringLiteral("|SS|"), QStringLiteral("|S")}) {
+        for (int pos = 990; pos <= 1050; ++pos) {
+            for (const int lugar : {pos, pos + 1000}) {
+                const QString check = muchas.left(lugar) + raro + muchas.mid(lugar);
+                const QStringList partes = check.mid(1).split(u'|');
+                std::vector<MarcaGuardada> esperadas;
+                for (const QString& p : partes) {
+                    esperadas.push_back(p == u"S"   ? MarcaGuardada::Si
+                                        : p == u"N" ? MarcaGuardada::No
+                                                    : MarcaGuardada::Otra);
+                }
+                ASSERT_EQ(MarcasGuardadas(QByteArrayView(codificarWindows1252(check))), esperadas) << lugar;
+                ASSERT_EQ(MarcasGuardadas(check), esperadas) << lugar;
+            }
+        }
+    }
 }
 
 TEST_F(LectorBytes, KeysCompareAsTheIniLayerComparesNames) {
