@@ -1,4 +1,5 @@
 #include "TrabajosMayores.h"
+#include "core/base/IniFile.h"
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/proyecto/LectorProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -106,6 +108,64 @@ static void BM_Proyecto_TextoMayor(benchmark::State& state) {
     guardarYLeer(state, TrabajoTextoMayor());
 }
 BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+
+namespace {
+
+long fallosMenores() {
+    struct rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_minflt;
+}
+
+} // namespace
+
+// Goal: the reader within one read + parse of the INI layer.
+// Reads the 9,999-head project with a million marks, the reader alone ("reader_ms") beside the INI
+// layer's own read and parse of the same file ("floor_ms"); each the best of its runs, "ratio" the one
+// over the other. The page faults each took in its best run are shown beside them: on some machines a
+// fault costs as much as reading a page.
+static void BM_Proyecto_LectorMayor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/grande.vqz");
+    if (!EscribirArchivoProyecto(TrabajoNumericoMayor(), ruta)) {
+        state.SkipWithError("the project file was not written");
+        return;
+    }
+    double lector = 1e9, piso = 1e9;
+    long fallosLector = 0, fallosPiso = 0;
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        long fallos = fallosMenores();
+        reloj.start();
+        std::optional<DescripcionTrabajo> leido = LeerArchivoProyecto(ruta);
+        const double l = segundos(reloj);
+        if (l < lector) {
+            lector = l;
+            fallosLector = fallosMenores() - fallos;
+        }
+        benchmark::DoNotOptimize(leido->cabezas.size());
+        leido.reset();
+        fallos = fallosMenores();
+        reloj.restart();
+        {
+            IniFile ini(ruta);
+            ini.cargar();
+            benchmark::DoNotOptimize(ini.tieneSeccion(QStringLiteral("Grid")));
+        }
+        const double p = segundos(reloj);
+        if (p < piso) {
+            piso = p;
+            fallosPiso = fallosMenores() - fallos;
+        }
+        state.SetIterationTime(l);
+    }
+    state.counters["reader_ms"] = lector * 1e3;
+    state.counters["floor_ms"] = piso * 1e3;
+    state.counters["ratio"] = lector / std::max(1e-9, piso);
+    state.counters["reader_faults"] = double(fallosLector);
+    state.counters["floor_faults"] = double(fallosPiso);
+}
+BENCHMARK(BM_Proyecto_LectorMayor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 namespace {
 

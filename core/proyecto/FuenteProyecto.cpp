@@ -100,6 +100,11 @@ ClavesSeccion::ClavesSeccion(std::span<const Nombre* const> claves)
     }
 }
 
+qsizetype FuenteProyecto::seccionNumerada(int n) const {
+    const TextoNumerado s(u"", n);
+    return seccion(Nombre(s.vista()));
+}
+
 FuenteProyecto::Valor FuenteProyecto::valor(qsizetype seccion, const Nombre& clave) const {
     const Nombre* nombres[] = {&clave};
     Valor v;

@@ -107,6 +107,8 @@ public:
 
     // The section, -1 when the file has none of that name.
     virtual qsizetype seccion(const Nombre& nombre) const = 0;
+    // The section named by the number n (n >= 0, written plainly), -1 when none.
+    virtual qsizetype seccionNumerada(int n) const;
     // The value of each key of `claves` in the section, nothing for a key (or section) that is missing.
     virtual void leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const = 0;
     // Calls `fila(r, valor)` for each key "fila r" of the section, r from 1 to `paginas`, in order of r.

@@ -3,10 +3,12 @@
 #include "core/base/Windows1252.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -73,19 +75,24 @@ int numeroDeFila(QByteArrayView clave, int hasta) {
     return r <= hasta ? int(r) : 0;
 }
 
-// A section name that is a number written plainly ("0", "12"; no sign, blank or leading zero), else -1.
-int numeroDeSeccion(QStringView nombre) {
-    if (nombre.isEmpty() || nombre.size() > 9 || (nombre[0] == u'0' && nombre.size() > 1)) {
+// A section name that is a number written plainly ("0", "12"; no sign, blank or leading zero), else -1;
+// the name as the file's bytes (an ASCII digit is the same byte there) or as text.
+template <typename C> int numeroDeSeccion(const C* nombre, qsizetype largo) {
+    if (largo == 0 || largo > 9 || (nombre[0] == C('0') && largo > 1)) {
         return -1;
     }
     int n = 0;
-    for (const QChar c : nombre) {
-        if (c < u'0' || c > u'9') {
+    for (qsizetype i = 0; i < largo; ++i) {
+        const auto c = static_cast<std::make_unsigned_t<C>>(nombre[i]);
+        if (c < '0' || c > '9') {
             return -1;
         }
-        n = n * 10 + (c.unicode() - u'0');
+        n = n * 10 + int(c - '0');
     }
     return n;
+}
+int numeroDeSeccion(QStringView nombre) {
+    return numeroDeSeccion(nombre.utf16(), nombre.size());
 }
 
 // Numbers beyond this go through the hash like any other name.
@@ -137,6 +144,7 @@ void IniEnBytes::dividir() {
     m_lineas.clear();
     m_secciones.clear();
     m_nombres.clear();
+    m_numeradas.clear();
     const char* const inicio = m_bytes.constData();
     const char* const fin = inicio + m_bytes.size();
     // About one key line per 24 bytes in a project file.
@@ -159,11 +167,24 @@ void IniEnBytes::dividir() {
             const char* m = cierre ? cierre : b;
             recortar(n, m);
             Seccion s;
-            s.nombre = uint32_t(m_nombres.size());
-            s.largoNombre = uint32_t(m - n);
             s.primera = uint32_t(m_lineas.size());
-            m_nombres.resize(m_nombres.size() + (m - n));
-            decodificarWindows1252(QByteArrayView(n, m - n), reinterpret_cast<char16_t*>(m_nombres.data()) + s.nombre);
+            // Head sections ("0", "1", ...) are found by number, and their names need no decoding; the
+            // first of duplicates wins.
+            if (const int numero = numeroDeSeccion(n, m - n); numero >= 0 && numero < kMaxNumerada) {
+                s.numerada = true;
+                if (size_t(numero) >= m_numeradas.size()) {
+                    m_numeradas.resize(std::max(size_t(numero) + 1, m_numeradas.size() * 2), -1);
+                }
+                if (m_numeradas[size_t(numero)] < 0) {
+                    m_numeradas[size_t(numero)] = int32_t(m_secciones.size());
+                }
+            } else {
+                s.nombre = uint32_t(m_nombres.size());
+                s.largoNombre = uint32_t(m - n);
+                m_nombres.resize(m_nombres.size() + (m - n));
+                decodificarWindows1252(QByteArrayView(n, m - n),
+                                       reinterpret_cast<char16_t*>(m_nombres.data()) + s.nombre);
+            }
             m_secciones.push_back(s);
             continue;
         }
@@ -188,23 +209,17 @@ void IniEnBytes::dividir() {
         m_lineas.push_back(Linea{desde(ka), uint32_t(kb - ka), desde(va), uint32_t(vb - va)});
         ++m_secciones.back().cantidad;
     }
-    // Head sections ("0", "1", ...) are found by number without a hash; the first of duplicates wins.
-    m_numeradas.clear();
-    for (qsizetype i = 0; i < qsizetype(m_secciones.size()); ++i) {
-        const int n = numeroDeSeccion(nombreDe(m_secciones[size_t(i)]));
-        if (n >= 0 && n < kMaxNumerada) {
-            if (size_t(n) >= m_numeradas.size()) {
-                m_numeradas.resize(size_t(n) + 1, -1);
-            }
-            if (m_numeradas[size_t(n)] < 0) {
-                m_numeradas[size_t(n)] = int32_t(i);
-            }
-        }
+    // The other names by their hash: no name that is not a plain number folds to one.
+    qsizetype nombradas = 0;
+    for (const Seccion& s : m_secciones) {
+        nombradas += s.numerada ? 0 : 1;
     }
-    m_indice.preparar(qsizetype(m_secciones.size()));
+    m_indice.preparar(nombradas);
     const auto nombreEn = [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); };
     for (qsizetype i = 0; i < qsizetype(m_secciones.size()); ++i) {
-        m_indice.agregar(HashPlegado(nombreEn(int32_t(i))), int32_t(i), nombreEn);
+        if (!m_secciones[size_t(i)].numerada) {
+            m_indice.agregar(HashPlegado(nombreEn(int32_t(i))), int32_t(i), nombreEn);
+        }
     }
 }
 
@@ -213,6 +228,13 @@ qsizetype IniEnBytes::seccion(const Nombre& nombre) const {
         return size_t(n) < m_numeradas.size() ? m_numeradas[size_t(n)] : -1;
     }
     return m_indice.buscar(nombre.hash, nombre.texto, [this](int32_t i) { return nombreDe(m_secciones[size_t(i)]); });
+}
+
+qsizetype IniEnBytes::seccionNumerada(int n) const {
+    if (n >= 0 && n < kMaxNumerada) {
+        return size_t(n) < m_numeradas.size() ? m_numeradas[size_t(n)] : -1;
+    }
+    return FuenteProyecto::seccionNumerada(n);
 }
 
 void IniEnBytes::leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const {

@@ -18,6 +18,7 @@ public:
     void cargarBytes(QByteArray bytes);
 
     qsizetype seccion(const Nombre& nombre) const override;
+    qsizetype seccionNumerada(int n) const override;
     void leer(qsizetype seccion, const ClavesSeccion& claves, std::span<Valor> valores) const override;
     void filas(qsizetype seccion, int paginas, const std::function<void(int, ValorProyecto)>& fila) const override;
 
@@ -34,6 +35,7 @@ private:
         uint32_t largoNombre = 0;
         uint32_t primera = 0; // its key lines in m_lineas
         uint32_t cantidad = 0;
+        bool numerada = false; // a plain number: found through m_numeradas, its name not kept
     };
     QByteArrayView claveDe(const Linea& l) const { return QByteArrayView(m_bytes).sliced(l.clave, l.largoClave); }
     QByteArrayView valorDe(const Linea& l) const { return QByteArrayView(m_bytes).sliced(l.valor, l.largoValor); }

@@ -160,17 +160,12 @@ bool tieneEspecial(const FuenteProyecto& f) {
     return v && v->mismoTexto(ValorProyecto(QStringView(kNombreEspecial)));
 }
 
-qsizetype seccionNumerada(const FuenteProyecto& f, int i) {
-    const TextoNumerado s(u"", i);
-    return f.seccion(Nombre(s.vista()));
-}
-
 // The Nombre of section i, read in place.
 Valor nombreSeccion(const FuenteProyecto& f, int i) {
     static const Nombre* const nombre[] = {&nNombre};
     static const ClavesSeccion claves(nombre);
     Valor v;
-    f.leer(seccionNumerada(f, i), claves, std::span<Valor>(&v, 1));
+    f.leer(f.seccionNumerada(i), claves, std::span<Valor>(&v, 1));
     return v;
 }
 
@@ -289,7 +284,7 @@ void leerCabezas(const FuenteProyecto& f, DescripcionTrabajo& trabajo) {
         trabajo.cabezas.reserve(static_cast<std::size_t>(trabajo.lectura.cabezasEsperadas));
         for (int i = 0; i < cantidad; ++i) {
             try {
-                AplicarSeccionCabeza(f, seccionNumerada(f, i), *trabajo.cabezas[std::size_t(i)],
+                AplicarSeccionCabeza(f, f.seccionNumerada(i), *trabajo.cabezas[std::size_t(i)],
                                      i < nombres.size() ? &nombres[i] : nullptr, textos);
             } catch (const ErrorEjecucion&) {
                 // The head that failed is kept as far as it was read; the ones after it are not.

@@ -60,15 +60,18 @@ template <typename C> std::vector<MarcaGuardada> marcasDe(const C* p, qsizetype 
     if (primera == n) {
         return marcas;
     }
-    // Sized once for the marks of usual parts (two characters each), grown only by empty parts, and cut
-    // to the marks found.
-    marcas.resize(std::size_t((n - primera) / 2 + 1));
+    // Reserved once for the marks of usual parts (two characters each) and filled from a small batch
+    // on the stack, so the million marks are written once; only empty parts grow it.
+    marcas.reserve(std::size_t((n - primera) / 2 + 1));
+    constexpr std::size_t kTanda = 512;
+    MarcaGuardada tanda[kTanda];
     std::size_t m = 0;
-    const auto lugar = [&marcas, &m](std::size_t cuantas) {
-        if (m + cuantas > marcas.size()) {
-            marcas.resize(std::max(m + cuantas, marcas.size() * 2));
+    const auto lugar = [&](std::size_t cuantas) {
+        if (m + cuantas > kTanda) {
+            marcas.insert(marcas.end(), tanda, tanda + m);
+            m = 0;
         }
-        return marcas.data() + m;
+        return tanda + m;
     };
     const auto marca = [](C c) {
         return c == C('S') ? MarcaGuardada::Si : (c == C('N') ? MarcaGuardada::No : MarcaGuardada::Otra);
@@ -93,7 +96,7 @@ template <typename C> std::vector<MarcaGuardada> marcasDe(const C* p, qsizetype 
         *lugar(1) = fin - inicio == 1 ? marca(p[inicio]) : MarcaGuardada::Otra;
         ++m;
         if (fin >= n) {
-            marcas.resize(m);
+            marcas.insert(marcas.end(), tanda, tanda + m);
             return marcas;
         }
         inicio = fin + 1;

@@ -32,6 +32,43 @@ std::optional<double> enteroPlano(const ValorProyecto& v) {
     return negativo ? -double(n) : double(n);
 }
 
+// "-12", "12.5", "12,5" straight from the file's bytes, as numeroSimple below reads them, when the
+// digits are few enough (15) to be a double exactly: their quotient by a power of ten, itself exact,
+// rounds once, as reading the decimal text does. Nothing for any other value.
+std::optional<double> decimalPlano(const ValorProyecto& v) {
+    if (!v.enBytes()) {
+        return std::nullopt;
+    }
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QByteArrayView b = v.bytes();
+    const bool negativo = !b.isEmpty() && b.front() == '-';
+    int64_t n = 0;
+    int digitos = 0;
+    int decimales = 0;
+    bool separador = false;
+    for (qsizetype i = negativo ? 1 : 0; i < b.size(); ++i) {
+        const char c = b[i];
+        if (c >= '0' && c <= '9') {
+            if (++digitos > 15) {
+                return std::nullopt;
+            }
+            n = n * 10 + (c - '0');
+            decimales += separador ? 1 : 0;
+        } else if ((c == '.' || c == ',') && !separador && digitos > 0) {
+            separador = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // A negative zero keeps the slow road, which decides its sign.
+    if (digitos == 0 || (separador && decimales == 0) || (negativo && n == 0)) {
+        return std::nullopt;
+    }
+    const double r = double(n) / kPotencias[decimales];
+    return negativo ? -r : r;
+}
+
 // "-12", "12.5", "12,5": ASCII digits with at most one separator between them, read without a locale.
 std::optional<double> numeroSimple(QStringView t) {
     char b[40];
@@ -87,6 +124,9 @@ double NumeroLeido(const ValorProyecto& v) {
 }
 
 std::optional<double> NumeroDeProyecto(const ValorProyecto& v) {
+    if (const std::optional<double> n = decimalPlano(v)) {
+        return n;
+    }
     const ValorProyecto::Utf16 u(v);
     return NumeroDeProyecto(u.vista());
 }

@@ -97,8 +97,11 @@ void AplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, c
         c.setTextDespuesMacro(textos.despuesMacro(*v[kDespuesMacro], limpio));
     }
     if (v[kReemplazo]) {
-        c.setReemplazo(v[kReemplazo]->es(QLatin1StringView("|")) ? QStringLiteral(" ")
-                                                                 : textos.reemplazo(*v[kReemplazo], tal));
+        if (v[kReemplazo]->es(QLatin1StringView("|"))) {
+            c.setReemplazo(QStringLiteral(" "));
+        } else {
+            c.setReemplazo(textos.reemplazo(*v[kReemplazo], tal));
+        }
     }
     if (presenteNoVacio(v[kPosX])) {
         if (const auto n = NumeroDeProyecto(*v[kPosX])) {

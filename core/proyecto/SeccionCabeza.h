@@ -11,7 +11,7 @@ class ClsCabezas;
 // the heads share it instead of each holding a copy.
 class TextoRepetido {
 public:
-    template <typename Hacer> QString operator()(const ValorProyecto& v, Hacer&& hacer) {
+    template <typename Hacer> const QString& operator()(const ValorProyecto& v, Hacer&& hacer) {
         if (!m_valor || !m_valor->mismoTexto(v)) {
             m_texto = hacer(v);
             m_valor = v;

@@ -8,9 +8,11 @@
 #include "core/proyecto/IniEnBytes.h"
 #include "core/proyecto/LectorProyecto.h"
 #include "core/proyecto/MarcasProyecto.h"
+#include "core/proyecto/NumerosProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "support/CarpetaTemporal.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +161,145 @@ TEST_F(LectorBytes, NumbersReadAsTheIniLayerReadsThemInEveryLocale) {
     }
 }
 
+// Every section and key a file may name, looked up in the bytes and in the INI layer's reading alike.
+void compararFuentes(const QByteArray& bytes, const std::string& caso) {
+    using Nombre = IniFile::Nombre;
+    IniEnBytes enBytes;
+    enBytes.cargarBytes(bytes);
+    IniFile ini(QString{});
+    ini.cargarTexto(decodificarWindows1252(bytes));
+    const FuenteIniFile llano(ini);
+    const QString secciones[] = {
+        QStringLiteral("General"),    QStringLiteral("GENERAL"),    QStringLiteral("0"),
+        QStringLiteral("00"),         QStringLiteral("7"),          QStringLiteral("65535"),
+        QStringLiteral("65536"),      QStringLiteral("999999999"),  QStringLiteral("1000000000"),
+        QStringLiteral("-1"),         QStringLiteral("+1"),         QStringLiteral("\u0661"),
+        QStringLiteral("\u00C1rbol"), QStringLiteral("\u00E1RBOL"), QString(),
+        QStringLiteral("a b"),        QStringLiteral("a"),          QStringLiteral("x")};
+    const QString claves[] = {QStringLiteral("Nombre"),
+                              QStringLiteral("nombre"),
+                              QStringLiteral("k"),
+                              QStringLiteral("K"),
+                              QStringLiteral("x"),
+                              QStringLiteral("a b"),
+                              QStringLiteral("Macro Opci\u00F3n"),
+                              QStringLiteral("check"),
+                              QStringLiteral(";k"),
+                              QStringLiteral("[k]")};
+    for (const QString& s : secciones) {
+        const Nombre seccion(s);
+        ASSERT_EQ(enBytes.seccion(seccion) >= 0, llano.seccion(seccion) >= 0) << caso << " [" << s.toStdString() << "]";
+        for (const QString& c : claves) {
+            const Nombre clave(c);
+            const auto a = enBytes.valor(seccion, clave);
+            const auto b = llano.valor(seccion, clave);
+            ASSERT_EQ(a.has_value(), b.has_value()) << caso << " [" << s.toStdString() << "] " << c.toStdString();
+            if (a && b) {
+                EXPECT_EQ(a->texto(), b->texto()) << caso << " [" << s.toStdString() << "] " << c.toStdString();
+            }
+        }
+    }
+    for (const int n : {0, 7, 65535, 65536, 999999999}) {
+        const TextoNumerado nombre(u"", n);
+        EXPECT_EQ(enBytes.seccionNumerada(n), enBytes.seccion(Nombre(nombre.vista()))) << caso << " " << n;
+        EXPECT_EQ(llano.seccionNumerada(n), llano.seccion(Nombre(nombre.vista()))) << caso << " " << n;
+    }
+}
+
+TEST_F(LectorBytes, SectionsAndKeysSplitAsTheIniLayerSplitsThem) {
+    const QByteArray casos[] = {
+        // numbered sections in every spelling, duplicates of them, the same number spelled otherwise
+        "[7]\r\nk=siete\r\n[07]\r\nk=cero siete\r\n[ 7 ]\r\nk=otra\r\n[7]\r\nk=tarde\r\n[65535]\r\nk=max\r\n"
+        "[65536]\r\nk=fuera\r\n[999999999]\r\nk=nueve\r\n[1000000000]\r\nk=diez\r\n[-1]\r\nk=neg\r\n[+1]\r\nk=mas\r\n"
+        "[\xA0"
+        "7]\r\nk=nbsp\r\n[0]\r\n[00]\r\nk=doble\r\n[0]\r\nk=segundo cero\r\n",
+        // names folded, blanks and quotes, comments, lines with no key or no value, keys before any section
+        "k=antes\r\nx\r\n[\xC1rbol]\r\n  K  =  ' dos '  \r\n;k=comentario\r\n=sin clave\r\nx=\r\nx=segundo\r\n"
+        "[General]\r\n\tnombre\t=\t\"a\"\r\nNombre=b\r\nMACRO OPCI\xD3N=3\r\n[k]=no\r\na b = c d \r\n"
+        "[a] tras el cierre\r\nk=1\r\n[x\r\nk=sin cierre\r\n[]\r\nk=vacia\r\n",
+        // line ends of every kind, a last line without one, a line cut in a CR LF pair
+        "[a]\nk=lf\r\r\n[x]\rk=cr\n[General]\r\nk=v\r",
+        "[a]\r\nk=v\r\nx=corte a med",
+        "[a]",
+        "k=v",
+        "",
+        "[a]\r\n\r\n   \r\n\t\r\nk\r\nk=\"\r\nx='\r\n",
+        "[a]\r\nk=''\r\nx=\"'\r\n\"k\"=comillas en la clave\r\n",
+    };
+    int n = 0;
+    for (const QByteArray& bytes : casos) {
+        compararFuentes(bytes, "case " + std::to_string(n++));
+    }
+    // Lines of every length from every place, long ones too, so each crosses any block it is read in.
+    for (int relleno = 0; relleno < 140; ++relleno) {
+        const QByteArray r(relleno, 'r');
+        const QByteArray b(relleno % 7, ' ');
+        compararFuentes(";" + r + "\r\n[General]\r\n" + b + "x=" + r + "\r\n" + b + "k" + b + "=" + b + "v" + r + b +
+                            "\r\n[7]\r\nNombre=" + r + "\r\n[a]" + b + "\r\n" + b + "k = \"" + r + "\"" + b +
+                            "\n[x]\r\nk=" + r + r + r + "",
+                        "padding " + std::to_string(relleno));
+    }
+}
+
+TEST_F(LectorBytes, PositionsReadFromBytesAsFromTheirText) {
+    // Decimals at the edge of what a double holds exactly, zeros of either sign, and what is no plain number.
+    const char* casos[] = {"0",
+                           "-0",
+                           "-0.0",
+                           "-0,000",
+                           "0.1",
+                           "0,3",
+                           "-12.5",
+                           "007.50",
+                           "12.",
+                           ".5",
+                           "-",
+                           "",
+                           "1.2.3",
+                           "1,2.3",
+                           "--1",
+                           "+4",
+                           "1e5",
+                           "0x10",
+                           " 12",
+                           "\xA0"
+                           "12",
+                           "12\xA0",
+                           "999999999999999",
+                           "9999999999999999",
+                           "99999999.9999999",
+                           "9999999.99999999",
+                           "0.000000000000001",
+                           "0.0000000000000001",
+                           "-987654,321",
+                           "2.2250738585072014",
+                           "9007199254740993",
+                           "123456789012345678901234567890"};
+    for (const QLocale& l : {QLocale(QLocale::Spanish, QLocale::Spain), QLocale::c()}) {
+        setLocaleNumeros(l);
+        for (const char* escrito : casos) {
+            const QByteArray bytes(escrito);
+            const std::optional<double> esperado = NumeroDeProyecto(QStringView(decodificarWindows1252(bytes)));
+            const std::optional<double> leido = NumeroDeProyecto(ValorProyecto(QByteArrayView(bytes)));
+            ASSERT_EQ(leido.has_value(), esperado.has_value()) << escrito;
+            if (esperado) {
+                EXPECT_EQ(*leido, *esperado) << escrito;
+                EXPECT_EQ(std::signbit(*leido), std::signbit(*esperado)) << escrito;
+            }
+        }
+    }
+    // Every decimal of up to four digits, with the separator at each place.
+    for (int n = 0; n < 10000; ++n) {
+        const QByteArray digitos = QByteArray::number(n);
+        for (qsizetype corte = 1; corte < digitos.size(); ++corte) {
+            const QByteArray bytes = "-" + digitos.first(corte) + "." + digitos.sliced(corte);
+            ASSERT_EQ(NumeroDeProyecto(ValorProyecto(QByteArrayView(bytes))),
+                      NumeroDeProyecto(QStringView(decodificarWindows1252(bytes))))
+                << bytes.constData();
+        }
+    }
+}
+
 TEST_F(LectorBytes, MarksReadAsTheTextReadsThem) {
     // Long enough for the blocks of sixteen bytes, with an odd part at every place of a block.
     const QString usual = QStringLiteral("|S|N|N|S|S|S|N|S|N|N|S|S|S|N|S|N|N|S|S|S|N|S");
@@ -179,6 +320,24 @@ TEST_F(LectorBytes, MarksReadAsTheTextReadsThem) {
             }
             ASSERT_EQ(LeerArchivoProyecto(ruta).marcas, esperadas) << check.toStdString();
             ASSERT_EQ(MarcasGuardadas(check), esperadas) << check.toStdString();
+        }
+    }
+    // Past a thousand marks, with an odd part at each place around the five-hundredth and thousandth.
+    const QString muchas = usual.repeated(50);
+    for (const QString& raro : {QStringLiteral("||"), QStringLiteral("|SS|"), QStringLiteral("|S")}) {
+        for (int pos = 990; pos <= 1050; ++pos) {
+            for (const int lugar : {pos, pos + 1000}) {
+                const QString check = muchas.left(lugar) + raro + muchas.mid(lugar);
+                const QStringList partes = check.mid(1).split(u'|');
+                std::vector<MarcaGuardada> esperadas;
+                for (const QString& p : partes) {
+                    esperadas.push_back(p == u"S"   ? MarcaGuardada::Si
+                                        : p == u"N" ? MarcaGuardada::No
+                                                    : MarcaGuardada::Otra);
+                }
+                ASSERT_EQ(MarcasGuardadas(QByteArrayView(codificarWindows1252(check))), esperadas) << lugar;
+                ASSERT_EQ(MarcasGuardadas(check), esperadas) << lugar;
+            }
         }
     }
 }
