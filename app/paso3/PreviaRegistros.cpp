@@ -54,6 +54,22 @@ std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const Tra
     return fuente;
 }
 
+// Each row's first state from its saved mark: unchecked for "N", checked otherwise. In blocks of a fixed
+// size without a branch, which the compiler turns into whole-register steps: a job has a million marks.
+void marcasIniciales(const MarcaGuardada* __restrict marcas, uint8_t* __restrict filas, size_t n, uint8_t estilo,
+                     uint8_t marcado) {
+    constexpr size_t kBloque = 16;
+    size_t i = 0;
+    for (; i + kBloque <= n; i += kBloque) {
+        for (size_t k = 0; k < kBloque; ++k) {
+            filas[i + k] = marcas[i + k] == MarcaGuardada::No ? estilo : marcado;
+        }
+    }
+    for (; i < n; ++i) {
+        filas[i] = marcas[i] == MarcaGuardada::No ? estilo : marcado;
+    }
+}
+
 // A build that stops on an error keeps the records before it with their marks checked.
 std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
                                                    FilasReporte& filas, std::optional<ErrorEjecucion>& error) {
@@ -74,13 +90,9 @@ std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const 
     // starts checked; the saved marks of the rows in front uncheck theirs.
     const bool conCopias = fuente->copias() > 1;
     const uint8_t estilo = ModeloReporte::Negrita | (conCopias ? ModeloReporte::ConColor : 0);
-    std::vector<uint8_t> filasMarcas(size_t(n), uint8_t(estilo | ModeloReporte::Marcado));
-    const size_t guardadas = std::min(marcas.size(), filasMarcas.size());
-    for (size_t r = 0; r < guardadas; ++r) {
-        if (marcas[r] == MarcaGuardada::No) {
-            filasMarcas[r] = estilo;
-        }
-    }
+    const auto marcado = uint8_t(estilo | ModeloReporte::Marcado);
+    std::vector<uint8_t> filasMarcas(size_t(n), marcado);
+    marcasIniciales(marcas.data(), filasMarcas.data(), std::min(marcas.size(), filasMarcas.size()), estilo, marcado);
     std::optional<FilasReporte::ColoresPagina> colores;
     if (conCopias) {
         colores = FilasReporte::ColoresPagina{fuente->copias(), trabajo.numeracion.colorPaginaImpar,
