@@ -1,7 +1,7 @@
 #include "app/paso1/NombresCampo.h"
 
 #include "core/base/ErrorEjecucion.h"
-#include "core/base/IniFile.h"
+#include "core/base/IniLeido.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Numeros.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -10,9 +10,7 @@
 #include <algorithm>
 
 std::optional<QString> RaizNombreCampo() {
-    IniFile ini(RutaLenguaje(ArchivoLenguaje()));
-    ini.cargar();
-    return ini.valor(QStringLiteral("Campo"), QStringLiteral("nombre"));
+    return IniLeido::leer(RutaLenguaje(ArchivoLenguaje()))->valor(QStringLiteral("Campo"), QStringLiteral("nombre"));
 }
 
 NombreCampo NombreCampoNuevo(int numero, const QString& prefijo, bool usarPrefijo, const std::optional<QString>& raiz) {

@@ -3,9 +3,13 @@
 #include "core/base/LecturaSegura.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,12 +19,34 @@ constexpr int kMaximoArchivos = 16;
 // A file whose times are this recent may still change within the same tick of the file system's clock.
 constexpr qint64 kReciente = 2000;
 
-struct Guardado {
+// What tells a file changed: its identity, size, and modification and change times to the nanosecond.
+struct Huella {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
     qint64 tamano = -1;
-    QDateTime modificado;
-    QDateTime cambiado;
+    qint64 modificado = 0; // ns since the epoch
+    qint64 cambiado = 0;
+    bool operator==(const Huella&) const = default;
+};
+
+struct Guardado {
+    Huella huella;
     std::shared_ptr<const IniFile> ini;
 };
+
+qint64 nanosegundos(const timespec& t) {
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// One system call; the file's times are compared as the system keeps them, with no time zone worked out.
+std::optional<Huella> huellaDe(const QString& ruta) {
+    struct stat datos {};
+    if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0 || !S_ISREG(datos.st_mode)) {
+        return std::nullopt;
+    }
+    return Huella{datos.st_dev, datos.st_ino, qint64(datos.st_size), nanosegundos(datos.st_mtim),
+                  nanosegundos(datos.st_ctim)};
+}
 
 std::shared_ptr<const IniFile> leerDeDisco(const QString& ruta) {
     auto ini = std::make_shared<IniFile>(ruta);
@@ -33,20 +59,17 @@ std::shared_ptr<const IniFile> leerDeDisco(const QString& ruta) {
 std::shared_ptr<const IniFile> IniLeido::leer(const QString& ruta) {
     static QMutex cerrojo;
     static QHash<QString, Guardado> guardados;
-    const QFileInfo info(ruta);
-    const QString clave = info.absoluteFilePath();
-    if (!info.isFile() || info.size() > kMaximoGuardado) {
+    const QString clave = QDir::isAbsolutePath(ruta) ? QDir::cleanPath(ruta) : QFileInfo(ruta).absoluteFilePath();
+    const std::optional<Huella> huella = huellaDe(ruta);
+    if (!huella || huella->tamano > kMaximoGuardado) {
         return leerDeDisco(ruta);
     }
-    const QDateTime modificado = info.lastModified();
-    const QDateTime cambiado = info.metadataChangeTime();
     const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
     const bool reciente =
-        ahora - modificado.toMSecsSinceEpoch() < kReciente || ahora - cambiado.toMSecsSinceEpoch() < kReciente;
+        ahora - huella->modificado / 1000000 < kReciente || ahora - huella->cambiado / 1000000 < kReciente;
     QMutexLocker bloqueo(&cerrojo);
     const auto it = guardados.constFind(clave);
-    if (it != guardados.constEnd() && !reciente && it->tamano == info.size() && it->modificado == modificado &&
-        it->cambiado == cambiado) {
+    if (it != guardados.constEnd() && !reciente && it->huella == *huella) {
         return it->ini;
     }
     bloqueo.unlock();
@@ -59,6 +82,6 @@ std::shared_ptr<const IniFile> IniLeido::leer(const QString& ruta) {
     if (guardados.size() >= kMaximoArchivos && !guardados.contains(clave)) {
         guardados.clear();
     }
-    guardados.insert(clave, Guardado{info.size(), modificado, cambiado, ini});
+    guardados.insert(clave, Guardado{*huella, ini});
     return ini;
 }
