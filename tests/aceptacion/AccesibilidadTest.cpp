@@ -61,6 +61,17 @@ protected:
         EXPECT_TRUE(faltan.isEmpty()) << donde << ": " << faltan.join(QStringLiteral("; ")).toStdString();
     }
 
+    // On the manual tab of step 2: the two heads given their ranges, then on to the preview.
+    void hastaPreviaManual() {
+        for (int fila = 0; fila < 2; ++fila) {
+            ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), fila));
+            escribir(c<upDown>("upMin"), fila == 0 ? "1" : "5");
+            pulsar(c<QPushButton>("btAplicar"));
+        }
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    }
+
     static QString nombreDe(QObject* o) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
         return iface ? iface->text(QAccessible::Name) : QString();
@@ -79,14 +90,7 @@ TEST_F(Accesibilidad, EveryControlOfEveryStepHasAName) {
     todoConNombre("step 2, automatic tab");
     pulsarPestana(1);
     todoConNombre("step 2, manual tab");
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-    escribir(c<upDown>("upMin"), "1");
-    pulsar(c<QPushButton>("btAplicar"));
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
-    escribir(c<upDown>("upMin"), "5");
-    pulsar(c<QPushButton>("btAplicar"));
-    siguiente();
-    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaManual());
     todoConNombre("step 3");
     siguiente();
     ASSERT_EQ(paso(), 4);
@@ -94,12 +98,7 @@ TEST_F(Accesibilidad, EveryControlOfEveryStepHasAName) {
 }
 
 TEST_F(Accesibilidad, TheTextTableAndItsButtonsHaveNames) {
-    pulsar(c<QRadioButton>("Option1", 0));
-    pulsar(c<QRadioButton>("Option2", 1));
-    escribir(c<upDown>("upCabezas"), "2");
-    escribir(c<upDown>("upPag"), "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
     todoConNombre("step 2 of a text job");
     EXPECT_FALSE(nombreDe(c<QPushButton>("cmdCopy")).isEmpty());
@@ -196,14 +195,7 @@ TEST_F(AccesibilidadTardia, AReaderArrivingAtStepTwoFindsEveryControlNamedByItsL
     pulsarPestana(0);
     todoConNombre("step 2, automatic tab after the reader started");
     pulsarPestana(1);
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
-    escribir(c<upDown>("upMin"), "1");
-    pulsar(c<QPushButton>("btAplicar"));
-    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 1));
-    escribir(c<upDown>("upMin"), "5");
-    pulsar(c<QPushButton>("btAplicar"));
-    siguiente();
-    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaManual());
     todoConNombre("step 3 after the reader started");
 }
 

@@ -299,12 +299,7 @@ TEST_F(CableadoVentana, TheCopyLabelsStartWithTheirTexts) {
 }
 
 TEST_F(CableadoVentana, ReopeningATextProjectGivesBackItsMarks) {
-    pulsar(c<QRadioButton>("Option1", 0));
-    pulsar(c<QRadioButton>("Option2", 1));
-    escribir(c<upDown>("upCabezas"), "1");
-    escribir(c<upDown>("upPag"), "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(1, 3));
     PortapapelesPrueba portapapeles(QStringLiteral("Ana\r\nBeto\r\nCarla\r\n"));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
     pulsar(c<QPushButton>("cmdPaste"));

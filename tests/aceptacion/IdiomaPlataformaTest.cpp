@@ -123,12 +123,7 @@ TEST_F(IdiomaPlataforma, EnterOnTheRestartQuestionKeepsTheJob) {
 }
 
 TEST_F(IdiomaPlataforma, TheRecentsDateUsesTheLanguagesMonths) {
-    pulsar(c<QRadioButton>("Option1", 0));
-    pulsar(c<QRadioButton>("Option2", 1));
-    escribir(c<upDown>("upCabezas"), "1");
-    escribir(c<upDown>("upPag"), "1");
-    siguiente();
-    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(1, 1));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
     siguiente();

@@ -119,12 +119,7 @@ TEST_F(MenuArchivo, ANumericProjectOpenedAfterATextJobLeavesNoCellForANewTextJob
     ASSERT_TRUE(c<QRadioButton>("Option2", 0)->isChecked());
 
     // The user turns to a new dynamic-text job of the same size as the first one.
-    pulsar(c<QRadioButton>("Option1", 0));
-    pulsar(c<QRadioButton>("Option2", 1));
-    escribir(c<upDown>("upCabezas"), "3");
-    escribir(c<upDown>("upPag"), "4");
-    siguiente();
-    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(3, 4));
     ASSERT_EQ(c<GrillaTexto>("Grid1")->Rows(), 5);
     ASSERT_EQ(c<GrillaTexto>("Grid1")->Cols(), 3);
     for (int fila = 1; fila <= 4; ++fila) {

@@ -113,12 +113,7 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
 
     // Step 2 of a dynamic-text job, from the table's first button.
     reiniciar();
-    pulsar(c<QRadioButton>("Option1", 0));
-    pulsar(c<QRadioButton>("Option2", 1));
-    escribir(c<upDown>("upCabezas"), "2");
-    escribir(c<upDown>("upPag"), "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     c<QPushButton>("cmdCut")->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
     EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "ct:<&Anterior",
@@ -127,12 +122,7 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
 }
 
 TEST_F(Teclado, EnterInTheTableLeavesTheFocusInTheTable) {
-    pulsar(c<QRadioButton>("Option1", 0));
-    pulsar(c<QRadioButton>("Option2", 1));
-    escribir(c<upDown>("upCabezas"), "2");
-    escribir(c<upDown>("upPag"), "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2);
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
     QWidget* editor = foco();
     ASSERT_TRUE(editor && c<QuillEditHost>("txtEdit")->isAncestorOf(editor)) << nombre(editor).toStdString();

@@ -67,12 +67,7 @@ TEST_P(TextosVentana, EveryStepOfANumericJobShowsItsTextsWholeAndInTheLanguage) 
 }
 
 TEST_P(TextosVentana, TheTextTableStepShowsItsTextsWholeAndInTheLanguage) {
-    pulsar(c<QRadioButton>("Option1", 0));
-    pulsar(c<QRadioButton>("Option2", 1));
-    escribir(c<upDown>("upCabezas"), "2");
-    escribir(c<upDown>("upPag"), "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     medir("step 2 text table");
     pulsarCelda(1, 1);
     estadoNombrado("a cell");
