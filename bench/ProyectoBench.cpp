@@ -111,10 +111,14 @@ BENCHMARK(BM_Proyecto_TextoMayor)->Unit(benchmark::kMillisecond)->UseManualTime(
 
 namespace {
 
-long fallosMenores() {
+struct rusage usoProceso() {
     struct rusage uso {};
     getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_minflt;
+    return uso;
+}
+
+long fallosMenores() {
+    return usoProceso().ru_minflt;
 }
 
 } // namespace
@@ -167,16 +171,6 @@ static void BM_Proyecto_LectorMayor(benchmark::State& state) {
 }
 BENCHMARK(BM_Proyecto_LectorMayor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
-namespace {
-
-long picoResidenteKB() {
-    struct rusage uso {};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss;
-}
-
-} // namespace
-
 // Opens a project that announces 99,999 pages of 9,999 fields and holds two cells, and sizes the text
 // grid to it. Run alone, the process's peak resident size (counter "pico_KB") stays at the few MB the
 // program needs anyway: the table keeps only cells with text.
@@ -195,6 +189,6 @@ static void BM_Proyecto_TablaAnunciada(benchmark::State& state) {
         grilla.setColumnas(leido.filas.columnas());
         benchmark::DoNotOptimize(grilla.tabla().celdasGuardadas());
     }
-    state.counters["pico_KB"] = double(picoResidenteKB());
+    state.counters["pico_KB"] = double(usoProceso().ru_maxrss);
 }
 BENCHMARK(BM_Proyecto_TablaAnunciada)->Unit(benchmark::kMillisecond);
