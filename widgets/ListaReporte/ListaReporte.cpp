@@ -9,7 +9,6 @@
 #include "widgets/common/EstiloBarras.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>

@@ -4,10 +4,11 @@
 
 namespace {
 
-// Printable Latin-1 without the soft hyphen, which shapes as a hidden break, and without "ff", which
-// starts the three-letter ligatures of some fonts.
+// The tables hold the characters of Latin-1.
 constexpr int kCaracteres = 0x100;
 
+// Printable Latin-1 without the soft hyphen, which shapes as a hidden break. ("ff", which starts the
+// three-letter ligatures of some fonts, is left to shaping where the text is walked.)
 bool simple(char16_t c) {
     return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF && c != 0xAD);
 }
