@@ -40,11 +40,11 @@ const QString kAplicacion = QStringLiteral("orvelle");
 bool nombresParaLista(const QStringList& nombres, std::vector<NombreCampo>& campos) {
     campos.reserve(campos.size() + size_t(nombres.size()));
     for (const QString& nombre : nombres) {
-        const std::optional<QString> mostrado = NombreParaLista(nombre);
+        std::optional<QString> mostrado = NombreParaLista(nombre);
         if (!mostrado) {
             return false;
         }
-        campos.push_back({*mostrado, kIconoCampo});
+        campos.push_back({std::move(*mostrado), kIconoCampo});
     }
     return true;
 }
@@ -129,8 +129,8 @@ void Paso1::LlenarListaCabezas() {
         m_e.mCampos.reserve(nombres.size());
         for (const NombreCampo& n : nombres) {
             // A name the list cannot hold is left out, of the job as of the list.
-            if (const std::optional<QString> mostrado = NombreParaLista(n.nombre))
-                m_e.mCampos.push_back({*mostrado, n.icono});
+            if (std::optional<QString> mostrado = NombreParaLista(n.nombre))
+                m_e.mCampos.push_back({std::move(*mostrado), n.icono});
         }
         seguir([&] { MostrarCampos(); });
         if (m_c.chEspecial->isChecked())

@@ -107,7 +107,7 @@ public:
     void HabilitarLimpiar();
 
     // An opened project: its heads into the head list (the series settings are in the editors already).
-    void CargarCabezas(const DescripcionTrabajo& t);
+    void CargarCabezas(const std::shared_ptr<const DescripcionTrabajo>& proyecto);
     // The table of a dynamic-text project, sized from the counts and filled from the file.
     void CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& archivo);
     // The assignment tab: 0 automatic (series), 1 manual.

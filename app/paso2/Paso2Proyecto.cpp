@@ -51,7 +51,8 @@ bool lineasCortas(const std::vector<CabezaPtr>& cabezas, const QString& s1, cons
 
 } // namespace
 
-void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
+void Paso2::CargarCabezas(const std::shared_ptr<const DescripcionTrabajo>& proyecto) {
+    const DescripcionTrabajo& t = *proyecto;
     EstadoTrabajo& e = m_e;
     ControlesPaso2& c = *m_c;
     // The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
@@ -65,11 +66,12 @@ void Paso2::CargarCabezas(const DescripcionTrabajo& t) {
     if (lineasCortas(t.cabezas, s1, s2)) {
         // Thousands of lines of which a page is seen: each made from the heads as read when it is drawn or
         // read. The file's heads never change; the editors change the job's copies and set their lines anew.
-        const auto cabezas = std::make_shared<const std::vector<CabezaPtr>>(t.cabezas);
-        const int normales = int(cabezas->size()) - (especial ? 1 : 0);
+        const int normales = int(t.cabezas.size()) - (especial ? 1 : 0);
         c.lista2->AddItemsDiferidos(
             normales,
-            [cabezas, s1, s2, colocacion](int k) { return LineaCabeza(*(*cabezas)[size_t(k)], s1, s2, colocacion); },
+            [proyecto, s1, s2, colocacion](int k) {
+                return LineaCabeza(*proyecto->cabezas[size_t(k)], s1, s2, colocacion);
+            },
             kIconoConValores);
         if (especial) {
             c.lista2->AddItem(kNombreEspecial, -1, kIconoConValores);

@@ -27,13 +27,13 @@ void archivoDanado(frmMain& ventana) {
 
 // The heads and series settings as the reader gave them; false when the file turned out damaged (the
 // program is ending).
-bool cargarCabezas(frmMain& ventana, const DescripcionTrabajo& t) {
-    ventana.paso2().PonerAjustesSerie(t.general);
-    if (t.lectura.errorCabezas) {
+bool cargarCabezas(frmMain& ventana, const std::shared_ptr<const DescripcionTrabajo>& proyecto) {
+    ventana.paso2().PonerAjustesSerie(proyecto->general);
+    if (proyecto->lectura.errorCabezas) {
         archivoDanado(ventana);
         return false;
     }
-    ventana.paso2().CargarCabezas(t);
+    ventana.paso2().CargarCabezas(proyecto);
     return true;
 }
 
@@ -64,7 +64,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         seguir([&] { ventana.paso2().ElegirPestana(t.general.modoSerie ? 0 : 1); });
         e.mSentido = t.sentido;
         bool cargado = true;
-        seguir([&] { cargado = cargarCabezas(ventana, t); });
+        seguir([&] { cargado = cargarCabezas(ventana, proyecto); });
         if (cargado) {
             ventana.paso2().ProyectoCargado();
         }
@@ -83,7 +83,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
 void CargarCabezas(frmMain& ventana) {
     EstadoTrabajo& e = ventana.estado();
     const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, e.mArchivo);
-    (void)cargarCabezas(ventana, *proyecto);
+    (void)cargarCabezas(ventana, proyecto);
 }
 
 void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QString& archivo) {

@@ -57,17 +57,20 @@ std::vector<CabezaPtr> CopiasCabezas(const std::vector<CabezaPtr>& cabezas) {
     if (cabezas.empty()) {
         return {};
     }
-    auto bloque = std::make_shared<ClsCabezas[]>(cabezas.size());
-    for (std::size_t i = 0; i < cabezas.size(); ++i) {
-        if (cabezas[i]) {
-            bloque[i] = *cabezas[i];
+    // Each head copied straight into the block, not made empty first and then assigned.
+    auto bloque = std::make_shared<std::vector<ClsCabezas>>();
+    bloque->reserve(cabezas.size());
+    for (const CabezaPtr& cabeza : cabezas) {
+        if (cabeza) {
+            bloque->push_back(*cabeza);
+        } else {
+            bloque->emplace_back();
         }
     }
-    std::vector<CabezaPtr> copias = EnUnBloque(std::move(bloque), cabezas.size());
+    std::vector<CabezaPtr> copias;
+    copias.reserve(cabezas.size());
     for (std::size_t i = 0; i < cabezas.size(); ++i) {
-        if (!cabezas[i]) {
-            copias[i].reset();
-        }
+        copias.push_back(cabezas[i] ? CabezaPtr(bloque, &(*bloque)[i]) : CabezaPtr());
     }
     return copias;
 }

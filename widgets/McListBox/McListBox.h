@@ -197,14 +197,13 @@ protected:
     void timerEvent(QTimerEvent* evento) override;
 
 private:
-    using FuenteTextos = std::shared_ptr<const std::function<QString(int)>>;
     struct Item {
         // Made from the source on first read when the item was added without its text.
         mutable QString texto;
         int icono = -1;
         bool negrita = false;
-        int nivel = 0; // depth in the drive-and-folder tree
-        mutable FuenteTextos fuente;
+        int nivel = 0;           // depth in the drive-and-folder tree
+        mutable int fuente = -1; // its source in m_fuentes while the text is still to be made
         int indiceFuente = 0;
     };
     // The item's text, made now if it was deferred.
@@ -261,6 +260,8 @@ private:
     QPointer<McImageList> m_imageList;
 
     std::vector<Item> m_items;
+    // The text sources of deferred items, one per batch added; emptied with the list.
+    std::vector<std::function<QString(int)>> m_fuentes;
     SeleccionOrdenada m_selected;
     int m_listIndex = 0;
     int m_anchor = 0;

@@ -25,6 +25,7 @@ QString prefijoRama(const QString& ruta) {
 
 void McListBox::FillFromPath() {
     m_items.clear();
+    m_fuentes.clear();
     m_iconCache.clear();
     m_selected.limpiar();
     if (m_mode < 1 || m_mode > 5) {

@@ -45,10 +45,10 @@ void McListBox::setListBold(int i, bool negrita) {
 }
 
 const QString& McListBox::textoDe(const Item& item) const {
-    if (item.fuente) {
-        item.texto = (*item.fuente)(item.indiceFuente);
+    if (item.fuente >= 0) {
+        item.texto = m_fuentes[size_t(item.fuente)](item.indiceFuente);
         ExpandirTabs(item.texto);
-        item.fuente.reset();
+        item.fuente = -1;
     }
     return item.texto;
 }
@@ -69,7 +69,7 @@ void McListBox::setList(int i, const QString& texto) {
     try {
         Item& item = m_items[static_cast<size_t>(i)];
         item.texto = ExpandTabs(texto);
-        item.fuente.reset();
+        item.fuente = -1;
     } catch (const ErrorEjecucion&) {
         return;
     }
@@ -200,7 +200,8 @@ void McListBox::AddItemsDiferidos(int cantidad, std::function<QString(int)> text
     if (necesarios > m_items.capacity()) {
         m_items.reserve(std::max(necesarios, 2 * m_items.capacity()));
     }
-    const auto fuente = std::make_shared<const std::function<QString(int)>>(std::move(texto));
+    const int fuente = int(m_fuentes.size());
+    m_fuentes.push_back(std::move(texto));
     for (int k = 0; k < cantidad; ++k) {
         m_items.push_back(Item{QString(), Icon, Bold, 0, fuente, k});
     }
@@ -232,6 +233,7 @@ void McListBox::Clear() {
         return;
     }
     m_items.clear();
+    m_fuentes.clear();
     m_selected.limpiar();
     m_imagen.fill(aQColor(m_backColor));
     Refresh();
