@@ -69,3 +69,29 @@ TEST(Cabeza, NuevaCabezaEmptyHeadIsTheHeadMadeFromZerosAndEmptyTexts) {
     EXPECT_EQ(*NuevaCabezaVacia(), *hecha);
     EXPECT_TRUE(NuevaCabezaVacia()->nombre().isNull());
 }
+
+// The job's own heads for editing: equal to the file's, apart from them, and a missing head stays missing.
+TEST(Cabeza, CopiasCabezasAreEqualAndApart) {
+    std::vector<CabezaPtr> leidas = NuevasCabezasVacias(3);
+    leidas[0]->setNombre(QStringLiteral("Factura"));
+    leidas[0]->setTexAntes(QStringLiteral("N\u00BA "));
+    leidas[0]->setMax(250);
+    leidas[1].reset();
+    leidas[2]->setReemplazo(QStringLiteral("*"));
+    leidas[2]->setPosX(12.5);
+
+    std::vector<CabezaPtr> copias = CopiasCabezas(leidas);
+    ASSERT_EQ(copias.size(), 3u);
+    EXPECT_EQ(copias[1], nullptr);
+    for (size_t i : {0u, 2u}) {
+        ASSERT_NE(copias[i], nullptr);
+        EXPECT_NE(copias[i].get(), leidas[i].get());
+        EXPECT_EQ(*copias[i], *leidas[i]);
+    }
+    copias[0]->setNombre(QStringLiteral("Recibo"));
+    EXPECT_EQ(leidas[0]->nombre(), QStringLiteral("Factura"));
+    // The copies outlive the heads they were made from.
+    leidas.clear();
+    EXPECT_EQ(copias[2]->reemplazo(), QStringLiteral("*"));
+    EXPECT_TRUE(CopiasCabezas({}).empty());
+}

@@ -205,3 +205,22 @@ TEST(McListBoxLote, TheCallersTextsStayAsTheyWere) {
     EXPECT_EQ(p->List(0), QStringLiteral("Campo1234  (1 | 2) "));
     EXPECT_EQ(p->List(1), QStringLiteral("ab     c"));
 }
+
+// Each batch of deferred texts is made from its own source, after a removal too, and a cleared list
+// takes new batches from their own.
+TEST(McListBoxLote, EachDeferredBatchKeepsItsOwnSource) {
+    ListaPrueba p(10);
+    const auto lote = [](QString letra) { return [letra](int k) { return letra + QString::number(k); }; };
+    p->AddItemsDiferidos(3, lote(QStringLiteral("a")), 1);
+    p->AddItemsDiferidos(2, lote(QStringLiteral("b")), 1);
+    p->Remove(0);
+    ASSERT_EQ(p->ListCount(), 4);
+    EXPECT_EQ(p->List(0), QStringLiteral("a1"));
+    EXPECT_EQ(p->List(2), QStringLiteral("b0"));
+    EXPECT_EQ(p->List(3), QStringLiteral("b1"));
+    p->Clear();
+    p->AddItemsDiferidos(2, lote(QStringLiteral("c")), 1);
+    ASSERT_EQ(p->ListCount(), 2);
+    EXPECT_EQ(p->List(0), QStringLiteral("c0"));
+    EXPECT_EQ(p->List(1), QStringLiteral("c1"));
+}
