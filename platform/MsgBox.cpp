@@ -181,7 +181,7 @@ int MsgBoxGuion::mostrar(const QString& texto, int estilo, const QString& titulo
     }
     m_mostrados.push_back({texto, estilo, titulo, botones, predeterminado});
     if (m_respuestas.empty()) {
-        return primerBoton(estilo);
+        return m_regla ? m_regla(m_mostrados.back()) : primerBoton(estilo);
     }
     // Taken off the queue first: a box shown while this one is open answers from the rest.
     const std::function<int()> respuesta = std::move(m_respuestas.front());

@@ -51,6 +51,8 @@ public:
     // The next box stays open while `respuesta` runs (it may run events, as a box's own loop does) and
     // answers what it returns.
     void responderCon(std::function<int()> respuesta) { m_respuestas.push_back(std::move(respuesta)); }
+    // With none queued, boxes answer what `regla` returns for each (instead of their first button).
+    void responderConRegla(std::function<int(const MensajeMostrado&)> regla) { m_regla = std::move(regla); }
     const std::vector<MensajeMostrado>& mostrados() const { return m_mostrados; }
     void limpiar() { m_mostrados.clear(); }
 
@@ -58,6 +60,7 @@ public:
 
 private:
     std::deque<std::function<int()>> m_respuestas;
+    std::function<int(const MensajeMostrado&)> m_regla;
     std::vector<MensajeMostrado> m_mostrados;
     MsgBoxGuion* m_anterior;
 };

@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -210,6 +211,16 @@ void clicEn(const QWidget* widget, QPoint local, Qt::MouseButton boton) {
 void dobleClicEn(const QWidget* widget, QPoint local) {
     moverA(widget, puntoLocal(widget, local));
     dobleClic();
+}
+
+void rueda(int muescas) {
+    // Buttons 4 and 5 are the wheel's notches up and down.
+    const unsigned int boton = muescas < 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(muescas); ++i) {
+        XTestFakeButtonEvent(conexion(), boton, True, CurrentTime);
+        XTestFakeButtonEvent(conexion(), boton, False, CurrentTime);
+    }
+    asentar();
 }
 
 void tecla(unsigned long keysym, Qt::KeyboardModifiers modificadores) {
