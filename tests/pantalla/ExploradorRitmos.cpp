@@ -37,6 +37,19 @@ std::vector<int> respuestasDe(int estilo) {
     }
 }
 
+// A control as a report names it: its own or its nearest named parent's name, its kind and its caption.
+std::string nombreControl(const QWidget* w) {
+    QString n;
+    for (const QWidget* p = w; p && n.isEmpty(); p = p->parentWidget()) {
+        n = p->objectName();
+    }
+    n += QStringLiteral(" [") + QString::fromLatin1(w->metaObject()->className()) + u']';
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        n += QStringLiteral(" \"") + b->text() + u'"';
+    }
+    return n.toStdString();
+}
+
 bool esCaja(const QWidget* w) {
     return qobject_cast<const QLineEdit*>(w) != nullptr;
 }
@@ -272,14 +285,16 @@ std::optional<ExploradorRitmos::Fallo> ExploradorRitmos::correr(const std::vecto
         return std::nullopt;
     }
     VigiaRitmo vigia(*ventana, *guion, *fin, omitidas);
+    m_controles.assign(pasos.size(), std::string());
     for (; i < pasos.size(); ++i) {
         vigia.antes();
         QWidget* clicado = nullptr;
         std::optional<VigiaRitmo::Falla> falla = ejecutar(pasos[i], vigia, clicado);
+        m_controles[i] = clicado ? nombreControl(clicado) : std::string();
         if (qEnvironmentVariableIsSet("ORV_RITMOS_TRAZA")) {
             QWidget* foco = QApplication::focusWidget();
-            std::fprintf(stderr, "  %zu. %s -> step %d, focus %s%s\n", i, pasos[i].describir().c_str(), vigia.paso(),
-                         foco ? qPrintable(foco->objectName()) : "(none)",
+            std::fprintf(stderr, "  %zu. %s (%s) -> step %d, focus %s%s\n", i, pasos[i].describir().c_str(),
+                         m_controles[i].c_str(), vigia.paso(), foco ? qPrintable(foco->objectName()) : "(none)",
                          foco ? qPrintable(QStringLiteral(" [%1]").arg(foco->metaObject()->className())) : "");
         }
         if (!falla) {
@@ -323,7 +338,11 @@ std::string ExploradorRitmos::describir(const Hallazgo& h) {
     o << "rule " << h.falla.regla << " broken (seed " << h.semilla << ", rhythm " << h.ritmo << "): " << h.falla.detalle
       << "\n  shortest sequence (" << h.pasos.size() << " steps):\n";
     for (std::size_t i = 0; i < h.pasos.size(); ++i) {
-        o << "    " << i << ". " << h.pasos[i].describir() << "\n";
+        o << "    " << i << ". " << h.pasos[i].describir();
+        if (i < h.controles.size() && !h.controles[i].empty()) {
+            o << " -> " << h.controles[i];
+        }
+        o << "\n";
     }
     return o.str();
 }
@@ -348,11 +367,13 @@ std::vector<ExploradorRitmos::Hallazgo> ExploradorRitmos::explorar(const Opcione
         if (!f) {
             continue;
         }
-        Hallazgo h{op.semilla, k, std::vector<PasoRitmo>(pasos.begin(), pasos.begin() + f->paso + 1), f->falla};
+        Hallazgo h{op.semilla, k, std::vector<PasoRitmo>(pasos.begin(), pasos.begin() + f->paso + 1), m_controles,
+                   f->falla};
         if (op.encoger) {
             h.pasos = encoger(h.pasos, f->falla.regla, omitidas);
             if (const std::optional<Fallo> ultimo = correr(h.pasos, omitidas); ultimo) {
                 h.falla = ultimo->falla;
+                h.controles = m_controles;
             }
         }
         std::fprintf(stderr, "%s\n", describir(h).c_str());

@@ -18,7 +18,8 @@ public:
     struct Hallazgo {
         std::uint32_t semilla = 0;
         int ritmo = 0;
-        std::vector<PasoRitmo> pasos; // the shortest sequence found
+        std::vector<PasoRitmo> pasos;       // the shortest sequence found
+        std::vector<std::string> controles; // what each click of its last run hit
         VigiaRitmo::Falla falla;
     };
     static std::string describir(const Hallazgo& h);
@@ -56,5 +57,6 @@ private:
     int respuesta(const MensajeMostrado& m) const;
 
     int m_respuesta = 0;
-    int m_destinos = 0; // never reset: each Finish of every run writes a file of its own
+    std::vector<std::string> m_controles; // what each step of the last run clicked, by name
+    int m_destinos = 0;                   // never reset: each Finish of every run writes a file of its own
 };

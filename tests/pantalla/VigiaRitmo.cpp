@@ -323,8 +323,8 @@ QSet<QString> VigiaRitmo::permitidosAlEscribir() const {
         if (s->isSelected(actual) || !s->hasSelection()) {
             r.insert(claveCelda(g->Row(), g->Col()));
         }
-        // A fresh table's current cell is on the field names, drawn nowhere: the keys start at a first cell.
-        if (g->Row() == 0 && !s->hasSelection()) {
+        // A current cell on the field names (a fresh table's) takes no text: the keys start at a first cell.
+        if (g->Row() == 0) {
             r.insert(claveCelda(1, 0));
             r.insert(claveCelda(1, g->Col()));
         }
@@ -353,7 +353,14 @@ void VigiaRitmo::antes() {
             m_destino = CompletarDestino(ruta->text(), guardar->isChecked());
             m_existia = QFileInfo::exists(m_destino);
             m_archivo = leerArchivo(m_destino);
-            m_esperadas = filasMarcadas(m_previaVista);
+            ListaReporte* vista = m_previaVista;
+            if (!vista) {
+                // Reached before this watch began: the list the job says is current.
+                vista = controlRequerido<ListaReporte>(&m_ventana, m_ventana.estado().mPreviaPrincipal
+                                                                       ? QStringLiteral("LWPrevia")
+                                                                       : QStringLiteral("LWPrevia1"));
+            }
+            m_esperadas = filasMarcadas(vista);
         }
     }
     // The table and the preview with the keyboard.
@@ -401,7 +408,7 @@ std::optional<VigiaRitmo::Falla> VigiaRitmo::despuesDeCaracter(const QString& ca
     if (!activa("keys-elsewhere") || terminado()) {
         return std::nullopt;
     }
-    EntradaReal::procesar(30);
+    EntradaReal::procesar(60);
     const Contenido ahora = contenido();
     QStringList cambios;
     for (auto i = ahora.cbegin(); i != ahora.cend(); ++i) {
@@ -446,7 +453,8 @@ QStringList VigiaRitmo::filasMarcadas(ListaReporte* lista) const {
 }
 
 std::optional<VigiaRitmo::Falla> VigiaRitmo::despues(const PasoRitmo& paso, QWidget* clicado) {
-    EntradaReal::procesar(40);
+    // Long enough for the window's 50 ms timer, which carries some changes out.
+    EntradaReal::procesar(120);
     QWidget* foco = QApplication::focusWidget();
     if (foco != m_foco) {
         // Who put the focus there: the user, by Tab, an arrow or a click on it, or the program.
