@@ -3,7 +3,7 @@
 #
 # The libraries, bottom to top: each may use only its own layer and those below it.
 set(capas core/base core/trabajo core/proyecto core/numeracion core/fusion platform widgets quillfield app/paso1 app/paso2
-    app/paso3 app/paso4 app/ventanas app)
+    app/paso3 app/paso4 app/ventanas app/look app)
 # The update program is a program of its own beside the window: it uses the libraries up to the text box,
 # never the window's.
 set(techoUpdater quillfield)

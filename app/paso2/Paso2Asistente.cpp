@@ -50,10 +50,6 @@ void Paso2::VaciarTabla() {
     m_c->Frame7->raise();
 }
 
-bool Paso2::listaCabezasVisible() const {
-    return !m_c->lista2->isHidden();
-}
-
 void Paso2::EnfocarListaCabezas() {
     m_c->lista2->setFocus();
 }
@@ -64,8 +60,7 @@ bool Paso2::VaciarListaCabezas() {
 }
 
 void Paso2::ComprobarCopias() {
-    const McListBox* lista2 = m_c->lista2;
-    if (lista2->List(lista2->ListCount() - 1) != kNombreEspecial) {
+    if (m_e.mCabezas.empty() || !m_e.mCabezas.back() || m_e.mCabezas.back()->nombre() != kNombreEspecial) {
         return;
     }
     setCompleta(m_e.mCopiasAsignadas);
