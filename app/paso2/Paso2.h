@@ -98,10 +98,10 @@ public:
     void LeerOpcionesSerie(OpcionesNumeracion& o) const;
 
     // What the wizard does with the page as it enters the step.
-    // The text table over the head editors, or hidden.
+    // The text table in place of the head editors, or the head editors in place of the table.
     void MostrarTabla();
     void OcultarTabla();
-    // An empty table hidden behind the head editors.
+    // An empty table, hidden; the head editors shown.
     void VaciarTabla();
     void EnfocarListaCabezas();
     // Empties the head list; true when it took.

@@ -36,18 +36,21 @@ void Paso2::Form_Resize(int altoEstado) {
                          estado1->height());
 }
 
+// One kind's panel at a time: the other is hidden, not covered, so neither the keyboard nor a screen reader
+// meets its controls.
 void Paso2::MostrarTabla() {
+    m_c->Frame7->hide();
     mostrar(m_c->Frame19);
 }
 
 void Paso2::OcultarTabla() {
     m_c->Frame19->hide();
+    m_c->Frame7->show();
 }
 
 void Paso2::VaciarTabla() {
     m_c->Grid1->modelo().vaciar(); // a table at the limits holds 10^9 cells: only filled ones are visited
-    m_c->Frame19->hide();
-    m_c->Frame7->raise();
+    OcultarTabla();
 }
 
 void Paso2::EnfocarListaCabezas() {

@@ -1,14 +1,17 @@
 // Step 2's head editors keep their values in the job state: what step 1 changes reaches them, an opened
 // project's first head shows in them on entry, and the tab drawn as chosen is the one that works.
+#include "support/LectorPantalla.h"
 #include "support/Usuario.h"
 
 #include "app/paso2/Paso2.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/PictureBox/PictureBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,5 +93,50 @@ TEST_F(EditoresEstado, TheAutomaticTabDrawnChosenWorksAtOnce) {
     siguiente();
     EXPECT_EQ(paso(), 3) << mensajes().toStdString();
 }
+
+// A text job's step 2 shows the table alone: the numeric editors are hidden, not covered, so the keyboard
+// never stops on them and a screen reader finds none of them showing, in every language.
+class PanelesPaso2 : public EditoresEstado, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        EditoresEstado::SetUp();
+        EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(GetParam()),
+                    RutaConfig());
+        reiniciar();
+    }
+    LectorPantalla lector;
+};
+
+TEST_P(PanelesPaso2, ATextJobsStepTwoHoldsNoneOfTheNumericEditors) {
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
+    QWidget* numericos = c<PictureBox>("Frame7");
+    EXPECT_FALSE(numericos->isVisible());
+    for (const char* nombre : {"lista2", "btSel", "btLimpiar", "TabStrip1", "upMin", "btAplicar", "btSeries"}) {
+        QWidget* w = c<QWidget>(QString::fromLatin1(nombre));
+        EXPECT_FALSE(w->isVisible()) << nombre;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(iface) << nombre;
+        EXPECT_TRUE(iface->state().invisible) << nombre;
+        EXPECT_FALSE(iface->state().focused) << nombre;
+    }
+    // The window's Tab chain, as the keyboard walks it: only what is shown and enabled takes a stop.
+    QWidget* inicio = c<ctAsitente>("ct")->btCancelar();
+    int paradas = 0;
+    for (QWidget* w = inicio->nextInFocusChain(); w != inicio; w = w->nextInFocusChain()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        ++paradas;
+        EXPECT_FALSE(numericos->isAncestorOf(w)) << w->objectName().toStdString();
+    }
+    EXPECT_GT(paradas, 0);
+    EXPECT_TRUE(c<PictureBox>("Frame19")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PanelesPaso2,
+                         ::testing::Values("vqzEsp.ini", "vqzIng.ini", "vqzAle.ini", "vqzPor.ini"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(3, 3);
+                         });
 
 } // namespace
