@@ -86,6 +86,40 @@ TEST_F(TextosEnSuLugar, ABackslashTypedInACellIsRefusedWithAHint) {
     EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(1, 1), QStringLiteral("d"));
 }
 
+// A row's outer blanks and quotes would go when the project is read back: each cell reopens as typed.
+TEST_F(TextosEnSuLugar, CellsWithOuterBlanksAndQuotesReopenAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
+    const QString celdas[3][2] = {
+        {QStringLiteral("  a"), QStringLiteral("b ")},
+        {QStringLiteral("\"x"), QStringLiteral("y\"")},
+        {QStringLiteral("'p'"), QString()},
+    };
+    for (int f = 0; f < 3; ++f) {
+        for (int k = 0; k < 2; ++k) {
+            if (!celdas[f][k].isEmpty()) {
+                ASSERT_NO_FATAL_FAILURE(teclearEnCelda(f + 1, k, celdas[f][k]));
+            }
+        }
+    }
+    siguiente();
+    ASSERT_EQ(paso(), 3);
+    siguiente();
+    ASSERT_EQ(paso(), 4);
+    ASSERT_NO_FATAL_FAILURE(terminar(carpeta->ruta("bordes.txt"), false, true));
+
+    reiniciar();
+    dialogos->elegir(carpeta->ruta("bordes.wqz"));
+    c<QAction>("mnuAbrir")->trigger();
+    procesar();
+    siguiente();
+    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    for (int f = 0; f < 3; ++f) {
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(c<GrillaTexto>("Grid1")->TextMatrix(f + 1, k), celdas[f][k]) << f << k;
+        }
+    }
+}
+
 TEST_F(TextosEnSuLugar, APastedBlockLosesItsBackslashesAndTheUserIsTold) {
     ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 2));
     PortapapelesPrueba portapapeles(QStringLiteral("C:\\datos\tx\r\ny\t\\\\z\r\n"));
