@@ -325,7 +325,7 @@ std::optional<VigiaRitmo::Falla> VigiaRitmo::despuesDeCaracter(const QString& ca
     if (!activa("keys-elsewhere") || terminado()) {
         return std::nullopt;
     }
-    EntradaReal::procesar(60);
+    EntradaReal::procesar(60 * ApoyoVigia::kLentitud);
     const Contenido ahora = contenido();
     QStringList cambios;
     for (auto i = ahora.cbegin(); i != ahora.cend(); ++i) {

@@ -10,6 +10,19 @@
 // What the rhythm watch's two halves share: how a control is named in a report, and whether it is inside another.
 namespace ApoyoVigia {
 
+// Waits for the program to settle are longer in a sanitized build, whose every step runs slower.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kLentitud = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr int kLentitud = 4;
+#else
+inline constexpr int kLentitud = 1;
+#endif
+#else
+inline constexpr int kLentitud = 1;
+#endif
+
 inline std::string nombreDe(const QObject* o) {
     if (!o) {
         return "(none)";

@@ -116,7 +116,7 @@ std::optional<QStringList> filasArchivo(const QByteArray& bytes) {
 
 std::optional<VigiaRitmo::Falla> VigiaRitmo::despues(const PasoRitmo& paso, QWidget* clicado) {
     // Long enough for the window's 50 ms timer, which carries some changes out.
-    EntradaReal::procesar(120);
+    EntradaReal::procesar(120 * ApoyoVigia::kLentitud);
     QWidget* foco = QApplication::focusWidget();
     if (foco != m_foco) {
         // Who put the focus there: the user, by Tab, an arrow or a click on it, or the program.
