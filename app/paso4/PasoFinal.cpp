@@ -133,7 +133,8 @@ void Paso4::finalizar() {
 
     if (proyecto.isEmpty()) {
         avisarAjustesPerdidos();
-        if (!texto && preguntarCierre()) {
+        // Every kind hears that its file was written; the question says so.
+        if (preguntarCierre()) {
             m_llamadas.cerrarVentana();
         }
         return;

@@ -9,14 +9,18 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
+#include "core/numeracion/Numeracion.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/FocoEntreControles.h"
+#include "platform/MsgBox.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -69,6 +73,7 @@ EditoresRango::EditoresRango(const Controles& controles, QLabel& lbEstado, const
     m_estado.mInicioRango.leer(m_c.upMin.Text());
     m_estado.mFinRango.leer(m_c.upTope.Text());
     m_estado.mSalto.leer(m_c.Text3.text());
+    m_cifrasAceptadas = m_c.upcifras.Value();
     connect(&m_c.upMin, &upDown::Change, this, [this] {
         m_estado.mInicioRango.leer(m_c.upMin.Text());
         upMin_Change();
@@ -169,7 +174,28 @@ void EditoresRango::MostrarTotalNumeros() {
     }
 }
 
+bool EditoresRango::rechazarCifras() {
+    const QString texto = m_c.upcifras.Text();
+    if (!EsNumerico(texto) || CDbl(texto) <= kCifrasMaximas) {
+        m_cifrasAceptadas = m_c.upcifras.Value();
+        return false;
+    }
+    // Only what the user types: a count loaded with a head is told when the records are made.
+    if (!m_c.upcifras.isAncestorOf(QApplication::focusWidget())) {
+        return false;
+    }
+    // The numbering could write no number of this many digits: the count is refused where it is typed,
+    // before a head takes it, and the box goes back to the last count it held.
+    m_c.upcifras.setText(QString::number(m_cifrasAceptadas));
+    MsgBox(Mensaje(QStringLiteral("Msg120")).arg(texto.trimmed(), QString::number(kCifrasMaximas)),
+           vbOKOnly | vbExclamation);
+    return true;
+}
+
 void EditoresRango::upcifras_Change() {
+    if (rechazarCifras()) {
+        return;
+    }
     if (m_c.chCifras.isChecked() && m_c.upcifras.Value() < largo(m_c.upTope)) {
         m_c.upcifras.setValue(largo(m_c.upTope));
     }
