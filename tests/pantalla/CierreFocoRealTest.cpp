@@ -33,20 +33,35 @@ protected:
         guion.reset();
         QString texto;
         bool respondida = false;
-        QTimer::singleShot(200, [&texto, &respondida, conEscape] {
-            EntradaReal::esperarHasta([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
-            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texto = caja->text();
+        bool perdida = false;
+        QTimer::singleShot(200, [&texto, &respondida, &perdida, conEscape] {
+            EntradaReal::esperarHasta([] {
+                auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return caja && QApplication::activeWindow() == caja;
+            });
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) {
+                return;
+            }
+            texto = caja->text();
+            // On a busy machine a key can come before the box has the keyboard: it is given again.
+            for (int i = 0; i < 5 && caja->isVisible(); ++i) {
                 if (conEscape) {
                     EntradaReal::tecla(XK_Escape);
                 } else {
                     EntradaReal::clicEn(caja->button(QMessageBox::No));
                 }
-                respondida = true;
+                EntradaReal::esperarHasta([caja] { return !caja->isVisible(); }, 2000);
             }
+            if (caja->isVisible()) {
+                perdida = true; // never left open: the test would wait for ever
+                caja->done(QMessageBox::No);
+            }
+            respondida = true;
         });
         EntradaReal::clicEn(c<ctAsitente>("ct")->btFinal());
         ASSERT_TRUE(EntradaReal::esperarHasta([&respondida] { return respondida; })) << "no question was asked";
+        ASSERT_FALSE(perdida) << "the box did not take the answer";
         ASSERT_TRUE(EntradaReal::esperarHasta([] { return !QApplication::activeModalWidget(); }));
         EXPECT_TRUE(texto.startsWith(Mensaje(QStringLiteral("Msg007")))) << texto.toStdString();
         EntradaReal::procesar(200);
