@@ -77,11 +77,11 @@ QString DetalleFallo(const EstadoTrabajo& estado, const FuenteNumerica::Fallo& f
     const CabezaPtr& cabeza = fallo.cabeza < estado.mCabezas.size() ? estado.mCabezas[fallo.cabeza] : CabezaPtr();
     const QString nombre = cabeza ? cabeza->nombre() : QString::number(fallo.cabeza + 1);
     if (fallo.valor) {
-        return Mensaje(QStringLiteral("Msg121"))
+        return Mensaje(QStringLiteral("Msg131"))
             .arg(nombre, QString::number(*fallo.valor), QString::number(fallo.pagina + 1));
     }
     if (fallo.cifras) {
-        return Mensaje(QStringLiteral("Msg122"))
+        return Mensaje(QStringLiteral("Msg132"))
             .arg(nombre, QString::number(*fallo.cifras), QString::number(kCifrasMaximas));
     }
     return {};

@@ -110,16 +110,16 @@ constexpr std::array kTabla = {
     Entrada{u"Msg107",
             u"Existe, pero no es una plantilla (un archivo .txt o .csv), así que no se abre desde esta lista.",
             u"It exists, but it is not a template (a .txt or .csv file), so it is not opened from this list."},
-    Entrada{u"Msg120",
+    Entrada{u"Msg130",
             u"No se puede escribir un número de %1 cifras: la cantidad de cifras es como máximo %2. Se conserva la "
             u"anterior.",
             u"A number of %1 digits cannot be written: the digit count is at most %2. The previous one is kept."},
-    Entrada{u"Msg121",
+    Entrada{u"Msg131",
             u"el cabezal \"%1\" llega a %2 en la página %3, fuera de los valores que se pueden escribir (de "
             u"-2147483648 a 2147483647).",
             u"head \"%1\" reaches %2 on page %3, outside the values that can be written (-2147483648 to "
             u"2147483647)."},
-    Entrada{u"Msg122", u"el cabezal \"%1\" tiene %2 cifras; se pueden escribir como máximo %3.",
+    Entrada{u"Msg132", u"el cabezal \"%1\" tiene %2 cifras; se pueden escribir como máximo %3.",
             u"head \"%1\" has %2 digits; at most %3 can be written."},
 };
 

@@ -41,7 +41,7 @@ TEST_F(ValoresFuera, ADigitCountNoNumberCanBeWrittenWithIsRefusedWhereItIsTyped)
         escribir(c<upDown>("upcifras"), QString::fromLatin1(k.tecleado));
         ASSERT_EQ(guion->mostrados().size(), 1u) << mensajes().toStdString();
         EXPECT_EQ(guion->mostrados()[0].texto,
-                  Mensaje(QStringLiteral("Msg120")).arg(QString::fromLatin1(k.tecleado), QStringLiteral("32767")));
+                  Mensaje(QStringLiteral("Msg130")).arg(QString::fromLatin1(k.tecleado), QStringLiteral("32767")));
         EXPECT_EQ(c<upDown>("upcifras")->Text(), QString::fromLatin1(k.queda));
 
         // The head takes the count the box kept, and the job goes on to its preview without a fault.
@@ -102,7 +102,7 @@ TEST_F(ValoresFuera, ARangePastThirtyTwoBitsNamesTheHeadAndTheValue) {
         guion->limpiar();
         siguiente();
         const QString detalle =
-            Mensaje(QStringLiteral("Msg121"))
+            Mensaje(QStringLiteral("Msg131"))
                 .arg(QString::fromLatin1(k.nombre), QString::fromLatin1(k.valor), QString::number(k.pagina));
         ASSERT_FALSE(guion->mostrados().empty());
         EXPECT_EQ(guion->mostrados().back().texto, Mensaje(QStringLiteral("Msg090")) + detalle);

@@ -184,7 +184,7 @@ bool EditoresRango::rechazarCifras() {
     // The numbering could write no number of this many digits: the count is refused where it is typed,
     // before a head takes it, and the box goes back to the last count it held.
     m_c.upcifras.setText(QString::number(m_cifrasAceptadas));
-    MsgBox(Mensaje(QStringLiteral("Msg120")).arg(texto.trimmed(), QString::number(kCifrasMaximas)),
+    MsgBox(Mensaje(QStringLiteral("Msg130")).arg(texto.trimmed(), QString::number(kCifrasMaximas)),
            vbOKOnly | vbExclamation);
     return true;
 }

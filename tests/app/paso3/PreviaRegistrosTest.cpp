@@ -121,7 +121,7 @@ TEST(PreviaRegistros, LlenarLWPReviaOverflowStopsTheBuildLogsAndReports) {
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("S")) << "a build that stopped leaves the saved marks unapplied";
     // The message names the head and the value it could not write.
     const QString detalle =
-        Mensaje(QStringLiteral("Msg121")).arg(QStringLiteral("B"), QStringLiteral("2147483648"), QStringLiteral("2"));
+        Mensaje(QStringLiteral("Msg131")).arg(QStringLiteral("B"), QStringLiteral("2147483648"), QStringLiteral("2"));
     EXPECT_EQ(r.descripcionError, detalle);
     EXPECT_EQ(TextoFalloPrevia(r), QStringLiteral("No se pudieron generar todos los registros: ") + detalle);
     EXPECT_TRUE(detalle.contains(QStringLiteral("\"B\""))) << detalle.toStdString();
