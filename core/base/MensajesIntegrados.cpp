@@ -110,6 +110,24 @@ constexpr std::array kTabla = {
     Entrada{u"Msg107",
             u"Existe, pero no es una plantilla (un archivo .txt o .csv), así que no se abre desde esta lista.",
             u"It exists, but it is not a template (a .txt or .csv file), so it is not opened from this list."},
+    Entrada{u"Msg115",
+            u"No se pudo guardar el archivo: el disco (o la cuota de espacio del usuario) está lleno. Libere espacio "
+            u"o elija otra carpeta y vuelva a intentarlo.",
+            u"The file could not be saved: the disk (or the user's disk quota) is full. Free some space or choose "
+            u"another folder and try again."},
+    Entrada{u"Msg116",
+            u"No se puede comprobar si el programa ya se está ejecutando, porque no se puede usar su carpeta de "
+            u"bloqueo:",
+            u"The program cannot tell whether it is already running, because its lock folder cannot be used:"},
+    Entrada{u"Msg117", u"Existe, pero no es una carpeta (es un archivo o un enlace).",
+            u"It exists, but it is not a folder (it is a file or a link)."},
+    Entrada{u"Msg118", u"Es una carpeta de otro usuario.", u"It is another user's folder."},
+    Entrada{u"Msg119", u"No se puede escribir en ella.", u"It cannot be written to."},
+    Entrada{u"Msg120",
+            u"Corríjala (debe ser una carpeta suya en la que pueda escribir) o bórrela, y vuelva a iniciar el "
+            u"programa.",
+            u"Fix it (it must be a folder of yours that you can write to) or delete it, and start the program "
+            u"again."},
 };
 
 } // namespace

@@ -154,6 +154,17 @@ private:
     QString m_comun;
 };
 
+ResultadoEscritura Terminar(SalidaCodificada& salida) {
+    if (salida.confirmar()) {
+        return ResultadoEscritura::Escrito;
+    }
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
+ResultadoEscritura FalloAlAbrir(const SalidaCodificada& salida) {
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
 bool EsBlanco(const QString& texto) {
     for (QChar c : texto) {
         if (c != QLatin1Char(' ')) {
@@ -178,7 +189,7 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     const Formato formato = opciones.formato;
     SalidaCodificada salida(opciones.ruta, formato == Formato::Barras && opciones.unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
     Vigia vigia(salida, opciones.fueraDeCodigo);
     for (const QString& campo : registros.campos) {
@@ -198,8 +209,8 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     if (registros.fuente) {
         LineasRegistros lineas(salida, formato, *registros.fuente, campos, vigia);
         for (const FilaFusion& f : registros.filas) {
-            if (vigia.hallado()) {
-                break;
+            if (vigia.hallado() || salida.fallo()) {
+                break; // a failed write makes every later line useless: the file is dropped
             }
             if (f.marcado) {
                 lineas.escribir(f.registro);
@@ -211,14 +222,14 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
         salida.cancelar();
         return ResultadoEscritura::FueraDeCodigo;
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
                                        bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
     Vigia vigia(salida, fueraDeCodigo);
     const int columnas = tabla.columnas();
@@ -233,7 +244,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     estado.mCargando = true;
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
-    for (int r = 1; r < tabla.filas() && !vigia.hallado(); ++r) {
+    for (int r = 1; r < tabla.filas() && !vigia.hallado() && !salida.fallo(); ++r) {
         if (escritas && (size_t(r - 1) >= escritas->size() || !(*escritas)[size_t(r - 1)])) {
             continue;
         }
@@ -259,5 +270,5 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
         salida.cancelar();
         return ResultadoEscritura::FueraDeCodigo;
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }

@@ -9,9 +9,10 @@ class FuenteRegistros;
 class TablaTextos;
 struct EstadoTrabajo;
 
-// How a merge data file write ended. Only Fallo is reported, once, by the Finish step (Msg010).
+// How a merge data file write ended. Fallo and DiscoLleno are reported, once, by the Finish step.
 // FueraDeCodigo: an 8-bit file could not hold a text and the caller asked to hear of it first.
-enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo };
+// DiscoLleno: the disk or the user's quota was full; the write stopped at the first write that failed.
+enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo, DiscoLleno };
 
 // One row of a preview list: the record it shows and its check mark.
 struct FilaFusion {
