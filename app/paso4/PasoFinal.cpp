@@ -127,8 +127,9 @@ void Paso4::finalizar() {
     }
     if (resultado == ResultadoEscritura::Fallo || resultado == ResultadoEscritura::DiscoLleno) {
         // "Check the path" would send the user looking for a fault that is not there.
-        MsgBox(Mensaje(QStringLiteral(resultado == ResultadoEscritura::DiscoLleno ? "Msg115" : "Msg010")),
-               vbOKOnly | vbCritical);
+        MsgBox(
+            Mensaje(resultado == ResultadoEscritura::DiscoLleno ? QStringLiteral("Msg115") : QStringLiteral("Msg010")),
+            vbOKOnly | vbCritical);
         setPuedeTerminar(true); // nothing was written: the user may fix the path and try again
         return;
     }
