@@ -23,11 +23,24 @@ constexpr qsizetype kLargoMaximoNota = 16 << 10;
 struct Nota {
     dev_t dispositivo = 0;
     ino_t nodo = 0;
+    qint64 nacimiento = -1; // nanoseconds; -1 where the file system keeps no creation time
     QByteArray ruta;
 };
 
-bool mismoArchivo(const struct stat& a, dev_t dispositivo, ino_t nodo) {
-    return a.st_dev == dispositivo && a.st_ino == nodo;
+// When the file was made: an inode freed by a removal is soon given to a new file, whose creation time differs.
+qint64 nacimientoDe(int carpeta, const char* nombre, int opciones) {
+    struct statx sx {};
+    if (::statx(carpeta, nombre, opciones | AT_STATX_SYNC_AS_STAT, STATX_BTIME, &sx) != 0 ||
+        !(sx.stx_mask & STATX_BTIME)) {
+        return -1;
+    }
+    return qint64(sx.stx_btime.tv_sec) * 1000000000 + qint64(sx.stx_btime.tv_nsec);
+}
+
+// Whether `st` (of `nombre` in `carpeta`, or of the open file `carpeta` with AT_EMPTY_PATH) is the noted file.
+bool esNotado(const Nota& nota, const struct stat& st, int carpeta, const char* nombre, int opciones) {
+    return st.st_dev == nota.dispositivo && st.st_ino == nota.nodo &&
+           (nota.nacimiento < 0 || nacimientoDe(carpeta, nombre, opciones) == nota.nacimiento);
 }
 
 bool viejo(const struct stat& st, time_t limite) {
@@ -51,7 +64,7 @@ bool escribirTodo(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// "header", "device inode", then the path's bytes to the end (a name may hold a line end).
+// "header", "device inode birth", then the path's bytes to the end (a name may hold a line end).
 bool leerNota(int carpeta, const char* nombre, Nota& nota) {
     const int fd = ::openat(carpeta, nombre, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -80,13 +93,15 @@ bool leerNota(int carpeta, const char* nombre, Nota& nota) {
     const QList<QByteArray> numeros = bytes.mid(kCabecera.size(), fin - kCabecera.size()).split(' ');
     bool okDispositivo = false;
     bool okNodo = false;
-    if (numeros.size() != 2) {
+    bool okNacimiento = true;
+    if (numeros.size() != 3) {
         return false;
     }
     nota.dispositivo = dev_t(numeros[0].toULongLong(&okDispositivo));
     nota.nodo = ino_t(numeros[1].toULongLong(&okNodo));
+    nota.nacimiento = numeros[2].toLongLong(&okNacimiento);
     nota.ruta = bytes.mid(fin + 1);
-    return okDispositivo && okNodo && nota.ruta.startsWith('/');
+    return okDispositivo && okNodo && okNacimiento && nota.ruta.startsWith('/');
 }
 
 // Empties a scratch folder of the program (its files only) and removes it.
@@ -125,7 +140,8 @@ Destino quitarNotado(const Nota& nota, time_t limite) {
     struct stat st {};
     if (::fstatat(padre, nombre.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         destino = errno == ENOENT ? Destino::Ausente : Destino::Queda;
-    } else if (!mismoArchivo(st, nota.dispositivo, nota.nodo) || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+    } else if (!esNotado(nota, st, padre, nombre.constData(), AT_SYMLINK_NOFOLLOW) ||
+               !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
         destino = Destino::Ausente; // the name holds another file now: not the one noted
     } else if (viejo(st, limite)) {
         const int fd = ::openat(padre, nombre.constData(),
@@ -134,11 +150,11 @@ Destino quitarNotado(const Nota& nota, time_t limite) {
         struct stat abierto {};
         // A writer holds the lock; while this one holds it, no writer can have the file. The name must still
         // be the file checked when it goes.
-        if (fd >= 0 && ::fstat(fd, &abierto) == 0 && mismoArchivo(abierto, nota.dispositivo, nota.nodo) &&
+        if (fd >= 0 && ::fstat(fd, &abierto) == 0 && esNotado(nota, abierto, fd, "", AT_EMPTY_PATH) &&
             viejo(abierto, limite) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat ahora {};
             if (::fstatat(padre, nombre.constData(), &ahora, AT_SYMLINK_NOFOLLOW) == 0 &&
-                mismoArchivo(ahora, nota.dispositivo, nota.nodo)) {
+                esNotado(nota, ahora, padre, nombre.constData(), AT_SYMLINK_NOFOLLOW)) {
                 const bool quitado = S_ISDIR(abierto.st_mode) ? quitarCarpeta(padre, nombre, fd)
                                                               : ::unlinkat(padre, nombre.constData(), 0) == 0;
                 destino = quitado ? Destino::Quitado : Destino::Queda;
@@ -166,7 +182,8 @@ QString anotar(int fd, const QString& ruta) {
         return QString();
     }
     const QByteArray contenido = kCabecera + QByteArray::number(qulonglong(st.st_dev)) + ' ' +
-                                 QByteArray::number(qulonglong(st.st_ino)) + '\n' +
+                                 QByteArray::number(qulonglong(st.st_ino)) + ' ' +
+                                 QByteArray::number(nacimientoDe(fd, "", AT_EMPTY_PATH)) + '\n' +
                                  QFile::encodeName(QFileInfo(ruta).absoluteFilePath());
     const QString carpeta = carpetaRegistro();
     for (int intento = 0; intento < 4; ++intento) {
