@@ -186,15 +186,15 @@ QString anotar(int fd, const QString& ruta) {
                                  QByteArray::number(nacimientoDe(fd, "", AT_EMPTY_PATH)) + '\n' +
                                  QFile::encodeName(QFileInfo(ruta).absoluteFilePath());
     const QString carpeta = carpetaRegistro();
-    for (int intento = 0; intento < 4; ++intento) {
+    for (int intento = 0; intento < 8; ++intento) {
         const QString nota = carpeta + u'/' + QString::number(QRandomGenerator::global()->generate64(), 16);
         const int nuevo =
             ::open(QFile::encodeName(nota).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (nuevo < 0) {
-            if (errno == ENOENT && CrearRutaPrivada(carpeta)) {
-                continue; // the record's folder is made by the first note
-            }
-            if (errno != EEXIST) {
+            const int error = errno;
+            if (error == ENOENT) {
+                CrearRutaPrivada(carpeta); // the record's folder is made by the first note
+            } else if (error != EEXIST) {
                 return QString();
             }
             continue;
@@ -212,7 +212,11 @@ QString anotar(int fd, const QString& ruta) {
 
 void olvidar(const QString& nota) {
     if (!nota.isEmpty()) {
-        ::unlink(QFile::encodeName(nota).constData());
+        const QByteArray ruta = QFile::encodeName(nota);
+        ::unlink(ruta.constData());
+        // With no save under way the record leaves no trace; a note made meanwhile keeps it (rmdir fails), and a
+        // save that finds it gone makes it again.
+        ::rmdir(ruta.left(ruta.lastIndexOf('/')).constData());
     }
 }
 
@@ -251,6 +255,7 @@ void limpiar() {
     }
     ::closedir(dir);
     ::close(carpeta);
+    ::rmdir(QFile::encodeName(carpetaRegistro()).constData());
 }
 
 bool marcarEnUso(int fd) {

@@ -17,7 +17,7 @@ inline constexpr qint64 kEdadMinimaSegundos = 3600;
 // when the record cannot be written: the file is then only left behind if its save is killed.
 QString anotar(int fd, const QString& ruta);
 
-// Drops a note once its file has its final name or was removed.
+// Drops a note once its file has its final name or was removed; the record's folder goes with its last note.
 void olvidar(const QString& nota);
 
 // Removes what killed saves left wherever it is, and the notes of files that are gone.

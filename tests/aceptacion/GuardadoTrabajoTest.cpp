@@ -192,6 +192,7 @@ TEST_F(GuardadoTrabajo, OnlyWhatTheProgramsKilledSavesLeftGoesAtTheNextStart) {
             quedan[i].removeAll(nombre);
         }
     }
+    quedan[2].removeAll(QFileInfo(RestosGuardado::carpetaRegistro()).fileName()); // the record itself
 
     auto ordenada = [](QStringList l) {
         l.sort();
