@@ -89,18 +89,18 @@ QString InstanciaUnica::textoProblema() const {
     case Problema::Ninguno:
         return QString();
     case Problema::NoEsCarpeta:
-        motivo = Mensaje(QStringLiteral("Msg117"));
+        motivo = Mensaje(QStringLiteral("Msg112"));
         break;
     case Problema::DeOtroUsuario:
-        motivo = Mensaje(QStringLiteral("Msg118"));
+        motivo = Mensaje(QStringLiteral("Msg113"));
         break;
     case Problema::SinEscritura:
-        motivo = Mensaje(QStringLiteral("Msg119"));
+        motivo = Mensaje(QStringLiteral("Msg114"));
         break;
     case Problema::Otro:
         motivo = QString::fromLocal8Bit(std::strerror(m_numeroError));
         break;
     }
-    return Mensaje(QStringLiteral("Msg116")) + QStringLiteral("\r\n") + m_carpeta + QStringLiteral("\r\n") + motivo +
-           QStringLiteral("\r\n") + Mensaje(QStringLiteral("Msg120"));
+    return Mensaje(QStringLiteral("Msg111")) + QStringLiteral("\r\n") + m_carpeta + QStringLiteral("\r\n") + motivo +
+           QStringLiteral("\r\n") + Mensaje(QStringLiteral("Msg115"));
 }

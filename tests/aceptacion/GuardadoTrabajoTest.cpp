@@ -246,7 +246,7 @@ TEST_F(GuardadoTrabajo, AFullDiskIsSaidToBeFull) {
     const QStringList textos = terminarEn(ruta);
     ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
     EXPECT_TRUE(textos[0].startsWith(Mensaje(QStringLiteral("Msg011")))) << textos[0].toStdString();
-    EXPECT_EQ(textos[1], Mensaje(QStringLiteral("Msg115")));
+    EXPECT_EQ(textos[1], Mensaje(QStringLiteral("Msg110")));
     EXPECT_TRUE(textos[1].contains(QStringLiteral("disco"))) << textos[1].toStdString();
     EXPECT_EQ(leerArchivo(ruta), QByteArray("plantilla anterior"));
     EXPECT_EQ(TodoEn(disco.ruta()), (QStringList{"a.txt", "relleno"}));

@@ -112,8 +112,8 @@ TEST(Arranque, AStartWithAFileForTheLockFolderNamesItAndEnds) {
             ASSERT_EQ(guion.mostrados().size(), 1u);
             const MensajeMostrado& m = guion.mostrados()[0];
             EXPECT_EQ(m.texto.split(QStringLiteral("\r\n")),
-                      (QStringList{Mensaje(QStringLiteral("Msg116")), bloqueos, Mensaje(QStringLiteral("Msg117")),
-                                   Mensaje(QStringLiteral("Msg120"))}));
+                      (QStringList{Mensaje(QStringLiteral("Msg111")), bloqueos, Mensaje(QStringLiteral("Msg112")),
+                                   Mensaje(QStringLiteral("Msg115"))}));
             EXPECT_FALSE(m.texto.contains(Mensaje(QStringLiteral("Msg095"))));
             EXPECT_EQ(m.estilo, vbCritical);
             EXPECT_TRUE(fin.terminado());

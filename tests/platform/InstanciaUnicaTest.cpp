@@ -214,9 +214,9 @@ TEST(InstanciaUnica, ALockFolderThatCannotBeUsedIsNamedAndNeverLetsTwoInstancesR
                 if (primera.carpetaProblema() != bloqueos || !texto.contains(bloqueos)) {
                     return 41;
                 }
-                const char* motivo = c.problema == Problema::SinEscritura  ? "Msg119"
-                                     : c.problema == Problema::NoEsCarpeta ? "Msg117"
-                                                                           : "Msg118";
+                const char* motivo = c.problema == Problema::SinEscritura  ? "Msg114"
+                                     : c.problema == Problema::NoEsCarpeta ? "Msg112"
+                                                                           : "Msg113";
                 return texto.contains(Mensaje(QString::fromLatin1(motivo))) ? 0 : 42;
             },
             ajena);
