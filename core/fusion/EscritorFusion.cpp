@@ -31,22 +31,39 @@ void AnexarCampo(SalidaCodificada& salida, Formato formato, QStringView texto) {
     }
 }
 
-// Finds the first field text an 8-bit file cannot hold, when the caller asked to hear of it.
+// Finds the first field text an 8-bit file cannot hold, or the first that holds the layout's field
+// separator, when the caller asked to hear of it.
 class Vigia {
 public:
-    Vigia(const SalidaCodificada& salida, QString* destino) : m_destino(salida.unicode() ? nullptr : destino) {}
+    Vigia(const SalidaCodificada& salida, QString* destino, Formato formato = Formato::Barras,
+          QString* conSeparador = nullptr)
+        : m_destino(salida.unicode() ? nullptr : destino), m_conSeparador(conSeparador),
+          m_separador(SeparadorCampos(formato)) {}
 
     void revisar(QStringView texto) {
-        if (m_destino && !m_hallado && !cabeEnWindows1252(texto)) {
+        if (m_hallado) {
+            return;
+        }
+        if (m_destino && !cabeEnWindows1252(texto)) {
             *m_destino = texto.toString();
             m_hallado = true;
+        } else if (m_conSeparador && texto.contains(m_separador)) {
+            *m_conSeparador = texto.toString();
+            m_hallado = true;
+            m_separadorHallado = true;
         }
     }
     bool hallado() const { return m_hallado; }
+    ResultadoEscritura resultado() const {
+        return m_separadorHallado ? ResultadoEscritura::ConSeparador : ResultadoEscritura::FueraDeCodigo;
+    }
 
 private:
     QString* m_destino;
+    QString* m_conSeparador;
+    QChar m_separador;
     bool m_hallado = false;
+    bool m_separadorHallado = false;
 };
 
 // Encodes the record lines of a preview list. Cells that all records of a page share are encoded once
@@ -154,6 +171,17 @@ private:
     QString m_comun;
 };
 
+ResultadoEscritura Terminar(SalidaCodificada& salida) {
+    if (salida.confirmar()) {
+        return ResultadoEscritura::Escrito;
+    }
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
+ResultadoEscritura FalloAlAbrir(const SalidaCodificada& salida) {
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
 bool EsBlanco(const QString& texto) {
     for (QChar c : texto) {
         if (c != QLatin1Char(' ')) {
@@ -164,6 +192,10 @@ bool EsBlanco(const QString& texto) {
 }
 
 } // namespace
+
+QChar SeparadorCampos(FormatoFusion formato) {
+    return formato == Formato::Barras ? QLatin1Char('\\') : QLatin1Char(',');
+}
 
 bool UnicodeExacto() {
     return LeerUnicode() == QStringLiteral("1");
@@ -178,9 +210,9 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     const Formato formato = opciones.formato;
     SalidaCodificada salida(opciones.ruta, formato == Formato::Barras && opciones.unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
-    Vigia vigia(salida, opciones.fueraDeCodigo);
+    Vigia vigia(salida, opciones.fueraDeCodigo, formato, opciones.conSeparador);
     for (const QString& campo : registros.campos) {
         vigia.revisar(campo);
     }
@@ -198,8 +230,8 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     if (registros.fuente) {
         LineasRegistros lineas(salida, formato, *registros.fuente, campos, vigia);
         for (const FilaFusion& f : registros.filas) {
-            if (vigia.hallado()) {
-                break;
+            if (vigia.hallado() || salida.fallo()) {
+                break; // a failed write makes every later line useless: the file is dropped
             }
             if (f.marcado) {
                 lineas.escribir(f.registro);
@@ -209,18 +241,19 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     }
     if (vigia.hallado()) {
         salida.cancelar();
-        return ResultadoEscritura::FueraDeCodigo;
+        return vigia.resultado();
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo) {
+                                       bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo,
+                                       QString* conSeparador) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
-    Vigia vigia(salida, fueraDeCodigo);
+    Vigia vigia(salida, fueraDeCodigo, Formato::Barras, conSeparador);
     const int columnas = tabla.columnas();
     salida.anexar(QString::number(columnas));
     salida.terminarLinea(true);
@@ -233,7 +266,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     estado.mCargando = true;
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
-    for (int r = 1; r < tabla.filas() && !vigia.hallado(); ++r) {
+    for (int r = 1; r < tabla.filas() && !vigia.hallado() && !salida.fallo(); ++r) {
         if (escritas && (size_t(r - 1) >= escritas->size() || !(*escritas)[size_t(r - 1)])) {
             continue;
         }
@@ -257,7 +290,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     estado.mCargando = false;
     if (vigia.hallado()) {
         salida.cancelar();
-        return ResultadoEscritura::FueraDeCodigo;
+        return vigia.resultado();
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }
