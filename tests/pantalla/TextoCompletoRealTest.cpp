@@ -16,7 +16,7 @@ namespace {
 struct Salida {
     const char* nombre;
     std::function<void()> hacer;
-    int pasoDespues = 0; // the step shown afterwards: 0 is step 1
+    int pasoDespues = 0; // the wizard's step afterwards: 0 is step 1 before the first Next
 };
 
 void PrintTo(const Salida& salida, std::ostream* os) {
