@@ -17,8 +17,8 @@ GrillaTexto::GrillaTexto(QWidget* parent) : QTableView(parent), m_modelo(new Mod
     EstiloBarras::aplicar(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab and Shift+Tab go on to the next control, as the grid's default tab behaviour does; the arrows move
-    // between cells.
+    // The view's own Tab moves stay off: whoever edits the cells decides where Tab goes (pasarFoco leaves
+    // the table); the arrows move between cells.
     setTabKeyNavigation(false);
     // The field names of row 0 are the headings: a header stays put while the cells scroll under it.
     QHeaderView* cabecera = horizontalHeader();
