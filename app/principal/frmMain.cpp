@@ -22,6 +22,7 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
+#include "widgets/common/AvisoPegado.h"
 #include "widgets/common/CargarIdioma.h"
 #include "widgets/common/ControlUsuario.h"
 #include "widgets/common/Controles.h"
@@ -69,6 +70,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // Every page's controls are made by now.
     registrarAyudas();
     m_filtroAyuda->instalar(m_cliente);
+    (new AvisoPegado(this))->instalar(m_cliente);
     m_cliente->installEventFilter(this);
     conectarManejadores();
     for (PaginaAsistente* pagina :
@@ -93,10 +95,13 @@ ListaRecientes& frmMain::recientes() {
 void frmMain::crearPaso2() {
     Paso2::Ventana ventana{.ct = *m_c.ct,
                            .lbEstado = *m_c.lbEstado,
-                           .AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
-                               m_filtroAyuda->setTextoCalculado(control, std::move(texto));
-                           }};
-    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, *m_paso1, std::move(ventana), ConstruirFilasDiseno);
+                           .AyudaCalculada =
+                               [this](QWidget* control, std::function<QString()> texto) {
+                                   m_filtroAyuda->setTextoCalculado(control, std::move(texto));
+                               },
+                           .ElegirNuevo = [this] { m_paso1->ElegirNuevo(); },
+                           .HabilitarAgregarEspecial = [this] { m_paso1->HabilitarAgregarEspecial(); }};
+    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, std::move(ventana), ConstruirFilasDiseno);
 }
 
 void frmMain::registrarAyudas() {

@@ -1,6 +1,5 @@
 #include "app/paso2/tabla/EditorTablaTexto.h"
 
-#include "app/paso1/CamposPaso1.h"
 #include "app/paso2/tabla/OperacionesTabla.h"
 #include "app/paso2/tabla/TablaGrilla.h"
 #include "core/base/AppFolders.h"
@@ -40,12 +39,13 @@ constexpr int kDerecha = 39;
 constexpr int kAbajo = 40;
 
 const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
+// Separates the fields of a merge file line and the cells of a project file's table row.
+constexpr QLatin1Char kBarra('\\');
 
 } // namespace
 
-EditorTablaTexto::EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado,
-                                   const CamposPaso1& paso1, QObject* parent)
-    : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_paso1(paso1), m_estado(estado) {
+EditorTablaTexto::EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado, QObject* parent)
+    : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_estado(estado) {
     GrillaTexto* g = &m_c.Grid1;
     // Blocks of cells are selected with the mouse or Shift and the arrows.
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -106,7 +106,7 @@ void EditorTablaTexto::cmdSet_Click() {
         g->setRow(0);
     } catch (const ErrorEjecucion&) {
     }
-    const int n = m_paso1.conteoCabezas();
+    const int n = m_estado.mConteoCabezas.valorHasta(upDown::kLimite);
     const QStringList campos = NombresCampos(m_estado);
     for (int c = 0; c < n; ++c) {
         try {
@@ -289,7 +289,19 @@ void EditorTablaTexto::Grid1_Scroll() {
 }
 
 void EditorTablaTexto::txtEdit_Change() {
-    m_c.Grid1.setText(m_c.txtEdit.Text());
+    const QString texto = m_c.txtEdit.Text();
+    if (texto.contains(kBarra)) {
+        // Whatever brought it in (a paste from the mouse, a drop), a backslash would move the merge file's
+        // fields and split the cell in the project file: it never reaches the cell.
+        avisarBarra();
+        m_c.txtEdit.setText(QString(texto).remove(kBarra)); // runs this handler again
+        return;
+    }
+    m_c.Grid1.setText(texto);
+}
+
+void EditorTablaTexto::avisarBarra() {
+    m_lbEstado.setText(Mensaje(QStringLiteral("Msg122")));
 }
 
 void EditorTablaTexto::mostrarMensajeAtajo() {
@@ -351,6 +363,11 @@ bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
         if (tabulador(*tecla)) {
             return true;
         }
+        if (tecla->text().contains(kBarra)) {
+            // Refused where it is typed, as the other boxes' filters refuse theirs.
+            avisarBarra();
+            return true;
+        }
         int codigo = codigoTecla(tecla->key());
         const bool usada = txtEdit_KeyDown(codigo, estadoShift(tecla->modifiers()));
         int ascii = codigoAscii(*tecla);
@@ -381,7 +398,13 @@ void EditorTablaTexto::cmdPaste_Click() {
     CRaton raton;
     raton.setDefPuntero(vbHourglass);
     TablaGrilla tabla(m_c.Grid1);
-    const ResultadoPegar r = PegarTexto(tabla, TextoPortapapeles());
+    QString texto = TextoPortapapeles();
+    if (texto.contains(kBarra)) {
+        // The pasted cells go in without their backslashes; the user hears why.
+        texto.remove(kBarra);
+        MsgBox(Mensaje(QStringLiteral("Msg122")), vbInformation);
+    }
+    const ResultadoPegar r = PegarTexto(tabla, texto);
     if (r == ResultadoPegar::UnaCelda) {
         // The editor shows what went into its cell.
         m_c.txtEdit.setText(m_c.Grid1.Text());
