@@ -171,6 +171,17 @@ private:
     QString m_comun;
 };
 
+ResultadoEscritura Terminar(SalidaCodificada& salida) {
+    if (salida.confirmar()) {
+        return ResultadoEscritura::Escrito;
+    }
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
+ResultadoEscritura FalloAlAbrir(const SalidaCodificada& salida) {
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
 bool EsBlanco(const QString& texto) {
     for (QChar c : texto) {
         if (c != QLatin1Char(' ')) {
@@ -199,7 +210,7 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     const Formato formato = opciones.formato;
     SalidaCodificada salida(opciones.ruta, formato == Formato::Barras && opciones.unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
     Vigia vigia(salida, opciones.fueraDeCodigo, formato, opciones.conSeparador);
     for (const QString& campo : registros.campos) {
@@ -219,8 +230,8 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     if (registros.fuente) {
         LineasRegistros lineas(salida, formato, *registros.fuente, campos, vigia);
         for (const FilaFusion& f : registros.filas) {
-            if (vigia.hallado()) {
-                break;
+            if (vigia.hallado() || salida.fallo()) {
+                break; // a failed write makes every later line useless: the file is dropped
             }
             if (f.marcado) {
                 lineas.escribir(f.registro);
@@ -232,15 +243,15 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
         salida.cancelar();
         return vigia.resultado();
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo,
+                                       bool unicode, const std::vector<int32_t>* orden, QString* fueraDeCodigo,
                                        QString* conSeparador) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
     Vigia vigia(salida, fueraDeCodigo, Formato::Barras, conSeparador);
     const int columnas = tabla.columnas();
@@ -255,10 +266,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     estado.mCargando = true;
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
-    for (int r = 1; r < tabla.filas() && !vigia.hallado(); ++r) {
-        if (escritas && (size_t(r - 1) >= escritas->size() || !(*escritas)[size_t(r - 1)])) {
-            continue;
-        }
+    auto escribirFila = [&](int r) {
         const TablaTextos::Fila& celdas = tabla.celdas(r);
         auto celda = celdas.begin();
         for (int c = 0; c < columnas; ++c) {
@@ -275,11 +283,23 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
             }
         }
         salida.terminarLinea();
+    };
+    if (orden) {
+        for (size_t i = 0; i < orden->size() && !vigia.hallado() && !salida.fallo(); ++i) {
+            const int32_t r = (*orden)[i];
+            if (r >= 1 && r < tabla.filas()) {
+                escribirFila(r);
+            }
+        }
+    } else {
+        for (int r = 1; r < tabla.filas() && !vigia.hallado() && !salida.fallo(); ++r) {
+            escribirFila(r);
+        }
     }
     estado.mCargando = false;
     if (vigia.hallado()) {
         salida.cancelar();
         return vigia.resultado();
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }

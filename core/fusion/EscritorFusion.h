@@ -9,12 +9,13 @@ class FuenteRegistros;
 class TablaTextos;
 struct EstadoTrabajo;
 
-// How a merge data file write ended. Only Fallo is reported, once, by the Finish step (Msg010).
+// How a merge data file write ended. Fallo and DiscoLleno are reported, once, by the Finish step.
 // FueraDeCodigo: an 8-bit file could not hold a text and the caller asked to hear of it first; the Finish
 // step also gives it when the user chose to go back at any question about a text.
 // ConSeparador: a text holds the layout's field separator ("\\" or ","), which would move the fields after
 // it, and the caller asked to hear of it first.
-enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo, ConSeparador };
+// DiscoLleno: the disk or the user's quota was full; the write stopped at the first write that failed.
+enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo, ConSeparador, DiscoLleno };
 
 // One row of a preview list: the record it shows and its check mark.
 struct FilaFusion {
@@ -60,12 +61,12 @@ QChar SeparadorCampos(FormatoFusion formato);
 // The writers ask nothing: the window asks about the record count and an existing file before it calls
 // them. An existing file is replaced only once the new one is whole.
 ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones);
-// Writes the data rows of a text table (row 0 holds the field names) in the backslash layout: every row,
-// or with `escritas` only data row r whose entry r - 1 is set. An empty or blank cell becomes one no-break
-// space. `estado.mCargando` is set while the rows are written. `fueraDeCodigo` and `conSeparador` as in
-// OpcionesFusion.
+// Writes the data rows of a text table (row 0 holds the field names) in the backslash layout: every row in
+// table order, or with `orden` the data rows it names (1 is the first), in its order. An empty or blank cell
+// becomes one no-break space. `estado.mCargando` is set while the rows are written. `fueraDeCodigo` and
+// `conSeparador` as in OpcionesFusion.
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas = nullptr,
+                                       bool unicode, const std::vector<int32_t>* orden = nullptr,
                                        QString* fueraDeCodigo = nullptr, QString* conSeparador = nullptr);
 
 // The Unicode setting of config.ini as each writer reads it: exactly "1", or anything reading as 1.

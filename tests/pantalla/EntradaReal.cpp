@@ -203,6 +203,16 @@ void dobleClic(Qt::MouseButton boton) {
     asentar();
 }
 
+void rueda(int pasos) {
+    // The server's buttons 4 and 5 are the wheel's notches away from and towards the user.
+    const unsigned int boton = pasos < 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(pasos); ++i) {
+        XTestFakeButtonEvent(conexion(), boton, True, CurrentTime);
+        XTestFakeButtonEvent(conexion(), boton, False, CurrentTime);
+    }
+    asentar();
+}
+
 void clicEn(const QWidget* widget, QPoint local, Qt::MouseButton boton) {
     moverA(widget, puntoLocal(widget, local));
     clic(boton);
