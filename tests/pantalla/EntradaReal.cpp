@@ -223,16 +223,6 @@ void dobleClicEn(const QWidget* widget, QPoint local) {
     dobleClic();
 }
 
-void rueda(int muescas) {
-    // Buttons 4 and 5 are the wheel's notches up and down.
-    const unsigned int boton = muescas < 0 ? 4 : 5;
-    for (int i = 0; i < std::abs(muescas); ++i) {
-        XTestFakeButtonEvent(conexion(), boton, True, CurrentTime);
-        XTestFakeButtonEvent(conexion(), boton, False, CurrentTime);
-    }
-    asentar();
-}
-
 void tecla(unsigned long keysym, Qt::KeyboardModifiers modificadores) {
     const KeyCode codigo = XKeysymToKeycode(conexion(), keysym);
     if (codigo == 0) {

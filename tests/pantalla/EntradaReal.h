@@ -33,8 +33,6 @@ void rueda(int pasos);
 // Moves to the point (the centre when none is given), then clicks.
 void clicEn(const QWidget* widget, QPoint local = QPoint(-1, -1), Qt::MouseButton boton = Qt::LeftButton);
 void dobleClicEn(const QWidget* widget, QPoint local = QPoint(-1, -1));
-// Turns the wheel at the pointer: positive notches scroll down, negative up.
-void rueda(int muescas);
 
 // Keyboard, to the window that has the X input focus. `keysym` as in <X11/keysymdef.h> (XK_Return, XK_a,
 // XK_F4 ...); the modifiers are held around it (Qt::MetaModifier is the Super key).
