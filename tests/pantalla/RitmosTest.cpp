@@ -8,22 +8,8 @@ namespace {
 // Rules that the program still breaks, left out of the fixed run until their fault is mended (the long run
 // checks every rule unless told otherwise). Each comes with the rhythm that shows it.
 const QSet<QString> kAbiertas = {
-    // Final, No to "¿Desea cerrar el programa?", Space: the focus was left on Cancelar.
-    QStringLiteral("end-unasked"),
-    QStringLiteral("question-to-cancel"),
-    // A dynamic-text Finish without its project file says nothing.
-    QStringLiteral("finish-silent"),
-    // Click a preview record's value, Space: its mark stays.
-    QStringLiteral("space-no-mark"),
-    // Tab or Shift+Tab on the table goes to the wizard bar or the table's buttons.
-    QStringLiteral("tab-leaves-table"),
-    // Ctrl+V on the table without its editor does nothing and says nothing; Ctrl+C copies one cell.
-    QStringLiteral("paste-silent"),
-    QStringLiteral("copy-partial"),
-    // Shift+Tab at step 1 reaches "Campo de texto dinámico" while "Numérico incremental" is checked.
-    QStringLiteral("tab-unchecked-option"),
-    // Step 1: "Crear uno nuevo", "Agregar campo especial", then a click on "Seleccionar un archivo existente":
-    // no control has the keyboard.
+    // Step 1: "Crear uno nuevo" (and a kind), then a click on "Seleccionar un archivo existente": no control
+    // has the keyboard.
     QStringLiteral("focus-astray"),
 };
 
