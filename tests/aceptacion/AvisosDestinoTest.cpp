@@ -54,13 +54,11 @@ TEST_F(AvisosDestino, TheFolderButtonSaysWhatTheDesktopCouldNotOpen) {
     const QString archivo = carpeta->escribir(QStringLiteral("plantilla.txt"), "2\r\n");
     AperturaGrabada apertura;
     ASSERT_NO_FATAL_FAILURE(hastaPaso4(false));
-    {
-        // With a program for it, the desktop opens it and nothing is said.
-        destino(carpeta->ruta(), false);
-        pulsar(c<QPushButton>("btCarpeta"));
-        EXPECT_TRUE(guion->mostrados().empty()) << mensajes().toStdString();
-        EXPECT_EQ(apertura.abiertos(), QStringList{carpeta->ruta()});
-    }
+    // With a program for it, the desktop opens it and nothing is said.
+    destino(carpeta->ruta(), false);
+    pulsar(c<QPushButton>("btCarpeta"));
+    EXPECT_TRUE(guion->mostrados().empty()) << mensajes().toStdString();
+    EXPECT_EQ(apertura.abiertos(), QStringList{carpeta->ruta()});
     apertura.sinPrograma();
     ASSERT_NO_FATAL_FAILURE(abrirCarpetaDiciendo(carpeta->ruta(), "Msg108"));
     ASSERT_NO_FATAL_FAILURE(abrirCarpetaDiciendo(archivo, "Msg104"));
