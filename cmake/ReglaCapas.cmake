@@ -1,9 +1,10 @@
 # The layer rule by folder, shared by the include checks (what the sources say and what the compiler read) and
 # the link check. Paths are relative to the source root; a folder is written with its trailing slash.
 #
-# The libraries, bottom to top: each may use only its own layer and those below it.
+# The libraries, bottom to top: each may use only its own layer and those below it; the step pages
+# (app/paso1 ... app/paso4) use none of the others.
 set(capas core/base core/trabajo core/proyecto core/numeracion core/fusion platform widgets quillfield app/paso1 app/paso2
-    app/paso3 app/paso4 app/ventanas app)
+    app/paso3 app/paso4 app/ventanas app/look app)
 # The update program is a program of its own beside the window: it uses the libraries up to the text box,
 # never the window's.
 set(techoUpdater quillfield)
@@ -58,6 +59,14 @@ function(motivo fuente incluido salida)
     capa_de("${fuente}" nivel)
     if(nivelIncluido GREATER nivel)
         set(${salida} "${incluido} belongs to a higher layer" PARENT_SCOPE)
+        return()
+    endif()
+    # The step pages stand side by side: a page reads what another decided from the job state, not from it.
+    if(fuente MATCHES "^(app/paso[0-9]+)/")
+        set(pagina ${CMAKE_MATCH_1})
+        if(incluido MATCHES "^(app/paso[0-9]+)/" AND NOT CMAKE_MATCH_1 STREQUAL pagina)
+            set(${salida} "${incluido} belongs to another step's page" PARENT_SCOPE)
+        endif()
     endif()
 endfunction()
 

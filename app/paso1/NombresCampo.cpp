@@ -66,11 +66,3 @@ std::optional<QString> ConteoLimitado(const QString& texto, int maximo) {
         return QString::number(maximo);
     return std::nullopt;
 }
-
-QString TextoCantidadCabezales(int cantidad) {
-    return QString::number(cantidad) +
-           (cantidad >= 2 ? TextoIdioma(QStringLiteral("lbEstadoCabezales"), QStringLiteral(" cabezales en la lista"),
-                                        QStringLiteral(" cabezales en la lista"))
-                          : TextoIdioma(QStringLiteral("lbEstadoCabezal"), QStringLiteral(" cabezal en la lista"),
-                                        QStringLiteral(" cabezal en la lista")));
-}

@@ -34,6 +34,3 @@ std::optional<QString> NombreParaLista(const QString& nombre);
 
 // The text a count box takes when its number is above its maximum (longer than the box wraps).
 std::optional<QString> ConteoLimitado(const QString& texto, int maximo);
-
-// The status text of a list of n names.
-QString TextoCantidadCabezales(int cantidad);

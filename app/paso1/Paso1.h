@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/paso1/CamposPaso1.h"
 #include "core/base/Look.h"
 #include "widgets/common/ElementoDiseno.h"
 #include "widgets/ctAsitente/PaginaAsistente.h"
@@ -31,7 +30,7 @@ struct EstadoTrabajo;
 // Step 1 of the wizard: a new job or an existing project file, its kind, the counts of heads and pages
 // and the field names. The page keeps its controls to itself; the window asks it and tells it. The page is
 // complete as its handlers last decided: a heads count of one or more, a field picked, a valid project file.
-class Paso1 : public PaginaAsistente, public CamposPaso1 {
+class Paso1 : public PaginaAsistente {
     Q_OBJECT
 
 public:
@@ -85,11 +84,11 @@ public:
     void ValidarArchivoConfiguracion(bool& resultado);
 
     // The choices. The source is the job state's; Option1(0) and Option1(1) show it.
-    bool nuevo() const;              // create a new job
-    bool existente() const override; // an existing project file
-    bool numerico() const;           // the job is numeric
-    bool texto() const;              // the job is dynamic text
-    void ElegirNuevo() override;
+    bool nuevo() const;     // create a new job
+    bool existente() const; // an existing project file
+    bool numerico() const;  // the job is numeric
+    bool texto() const;     // the job is dynamic text
+    void ElegirNuevo();
     void ElegirExistente();
     void ElegirTipo(bool texto);
 
@@ -106,8 +105,8 @@ public:
     // The heads count box gets the focus when it is enabled.
     void EnfocarCabezas();
 
-    int32_t conteoCabezas() const override;
-    int32_t conteoPaginas() const override;
+    int32_t conteoCabezas() const;
+    int32_t conteoPaginas() const;
 
     // The path box's text.
     QString carpeta() const;
@@ -160,7 +159,7 @@ public:
     void txEdit_KeyPress(int& tecla);
     void lista_MouseUp();
     void lista_MouseMove();
-    void HabilitarAgregarEspecial() override;
+    void HabilitarAgregarEspecial();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -57,9 +57,6 @@ EditoresRango::Controles ControlesRango(const ControlesPaso2& c) {
 
 EditoresTextos::Controles ControlesTextos(const ControlesPaso2& c) {
     return {
-        .upMin = *c.upMin,
-        .upTope = *c.upTope,
-        .upcifras = *c.upcifras,
         .txAntes = *c.txAntes,
         .txDespues = *c.txDespues,
         .txReemplazo = *c.txReemplazo,

@@ -113,10 +113,6 @@ void buscarControles(PictureBox* panel, ControlesPaso2& c) {
     }
 }
 
-void ponerTexto(QLineEdit* caja, const char* texto) {
-    caja->setText(QString::fromLatin1(texto));
-}
-
 void apagarCaja(QLineEdit* caja) {
     caja->setEnabled(false);
     QPalette p = caja->palette();
@@ -142,16 +138,17 @@ void prepararEditorCelda(QuillEditHost* host) {
 
 } // namespace
 
-Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Ventana ventana,
-             const ConstructorDiseno& construir, QObject* parent)
+Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, Ventana ventana, const ConstructorDiseno& construir,
+             QObject* parent)
     : PaginaAsistente(parent), m_c(std::make_unique<ControlesPaso2>()), m_panel(panel), m_e(estado) {
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
     MarcarBotonesDestructivos();
     estadoInicial();
-    // The series boxes write the job state first: the editors' handlers of the same change read it.
+    // The series and editor boxes write the job state first: the editors' handlers of the same change read it.
     seguirSerie();
+    seguirEditores();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
     m_foco = std::make_unique<FocoEditores>(ControlesFoco(c), estado.mSerie, ventana.ct);
@@ -160,9 +157,9 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     if (ventana.AyudaCalculada) {
         // In the automatic tab the start value starts the whole series, and the hint says so.
         upDown* upMin = c.upMin;
-        QWidget* frame9 = c.Frame9;
-        ventana.AyudaCalculada(upMin, [upMin, frame9] {
-            if (!frame9->isHidden()) {
+        const SerieTrabajo* serie = &estado.mSerie;
+        ventana.AyudaCalculada(upMin, [upMin, serie] {
+            if (serie->pestana != 0) {
                 return TagControl(upMin);
             }
             return TextoIdioma(QStringLiteral("upMinTolSerie"),
@@ -172,9 +169,9 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Venta
     }
 
     prepararEditorCelda(c.txtEdit);
-    m_tabla = new EditorTablaTexto(ControlesTabla(c), ventana.lbEstado, estado, paso1, this);
+    m_tabla = new EditorTablaTexto(ControlesTabla(c), ventana.lbEstado, estado, this);
 
-    crearEditoresCabezas(panel, estado, paso1, ventana);
+    crearEditoresCabezas(panel, estado, ventana);
 }
 
 Paso2::~Paso2() = default;
@@ -183,14 +180,10 @@ Paso2::~Paso2() = default;
 void Paso2::estadoInicial() {
     ControlesPaso2& c = *m_c;
     for (upDown* u : {c.upMin, c.upTope}) {
-        u->setText(QStringLiteral("0"));
         u->setEnabled(false);
     }
-    c.upcifras->setText(QStringLiteral("1"));
     c.upcifras->setEnabled(false);
-    c.chCifras->setChecked(true);
-    ponerTexto(c.Text3, "0");
-    ponerTexto(c.txReemplazo, "0");
+    editorInicial();
     if (c.cboTipo->count() == 0) {
         c.cboTipo->addItems({QStringLiteral("A_Z"), QStringLiteral("Z-A"), QStringLiteral("0-9"), QStringLiteral("9-0"),
                              QStringLiteral("ninguno")});
@@ -212,12 +205,14 @@ void Paso2::estadoInicial() {
     }
 }
 
-void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana) {
+void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const Ventana& ventana) {
     ControlesPaso2& c = *m_c;
     EnlacesCabezas enlaces;
     QLabel* estadoLinea = &ventana.lbEstado;
     enlaces.MostrarEstado = [estadoLinea](const QString& texto) { estadoLinea->setText(texto); };
-    m_cabezas = new EditoresCabezas(estado, ControlesCabezas(*panel, c), ventana.ct, paso1, std::move(enlaces), this);
+    enlaces.ElegirNuevo = ventana.ElegirNuevo;
+    enlaces.HabilitarAgregarEspecial = ventana.HabilitarAgregarEspecial;
+    m_cabezas = new EditoresCabezas(estado, ControlesCabezas(*panel, c), ventana.ct, std::move(enlaces), this);
     m_cabezas->conectar();
     conectarPropios();
 
@@ -254,6 +249,15 @@ void Paso2::lista2_Click() {
     m_cabezas->lista2_Click();
 }
 
+void Paso2::EntrarEditores() {
+    m_cabezas->EntrarEditores();
+    m_rango->FinSegunPaginas();
+}
+
+void Paso2::ClicPrimeraCabeza() {
+    m_cabezas->ClicPrimeraCabeza();
+}
+
 void Paso2::cmdSet_Click() {
     m_tabla->cmdSet_Click();
 }
@@ -267,7 +271,7 @@ void Paso2::TabStrip1_Click() {
 }
 
 bool Paso2::CabezasCompletas() const {
-    return m_cabezas->RangoCompletoAsignado() && m_c->lista2->ListCount() >= 1;
+    return m_cabezas->RangoCompletoAsignado() && !m_e.mCabezas.empty();
 }
 
 void Paso2::SeleccionMultipleCabezas(bool multiple) {

@@ -13,7 +13,6 @@
 #include <optional>
 
 class AyudaControles;
-class CamposPaso1;
 class ConteoTrabajo;
 class EditorTablaTexto;
 class ModeloGrilla;
@@ -51,18 +50,27 @@ public:
         QLabel& lbEstado; // the status line
         // Gives a control a status hint computed when the mouse moves over it.
         std::function<void(QWidget*, std::function<QString()>)> AyudaCalculada;
+        // What a cleared head list or a series changes at step 1: back to a new job, the copies field
+        // offered again.
+        std::function<void()> ElegirNuevo;
+        std::function<void()> HabilitarAgregarEspecial;
     };
 
-    // Places step 2's slice of the design in its panel (fr(2)), then makes and wires the editors. Step 1 is
-    // asked for the field names and the counts.
-    Paso2(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, Ventana ventana,
-          const ConstructorDiseno& construir, QObject* parent = nullptr);
+    // Places step 2's slice of the design in its panel (fr(2)), then makes and wires the editors. The field
+    // names and the counts are the job state's.
+    Paso2(PictureBox* panel, EstadoTrabajo& estado, Ventana ventana, const ConstructorDiseno& construir,
+          QObject* parent = nullptr);
     ~Paso2() override;
 
     // Builds the head list and the heads of a new numeric job.
     void CargarListaCabezales();
     // Loads the current head of the head list into the editors.
     void lista2_Click();
+    // The step entered with the head list of a new job built: the editors show the job state's values, the
+    // end follows the page count as it is now, and the automatic tab works at once.
+    void EntrarEditores();
+    // The first head current and loaded, as a click on it does (an opened project's entry).
+    void ClicPrimeraCabeza();
     // Sizes the dynamic-text table to the job state's table size and builds its heads.
     void cmdSet_Click();
     // Shows the copies panel of the special head.
@@ -90,12 +98,11 @@ public:
     void LeerOpcionesSerie(OpcionesNumeracion& o) const;
 
     // What the wizard does with the page as it enters the step.
-    // The text table over the head editors, or hidden.
+    // The text table in place of the head editors, or the head editors in place of the table.
     void MostrarTabla();
     void OcultarTabla();
-    // An empty table hidden behind the head editors.
+    // An empty table, hidden; the head editors shown.
     void VaciarTabla();
-    bool listaCabezasVisible() const;
     void EnfocarListaCabezas();
     // Empties the head list; true when it took.
     bool VaciarListaCabezas();
@@ -150,7 +157,10 @@ private:
     // into the state as it changes.
     void serieInicial();
     void seguirSerie();
-    void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, CamposPaso1& paso1, const Ventana& ventana);
+    // The head editors' values: a new job's into the state and its boxes, then each box bound to its value.
+    void editorInicial();
+    void seguirEditores();
+    void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const Ventana& ventana);
     void conectarPropios();
 
     std::unique_ptr<ControlesPaso2> m_c;

@@ -6,6 +6,7 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -76,6 +77,51 @@ void Paso2::seguirSerie() {
     }
 }
 
+// A new job's editor values, shown in their boxes before anything listens.
+void Paso2::editorInicial() {
+    EditorCabeza& ed = m_e.mEditor;
+    ed = EditorCabeza();
+    ed.cifras.leer(QStringLiteral("1"));
+    ed.relleno = QStringLiteral("0");
+    ControlesPaso2& c = *m_c;
+    c.upMin->setText(ed.inicio.texto());
+    c.upTope->setText(ed.fin.texto());
+    c.upcifras->setText(ed.cifras.texto());
+    c.chCifras->setChecked(ed.autoCifras);
+    c.Text3->setText(ed.salto.texto());
+    c.txReemplazo->setText(ed.relleno);
+    c.txAntes->setText(ed.textoAntes);
+    c.txDespues->setText(ed.textoDespues);
+}
+
+// Each editor box writes its value into the job state as it changes, before the editors' own handlers of
+// the change run; Apply, the series, the example line and the checks read the state.
+void Paso2::seguirEditores() {
+    ControlesPaso2& c = *m_c;
+    EditorCabeza& ed = m_e.mEditor;
+    const std::pair<upDown*, ConteoTrabajo EditorCabeza::*> conteos[] = {
+        {c.upMin, &EditorCabeza::inicio},
+        {c.upTope, &EditorCabeza::fin},
+        {c.upcifras, &EditorCabeza::cifras},
+    };
+    for (const auto& par : conteos) {
+        upDown* caja = par.first;
+        ConteoTrabajo EditorCabeza::*campo = par.second;
+        connect(caja, &upDown::Change, this, [&ed, caja, campo] { (ed.*campo).leer(caja->Text()); });
+    }
+    connect(c.Text3, &QLineEdit::textChanged, this, [&ed](const QString& texto) { ed.salto.leer(texto); });
+    connect(c.chCifras, &QCheckBox::toggled, this, [&ed](bool si) { ed.autoCifras = si; });
+    const std::pair<QLineEdit*, QString EditorCabeza::*> textos[] = {
+        {c.txAntes, &EditorCabeza::textoAntes},
+        {c.txDespues, &EditorCabeza::textoDespues},
+        {c.txReemplazo, &EditorCabeza::relleno},
+    };
+    for (const auto& par : textos) {
+        QString EditorCabeza::*campo = par.second;
+        connect(par.first, &QLineEdit::textChanged, this, [&ed, campo](const QString& texto) { ed.*campo = texto; });
+    }
+}
+
 void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
     const SerieTrabajo& s = m_e.mSerie;
     g.modoSerie = s.pestana == 0;
@@ -89,7 +135,7 @@ void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
     g.macroPosY = s.posY;
     g.macroIncX = s.incX;
     g.macroIncY = s.incY;
-    g.salto = m_e.mSalto;
+    g.salto = m_e.mEditor.salto;
 }
 
 void Paso2::LeerOpcionesSerie(OpcionesNumeracion& o) const {

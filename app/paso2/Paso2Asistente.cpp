@@ -36,22 +36,21 @@ void Paso2::Form_Resize(int altoEstado) {
                          estado1->height());
 }
 
+// One kind's panel at a time: the other is hidden, not covered, so neither the keyboard nor a screen reader
+// meets its controls.
 void Paso2::MostrarTabla() {
+    m_c->Frame7->hide();
     mostrar(m_c->Frame19);
 }
 
 void Paso2::OcultarTabla() {
     m_c->Frame19->hide();
+    m_c->Frame7->show();
 }
 
 void Paso2::VaciarTabla() {
     m_c->Grid1->modelo().vaciar(); // a table at the limits holds 10^9 cells: only filled ones are visited
-    m_c->Frame19->hide();
-    m_c->Frame7->raise();
-}
-
-bool Paso2::listaCabezasVisible() const {
-    return !m_c->lista2->isHidden();
+    OcultarTabla();
 }
 
 void Paso2::EnfocarListaCabezas() {
@@ -64,8 +63,7 @@ bool Paso2::VaciarListaCabezas() {
 }
 
 void Paso2::ComprobarCopias() {
-    const McListBox* lista2 = m_c->lista2;
-    if (lista2->List(lista2->ListCount() - 1) != kNombreEspecial) {
+    if (m_e.mCabezas.empty() || !m_e.mCabezas.back() || m_e.mCabezas.back()->nombre() != kNombreEspecial) {
         return;
     }
     setCompleta(m_e.mCopiasAsignadas);

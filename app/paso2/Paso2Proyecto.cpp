@@ -58,6 +58,8 @@ void Paso2::CargarCabezas(const std::shared_ptr<const DescripcionTrabajo>& proye
     // The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
     e.mCabezas = CopiasCabezas(t.cabezas);
     e.mCopias = t.copias;
+    // The file's copies head comes with its copies as they were applied.
+    e.mCopiasAsignadas = t.conEspecial() && !e.mCabezas.empty();
     const QString s1 = e.mSerie.textoAntes;
     const QString s2 = e.mSerie.textoDespues;
     const int colocacion = e.mSerie.colocacionAplicada();

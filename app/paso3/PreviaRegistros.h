@@ -21,14 +21,6 @@ struct ListasPrevia {
     ListaReporte* LWPrevia1 = nullptr;
 };
 
-// The preview as the Finish step writes it: the rows of the current list with their records and check
-// marks, its field names and record source, and how many records the main list holds, checked or not
-// (the writers ask before more than 10000).
-struct PreviaFusion {
-    int registrosPrincipal = 0;
-    RegistrosFusion actual;
-};
-
 // What the step-1 and step-2 editors say about the job being previewed; the shell fills it.
 struct TrabajoPrevia {
     QStringList campos;         // the job's field names, in order

@@ -1,7 +1,7 @@
 #include "app/paso4/EscrituraFinal.h"
 
-#include "app/paso3/PreviaRegistros.h"
 #include "core/base/Lenguaje.h"
+#include "core/fusion/EscritorFusion.h"
 #include "core/numeracion/FuenteRegistros.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/MsgBox.h"

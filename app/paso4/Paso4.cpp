@@ -28,9 +28,8 @@ namespace {
 constexpr ColorWin kGris = 0x00C0C0C0;
 } // namespace
 
-Paso4::Paso4(PictureBox* panel, const Paso3& previa, EstadoTrabajo& estado, Llamadas llamadas,
-             const ConstructorDiseno& construir)
-    : m_panel(panel), m_previa(previa), m_e(estado), m_llamadas(std::move(llamadas)) {
+Paso4::Paso4(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const ConstructorDiseno& construir)
+    : m_panel(panel), m_e(estado), m_llamadas(std::move(llamadas)) {
     construir(DisenoPaso4(), panel);
     enlazar();
     // Deleting recent entries and ending the program lose work: access keys reach those buttons last.

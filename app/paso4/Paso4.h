@@ -13,7 +13,7 @@
 class ModeloGrilla;
 class ListaRecientes;
 class ListaReporte;
-class Paso3;
+struct PreviaFusion;
 class PictureBox;
 class QCheckBox;
 class QLabel;
@@ -38,12 +38,13 @@ public:
         std::function<const ModeloGrilla*()> grilla;          // the text table a dynamic-text job writes
         std::function<DescripcionTrabajo()> describirTrabajo; // the job as the project file keeps it
         std::function<void()> cerrarVentana;                  // closes the main window (saving its position)
+        std::function<PreviaFusion()> previa;                 // the preview's rows as step 3 shows them
+        std::function<int()> registrosPrincipal;              // the records the preview's main list holds
     };
 
-    // Places step 4's slice of the design in `panel` (fr(4)) and wires its controls; the writers ask
-    // `previa` for the preview's rows.
-    Paso4(PictureBox* panel, const Paso3& previa, EstadoTrabajo& estado, Llamadas llamadas,
-          const ConstructorDiseno& construir);
+    // Places step 4's slice of the design in `panel` (fr(4)) and wires its controls; the writers ask the
+    // window for the preview's rows.
+    Paso4(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const ConstructorDiseno& construir);
     ~Paso4() override;
 
     ListaRecientes& recientes() { return *m_recientes; }
@@ -110,7 +111,6 @@ private:
     void marcoComentario();
 
     PictureBox* m_panel;
-    const Paso3& m_previa;
     EstadoTrabajo& m_e;
     Llamadas m_llamadas;
     Controles m_c;

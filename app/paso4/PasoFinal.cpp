@@ -1,6 +1,5 @@
 #include "app/paso4/PasoFinal.h"
 
-#include "app/paso3/Paso3.h"
 #include "app/paso4/Paso4.h"
 
 #include "app/paso4/EscrituraFinal.h"
@@ -11,6 +10,7 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/Lenguaje.h"
+#include "core/fusion/EscritorFusion.h"
 #include "core/proyecto/EscritorProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -100,7 +100,7 @@ void Paso4::finalizar() {
     // user who answers No to the record count has waited for nothing.
     std::optional<EscrituraLista> escritura;
     if (!texto) {
-        escritura = PrepararEscrituraArchivo(m_previa.registrosPrincipal(), destino);
+        escritura = PrepararEscrituraArchivo(m_llamadas.registrosPrincipal(), destino);
         if (!escritura) {
             setPuedeTerminar(false);
             return;
@@ -120,11 +120,11 @@ void Paso4::finalizar() {
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
         if (const ModeloGrilla* tabla = m_llamadas.grilla()) {
-            const PreviaFusion previa = m_previa.previa();
+            const PreviaFusion previa = m_llamadas.previa();
             resultado = EscribirArchivoTexto(estado, *tabla, destino, m_llamadas.mostrarEstado, &previa.actual);
         }
     } else {
-        resultado = EscribirArchivoPreparado(*escritura, m_previa.previa().actual, destino);
+        resultado = EscribirArchivoPreparado(*escritura, m_llamadas.previa().actual, destino);
     }
     if (resultado == ResultadoEscritura::Rechazado) {
         return;

@@ -135,11 +135,9 @@ void frmMain::PasoUno() {
 void frmMain::PasoDosAdelante() {
     if (!proyectoExistente() && !proyectoTexto()) {
         m_paso2->OcultarTabla();
-        if (!m_paso2->listaCabezasVisible()) {
-            return;
-        }
         if (!RangoCompletoAsignado(m_e, m_e.mConteoPaginas.valor())) {
             m_paso2->CargarListaCabezales();
+            m_paso2->EntrarEditores();
             m_paso2->EnfocarListaCabezas();
             setAnteriorHabilitado(true);
         } else {
@@ -156,7 +154,7 @@ void frmMain::PasoDosAdelante() {
             CargarConfiguracion(*this, archivo);
             m_paso2->EnfocarListaCabezas();
             m_c.Timer1->start();
-            m_paso2->lista2_Click();
+            m_paso2->ClicPrimeraCabeza();
         }
     } else {
         m_paso2->MostrarTabla();

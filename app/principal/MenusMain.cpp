@@ -1,7 +1,7 @@
 #include "app/principal/MenuAyuda.h"
 #include "app/principal/frmMain.h"
 
-#include "app/look/Idiomas.h"
+#include "app/principal/Idiomas.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/EventosClasicos.h"
 #include "widgets/ctAsitente/ctAsitente.h"

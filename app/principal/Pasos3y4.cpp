@@ -32,7 +32,9 @@ void frmMain::crearPasos3y4() {
     destino.grilla = [this] { return &m_paso2->tablaTextos(); };
     destino.describirTrabajo = [this] { return describirTrabajo(); };
     destino.cerrarVentana = [this] { close(); };
-    m_paso4 = std::make_unique<Paso4>(m_c.fr[4], *m_paso3, m_e, std::move(destino), construir);
+    destino.previa = [this] { return m_paso3->previa(); };
+    destino.registrosPrincipal = [this] { return m_paso3->registrosPrincipal(); };
+    m_paso4 = std::make_unique<Paso4>(m_c.fr[4], m_e, std::move(destino), construir);
 }
 
 TrabajoPrevia frmMain::trabajoPrevia() const {

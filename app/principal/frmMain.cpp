@@ -93,10 +93,13 @@ ListaRecientes& frmMain::recientes() {
 void frmMain::crearPaso2() {
     Paso2::Ventana ventana{.ct = *m_c.ct,
                            .lbEstado = *m_c.lbEstado,
-                           .AyudaCalculada = [this](QWidget* control, std::function<QString()> texto) {
-                               m_filtroAyuda->setTextoCalculado(control, std::move(texto));
-                           }};
-    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, *m_paso1, std::move(ventana), ConstruirFilasDiseno);
+                           .AyudaCalculada =
+                               [this](QWidget* control, std::function<QString()> texto) {
+                                   m_filtroAyuda->setTextoCalculado(control, std::move(texto));
+                               },
+                           .ElegirNuevo = [this] { m_paso1->ElegirNuevo(); },
+                           .HabilitarAgregarEspecial = [this] { m_paso1->HabilitarAgregarEspecial(); }};
+    m_paso2 = std::make_unique<Paso2>(m_c.fr[2], m_e, std::move(ventana), ConstruirFilasDiseno);
 }
 
 void frmMain::registrarAyudas() {

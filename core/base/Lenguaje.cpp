@@ -74,3 +74,11 @@ QString MensajeO(const QString& clave, const QString& textoPropio) {
     const QString m = Mensaje(clave);
     return (m.isEmpty() || m == kVacio) ? textoPropio : m;
 }
+
+QString TextoCantidadCabezales(int cantidad) {
+    return QString::number(cantidad) +
+           (cantidad >= 2 ? TextoIdioma(QStringLiteral("lbEstadoCabezales"), QStringLiteral(" cabezales en la lista"),
+                                        QStringLiteral(" cabezales en la lista"))
+                          : TextoIdioma(QStringLiteral("lbEstadoCabezal"), QStringLiteral(" cabezal en la lista"),
+                                        QStringLiteral(" cabezal en la lista")));
+}

@@ -25,3 +25,5 @@ QString Mensaje(const QString& clave);
 QString TextoIdioma(const QString& clave, const QString& espanol, const QString& ingles);
 // Mensaje, or the caller's own text when the key has no text at all (empty or "Vacio").
 QString MensajeO(const QString& clave, const QString& textoPropio);
+// The status text of a list of n heads or field names.
+QString TextoCantidadCabezales(int cantidad);

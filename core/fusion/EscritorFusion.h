@@ -27,6 +27,14 @@ struct RegistrosFusion {
     std::vector<FilaFusion> filas;
 };
 
+// The preview as the Finish step writes it: the rows of the current list with their records and check
+// marks, its field names and record source, and how many records the main list holds, checked or not
+// (the writers ask before more than 10000).
+struct PreviaFusion {
+    int registrosPrincipal = 0;
+    RegistrosFusion actual;
+};
+
 // The two layouts of the merge data file: backslashes (".txt") and commas (".csv").
 enum class FormatoFusion { Barras, CSV };
 

@@ -3,6 +3,7 @@
 #include "core/trabajo/ClsCabezas.h"
 #include "core/trabajo/ConteoTrabajo.h"
 #include "core/trabajo/CopiasTrabajo.h"
+#include "core/trabajo/EditorCabeza.h"
 #include "core/trabajo/NombreCampo.h"
 #include "core/trabajo/OrigenTrabajo.h"
 #include "core/trabajo/SerieTrabajo.h"
@@ -48,9 +49,7 @@ struct EstadoTrabajo {
     ConteoTrabajo mConteoPaginas;                // the pages count of step 1 (upPag), as the user set it
     int32_t mFilasTabla = 0;                     // the pages the next sizing gives the text table (<= 0: kept)
     int32_t mColumnasTabla = 0;                  // the heads the next sizing gives the text table (<= 0: kept)
-    ConteoTrabajo mInicioRango;                  // the first number of the selected head's range (upMin)
-    ConteoTrabajo mFinRango;                     // the last number of the selected head's range (upTope)
-    ConteoTrabajo mSalto;                        // the step between numbers, or the gap between blocks (Text3)
+    EditorCabeza mEditor;                        // step 2's head editors: range, step, digits, texts and fill
     SerieTrabajo mSerie;                         // step 2's series settings, as its boxes last changed
     float mZoom = 0;
 };

@@ -17,7 +17,11 @@ set(casos
     "updater/A.cpp|platform/MsgBox.h|pasa"
     "app/paso1/A.cpp|../paso2/Paso2.h|falla"
     "app/paso1/A.cpp|app/paso2/Paso2.h|falla"
-    "app/paso2/A.cpp|app/paso1/Paso1.h|pasa"
+    "app/paso2/A.cpp|app/paso1/Paso1.h|falla"
+    "app/paso4/A.cpp|../paso3/Paso3.h|falla"
+    "app/paso2/A.cpp|app/paso2/cabezas/C.h|pasa"
+    "app/look/A.cpp|app/principal/frmMain.h|falla"
+    "app/principal/A.cpp|app/look/frmSkin.h|pasa"
     "app/A.cpp|paso4/Paso4.h|pasa"
     "tests/app/A.cpp|app/frmMain.h|pasa"
     "tests/app/A.cpp|support/Apoyo.h|pasa"
@@ -34,7 +38,8 @@ set(casos
     "core/base/A.cpp|MACRO \"B.h\"|falla"
     "tests/app/A.cpp|MACRO \"support/Apoyo.h\"|pasa")
 set(cabeceras widgets/W.h app/frmMain.h app/paso2/Paso2.h app/paso1/Paso1.h app/paso4/Paso4.h app/ventanas/frmAbout.h
-    core/base/B.h tests/support/Apoyo.h updater/modUpdate.h platform/MsgBox.h)
+    core/base/B.h tests/support/Apoyo.h updater/modUpdate.h platform/MsgBox.h app/paso3/Paso3.h
+    app/paso2/cabezas/C.h app/principal/frmMain.h app/look/frmSkin.h)
 set(errores "")
 set(n 0)
 foreach(caso ${casos})

@@ -21,14 +21,11 @@ QString textoError(const QString& espanol, const QString& ingles) {
 
 } // namespace
 
-bool EsCabezaEspecial(const std::vector<CabezaPtr>& cabezas, const QStringList& lineas, size_t i) {
-    if (i < size_t(lineas.size()))
-        return lineas.at(qsizetype(i)) == kNombreEspecial;
+bool EsCabezaEspecial(const std::vector<CabezaPtr>& cabezas, size_t i) {
     return i < cabezas.size() && cabezas[i] && cabezas[i]->nombre() == kNombreEspecial;
 }
 
-RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QStringList& lineas,
-                                const ParametrosSerie& p) {
+RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const ParametrosSerie& p) {
     RangosSerie r;
     r.cifras = p.cifras;
     int64_t salto = 0;
@@ -57,7 +54,7 @@ RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QSt
     int64_t finAnterior = 0;
     int largo = 0;
     for (size_t i = 0; i < cabezas.size(); ++i) {
-        if (EsCabezaEspecial(cabezas, lineas, i)) {
+        if (EsCabezaEspecial(cabezas, i)) {
             r.rangos.emplace_back();
             continue;
         }

@@ -38,13 +38,12 @@ struct RangosSerie {
     QString error;                                                  // empty when the ranges fit
 };
 
-// Whether line i of the head list (or, without one, head i) is the copies head.
-bool EsCabezaEspecial(const std::vector<CabezaPtr>& cabezas, const QStringList& lineas, size_t i);
+// Whether head i is the copies head.
+bool EsCabezaEspecial(const std::vector<CabezaPtr>& cabezas, size_t i);
 
 // The ranges of the automatic assignment, in 64-bit arithmetic: a gap that is no number or a block
 // beyond 32 bits is refused before any head changes.
-RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const QStringList& lineas,
-                                const ParametrosSerie& p);
+RangosSerie CalcularRangosSerie(const std::vector<CabezaPtr>& cabezas, const ParametrosSerie& p);
 
 // Writes ranges and formats into the heads and returns the new head-list line of each head it gave a
 // range (none for the copies head, whose line stays). `calcularMacro` gives the next series text and is

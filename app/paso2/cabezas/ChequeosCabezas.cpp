@@ -40,7 +40,7 @@ bool RangoCompletoAsignado(const EstadoTrabajo& estado, int32_t paginas) {
     return false;
 }
 
-bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas, const MarcasCopias& marcas) {
+bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas) {
     if (estado.mCabezas.empty())
         return true;
     bool incompleto = false;
@@ -51,8 +51,7 @@ bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas, const MarcasCo
                                      QStringLiteral("Object variable or With block variable not set"));
             const int32_t tamano = TamanoRango(h->min(), h->max());
             if (h->nombre() == kNombreEspecial) {
-                const bool sinAsignar = tamano != paginas ? marcas.iconoUltimaLinea == 0 : !marcas.copiasAsignadas;
-                if (sinAsignar)
+                if (!estado.mCopiasAsignadas)
                     incompleto = true;
                 continue;
             }

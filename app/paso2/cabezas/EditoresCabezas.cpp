@@ -1,6 +1,5 @@
 #include "app/paso2/cabezas/EditoresCabezas.h"
 
-#include "app/paso1/CamposPaso1.h"
 #include "app/paso2/cabezas/ChequeosCabezas.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/ColorQt.h"
@@ -21,9 +20,9 @@
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 
-EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, ctAsitente& ct, CamposPaso1& paso1,
+EditoresCabezas::EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, ctAsitente& ct,
                                  EnlacesCabezas enlaces, QObject* parent)
-    : QObject(parent), m_estado(estado), m_c(controles), m_ct(ct), m_paso1(paso1), m_enlaces(std::move(enlaces)) {
+    : QObject(parent), m_estado(estado), m_c(controles), m_ct(ct), m_enlaces(std::move(enlaces)) {
     m_pestana = m_estado.mSerie.pestana;
 }
 
@@ -90,7 +89,11 @@ bool EditoresCabezas::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 int EditoresCabezas::paginas() const {
-    return m_paso1.conteoPaginas();
+    return m_estado.mConteoPaginas.valorHasta(upDown::kLimite);
+}
+
+const ClsCabezas* EditoresCabezas::cabeza(int32_t i) const {
+    return i >= 0 && size_t(i) < m_estado.mCabezas.size() ? m_estado.mCabezas[size_t(i)].get() : nullptr;
 }
 
 bool EditoresCabezas::HayValoresAsignados() const {
@@ -102,10 +105,7 @@ bool EditoresCabezas::RangoCompletoAsignado() const {
 }
 
 bool EditoresCabezas::ControlPaginas() const {
-    MarcasCopias marcas;
-    marcas.iconoUltimaLinea = m_c.lista2.ListIcon(m_c.lista2.ListCount() - 1);
-    marcas.copiasAsignadas = m_estado.mCopiasAsignadas;
-    return ::ControlPaginas(m_estado, paginas(), marcas);
+    return ::ControlPaginas(m_estado, paginas());
 }
 
 void EditoresCabezas::fijarSiguiente(bool si) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-class CamposPaso1;
+class ClsCabezas;
 class McListBox;
 class QCheckBox;
 class QEvent;
@@ -27,12 +27,14 @@ struct EnlacesCabezas {
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
     std::function<void()> DibujarMarcoPosicion;        // Frame11's frame at its size, for the tab shown
     std::function<void(bool)> PasoCompleto;            // whether the job may go on from the step
+    std::function<void()> ElegirNuevo;                 // step 1 back to a new job (a cleared list starts over)
+    std::function<void()> HabilitarAgregarEspecial;    // step 1 may add the copies field again
 };
 
 // The head editors of wizard step 2: the head list, the copies, and the automatic and manual assignment.
 // The window owns the job state and the step 2 page the controls; this object holds the handlers, which
-// the page calls (or `conectar` wires) for its controls' events. Step 1 is asked for its field names
-// and counts.
+// the page calls (or `conectar` wires) for its controls' events. The field names, the counts and the
+// editors' values are the job state's.
 class EditoresCabezas : public QObject {
 public:
     // The head list, its assignment and copies editors, and the range and text boxes a head is loaded into.
@@ -82,8 +84,8 @@ public:
     };
 
     // The wizard bar is the window's.
-    EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, ctAsitente& ct, CamposPaso1& paso1,
-                    EnlacesCabezas enlaces, QObject* parent = nullptr);
+    EditoresCabezas(EstadoTrabajo& estado, const Controles& controles, ctAsitente& ct, EnlacesCabezas enlaces,
+                    QObject* parent = nullptr);
 
     // Wires the standard widgets' events to the handlers (check boxes and options by their value, so
     // setting one in code runs its handler too). The program's own controls are wired by the page.
@@ -101,6 +103,11 @@ public:
     void lista2_Click();
     void lista2_MovidaConTeclado();
     void CargarCabezal(int16_t indice);
+    // The step is entered with the head list built: the automatic tab, drawn chosen, works at once on the
+    // first head when none is selected; a head with no values yet keeps the editors' last settings.
+    void EntrarEditores();
+    // The first head loaded as a click on it loads it.
+    void ClicPrimeraCabeza();
     void btSel_Click();
     void btDes_Click();
     void btInv_Click();
@@ -131,7 +138,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void cargarSeleccionCabezas(bool focoAlInicio);
+    // `entrada`: the step's entry, which loads only a head that holds values.
+    void cargarSeleccionCabezas(bool focoAlInicio, bool entrada = false);
+    const ClsCabezas* cabeza(int32_t i) const;
     void seleccionarCabezal(int32_t i, bool seleccionado);
     void fijarSiguiente(bool si);
     void fijarAnterior(bool si);
@@ -145,7 +154,6 @@ private:
     EstadoTrabajo& m_estado;
     const Controles m_c;
     ctAsitente& m_ct; // the window's wizard bar
-    CamposPaso1& m_paso1;
     EnlacesCabezas m_enlaces;
     int m_pestana = 0;          // the tab shown before the last change
     bool m_revirtiendo = false; // a refused tab change is being put back

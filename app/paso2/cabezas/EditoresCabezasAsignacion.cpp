@@ -1,5 +1,4 @@
 // Step 2: the automatic and manual assignment, the mode tabs and clearing.
-#include "app/paso1/CamposPaso1.h"
 #include "app/paso2/cabezas/AsignacionManual.h"
 #include "app/paso2/cabezas/AsignacionSerie.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
@@ -53,7 +52,8 @@ QString textoMas(const QPushButton& boton, bool mostrarMas) {
 void EditoresCabezas::btSeries_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    if (m_c.upTope.Text() == QStringLiteral("0") && m_c.upMin.Text() == QStringLiteral("0"))
+    const EditorCabeza& ed = m_estado.mEditor;
+    if (ed.sinRango())
         return;
     if (HayValoresAsignados()) {
         const QString pregunta =
@@ -67,25 +67,22 @@ void EditoresCabezas::btSeries_Click() {
     m_estado.mContadorDespues = 0;
 
     ParametrosSerie p;
-    p.inicio = m_c.upMin.Value();
-    p.fin = m_c.upTope.Value();
-    p.salto = m_estado.mSalto;
+    p.inicio = EditorCabeza::numero(ed.inicio);
+    p.fin = EditorCabeza::numero(ed.fin);
+    p.salto = ed.salto;
     if (m_estado.mConteoPaginas.numerico())
         p.paginas = m_estado.mConteoPaginas.numero();
     p.bloques = m_c.lista2.SelCount() == 1;
-    p.autocompletarCifras = m_c.chCifras.isChecked();
-    p.cifras = m_c.upcifras.Value();
+    p.autocompletarCifras = ed.autoCifras;
+    p.cifras = EditorCabeza::numero(ed.cifras);
     p.serie1 = m_estado.mSerie.textoAntes;
     p.serie2 = m_estado.mSerie.textoDespues;
-    p.antes = m_c.txAntes.text();
-    p.despues = m_c.txDespues.text();
-    p.relleno = m_c.txReemplazo.text();
+    p.antes = ed.textoAntes;
+    p.despues = ed.textoDespues;
+    p.relleno = ed.relleno;
     p.colocacion = m_estado.mSerie.colocacionAplicada();
-    QStringList lineas;
-    for (int32_t i = 0; i < m_c.lista2.ListCount(); ++i)
-        lineas << m_c.lista2.List(i);
 
-    const RangosSerie rangos = CalcularRangosSerie(m_estado.mCabezas, lineas, p);
+    const RangosSerie rangos = CalcularRangosSerie(m_estado.mCabezas, p);
     if (!rangos.error.isEmpty()) {
         MsgBox(rangos.error, vbExclamation | vbOKOnly);
         return;
@@ -104,7 +101,7 @@ void EditoresCabezas::btSeries_Click() {
         m_c.upcifras.setValue(rangos.cifras);
 
     if (ControlPaginas()) {
-        const bool desdeArchivo = m_paso1.existente();
+        const bool desdeArchivo = m_estado.mOrigen == OrigenTrabajo::Existente;
         fijarSiguiente(desdeArchivo);
         fijarAnterior(!desdeArchivo);
         m_c.imgListo.setVisible(false);
@@ -113,7 +110,8 @@ void EditoresCabezas::btSeries_Click() {
         m_c.imgOk.setVisible(false);
         m_c.btLimpiar.setEnabled(true);
         fijarSiguiente(true);
-        m_paso1.HabilitarAgregarEspecial();
+        if (m_enlaces.HabilitarAgregarEspecial)
+            m_enlaces.HabilitarAgregarEspecial();
         fijarAnterior(false);
         m_c.imgListo.setVisible(true);
     }
@@ -146,32 +144,32 @@ void EditoresCabezas::btAplicar_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
     McListBox* l2 = &m_c.lista2;
-    if (l2->ListIndex() == -1 && l2->SelCount() == 0 && !l2->isHidden())
+    if (l2->ListIndex() == -1 && l2->SelCount() == 0)
         return;
-    if (m_c.upMin.Text() == QStringLiteral("0") && m_c.upTope.Text() == QStringLiteral("0"))
+    const EditorCabeza& ed = m_estado.mEditor;
+    if (ed.sinRango())
         return;
-    const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, ConteoTrabajo(m_c.upcifras.Text()));
+    const auto cambio = AvisoCambioCifras(m_estado.mUltimasCifras, ed.cifras);
     // Numbers longer than the digit count are cut: that warning says more than the change of count.
-    const int64_t desde = m_c.upMin.Value();
-    const int64_t hasta = m_c.upTope.Value();
+    const int64_t desde = EditorCabeza::numero(ed.inicio);
+    const int64_t hasta = EditorCabeza::numero(ed.fin);
     const int64_t mayor = QString::number(desde).size() > QString::number(hasta).size() ? desde : hasta;
-    if (const auto aviso = AvisoCifrasCortas(mayor, m_c.upcifras.Value()))
+    if (const auto aviso = AvisoCifrasCortas(mayor, EditorCabeza::numero(ed.cifras)))
         MsgBox(*aviso, vbOKOnly | vbExclamation);
     else if (cambio)
         MsgBox(*cambio, vbOKOnly | vbExclamation);
 
     ParametrosManual p;
-    p.salto = m_estado.mSalto;
-    p.inicio = m_c.upMin.Value();
-    p.fin = m_c.upTope.Value();
-    p.antes = m_c.txAntes.text();
-    p.despues = m_c.txDespues.text();
-    p.relleno = m_c.txReemplazo.text();
-    p.cifras = m_c.upcifras.Value();
+    p.salto = ed.salto;
+    p.inicio = EditorCabeza::numero(ed.inicio);
+    p.fin = EditorCabeza::numero(ed.fin);
+    p.antes = ed.textoAntes;
+    p.despues = ed.textoDespues;
+    p.relleno = ed.relleno;
+    p.cifras = EditorCabeza::numero(ed.cifras);
     p.posX = m_estado.mSerie.posX;
     p.posY = m_estado.mSerie.posY;
-    const QString rango =
-        TextoRangoCabeza(m_c.upMin.Text(), m_c.upTope.Text(), p.cifras, p.relleno, p.antes, p.despues);
+    const QString rango = TextoRangoCabeza(ed.inicio.texto(), ed.fin.texto(), p.cifras, p.relleno, p.antes, p.despues);
     auto cabeza = [this](int32_t i) -> ClsCabezas* {
         return i >= 0 && size_t(i) < m_estado.mCabezas.size() ? m_estado.mCabezas[size_t(i)].get() : nullptr;
     };
@@ -203,8 +201,7 @@ void EditoresCabezas::btAplicar_Click() {
         m_c.btLimpiar.setEnabled(true);
         fijarAnterior(false);
     }
-    if (!l2->isHidden())
-        l2->setFocus();
+    l2->setFocus();
 }
 
 void EditoresCabezas::TabStrip1_BeforeClick(bool& cancelar) {
@@ -291,7 +288,8 @@ void EditoresCabezas::btLimpiar_Click() {
     m_c.lbEjemplo.clear();
     m_c.lista2.Clear();
     CargarListaCabezales();
-    m_paso1.ElegirNuevo();
+    if (m_enlaces.ElegirNuevo)
+        m_enlaces.ElegirNuevo();
     fijarSiguiente(false);
     fijarAnterior(true);
     m_c.imgListo.setVisible(false);

@@ -1,8 +1,7 @@
 // Step 2: the head list, its selection and the loading of a head into the editors.
-#include "app/paso1/CamposPaso1.h"
-#include "app/paso1/NombresCampo.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
+#include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -17,11 +16,12 @@
 
 namespace {
 
-QStringList lineasDe(const McListBox* lista) {
-    QStringList lineas;
-    for (int32_t i = 0; i < lista->ListCount(); ++i)
-        lineas << lista->List(i);
-    return lineas;
+// The heads' names in list order: the selection tools tell the copies head by its name.
+QStringList nombresCabezas(const EstadoTrabajo& estado) {
+    QStringList nombres;
+    for (const CabezaPtr& h : estado.mCabezas)
+        nombres << (h ? h->nombre() : QString());
+    return nombres;
 }
 
 // A position as the box shows it: two decimals at most, no trailing zeros.
@@ -64,7 +64,23 @@ void EditoresCabezas::lista2_MovidaConTeclado() {
     cargarSeleccionCabezas(false);
 }
 
-void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
+void EditoresCabezas::EntrarEditores() {
+    McListBox& l2 = m_c.lista2;
+    if (m_estado.mSerie.pestana != 0 || l2.ListCount() == 0 || l2.SelCount() > 0)
+        return;
+    // As choosing the tab does: the first head current, without taking the focus from the list.
+    l2.setListIndex(0);
+    cargarSeleccionCabezas(false, true);
+}
+
+void EditoresCabezas::ClicPrimeraCabeza() {
+    if (m_c.lista2.ListCount() == 0)
+        return;
+    m_c.lista2.setListIndex(0);
+    lista2_Click();
+}
+
+void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio, bool entrada) {
     McListBox* l2 = &m_c.lista2;
     if (m_c.fr2.isHidden())
         return;
@@ -83,12 +99,14 @@ void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio) {
         m_c.picEspecial.setVisible(false);
         m_c.TabStrip1.setVisible(true);
         if (l2->ListIndex() != -1) {
-            CargarCabezal(int16_t(l2->ListIndex()));
-            if (!EsNumerico(m_c.upcifras.Text()) || CDbl(m_c.upcifras.Text()) <= 0)
+            const ClsCabezas* h = cabeza(l2->ListIndex());
+            if (!entrada || (h && (h->min() != 0 || h->max() != 0)))
+                CargarCabezal(int16_t(l2->ListIndex()));
+            const ConteoTrabajo& cifras = m_estado.mEditor.cifras;
+            if (!cifras.numerico() || cifras.numero() <= 0)
                 m_c.upcifras.setText(QStringLiteral("1"));
             m_c.Frame9.setEnabled(true);
-            const bool sinRango = m_c.upMin.Text() == QStringLiteral("0") && m_c.upTope.Text() == QStringLiteral("0");
-            if (pestanaManual() || !sinRango)
+            if (pestanaManual() || !m_estado.mEditor.sinRango())
                 m_c.btSeries.setEnabled(true);
         } else {
             m_c.btSeries.setEnabled(false);
@@ -116,7 +134,7 @@ void EditoresCabezas::CargarCabezal(int16_t indice) {
     }
     m_c.upMin.setValue(0);
     m_c.upTope.setValue(0);
-    if (m_c.txReemplazo.text() != QStringLiteral(" "))
+    if (m_estado.mEditor.relleno != QStringLiteral(" "))
         m_c.txReemplazo.setText(QStringLiteral("0"));
     for (QLineEdit* caja : {&m_c.txPosX, &m_c.txPosY, &m_c.txIncX, &m_c.txIncY})
         caja->setText(QStringLiteral("0"));
@@ -135,7 +153,7 @@ void EditoresCabezas::btSel_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
     m_c.lista2.DesSelectAll();
-    const QStringList lineas = lineasDe(&m_c.lista2);
+    const QStringList lineas = nombresCabezas(m_estado);
     const std::vector<bool> sel = SeleccionTodas(lineas);
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (!sel[size_t(i)])
@@ -159,7 +177,7 @@ void EditoresCabezas::btInv_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
     m_c.lista2.DesSelectAll();
-    const QStringList lineas = lineasDe(&m_c.lista2);
+    const QStringList lineas = nombresCabezas(m_estado);
     const std::vector<bool> sel = SeleccionInvertida(lineas, m_estado.mSeleccionCabezas);
     for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
         if (lineas.at(i) == kNombreEspecial)

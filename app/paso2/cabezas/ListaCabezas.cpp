@@ -21,6 +21,7 @@ AccionListaCabezales DecidirListaCabezales(const EstadoTrabajo& estado, int32_t 
 void ReconstruirCabezas(EstadoTrabajo& estado, const QStringList& nombres) {
     estado.mCabezas.clear();
     estado.mCopias = CopiasTrabajo();
+    estado.mCopiasAsignadas = false;
     estado.mCabezas.reserve(size_t(nombres.size()));
     for (const QString& nombre : nombres) {
         CabezaPtr h = NuevaCabezaVacia();

@@ -86,16 +86,17 @@ void EditoresTextos::cambioConRango() {
 void EditoresTextos::ActualizarVistaPrevia() {
     const SerieTrabajo& serie = m_estado.mSerie;
     TextosFormato t;
-    t.antes = m_c.txAntes.text();
+    const EditorCabeza& ed = m_estado.mEditor;
+    t.antes = ed.textoAntes;
     t.serie1 = serie.textoAntes;
     t.inicioSerie = serie.valorInicial;
     t.serie2 = serie.textoDespues;
-    t.despues = m_c.txDespues.text();
+    t.despues = ed.textoDespues;
     t.colocacion = serie.colocacionAplicada();
-    const int32_t inicio = m_c.upMin.Value();
-    const int32_t cifras = m_c.upcifras.Value();
+    const int32_t inicio = EditorCabeza::numero(ed.inicio);
+    const int32_t cifras = EditorCabeza::numero(ed.cifras);
     // A digit count too large to show leaves the line as it was.
-    if (const auto linea = TextoVistaPrevia(inicio, cifras, m_c.txReemplazo.text(), t)) {
+    if (const auto linea = TextoVistaPrevia(inicio, cifras, ed.relleno, t)) {
         m_c.lbEjemplo.setText(*linea);
         // Marked so a language switch can tell this line from the other texts the label shows.
         m_c.lbEjemplo.setProperty("TextoVista", *linea);
@@ -103,10 +104,9 @@ void EditoresTextos::ActualizarVistaPrevia() {
 }
 
 QString EditoresTextos::TextoEjemploCabeza() const {
-    const QString inicio = m_c.upMin.Text();
-    const QString fin = m_c.upTope.Text();
-    const int32_t cifras = m_c.upcifras.Value();
-    return TextoRangoCabeza(inicio, fin, cifras, m_c.txReemplazo.text(), m_c.txAntes.text(), m_c.txDespues.text());
+    const EditorCabeza& ed = m_estado.mEditor;
+    return TextoRangoCabeza(ed.inicio.texto(), ed.fin.texto(), EditorCabeza::numero(ed.cifras), ed.relleno,
+                            ed.textoAntes, ed.textoDespues);
 }
 
 QString EditoresTextos::CalcularMacro() {

@@ -23,11 +23,8 @@ struct EstadoTrabajo;
 class EditoresTextos : public QObject {
     Q_OBJECT
 public:
-    // The text, fill, series and placement boxes, the range they show in the preview, and the preview line.
+    // The text, fill, series and placement boxes and the preview line.
     struct Controles {
-        upDown& upMin;
-        upDown& upTope;
-        upDown& upcifras;
         QLineEdit& txAntes;
         QLineEdit& txDespues;
         QLineEdit& txReemplazo;

@@ -43,8 +43,9 @@ int32_t saltoDe(const ConteoTrabajo& salto) {
     }
 }
 
-int32_t largo(const upDown& caja) {
-    return static_cast<int32_t>(caja.Text().size());
+// The length of a count as its box shows it.
+int32_t largo(const ConteoTrabajo& conteo) {
+    return static_cast<int32_t>(conteo.texto().size());
 }
 
 } // namespace
@@ -64,28 +65,15 @@ void EditoresRango::conectarEnter(upDown& caja, ControlFoco control) {
 EditoresRango::EditoresRango(const Controles& controles, QLabel& lbEstado, const FocoEditores& foco,
                              EstadoTrabajo& estado, QObject* parent)
     : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
-    // The range and the step live in the job state as numbers; each box's change handler reads its
-    // number first, so nothing that follows sees the one before.
-    m_estado.mInicioRango.leer(m_c.upMin.Text());
-    m_estado.mFinRango.leer(m_c.upTope.Text());
-    m_estado.mSalto.leer(m_c.Text3.text());
-    connect(&m_c.upMin, &upDown::Change, this, [this] {
-        m_estado.mInicioRango.leer(m_c.upMin.Text());
-        upMin_Change();
-    });
+    // The page binds each box to the job state before these handlers listen: each reads the state.
+    connect(&m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
     connect(&m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
     conectarEnter(m_c.upMin, ControlFoco::upMin);
-    connect(&m_c.upTope, &upDown::Change, this, [this] {
-        m_estado.mFinRango.leer(m_c.upTope.Text());
-        upTope_Change();
-    });
+    connect(&m_c.upTope, &upDown::Change, this, &EditoresRango::upTope_Change);
     connect(&m_c.upcifras, &upDown::Change, this, &EditoresRango::upcifras_Change);
     connect(&m_c.upcifras, &upDown::Click, this, &EditoresRango::upcifras_Click);
     conectarEnter(m_c.upcifras, ControlFoco::upcifras);
-    connect(&m_c.Text3, &QLineEdit::textChanged, this, [this](const QString& texto) {
-        m_estado.mSalto.leer(texto);
-        Text3_Change();
-    });
+    connect(&m_c.Text3, &QLineEdit::textChanged, this, &EditoresRango::Text3_Change);
     m_c.Text3.installEventFilter(this);
     connect(&m_c.chCifras, &QCheckBox::toggled, this, &EditoresRango::chCifras_Click);
     m_c.chCifras.installEventFilter(this);
@@ -104,13 +92,14 @@ void EditoresRango::upMin_Change() {
         return;
     }
     try {
-        if (m_c.chCifras.isChecked() && m_c.upcifras.Value() < largo(m_c.upMin)) {
-            m_c.upcifras.setValue(largo(m_c.upTope));
+        if (m_estado.mEditor.autoCifras &&
+            EditorCabeza::numero(m_estado.mEditor.cifras) < largo(m_estado.mEditor.inicio)) {
+            m_c.upcifras.setValue(largo(m_estado.mEditor.fin));
         }
-        const int32_t inicio = m_estado.mInicioRango.valor();
+        const int32_t inicio = m_estado.mEditor.inicio.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         const bool hayActual = m_c.lista2.ListIndex() != -1;
-        const int32_t salto = saltoDe(m_estado.mSalto);
+        const int32_t salto = saltoDe(m_estado.mEditor.salto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope.setText(QString::number(fin));
@@ -129,11 +118,11 @@ void EditoresRango::upMin_Change() {
 
 void EditoresRango::Text3_Change() {
     try {
-        const int32_t inicio = m_estado.mInicioRango.valor();
+        const int32_t inicio = m_estado.mEditor.inicio.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
         // A step that is no number yet (being typed) gives one number per page; leaving the box
         // puts "1" back.
-        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_estado.mSalto), !m_foco.Automatico());
+        const int32_t fin = FinDelRango(inicio, paginas, saltoDe(m_estado.mEditor.salto), !m_foco.Automatico());
         m_desbordado = false;
         m_c.upTope.setText(QString::number(fin));
     } catch (const ErrorEjecucion& e) {
@@ -143,25 +132,33 @@ void EditoresRango::Text3_Change() {
     }
 }
 
+void EditoresRango::FinSegunPaginas() {
+    if (m_estado.mEditor.sinRango()) {
+        return;
+    }
+    Text3_Change();
+    MostrarTotalNumeros();
+}
+
 void EditoresRango::Text3_LostFocus() {
-    if (m_c.Text3.text().isEmpty() || !EsNumerico(m_c.Text3.text())) {
+    if (!m_estado.mEditor.salto.numerico() || m_estado.mEditor.salto.texto().trimmed().isEmpty()) {
         m_c.Text3.setText(QStringLiteral("1"));
     }
 }
 
 void EditoresRango::upTope_Change() {
-    if (m_c.chCifras.isChecked()) {
+    if (m_estado.mEditor.autoCifras) {
         // With auto-completion the digit count is exactly the end's length, shorter ends included.
-        m_c.upcifras.setValue(CifrasDelFin(m_c.upTope.Text()));
+        m_c.upcifras.setValue(CifrasDelFin(m_estado.mEditor.fin.texto()));
     }
     MostrarTotalNumeros();
 }
 
 void EditoresRango::MostrarTotalNumeros() {
     try {
-        const int32_t inicio = m_estado.mInicioRango.valor();
-        const int32_t fin = m_estado.mFinRango.valor();
-        const auto total = TotalNumeros(inicio, fin, saltoDe(m_estado.mSalto), !m_foco.Automatico());
+        const int32_t inicio = m_estado.mEditor.inicio.valor();
+        const int32_t fin = m_estado.mEditor.fin.valor();
+        const auto total = TotalNumeros(inicio, fin, saltoDe(m_estado.mEditor.salto), !m_foco.Automatico());
         if (total) {
             m_lbEstado.setText(TextoTotalNumeros(*total));
         }
@@ -170,8 +167,8 @@ void EditoresRango::MostrarTotalNumeros() {
 }
 
 void EditoresRango::upcifras_Change() {
-    if (m_c.chCifras.isChecked() && m_c.upcifras.Value() < largo(m_c.upTope)) {
-        m_c.upcifras.setValue(largo(m_c.upTope));
+    if (m_estado.mEditor.autoCifras && EditorCabeza::numero(m_estado.mEditor.cifras) < largo(m_estado.mEditor.fin)) {
+        m_c.upcifras.setValue(largo(m_estado.mEditor.fin));
     }
     ValidarRangoMinMax(true);
     if (m_actualizarVistaPrevia) {
@@ -185,9 +182,9 @@ void EditoresRango::guardarAutocompletar(bool activo) {
 }
 
 void EditoresRango::upcifras_Click() {
-    if (m_c.chCifras.isChecked()) {
+    if (m_estado.mEditor.autoCifras) {
         guardarAutocompletar(true);
-        m_c.upcifras.setValue(largo(m_c.upTope));
+        m_c.upcifras.setValue(largo(m_estado.mEditor.fin));
         m_c.upcifras.setEnabled(false);
     } else {
         guardarAutocompletar(false);
@@ -197,9 +194,9 @@ void EditoresRango::upcifras_Click() {
 }
 
 void EditoresRango::chCifras_Click() {
-    if (m_c.chCifras.isChecked()) {
+    if (m_estado.mEditor.autoCifras) {
         guardarAutocompletar(true);
-        m_c.upcifras.setValue(largo(m_c.upTope));
+        m_c.upcifras.setValue(largo(m_estado.mEditor.fin));
         m_c.upcifras.setEnabled(false);
         m_c.upcifras.setBackColor(kFondoGris);
     } else {
@@ -219,10 +216,10 @@ void EditoresRango::ValidarRangoMinMax(bool enable) {
     if (m_desbordado) {
         return;
     }
-    if (!m_estado.mInicioRango.numerico() || !m_estado.mFinRango.numerico()) {
+    if (!m_estado.mEditor.inicio.numerico() || !m_estado.mEditor.fin.numerico()) {
         return;
     }
-    if (m_estado.mInicioRango.numero() == 0 && m_estado.mFinRango.numero() == 0) {
+    if (m_estado.mEditor.inicio.numero() == 0 && m_estado.mEditor.fin.numero() == 0) {
         return;
     }
     QAbstractButton& aplicar = m_foco.Automatico() ? m_c.btSeries : m_c.btAplicar;

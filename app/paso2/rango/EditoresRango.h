@@ -46,6 +46,9 @@ public:
     // tab's (false). While the last end computation overflowed nothing is enabled.
     void ValidarRangoMinMax(bool enable);
     void MostrarTotalNumeros();
+    // The end again from the start, the step and the page count the job state holds now (the pages may
+    // have changed at step 1); nothing while no range is set.
+    void FinSegunPaginas();
 
     void upMin_Change();
     void upTope_Change();

@@ -1,6 +1,5 @@
 #include "app/paso2/tabla/EditorTablaTexto.h"
 
-#include "app/paso1/CamposPaso1.h"
 #include "app/paso2/tabla/OperacionesTabla.h"
 #include "app/paso2/tabla/TablaGrilla.h"
 #include "core/base/AppFolders.h"
@@ -42,9 +41,8 @@ const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc")
 
 } // namespace
 
-EditorTablaTexto::EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado,
-                                   const CamposPaso1& paso1, QObject* parent)
-    : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_paso1(paso1), m_estado(estado) {
+EditorTablaTexto::EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado, QObject* parent)
+    : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_estado(estado) {
     GrillaTexto* g = &m_c.Grid1;
     // Blocks of cells are selected with the mouse or Shift and the arrows.
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -105,7 +103,7 @@ void EditorTablaTexto::cmdSet_Click() {
         g->setRow(0);
     } catch (const ErrorEjecucion&) {
     }
-    const int n = m_paso1.conteoCabezas();
+    const int n = m_estado.mConteoCabezas.valorHasta(upDown::kLimite);
     const QStringList campos = NombresCampos(m_estado);
     for (int c = 0; c < n; ++c) {
         try {

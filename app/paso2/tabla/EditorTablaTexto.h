@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <functional>
 
-class CamposPaso1;
 class GrillaTexto;
 class McListBox;
 class QAbstractButton;
@@ -36,8 +35,7 @@ public:
     };
 
     // The status line is the window's.
-    EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado, const CamposPaso1& paso1,
-                     QObject* parent = nullptr);
+    EditorTablaTexto(const Controles& controles, QLabel& lbEstado, EstadoTrabajo& estado, QObject* parent = nullptr);
 
     // Sizes the table to the job state's table size, writes the header and rebuilds the heads.
     void cmdSet_Click();
@@ -75,7 +73,6 @@ private:
 
     const Controles m_c;
     QLabel& m_lbEstado;
-    const CamposPaso1& m_paso1;
     EstadoTrabajo& m_estado;
     // The grid's viewport, compared without calling into a grid that may be half destroyed.
     QPointer<QWidget> m_vistaGrid;

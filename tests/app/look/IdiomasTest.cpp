@@ -1,7 +1,7 @@
 #include "support/VentanaPrueba.h"
 
-#include "app/look/Idiomas.h"
 #include "app/principal/EnlaceApariencia.h"
+#include "app/principal/Idiomas.h"
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
 #include "support/LecturaNegada.h"

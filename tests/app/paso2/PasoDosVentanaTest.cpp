@@ -169,13 +169,13 @@ TEST_F(PasoDosVentana, RangeEditorsInTheWindow) {
     c<upDown>("upMin")->setText("2");
     c<upDown>("upMin")->setText("1");
     EXPECT_EQ(c<upDown>("upTope")->Text(), "10");
-    // The start box's hint: its own in the manual editors, the series' start otherwise.
-    c<PictureBox>("Frame9")->hide();
+    // The start box's hint: its own in the manual tab, the series' start in the automatic one.
     EXPECT_EQ(ventana->filtroAyuda().textoPara(c<upDown>("upMin")),
               std::optional<QString>(QStringLiteral("Asignar valor al primer cabezal que dará origen a la Serie")));
-    c<PictureBox>("Frame9")->show();
+    c<QTabBar>("TabStrip1")->setCurrentIndex(1);
     EXPECT_EQ(ventana->filtroAyuda().textoPara(c<upDown>("upMin")),
               std::optional<QString>(TagControl(c<upDown>("upMin"))));
+    c<QTabBar>("TabStrip1")->setCurrentIndex(0);
     // The series type fills the start box.
     c<QComboBox>("cboTipo")->setCurrentIndex(1);
     EXPECT_EQ(c<QLineEdit>("txInic")->text(), "Z");

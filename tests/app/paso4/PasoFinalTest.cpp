@@ -94,6 +94,8 @@ protected:
         l.proyectoTexto = [this] { return opcionTexto.isChecked(); };
         l.grilla = [this] { return &Grid1.modelo(); };
         l.cerrarVentana = [this] { ++cierres; };
+        l.previa = [this] { return paso3.previa(); };
+        l.registrosPrincipal = [this] { return paso3.registrosPrincipal(); };
         l.describirTrabajo = [this] {
             const bool texto = opcionTexto.isChecked();
             AjustesGenerales ajustes;
@@ -117,7 +119,7 @@ protected:
     GrillaTexto Grid1;
     PictureBox fr3, fr4;
     Paso3 paso3{panel(fr3, 3), estado, llamadasPrevia(), ConstruirFilasDiseno};
-    Paso4 paso4{panel(fr4, 4), paso3, estado, llamadasDestino(), ConstruirFilasDiseno};
+    Paso4 paso4{panel(fr4, 4), estado, llamadasDestino(), ConstruirFilasDiseno};
     QLineEdit& txPath = control<QLineEdit>(fr4, "txPath");
     QCheckBox& Check3 = control<QCheckBox>(fr4, "Check3");
     ListaReporte& LWPrevia = control<ListaReporte>(fr3, "LWPrevia");

@@ -72,31 +72,32 @@ TEST(CabezasChequeos, ControlPaginasTable) {
         const char* nombre;
         std::vector<Rango> cabezas;
         int32_t paginas;
-        MarcasCopias marcas;
+        bool copiasAsignadas; // the copies were applied (or read with an opened project's heads)
         bool incompleto;
     };
-    const MarcasCopias sinMarca{0, false};
-    const MarcasCopias aplicadas{1, true};
     const std::vector<Caso> casos = {
-        {"no slot at all", {}, 10, sinMarca, true},
-        {"all heads span the pages", {{1, 10}, {11, 20}}, 10, sinMarca, false},
-        {"one head short", {{1, 10}, {1, 5}}, 10, sinMarca, true},
-        {"unassigned head", {{1, 10}, {0, 0}}, 10, sinMarca, true},
-        {"empty range counts with one page", {{0, 0}}, 1, sinMarca, false},
-        {"stepped head judged by its own step", {{1, 28, 3}}, 10, sinMarca, false},
-        {"head without a step is not stepped", {{1, 28, 0}}, 10, sinMarca, true},
-        {"step 1 is no stepped range", {{1, 28, 1}}, 10, sinMarca, true},
-        {"two copies applied, 5 pages", {{1, 5}, {1, 1, 0, E}}, 5, aplicadas, false},
-        {"four copies applied, 5 pages", {{1, 5}, {1, 3, 0, E}}, 5, aplicadas, false},
-        {"one copy applied counts as complete", {{1, 5}, {1, 0, 0, E}}, 5, aplicadas, false},
-        {"copies never applied", {{1, 5}, {0, 0, 0, E}}, 5, sinMarca, true},
-        {"copies head size equal to pages needs its copies applied", {{1, 2}, {1, 0, 0, E}}, 2, {1, false}, true},
-        {"copies head size equal to pages with its copies applied", {{1, 2}, {1, 0, 0, E}}, 2, aplicadas, false},
-        {"copies before an incomplete head still reports", {{1, 0, 0, E}, {1, 3}}, 5, aplicadas, true},
+        {"no slot at all", {}, 10, false, true},
+        {"all heads span the pages", {{1, 10}, {11, 20}}, 10, false, false},
+        {"one head short", {{1, 10}, {1, 5}}, 10, false, true},
+        {"unassigned head", {{1, 10}, {0, 0}}, 10, false, true},
+        {"empty range counts with one page", {{0, 0}}, 1, false, false},
+        {"stepped head judged by its own step", {{1, 28, 3}}, 10, false, false},
+        {"head without a step is not stepped", {{1, 28, 0}}, 10, false, true},
+        {"step 1 is no stepped range", {{1, 28, 1}}, 10, false, true},
+        {"two copies applied, 5 pages", {{1, 5}, {1, 1, 0, E}}, 5, true, false},
+        {"four copies applied, 5 pages", {{1, 5}, {1, 3, 0, E}}, 5, true, false},
+        {"one copy applied counts as complete", {{1, 5}, {1, 0, 0, E}}, 5, true, false},
+        {"copies never applied", {{1, 5}, {0, 0, 0, E}}, 5, false, true},
+        {"copies head size equal to pages needs its copies applied", {{1, 2}, {1, 0, 0, E}}, 2, false, true},
+        {"copies head size equal to pages with its copies applied", {{1, 2}, {1, 0, 0, E}}, 2, true, false},
+        {"copies head with values but never applied", {{1, 5}, {1, 3, 0, E}}, 5, false, true},
+        {"copies before an incomplete head still reports", {{1, 0, 0, E}, {1, 3}}, 5, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(ControlPaginas(estadoCon(c.cabezas), c.paginas, c.marcas), c.incompleto);
+        EstadoTrabajo e = estadoCon(c.cabezas);
+        e.mCopiasAsignadas = c.copiasAsignadas;
+        EXPECT_EQ(ControlPaginas(e, c.paginas), c.incompleto);
     }
 }
 
@@ -104,13 +105,13 @@ TEST(CabezasChequeos, ControlPaginasErrorIsLoggedAndReportsIncomplete) {
     CarpetaTemporal::limpiarDatos();
     EstadoTrabajo e = estadoCon({{1, 10}});
     e.mCabezas.push_back(nullptr);
-    EXPECT_TRUE(ControlPaginas(e, 10, {}));
+    EXPECT_TRUE(ControlPaginas(e, 10));
     EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("ControlPaginas"), RutaErrorLog()),
               QStringLiteral("91- Object variable or With block variable not set"));
 
     // A complete job before the failing head is still reported incomplete.
     EstadoTrabajo desborde = estadoCon({{1, 10}, {INT32_MIN, INT32_MAX}});
-    EXPECT_TRUE(ControlPaginas(desborde, 10, {}));
+    EXPECT_TRUE(ControlPaginas(desborde, 10));
     EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("ControlPaginas"), RutaErrorLog()),
               QStringLiteral("6- Overflow"));
 }

@@ -41,8 +41,9 @@ TEST_F(CabezasLista, EnteringStepTwoBuildsHeadsListAndSelection) {
         for (int i = 0; i < c<McListBox>("lista2")->ListCount(); ++i)
             EXPECT_EQ(c<McListBox>("lista2")->ListIcon(i), 0);
         EXPECT_EQ(nombresCabezas(e()), (QStringList{"A", "B", E}));
-        // The selection is kept in the job state, one flag per head; the hidden list holds nothing.
-        EXPECT_EQ(e().mSeleccionCabezas, std::vector<bool>(3, false));
+        // The selection is kept in the job state, one flag per head; the hidden list holds nothing. The
+        // automatic tab, chosen by the last run, works on the first head from the step's entry.
+        EXPECT_EQ(e().mSeleccionCabezas, (std::vector<bool>{true, false, false}));
         EXPECT_EQ(c<QListWidget>("List")->count(), 0);
         EXPECT_FALSE(c<ctAsitente>("ct")->btSiguienteEnabled());
     }

@@ -61,9 +61,8 @@ TEST(CabezasSerie, RangesOfTheTwoWays) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         auto v = cabezas({"A", "B", "C"});
-        const QStringList lineas = {"A", "B", "C"};
         const auto p = serie(c.inicio, c.fin, c.salto, "100", c.bloques);
-        const RangosSerie r = CalcularRangosSerie(v, lineas, p);
+        const RangosSerie r = CalcularRangosSerie(v, p);
         ASSERT_TRUE(r.error.isEmpty());
         AplicarSerie(v, p, r, {});
         EXPECT_EQ(rangosDe(v), c.esperado);
@@ -89,7 +88,7 @@ TEST(CabezasSerie, RefusesGapsAndBlocksOutside32BitsWithoutChangingHeads) {
         v[0]->setMin(7);
         v[0]->setMax(8);
         auto p = serie(c.inicio, c.inicio + 99, c.salto, c.paginas, true);
-        const RangosSerie r = CalcularRangosSerie(v, {"A", "B"}, p);
+        const RangosSerie r = CalcularRangosSerie(v, p);
         EXPECT_FALSE(r.error.isEmpty());
         AplicarSerie(v, p, r, [] { return QStringLiteral("X"); });
         EXPECT_EQ(rangosDe(v), (Pares{{7, 8}, {0, 0}}));
@@ -103,11 +102,10 @@ TEST(CabezasSerie, CopiesHeadGetsFormatOnlyInBlocksAndIsLeftAloneInSameRange) {
         auto v = cabezas({"A", "B", kNombreEspecial});
         v[2]->setMin(1);
         v[2]->setMax(2);
-        const QStringList lineas = {"A", "B", kNombreEspecial};
         auto p = serie(1, 100, "0", "100", bloques);
         p.antes = QStringLiteral("N-");
         int llamadas = 0;
-        const RangosSerie r = CalcularRangosSerie(v, lineas, p);
+        const RangosSerie r = CalcularRangosSerie(v, p);
         const auto lineasNuevas = AplicarSerie(v, p, r, [&] { return QString(QChar('A' + llamadas++)); });
         EXPECT_EQ(v[2]->min(), 1);
         EXPECT_EQ(v[2]->max(), 2);
@@ -124,17 +122,16 @@ TEST(CabezasSerie, EveryWrittenHeadGetsStepZero) {
     v[0]->setSalto(3);
     v[1]->setSalto(3);
     const auto p = serie(1, 10, "0", "10", false);
-    AplicarSerie(v, p, CalcularRangosSerie(v, {"A", "B"}, p), {});
+    AplicarSerie(v, p, CalcularRangosSerie(v, p), {});
     EXPECT_EQ(v[0]->salto(), 0);
     EXPECT_EQ(v[1]->salto(), 0);
 }
 
 TEST(CabezasSerie, BlocksWithAutoDigitsTakeTheLargestEndLength) {
     auto v = cabezas({"A", "B", "C"});
-    const QStringList lineas = {"A", "B", "C"};
     auto p = serie(1, 50, "0", "50", true);
     p.autocompletarCifras = true;
-    const RangosSerie r = CalcularRangosSerie(v, lineas, p);
+    const RangosSerie r = CalcularRangosSerie(v, p);
     EXPECT_EQ(r.cifras, 3);
     const auto nuevas = AplicarSerie(v, p, r, {});
     EXPECT_EQ(v[0]->cifras(), 3);
@@ -143,7 +140,7 @@ TEST(CabezasSerie, BlocksWithAutoDigitsTakeTheLargestEndLength) {
 
     // Without auto-completion the editors' count holds.
     p.autocompletarCifras = false;
-    EXPECT_EQ(CalcularRangosSerie(v, lineas, p).cifras, 2);
+    EXPECT_EQ(CalcularRangosSerie(v, p).cifras, 2);
 }
 
 TEST(CabezasSerie, HeadLineFormat) {

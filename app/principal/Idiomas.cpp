@@ -1,4 +1,4 @@
-#include "app/look/Idiomas.h"
+#include "app/principal/Idiomas.h"
 
 #include "app/paso2/Paso2.h"
 #include "app/paso3/Paso3.h"
