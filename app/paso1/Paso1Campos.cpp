@@ -13,6 +13,7 @@
 #include "platform/QuillEditHost.h"
 #include "platform/Registro.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/McListBox/TextoLista.h"
 #include "widgets/PictureBox/PictureBox.h"
 #include "widgets/common/CRaton.h"
 #include "widgets/common/CajasPropias.h"
@@ -36,17 +37,22 @@ constexpr uint32_t kGris = 0xC0C0C0;
 // The settings key of the field-name prefix is named after the executable.
 const QString kAplicacion = QStringLiteral("orvelle");
 
-// The names as the field list holds them; false when the list cannot hold one of them.
-bool nombresParaLista(const QStringList& nombres, std::vector<NombreCampo>& campos) {
+// The names as the field list holds them. A name longer than a list line holds is cut there, and the
+// user is told which field and how much of it stays.
+void nombresParaLista(const QStringList& nombres, std::vector<NombreCampo>& campos) {
     campos.reserve(campos.size() + size_t(nombres.size()));
-    for (const QString& nombre : nombres) {
+    for (qsizetype i = 0; i < nombres.size(); ++i) {
+        const QString& nombre = nombres[i];
         std::optional<QString> mostrado = NombreParaLista(nombre);
         if (!mostrado) {
-            return false;
+            const QString cortado = CortarParaLista(nombre);
+            MsgBox(Mensaje(QStringLiteral("Msg120"))
+                       .arg(QString::number(i + 1), QString::number(nombre.size()), QString::number(cortado.size())),
+                   vbExclamation | vbOKOnly);
+            mostrado = NombreParaLista(cortado);
         }
-        campos.push_back({std::move(*mostrado), kIconoCampo});
+        campos.push_back({mostrado.value_or(QString()), kIconoCampo});
     }
-    return true;
 }
 
 // GotFocus of a text box, handled once the event that brought the focus is through: the click that
@@ -153,15 +159,9 @@ void Paso1::LlenarListaCabezas() {
         }
         if (nombres) {
             // Every name of the file must be listed: a missing one would leave the heads, this list and the
-            // merge file's header apart. A name the list cannot hold makes the file one the program cannot use.
+            // merge file's header apart. A name longer than the list holds is listed cut, as the job keeps it.
             std::vector<NombreCampo> campos;
-            if (!nombresParaLista(nombres->nombres, campos)) {
-                m_e.mMensaje = MensajeO(QStringLiteral("Msg069"),
-                                        QStringLiteral("Archivo de configuración dañado. El sistema se cerrará"));
-                MsgBox(m_e.mMensaje, vbCritical | vbOKOnly);
-                FinPrograma();
-                return;
-            }
+            nombresParaLista(nombres->nombres, campos);
             m_e.mCampos = std::move(campos);
             if (nombres->especial && !TieneCampoEspecial(m_e))
                 m_e.mCampos.push_back({kNombreEspecial, kIconoEspecial});

@@ -14,6 +14,7 @@
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 #include "widgets/McListBox/McListBox.h"
+#include "widgets/McListBox/TextoLista.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -57,6 +58,13 @@ void Paso2::CargarCabezas(const std::shared_ptr<const DescripcionTrabajo>& proye
     ControlesPaso2& c = *m_c;
     // The job's own heads, made from the file's: the editors change them, the file as read stays as it was.
     e.mCabezas = CopiasCabezas(t.cabezas);
+    // A name longer than a list line holds was listed cut in step 1 (and the user told): the job keeps
+    // it cut too, so its heads, the lists and the merge file's header agree.
+    for (const CabezaPtr& h : e.mCabezas) {
+        if (h && h->nombre().size() > kMaxRunLista) {
+            h->setNombre(CortarParaLista(h->nombre()));
+        }
+    }
     e.mCopias = t.copias;
     // The file's copies head comes with its copies as they were applied.
     e.mCopiasAsignadas = t.conEspecial() && !e.mCabezas.empty();

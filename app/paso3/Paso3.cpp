@@ -109,7 +109,7 @@ int Paso3::registrosPrincipal() const {
 }
 
 QString Paso3::marcasProyecto() const {
-    return CadenaMarcasPrevia(m_e, listas());
+    return CadenaMarcasPrevia(m_e, listas(), m_llamadas.proyectoTexto && m_llamadas.proyectoTexto());
 }
 
 ResultadoLlenado Paso3::LlenarPrevia(TrabajoPrevia trabajo) {

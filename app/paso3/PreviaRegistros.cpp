@@ -26,10 +26,10 @@ const QString kVentana = QStringLiteral("frmMain");
 
 using Fila = ModeloReporte::Fila;
 
-// A row's check mark when it is built: checked, unless the opened project saved a mark for its record
-// ("N" unchecks, any other mark checks).
-uint8_t MarcaInicial(std::span<const MarcaGuardada> marcas, int32_t indiceAdelante) {
-    return size_t(indiceAdelante) < marcas.size() && marcas[size_t(indiceAdelante)] == MarcaGuardada::No
+// A row's check mark when it is built: checked, unless the opened project saved a mark for its place in
+// the list as built ("N" unchecks, any other mark checks).
+uint8_t MarcaInicial(std::span<const MarcaGuardada> marcas, int32_t posicion) {
+    return size_t(posicion) < marcas.size() && marcas[size_t(posicion)] == MarcaGuardada::No
                ? uint8_t(0)
                : uint8_t(ModeloReporte::Marcado);
 }
@@ -44,7 +44,7 @@ std::shared_ptr<FuenteRegistros> ConstruirTexto(EstadoTrabajo& estado, const Tra
     std::vector<uint8_t> marcas;
     marcas.reserve(size_t(registros));
     for (int32_t r = 0; r < registros; ++r) {
-        marcas.push_back(MarcaInicial(trabajo.marcas, fuente->indiceAdelante(r)));
+        marcas.push_back(MarcaInicial(trabajo.marcas, r));
     }
     filas = FilasReporte::EnOrden(std::move(marcas), std::nullopt);
     // A text job always lists its rows in table order: the main list becomes current and the
@@ -78,10 +78,12 @@ std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const 
     const int32_t n = std::max(0, fuente->cantidad());
     const std::span<const MarcaGuardada> marcas = error ? std::span<const MarcaGuardada>() : trabajo.marcas;
     if (fuente->invertida()) {
+        // The file keeps the marks in the order of the list as built: the first mark is the first record
+        // shown, the last page's.
         std::vector<uint8_t> filasMarcas;
         filasMarcas.reserve(size_t(n));
         for (int32_t r = 0; r < n; ++r) {
-            filasMarcas.push_back(MarcaInicial(marcas, fuente->indiceAdelante(r)));
+            filasMarcas.push_back(MarcaInicial(marcas, r));
         }
         filas = FilasReporte::EnOrden(std::move(filasMarcas), std::nullopt);
         return fuente;
@@ -203,9 +205,8 @@ void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> 
         return;
     }
     ModeloReporte& modelo = lista.modelo();
-    const FuenteRegistros& fuente = *modelo.fuente();
     modelo.cambiarMarcas([&](Fila& f) {
-        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        const size_t i = size_t(f.registro);
         if (i < marcas.size()) {
             const bool marcado = marcas[i] != MarcaGuardada::No;
             f.marcas =
@@ -216,15 +217,14 @@ void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> 
 
 void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& LWPrevia) {
     ModeloReporte& modelo = LWPrevia.modelo();
-    const FuenteRegistros& fuente = *modelo.fuente();
     modelo.cambiarMarcas([&](Fila& f) {
-        const size_t i = size_t(fuente.indiceAdelante(f.registro));
+        const size_t i = size_t(f.registro);
         const bool marcado = i < marcas.size() && marcas[i] == MarcaGuardada::Si;
         f.marcas = marcado ? uint8_t(f.marcas | ModeloReporte::Marcado) : uint8_t(f.marcas & ~ModeloReporte::Marcado);
     });
 }
 
-QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas) {
+QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas, bool proyectoTexto) {
     const ModeloReporte& modelo = ListaActual(estado, listas)->modelo();
     const FuenteRegistros& fuente = *modelo.fuente();
     QString texto;
@@ -236,10 +236,14 @@ QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& list
         return texto;
     }
     const int32_t total = fuente.cantidad();
+    // Each mark goes where the list built on reopening shows its record: a numeric job saved reversed is
+    // built from its last page.
+    const bool invertidaAlAbrir = estado.mSentido && !proyectoTexto;
     std::vector<char> marcas(size_t(std::max(0, total)), 'N');
     const FilasReporte& filas = modelo.filas();
     for (size_t f = 0; f < filas.size(); ++f) {
-        const int32_t i = fuente.indiceAdelante(filas.registro(f));
+        const int32_t adelante = fuente.indiceAdelante(filas.registro(f));
+        const int32_t i = invertidaAlAbrir ? total - 1 - adelante : adelante;
         if (i >= 0 && i < total) {
             marcas[size_t(i)] = (filas.marcas(f) & ModeloReporte::Marcado) ? 'S' : 'N';
         }

@@ -60,7 +60,7 @@ void PrepararListaPrevia(ListaReporte& lista, EstadoTrabajo& estado, const QStri
 // Nothing is copied: what is marked or deleted in either view is so in both. A switch clears the selection.
 void btVol_Click(EstadoTrabajo& estado, const ListasPrevia& listas, const QStringList& campos, bool proyectoTexto);
 
-// Applies the saved check marks (mark i for record i of the forward build) to the records of a list,
+// Applies the saved check marks (mark i for record i of the list as built) to the records of a list,
 // wherever they stand: "N" unchecks, any other mark checks, records without a saved mark keep theirs.
 void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> marcas);
 
@@ -68,8 +68,9 @@ void AplicarMarcasGuardadas(ListaReporte& lista, std::span<const MarcaGuardada> 
 void RestaurarMarcasPrevia(std::span<const MarcaGuardada> marcas, ListaReporte& LWPrevia);
 
 // The check marks to save in the project file: one per record of the build, taken from the current
-// list, "N" for a record that was deleted; empty when the list came from no build.
-QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas);
+// list, "N" for a record that was deleted, in the order of the list that reopening the file builds (from
+// the last page when a numeric job is saved reversed); empty when the list came from no build.
+QString CadenaMarcasPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas, bool proyectoTexto = false);
 
 // The preview as the writers take it, from the current list.
 PreviaFusion DatosPrevia(const EstadoTrabajo& estado, const ListasPrevia& listas);

@@ -68,6 +68,42 @@ bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sug
     return MsgBox(mensaje, vbYesNo | vbExclamation | vbDefaultButton2) == vbYes;
 }
 
+bool ContinuarConSeparador(const QString& texto, QChar separador) {
+    const QString mostrado = texto.size() > kLargoMostrado ? texto.left(kLargoMostrado) + QStringLiteral("...") : texto;
+    const QString mensaje = Mensaje(QStringLiteral("Msg121")).arg(mostrado, QString(separador));
+    return MsgBox(mensaje, vbYesNo | vbExclamation | vbDefaultButton2) == vbYes;
+}
+
+namespace {
+
+// Writes through `escribir` and asks, once each, about a text the file cannot hold as typed: a character
+// outside its code page, or the layout's field separator. A No leaves nothing written (FueraDeCodigo).
+template <typename Escribir>
+ResultadoEscritura EscribirPreguntando(FormatoFusion formato, bool sugerirUnicode, Escribir&& escribir) {
+    QString fuera;
+    QString separado;
+    QString* pFuera = &fuera;
+    QString* pSeparado = &separado;
+    for (;;) {
+        const ResultadoEscritura r = escribir(pFuera, pSeparado);
+        if (r == ResultadoEscritura::FueraDeCodigo) {
+            if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, sugerirUnicode)) {
+                return r;
+            }
+            pFuera = nullptr;
+        } else if (r == ResultadoEscritura::ConSeparador) {
+            if (!ContinuarConSeparador(separado, SeparadorCampos(formato))) {
+                return ResultadoEscritura::FueraDeCodigo;
+            }
+            pSeparado = nullptr;
+        } else {
+            return r;
+        }
+    }
+}
+
+} // namespace
+
 std::optional<EscrituraLista> PrepararEscrituraArchivo(int registrosPrincipal, const QString& ruta) {
     const bool unicode = UnicodeExacto();
     const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
@@ -94,16 +130,10 @@ ResultadoEscritura EscribirArchivoPreparado(const EscrituraLista& escritura, con
     if (!PuedeSobrescribir(ruta, QStringLiteral("Plantilla existente!"))) {
         return ResultadoEscritura::Rechazado;
     }
-    QString fuera;
-    const ResultadoEscritura r =
-        EscribirRegistros(registros, OpcionesFusion{ruta, escritura.formato, escritura.unicode, &fuera});
-    if (r != ResultadoEscritura::FueraDeCodigo) {
-        return r;
-    }
-    if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, true)) {
-        return ResultadoEscritura::FueraDeCodigo;
-    }
-    return EscribirRegistros(registros, OpcionesFusion{ruta, escritura.formato, escritura.unicode});
+    return EscribirPreguntando(escritura.formato, true, [&](QString* fuera, QString* separado) {
+        return EscribirRegistros(registros,
+                                 OpcionesFusion{ruta, escritura.formato, escritura.unicode, fuera, separado});
+    });
 }
 
 ResultadoEscritura EscribirArchivo(const PreviaFusion& previa, const QString& ruta) {
@@ -148,13 +178,12 @@ ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrill
     estadoTexto("Msg013");
     const std::optional<std::vector<bool>> escritas = previa ? FilasMarcadas(*previa) : std::nullopt;
     const std::vector<bool>* marcas = escritas ? &*escritas : nullptr;
-    QString fuera;
-    ResultadoEscritura resultado = EscribirTablaTextos(estado, tabla.tabla(), ruta, unicode, marcas, &fuera);
+    const ResultadoEscritura resultado =
+        EscribirPreguntando(FormatoFusion::Barras, true, [&](QString* fuera, QString* separado) {
+            return EscribirTablaTextos(estado, tabla.tabla(), ruta, unicode, marcas, fuera, separado);
+        });
     if (resultado == ResultadoEscritura::FueraDeCodigo) {
-        if (!ContinuarFueraDeCodigo(QStringLiteral("Msg092"), fuera, true)) {
-            return resultado;
-        }
-        resultado = EscribirTablaTextos(estado, tabla.tabla(), ruta, unicode, marcas);
+        return resultado;
     }
     estadoTexto("Msg014");
     return resultado;

@@ -18,8 +18,13 @@ class ModeloGrilla;
 // the user goes on.
 bool ContinuarFueraDeCodigo(const QString& clave, const QString& texto, bool sugerirUnicode);
 
-// A writer below returns FueraDeCodigo when an 8-bit file could not hold a text and the user chose to go
-// back: nothing was written.
+// Asks before a text goes to a merge file with the character that separates its fields (`separador`):
+// the fields after it would move. True when the user goes on.
+bool ContinuarConSeparador(const QString& texto, QChar separador);
+
+// A writer below returns FueraDeCodigo when a file could not hold a text as typed (a character outside an
+// 8-bit file's code page, or the layout's field separator) and the user chose to go back: nothing was
+// written.
 
 // Writes the preview's current list to the merge data file: the backslash layout for ".txt", the CSV
 // layout for ".csv" (compared without regard to case); any other name is refused with Msg068.

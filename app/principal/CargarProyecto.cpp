@@ -16,7 +16,7 @@
 
 namespace {
 
-// A file whose kind is unknown or whose values cannot be read: nothing of it is used, the program ends.
+// A file of no known kind: nothing of it is used, the program ends.
 void archivoDanado(frmMain& ventana) {
     EstadoTrabajo& e = ventana.estado();
     e.mMensaje =
@@ -25,16 +25,11 @@ void archivoDanado(frmMain& ventana) {
     FinPrograma();
 }
 
-// The heads and series settings as the reader gave them; false when the file turned out damaged (the
-// program is ending).
-bool cargarCabezas(frmMain& ventana, const std::shared_ptr<const DescripcionTrabajo>& proyecto) {
+// The heads and series settings as the reader gave them. A value the reader could not use stopped it
+// quietly: the heads read before it are the job's, as an older or hand-made file may leave them.
+void cargarCabezas(frmMain& ventana, const std::shared_ptr<const DescripcionTrabajo>& proyecto) {
     ventana.paso2().PonerAjustesSerie(proyecto->general);
-    if (proyecto->lectura.errorCabezas) {
-        archivoDanado(ventana);
-        return false;
-    }
     ventana.paso2().CargarCabezas(proyecto);
-    return true;
 }
 
 } // namespace
@@ -63,11 +58,8 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
         e.mCopias = CopiasTrabajo();
         seguir([&] { ventana.paso2().ElegirPestana(t.general.modoSerie ? 0 : 1); });
         e.mSentido = t.sentido;
-        bool cargado = true;
-        seguir([&] { cargado = cargarCabezas(ventana, proyecto); });
-        if (cargado) {
-            ventana.paso2().ProyectoCargado();
-        }
+        seguir([&] { cargarCabezas(ventana, proyecto); });
+        ventana.paso2().ProyectoCargado();
         return;
     }
     ventana.paso1().ElegirTipo(true);
@@ -83,7 +75,7 @@ void CargarConfiguracion(frmMain& ventana, const QString& archivo) {
 void CargarCabezas(frmMain& ventana) {
     EstadoTrabajo& e = ventana.estado();
     const std::shared_ptr<const DescripcionTrabajo> proyecto = ProyectoLeido(e, e.mArchivo);
-    (void)cargarCabezas(ventana, proyecto);
+    cargarCabezas(ventana, proyecto);
 }
 
 void CargarGrilla(frmMain& ventana, int32_t& cabezas, int32_t& paginas, const QString& archivo) {

@@ -22,6 +22,7 @@
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/PictureBox/Dibujo.h"
 #include "widgets/PictureBox/PictureBox.h"
+#include "widgets/common/AvisoPegado.h"
 #include "widgets/common/CargarIdioma.h"
 #include "widgets/common/ControlUsuario.h"
 #include "widgets/common/Controles.h"
@@ -69,6 +70,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     // Every page's controls are made by now.
     registrarAyudas();
     m_filtroAyuda->instalar(m_cliente);
+    (new AvisoPegado(this))->instalar(m_cliente);
     m_cliente->installEventFilter(this);
     conectarManejadores();
     for (PaginaAsistente* pagina :

@@ -114,6 +114,24 @@ constexpr std::array kTabla = {
             u"The folder could not be opened: the desktop has no program to open it."},
     Entrada{u"Msg109", u"Es una carpeta y no un archivo. Elija otro nombre para el archivo de destino.",
             u"It is a folder, not a file. Choose another name for the destination file."},
+    Entrada{u"Msg120",
+            u"El nombre del campo %1 tiene %2 caracteres y la lista admite %3: se usar\u00E1 cortado a %3 caracteres.",
+            u"The name of field %1 has %2 characters and the list holds %3: it will be used cut to %3 characters."},
+    Entrada{u"Msg121",
+            u"El texto \"%1\" contiene el car\u00E1cter \"%2\", que en esta plantilla separa los campos: los campos "
+            u"que le siguen quedar\u00E1n corridos. \u00BFDesea continuar de todas maneras?",
+            u"The text \"%1\" holds the character \"%2\", which separates the fields in this template: the fields "
+            u"after it will be shifted. Do you want to continue anyway?"},
+    Entrada{u"Msg122",
+            u"La tabla no admite la barra invertida (\\): separa los campos de la plantilla y las celdas del archivo "
+            u"de configuraci\u00F3n.",
+            u"The table does not take the backslash (\\): it separates the fields of the template and the cells of the "
+            u"configuration file."},
+    Entrada{u"Msg123",
+            u"El texto pegado no cabe entero en esta casilla, que admite %1 caracteres: se cort\u00F3 y quedaron fuera "
+            u"%2 caracteres.",
+            u"The pasted text does not fit whole in this box, which holds %1 characters: it was cut and %2 characters "
+            u"were left out."},
 };
 
 } // namespace

@@ -31,22 +31,39 @@ void AnexarCampo(SalidaCodificada& salida, Formato formato, QStringView texto) {
     }
 }
 
-// Finds the first field text an 8-bit file cannot hold, when the caller asked to hear of it.
+// Finds the first field text an 8-bit file cannot hold, or the first that holds the layout's field
+// separator, when the caller asked to hear of it.
 class Vigia {
 public:
-    Vigia(const SalidaCodificada& salida, QString* destino) : m_destino(salida.unicode() ? nullptr : destino) {}
+    Vigia(const SalidaCodificada& salida, QString* destino, Formato formato = Formato::Barras,
+          QString* conSeparador = nullptr)
+        : m_destino(salida.unicode() ? nullptr : destino), m_conSeparador(conSeparador),
+          m_separador(SeparadorCampos(formato)) {}
 
     void revisar(QStringView texto) {
-        if (m_destino && !m_hallado && !cabeEnWindows1252(texto)) {
+        if (m_hallado) {
+            return;
+        }
+        if (m_destino && !cabeEnWindows1252(texto)) {
             *m_destino = texto.toString();
             m_hallado = true;
+        } else if (m_conSeparador && texto.contains(m_separador)) {
+            *m_conSeparador = texto.toString();
+            m_hallado = true;
+            m_separadorHallado = true;
         }
     }
     bool hallado() const { return m_hallado; }
+    ResultadoEscritura resultado() const {
+        return m_separadorHallado ? ResultadoEscritura::ConSeparador : ResultadoEscritura::FueraDeCodigo;
+    }
 
 private:
     QString* m_destino;
+    QString* m_conSeparador;
+    QChar m_separador;
     bool m_hallado = false;
+    bool m_separadorHallado = false;
 };
 
 // Encodes the record lines of a preview list. Cells that all records of a page share are encoded once
@@ -165,6 +182,10 @@ bool EsBlanco(const QString& texto) {
 
 } // namespace
 
+QChar SeparadorCampos(FormatoFusion formato) {
+    return formato == Formato::Barras ? QLatin1Char('\\') : QLatin1Char(',');
+}
+
 bool UnicodeExacto() {
     return LeerUnicode() == QStringLiteral("1");
 }
@@ -180,7 +201,7 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     if (!salida.abrir()) {
         return ResultadoEscritura::Fallo;
     }
-    Vigia vigia(salida, opciones.fueraDeCodigo);
+    Vigia vigia(salida, opciones.fueraDeCodigo, formato, opciones.conSeparador);
     for (const QString& campo : registros.campos) {
         vigia.revisar(campo);
     }
@@ -209,18 +230,19 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     }
     if (vigia.hallado()) {
         salida.cancelar();
-        return ResultadoEscritura::FueraDeCodigo;
+        return vigia.resultado();
     }
     return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo) {
+                                       bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo,
+                                       QString* conSeparador) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
         return ResultadoEscritura::Fallo;
     }
-    Vigia vigia(salida, fueraDeCodigo);
+    Vigia vigia(salida, fueraDeCodigo, Formato::Barras, conSeparador);
     const int columnas = tabla.columnas();
     salida.anexar(QString::number(columnas));
     salida.terminarLinea(true);
@@ -257,7 +279,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     estado.mCargando = false;
     if (vigia.hallado()) {
         salida.cancelar();
-        return ResultadoEscritura::FueraDeCodigo;
+        return vigia.resultado();
     }
     return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
 }

@@ -10,8 +10,11 @@ class TablaTextos;
 struct EstadoTrabajo;
 
 // How a merge data file write ended. Only Fallo is reported, once, by the Finish step (Msg010).
-// FueraDeCodigo: an 8-bit file could not hold a text and the caller asked to hear of it first.
-enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo };
+// FueraDeCodigo: an 8-bit file could not hold a text and the caller asked to hear of it first; the Finish
+// step also gives it when the user chose to go back at any question about a text.
+// ConSeparador: a text holds the layout's field separator ("\\" or ","), which would move the fields after
+// it, and the caller asked to hear of it first.
+enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo, ConSeparador };
 
 // One row of a preview list: the record it shows and its check mark.
 struct FilaFusion {
@@ -46,17 +49,24 @@ struct OpcionesFusion {
     // When set, a text that Windows-1252 cannot hold stops the write before anything is replaced: the
     // text goes here and the writer returns FueraDeCodigo. When null such characters are written as "?".
     QString* fueraDeCodigo = nullptr;
+    // When set, a text that holds the layout's field separator stops the write before anything is written:
+    // the text goes here and the writer returns ConSeparador. When null such texts are written as they are.
+    QString* conSeparador = nullptr;
 };
+
+// The character that separates the fields of a layout.
+QChar SeparadorCampos(FormatoFusion formato);
 
 // The writers ask nothing: the window asks about the record count and an existing file before it calls
 // them. An existing file is replaced only once the new one is whole.
 ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones);
 // Writes the data rows of a text table (row 0 holds the field names) in the backslash layout: every row,
 // or with `escritas` only data row r whose entry r - 1 is set. An empty or blank cell becomes one no-break
-// space. `estado.mCargando` is set while the rows are written. `fueraDeCodigo` as in OpcionesFusion.
+// space. `estado.mCargando` is set while the rows are written. `fueraDeCodigo` and `conSeparador` as in
+// OpcionesFusion.
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
                                        bool unicode, const std::vector<bool>* escritas = nullptr,
-                                       QString* fueraDeCodigo = nullptr);
+                                       QString* fueraDeCodigo = nullptr, QString* conSeparador = nullptr);
 
 // The Unicode setting of config.ini as each writer reads it: exactly "1", or anything reading as 1.
 bool UnicodeExacto();

@@ -34,6 +34,24 @@ QString enUnaLinea(const QString& v) {
     return t;
 }
 
+// A value loses its outer blanks and one pair of outer quotes when it is read back. A table row that would
+// lose any goes between quotes, which the reader takes off: every cell comes back as it was typed.
+template <typename C> bool perderiaAlLeer(const C* v, qsizetype n) {
+    if (n == 0) {
+        return false;
+    }
+    const auto blanco = [](C c) { return c == C(' ') || c == C('\t'); };
+    const auto comilla = [](C c) { return c == C('"') || c == C('\''); };
+    return blanco(v[0]) || blanco(v[n - 1]) || (n >= 2 && comilla(v[0]) && v[n - 1] == v[0]);
+}
+
+QString filaEntera(QString v) {
+    if (perderiaAlLeer(v.utf16(), v.size())) {
+        v = QLatin1Char('"') + v + QLatin1Char('"');
+    }
+    return v;
+}
+
 // A whole number as the file writes it (QString::number's text).
 struct Entero {
     int64_t v;
@@ -398,7 +416,7 @@ IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo) {
     IniFile ini = construirCabecera(trabajo);
     EscritorIni w(ini);
     for (int r = 0; r < filasEscritas(trabajo); ++r) {
-        w(kGrid, claveFila(r), trabajo.filas.unir(r, u'\\'));
+        w(kGrid, claveFila(r), filaEntera(enUnaLinea(trabajo.filas.unir(r, u'\\'))));
     }
     w(kGrid, QStringLiteral("check"), trabajo.check);
     return ini;
@@ -460,7 +478,7 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
                 }
             }
         }
-        qsizetype largo = 32 + std::max(0, columnas - 1);
+        qsizetype largo = 34 + std::max(0, columnas - 1); // with room for the quotes
         for (const TablaTextos::Celda& c : celdas) {
             largo += c.texto.size();
         }
@@ -468,6 +486,7 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         std::memcpy(d, "fila ", 5);
         d = std::to_chars(d + 5, d + 16, r + 1).ptr;
         *d++ = '=';
+        char* const valor = d;
         auto celda = celdas.begin();
         for (int columna = 0; columna < columnas; ++columna) {
             if (columna > 0) {
@@ -477,6 +496,12 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
                 d = codificarEnUnaLinea(celda->texto, d);
                 ++celda;
             }
+        }
+        if (perderiaAlLeer(valor, d - valor)) {
+            std::memmove(valor + 1, valor, size_t(d - valor));
+            *valor = '"';
+            ++d;
+            *d++ = '"';
         }
         *d++ = '\r';
         *d++ = '\n';

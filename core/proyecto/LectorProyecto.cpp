@@ -287,15 +287,25 @@ void leerCabezas(const FuenteProyecto& f, DescripcionTrabajo& trabajo) {
                 AplicarSeccionCabeza(f, f.seccionNumerada(i), *trabajo.cabezas[std::size_t(i)],
                                      i < nombres.size() ? &nombres[i] : nullptr, textos);
             } catch (const ErrorEjecucion&) {
-                // The head that failed is kept as far as it was read; the ones after it are not.
-                trabajo.cabezas.resize(std::size_t(i) + 1);
+                // The heads read whole before it are the job's; the one that failed and those after it are not.
+                trabajo.cabezas.resize(std::size_t(i));
                 throw;
             }
         }
         if (especial) {
             trabajo.cabezas.push_back(NuevaCabezaVacia());
             trabajo.cabezas.back()->setNombre(kNombreEspecial);
-            AplicarSeccionEspecial(f, f.seccion(nEspecial), *trabajo.cabezas.back());
+            try {
+                AplicarSeccionEspecial(f, f.seccion(nEspecial), *trabajo.cabezas.back());
+            } catch (const ErrorEjecucion&) {
+                trabajo.cabezas.pop_back();
+                throw;
+            }
+            // Read whole, the head is the job's even when no copies option answers its max; loading
+            // stops there.
+            if (const int32_t max = trabajo.cabezas.back()->max(); max < 0 || max > 9) {
+                throw ErrorEjecucion(ErrorEjecucion::FueraDeIntervalo);
+            }
         }
     } catch (const ErrorEjecucion& e) {
         trabajo.lectura.errorCabezas = e;

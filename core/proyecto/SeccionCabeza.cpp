@@ -154,8 +154,4 @@ void AplicarSeccionEspecial(const FuenteProyecto& f, qsizetype s, ClsCabezas& c)
     if (v[kEspecial] && c.Especial().isEmpty()) {
         c.setEspecial(v[kEspecial]->texto());
     }
-    // The copies option chosen by max must exist (one to ten copies).
-    if (c.max() < 0 || c.max() > 9) {
-        throw ErrorEjecucion(ErrorEjecucion::FueraDeIntervalo);
-    }
 }

@@ -33,5 +33,5 @@ struct TextosCabezas {
 // is the section's Nombre already read (the field list's). A number that is none raises Type mismatch.
 void AplicarSeccionCabeza(const FuenteProyecto& f, qsizetype s, ClsCabezas& c, const QString* nombre,
                           TextosCabezas& textos);
-// The copies head's section; Out of range when its Max picks no copies option (one to ten copies).
+// The copies head's section, key by key; its Max is not checked against the copies options.
 void AplicarSeccionEspecial(const FuenteProyecto& f, qsizetype s, ClsCabezas& c);

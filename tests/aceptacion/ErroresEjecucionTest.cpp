@@ -20,10 +20,10 @@ QByteArray proyectoNombreLargo(int largo) {
            "\r\nMin=1\r\nMax=3\r\nCifras=1\r\n[1]\r\nNombre=Ciudad\r\nMin=4\r\nMax=6\r\nCifras=1\r\n";
 }
 
-// A list row holds at most 32767 characters without a TAB. A project whose field name is longer is one the
-// program cannot show whole: it is refused as damaged before any step shows part of it, so the field
-// list, the heads and the merge file's header never disagree.
-TEST_F(ErroresEjecucion, AFieldNameLongerThanTheListsHoldIsADamagedFile) {
+// A list row holds at most 32767 characters without a TAB. A project whose field name is longer opens
+// with the name cut there, and the user is told: the field list, the heads and the merge file's header
+// all take the cut name, and the program goes on.
+TEST_F(ErroresEjecucion, AFieldNameLongerThanTheListsHoldOpensCutAndTheUserIsTold) {
     for (const int largo : {32768, 40000}) {
         SCOPED_TRACE(largo);
         reiniciar();
@@ -32,10 +32,26 @@ TEST_F(ErroresEjecucion, AFieldNameLongerThanTheListsHoldIsADamagedFile) {
         dialogos->elegir(ruta);
         guion->limpiar();
         pulsar(c<QPushButton>("btFolder"));
+        ASSERT_FALSE(fin->terminado()) << mensajes().toStdString();
         ASSERT_EQ(guion->mostrados().size(), 1u) << mensajes().toStdString();
-        EXPECT_EQ(guion->mostrados()[0].texto, Mensaje(QStringLiteral("Msg069")));
-        EXPECT_EQ(guion->mostrados()[0].estilo, vbCritical | vbOKOnly);
-        EXPECT_TRUE(fin->terminado());
+        EXPECT_EQ(guion->mostrados()[0].texto,
+                  Mensaje(QStringLiteral("Msg120")).arg(QStringLiteral("1"), QString::number(largo), "32767"));
+        const QString nombre(32767, u'a');
+        ASSERT_EQ(c<McListBox>("lista")->ListCount(), 2);
+        EXPECT_EQ(c<McListBox>("lista")->List(0), nombre);
+        guion->limpiar();
+        siguiente();
+        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        procesar(120);
+        ASSERT_EQ(c<McListBox>("lista2")->ListCount(), 2);
+        EXPECT_TRUE(c<McListBox>("lista2")->List(0).startsWith(nombre + u' '));
+        siguiente();
+        ASSERT_EQ(paso(), 3) << mensajes().toStdString();
+        siguiente();
+        ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+        const QString txt = carpeta->ruta("largo.txt");
+        ASSERT_NO_FATAL_FAILURE(terminar(txt, false, false));
+        EXPECT_TRUE(leerArchivo(txt).startsWith("2\r\n\\" + nombre.toLatin1() + "\\\\Ciudad\\\r\n"));
     }
 }
 

@@ -66,9 +66,8 @@ TEST_F(TrabajoTexto, PastedSavedReopenedAndFinishedTheSame) {
     const QString otra = carpeta->ruta("texto2.txt");
     ASSERT_NO_FATAL_FAILURE(terminar(otra));
     EXPECT_TRUE(MismosBytes("texto.txt", otra));
-    // A row value loses its outer blanks when read back, so the blank-only cell comes back empty; both
-    // are written to the merge file as one no-break space.
-    EXPECT_TRUE(MismosBytes("texto2.wqz", carpeta->ruta("texto2.wqz")));
+    // The row whose first cell holds blanks only is kept between quotes: it comes back as it was.
+    EXPECT_TRUE(MismosBytes("texto.wqz", carpeta->ruta("texto2.wqz")));
 }
 
 TEST_F(TrabajoTexto, OnlyTheRecordsCheckedInThePreviewAreWritten) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kMaxColumna = 32767;
+constexpr int kMaxColumna = kMaxRunLista;
 
 // The spaces a TAB at `columna` becomes.
 int espaciosTab(int columna) {
@@ -73,6 +73,20 @@ QString ExpandTabs(const QString& texto) {
     QString resultado = texto;
     ExpandirTabs(resultado);
     return resultado;
+}
+
+QString CortarParaLista(const QString& texto) {
+    int columna = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] == QLatin1Char('\t')) {
+            columna = 0;
+        } else if (columna == kMaxColumna) {
+            return texto.left(i);
+        } else {
+            ++columna;
+        }
+    }
+    return texto;
 }
 
 bool IsSeparatorChar(QChar c) {

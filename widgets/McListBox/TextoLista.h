@@ -13,6 +13,12 @@ QString ExpandTabs(const QString& texto);
 // changed where it stands. On Overflow the text is unchanged.
 void ExpandirTabs(QString& texto);
 
+// The longest start of the text ExpandTabs takes: the text itself when it takes it whole, else the text
+// cut where its first run reaches 32767 characters.
+QString CortarParaLista(const QString& texto);
+// The most characters a run of the list holds.
+constexpr int kMaxRunLista = 32767;
+
 // False for the letters A-Z, a-z and "_", true for everything else (digits, blanks, accented letters).
 bool IsSeparatorChar(QChar c);
 

@@ -38,6 +38,8 @@ constexpr int kArriba = 38;
 constexpr int kAbajo = 40;
 
 const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
+// Separates the fields of a merge file line and the cells of a project file's table row.
+constexpr QLatin1Char kBarra('\\');
 
 } // namespace
 
@@ -237,7 +239,19 @@ void EditorTablaTexto::Grid1_Scroll() {
 }
 
 void EditorTablaTexto::txtEdit_Change() {
-    m_c.Grid1.setText(m_c.txtEdit.Text());
+    const QString texto = m_c.txtEdit.Text();
+    if (texto.contains(kBarra)) {
+        // Whatever brought it in (a paste from the mouse, a drop), a backslash would move the merge file's
+        // fields and split the cell in the project file: it never reaches the cell.
+        avisarBarra();
+        m_c.txtEdit.setText(QString(texto).remove(kBarra)); // runs this handler again
+        return;
+    }
+    m_c.Grid1.setText(texto);
+}
+
+void EditorTablaTexto::avisarBarra() {
+    m_lbEstado.setText(Mensaje(QStringLiteral("Msg122")));
 }
 
 void EditorTablaTexto::mostrarMensajeAtajo() {
@@ -296,6 +310,11 @@ bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress &&
         (objeto == &m_c.txtEdit || m_c.txtEdit.isAncestorOf(qobject_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->text().contains(kBarra)) {
+            // Refused where it is typed, as the other boxes' filters refuse theirs.
+            avisarBarra();
+            return true;
+        }
         int codigo = codigoTecla(tecla->key());
         const bool usada = txtEdit_KeyDown(codigo, estadoShift(tecla->modifiers()));
         int ascii = codigoAscii(*tecla);
@@ -326,7 +345,13 @@ void EditorTablaTexto::cmdPaste_Click() {
     CRaton raton;
     raton.setDefPuntero(vbHourglass);
     TablaGrilla tabla(m_c.Grid1);
-    const ResultadoPegar r = PegarTexto(tabla, TextoPortapapeles());
+    QString texto = TextoPortapapeles();
+    if (texto.contains(kBarra)) {
+        // The pasted cells go in without their backslashes; the user hears why.
+        texto.remove(kBarra);
+        MsgBox(Mensaje(QStringLiteral("Msg122")), vbInformation);
+    }
+    const ResultadoPegar r = PegarTexto(tabla, texto);
     if (r == ResultadoPegar::UnaCelda) {
         // The editor shows what went into its cell.
         m_c.txtEdit.setText(m_c.Grid1.Text());

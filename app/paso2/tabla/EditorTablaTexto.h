@@ -68,6 +68,8 @@ private:
     // A key that reached the table itself; true when it was used up here.
     bool teclaEnTabla(const QKeyEvent& tecla);
     void mostrarMensajeAtajo();
+    // Why a backslash is refused, in the status line.
+    void avisarBarra();
     bool seleccionDeVariasCeldas() const;
     void vigilarEditor(QWidget& w);
 

@@ -136,7 +136,8 @@ TEST(HerramientasRegistros, ToolsAndDeleteOnTheShownViewChangeBothViews) {
     ASSERT_EQ(l.t.LWPrevia.cantidad(), 3);
     EXPECT_EQ(l.t.LWPrevia.texto(3), QStringLiteral("000003"));
     EXPECT_EQ(l.t.LWPrevia1.texto(1), QStringLiteral("000003"));
-    EXPECT_EQ(CadenaMarcasPrevia(l.t.estado, l.t.listas()), QStringLiteral("|S|N|N|N"));
+    // Saved reversed: the marks in the order the reopened list shows them, from record 000004 (deleted).
+    EXPECT_EQ(CadenaMarcasPrevia(l.t.estado, l.t.listas()), QStringLiteral("|N|N|N|S"));
 
     // Deleting the view's last record empties both and disables Next.
     for (int i = 1; i <= 3; ++i) {

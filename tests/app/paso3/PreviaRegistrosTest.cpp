@@ -171,14 +171,16 @@ TEST(PreviaRegistros, LlenarLWPReviaSavedMarksApplyToTheirRecords) {
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNS")) << "record 3 has no saved mark and stays checked";
 
-    // The same marks on a reversed build stay with their records.
+    // A reversed build takes the marks in the order it lists its records: the first mark is the first
+    // record shown, the last page's.
     t.estado.mSentido = true;
     t.construir();
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SNS"));
     const std::vector<MarcaGuardada> otras = MarcasGuardadas(QStringLiteral("|N|S|S"));
     t.trabajo.marcas = otras;
     t.construir();
-    EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("SSN"));
+    EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("NSS"));
+    EXPECT_EQ(TrabajoPrueba::fila(t.LWPrevia, 1).at(1), QStringLiteral("003")) << "the unchecked one is page 3";
 }
 
 TEST(PreviaRegistros, LlenarLWPReviaSavedMarkStringIsOneMarkPerBuiltRecord) {
@@ -195,9 +197,12 @@ TEST(PreviaRegistros, LlenarLWPReviaSavedMarkStringIsOneMarkPerBuiltRecord) {
 
     btVol_Click(t.estado, t.listas(), t.trabajo.campos, false);
     t.LWPrevia1.setMarcado(1, false); // record 4, now first
-    EXPECT_EQ(CadenaMarcasPrevia(t.estado, t.listas()), QStringLiteral("|S|N|N|N"));
+    // Saved reversed, the file is built from its last page when it is opened: the marks go in that order.
+    EXPECT_EQ(CadenaMarcasPrevia(t.estado, t.listas()), QStringLiteral("|N|N|N|S"));
+    EXPECT_EQ(CadenaMarcasPrevia(t.estado, t.listas(), true), QStringLiteral("|S|N|N|N"))
+        << "a text job is always built in the table's order";
 
-    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|S|N|N|N"));
+    const std::vector<MarcaGuardada> marcas = MarcasGuardadas(QStringLiteral("|N|N|N|S"));
     t.trabajo.marcas = marcas;
     t.construir();
     ASSERT_TRUE(t.estado.mSentido) << "the switch left the job reversed";

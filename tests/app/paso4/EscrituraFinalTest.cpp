@@ -107,13 +107,17 @@ TEST(EscrituraFinal, EscribirArchivoTextsAreWrittenAsTheyStandInWindows1252) {
     ListaDosCampos l;
     l.t.LWPrevia.setSubItem(1, 1, QStringLiteral("é\\\",\t€"));
     l.t.LWPrevia.setSubItem(1, 2, QStringLiteral("中"));
-    // A character the code page lacks is asked about first; going on writes "?" for it.
+    // The comma that separates the fields and a character the code page lacks are each asked about
+    // first; going on writes the comma as it stands and "?" for the other.
     MsgBoxGuion guion;
     guion.responder(vbYes);
+    guion.responder(vbYes);
     EXPECT_EQ(EscribirArchivoCSV(l.t.previa(), dir.ruta("a.csv")), ResultadoEscritura::Escrito);
-    ASSERT_EQ(guion.mostrados().size(), 1u);
-    EXPECT_TRUE(guion.mostrados()[0].texto.contains(QStringLiteral("\"中\"")))
-        << guion.mostrados()[0].texto.toStdString();
+    ASSERT_EQ(guion.mostrados().size(), 2u);
+    EXPECT_EQ(guion.mostrados()[0].texto,
+              Mensaje(QStringLiteral("Msg121")).arg(QStringLiteral("é\\\",\t€"), QStringLiteral(",")));
+    EXPECT_TRUE(guion.mostrados()[1].texto.contains(QStringLiteral("\"中\"")))
+        << guion.mostrados()[1].texto.toStdString();
     EXPECT_EQ(leerArchivo(dir.ruta("a.csv")), QByteArray("A,B\r\n\xE9\\\",\t\x80,?,\r\n"));
 }
 

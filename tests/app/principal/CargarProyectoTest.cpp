@@ -220,20 +220,10 @@ TEST_F(CargarProyecto, EnterInThePathMovesToTheNextControl) {
     EXPECT_EQ(otra, 'a');
 }
 
-TEST_F(CargarProyecto, UnreadableValuesAreADamagedFile) {
+TEST_F(CargarProyecto, AFileOfNoKnownKindIsDamaged) {
     const char* const casos[] = {
         "[General]\r\nTipo=Hoja\r\n",
         "[General]\r\nComentario=sin tipo\r\n",
-        "[General]\r\nTipo=Numerico\r\n[0]\r\nNombre=a\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=dos\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=2\r\n[0]\r\nNombre=a\r\nMax=5\r\n[1]\r\nNombre=b\r\nGrados=x\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=2\r\n[0]\r\nNombre=a\r\nMax=abc\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nMin=1x\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nsalto=q\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nCifras=cuatro\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMax=12\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMax=-1\r\n",
-        "[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMin=x\r\n",
     };
     for (const char* contenido : casos) {
         reabrir();
@@ -242,8 +232,43 @@ TEST_F(CargarProyecto, UnreadableValuesAreADamagedFile) {
         CargarConfiguracion(*ventana, archivo("danado.vqz", contenido));
         EXPECT_TRUE(mostro(kDanado)) << contenido;
         EXPECT_TRUE(fin->terminado()) << contenido;
+    }
+}
+
+// A value the loader cannot use stops it quietly: the heads read whole before it are the job's, and the
+// program goes on.
+TEST_F(CargarProyecto, AnUnreadableValueStopsTheLoadQuietly) {
+    struct Caso {
+        const char* contenido;
+        std::size_t cabezas;
+    };
+    const Caso casos[] = {
+        {"[General]\r\nTipo=Numerico\r\n[0]\r\nNombre=a\r\n", 0},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=dos\r\n", 0},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=2\r\n[0]\r\nNombre=a\r\nMax=5\r\n[1]\r\nNombre=b\r\nGrados=x\r\n", 1},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=2\r\n[0]\r\nNombre=a\r\nMax=abc\r\n", 0},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nMin=1x\r\n", 0},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nsalto=q\r\n", 0},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\nCifras=cuatro\r\n", 0},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMax=12\r\n",
+         2},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMax=-1\r\n",
+         2},
+        {"[General]\r\nTipo=Numerico\r\nCabezas=1\r\n[0]\r\nNombre=a\r\n[ESPECIAL]\r\nNombre=<ESPECIAL>\r\nMin=x\r\n",
+         1},
+    };
+    for (const Caso& k : casos) {
+        reabrir();
+        fin.reset();
+        fin = std::make_unique<FinProgramaGrabado>();
+        guion->limpiar();
+        CargarConfiguracion(*ventana, archivo("suelto.vqz", k.contenido));
+        EXPECT_TRUE(guion->mostrados().empty()) << k.contenido;
+        EXPECT_FALSE(fin->terminado()) << k.contenido;
+        EXPECT_EQ(e().mCabezas.size(), k.cabezas) << k.contenido;
+        EXPECT_EQ(c<McListBox>("lista2")->ListCount(), int(k.cabezas)) << k.contenido;
         for (const CabezaPtr& h : e().mCabezas) {
-            EXPECT_TRUE(h) << contenido;
+            EXPECT_TRUE(h) << k.contenido;
         }
     }
 }

@@ -261,6 +261,27 @@ TEST_F(ArchivoProyecto, TableRowsKeepEmptyCellsAndBackslashes) {
     EXPECT_EQ(ini.claves("Grid"), (QStringList{"fila 1", "fila 2", "check"}));
 }
 
+TEST_F(ArchivoProyecto, RowsThatWouldLoseTheirEdgesGoBetweenQuotesAndComeBackWhole) {
+    DescripcionTrabajo t = trabajoTexto();
+    t.filas = TablaTextos({{QStringLiteral("  a"), QStringLiteral("b")},
+                           {QStringLiteral("x"), QStringLiteral("y\t")},
+                           {QStringLiteral("\"q"), QStringLiteral("r\"")},
+                           {QStringLiteral("'s'"), QString()},
+                           {QStringLiteral("\"t"), QStringLiteral("u")},
+                           {QStringLiteral("   "), QString()}});
+    const IniFile ini = ConstruirArchivoProyecto(t);
+    EXPECT_EQ(ini.texto().count(QStringLiteral("=\"")), 5) << ini.texto().toStdString();
+    const QString ruta = dir.ruta(QStringLiteral("bordes.wqz"));
+    ASSERT_TRUE(EscribirArchivoProyecto(t, ruta));
+    const QByteArray escrito = leerArchivo(ruta);
+    EXPECT_EQ(escrito, codificarWindows1252(ini.texto()));
+    EXPECT_TRUE(escrito.contains("fila 1=\"  a\\b\"\r\n")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains("fila 5=\"t\\u\r\n")) << "a lone quote needs none";
+    t.general.paginas.leer(QStringLiteral("6"));
+    ASSERT_TRUE(EscribirArchivoProyecto(t, ruta));
+    EXPECT_EQ(LeerArchivoProyecto(ruta).filas, t.filas);
+}
+
 TEST_F(ArchivoProyecto, SavingOverAnOldFileLeavesNoneOfItsSections) {
     const QString ruta = dir.escribir(QStringLiteral("lista.vqz"), "[General]\r\nTipo=Numerico\r\n[7]\r\nNombre=x\r\n");
     ASSERT_TRUE(EscribirArchivoProyecto(trabajoNumerico(), ruta));

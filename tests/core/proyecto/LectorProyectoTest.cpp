@@ -181,9 +181,13 @@ TEST_F(LectorProyecto, LoadingStopsAtTheFirstUnusableValue) {
     };
     const Caso casos[] = {
         {"[General]\nTipo=Numerico\n[0]\nNombre=a\n", 0, ErrorEjecucion::TiposNoCoinciden}, // no count at all
-        {"[General]\nTipo=Numerico\nCabezas=2\n[0]\nMax=x\n[1]\nMax=2\n", 1, ErrorEjecucion::TiposNoCoinciden},
-        {"[General]\nTipo=Numerico\nCabezas=2\n[1]\nGrados=40000\n", 2, ErrorEjecucion::Desbordamiento},
-        {"[General]\nTipo=Numerico\nCabezas=1\n[0]\nCifras=cuatro\n", 1, ErrorEjecucion::TiposNoCoinciden},
+        // The heads read whole before the value stay; the one it stopped in does not.
+        {"[General]\nTipo=Numerico\nCabezas=2\n[0]\nMax=x\n[1]\nMax=2\n", 0, ErrorEjecucion::TiposNoCoinciden},
+        {"[General]\nTipo=Numerico\nCabezas=2\n[1]\nGrados=40000\n", 1, ErrorEjecucion::Desbordamiento},
+        {"[General]\nTipo=Numerico\nCabezas=1\n[0]\nCifras=cuatro\n", 0, ErrorEjecucion::TiposNoCoinciden},
+        {"[General]\nTipo=Numerico\nCabezas=1\n[ESPECIAL]\nNombre=<ESPECIAL>\nMax=x\n", 1,
+         ErrorEjecucion::TiposNoCoinciden},
+        // A copies head read whole stays, though no copies option answers its max.
         {"[General]\nTipo=Numerico\nCabezas=1\n[ESPECIAL]\nNombre=<ESPECIAL>\nMax=12\n", 2,
          ErrorEjecucion::FueraDeIntervalo},
     };
