@@ -5,12 +5,10 @@
 #include "core/base/INI.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/RestosGuardado.h"
-#include "platform/CambioAlmacen.h"
 #include "platform/ColorQt.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"
-#include "platform/Registro.h"
 #include "platform/TraduccionesQt.h"
 
 #include <QDir>
@@ -62,17 +60,19 @@ void frmSplash::BorrarArchivoPrueba() {
 }
 
 void frmSplash::BorrarRestos() {
-    const QString datos = CarpetaDatos();
-    // The program's own folder: the short names of earlier versions are its own too.
-    RestosGuardado::barrer(datos,
-                           [](const QByteArray& nombre) { return RestosGuardado::esTemporalGuardado(nombre, true); });
-    BorrarRestosAlmacen(RutaRegistro());
+    // Wherever the killed saves wrote: the record names each file the program made.
+    RestosGuardado::limpiar();
 }
 
 bool frmSplash::Form_Load(InstanciaUnica& instancia) {
     if (!instancia.adquirir()) {
         LeerLenguaje();
-        MsgBox(TextoOtraInstancia(), vbInformation | vbOKOnly);
+        if (instancia.problema() != InstanciaUnica::Problema::Ninguno) {
+            // No lock can be had: the user hears which folder is wrong, not of an instance that does not run.
+            MsgBox(instancia.textoProblema(), vbCritical | vbOKOnly);
+        } else {
+            MsgBox(TextoOtraInstancia(), vbInformation | vbOKOnly);
+        }
         FinPrograma();
         return false;
     }

@@ -18,13 +18,14 @@ public:
     using AbrirPrincipal = std::function<void()>;
     explicit frmSplash(AbrirPrincipal abrirPrincipal, QWidget* parent = nullptr);
 
-    // False when another instance runs: the message was shown and the program ended.
+    // False when another instance runs or the lock folder cannot be used: the message was shown and the program
+    // ended.
     bool Form_Load(InstanciaUnica& instancia);
     // The refusal shown to a second instance, in the language in force.
     static QString TextoOtraInstancia();
     // Deletes "test.exe" in the data folder; every failure is ignored.
     static void BorrarArchivoPrueba();
-    // Removes from the data folder what killed saves of its files and of the registry store left there.
+    // Removes what killed saves left, wherever they wrote: only the files the program noted as made.
     static void BorrarRestos();
 
     QTimer* Timer1() const { return m_timer1; }

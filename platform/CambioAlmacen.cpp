@@ -8,16 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QVariant>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,19 +31,48 @@ Valores valoresDe(const QSettings& s) {
     return v;
 }
 
-// Removes the scratch files of one change, whatever step it reached.
+// The scratch folder of one change, beside the store: QSettings makes its lock and save files next to the copy,
+// so they all stay inside it. It is noted in the record of temporary files and locked while the change runs,
+// so a start after a kill removes it and nothing else; it goes whole, whatever step the change reached.
 class Borrador {
 public:
-    ~Borrador() {
-        for (const QString& r : m_rutas) {
-            QFile::remove(r);
-            QFile::remove(r + QStringLiteral(".lock"));
+    explicit Borrador(const QString& junto) {
+        QByteArray plantilla = QFile::encodeName(junto) + ".XXXXXX";
+        if (::mkdtemp(plantilla.data())) {
+            m_carpeta = QFile::decodeName(plantilla);
+            m_fd = ::open(plantilla.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            RestosGuardado::marcarEnUso(m_fd);
+            m_nota = RestosGuardado::anotar(m_fd, m_carpeta);
+        } else {
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
         }
     }
-    void agregar(const QString& ruta) { m_rutas.append(ruta); }
+    ~Borrador() {
+        if (m_carpeta.isEmpty()) {
+            return;
+        }
+        QDir carpeta(m_carpeta);
+        for (const QString& nombre : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            carpeta.remove(nombre);
+        }
+        ::rmdir(QFile::encodeName(m_carpeta).constData());
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        RestosGuardado::olvidar(m_nota);
+    }
+    Borrador(const Borrador&) = delete;
+    Borrador& operator=(const Borrador&) = delete;
+
+    bool hecha() const { return !m_carpeta.isEmpty(); }
+    const QString& error() const { return m_error; }
+    QString ruta(const QString& nombre) const { return m_carpeta + u'/' + nombre; }
 
 private:
-    QStringList m_rutas;
+    QString m_carpeta;
+    QString m_nota;
+    QString m_error;
+    int m_fd = -1;
 };
 
 qint64 msModificacion(const QString& ruta) {
@@ -82,17 +111,14 @@ bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& 
         return fallo(motivoLectura);
     }
 
-    Borrador borrador;
-    QString copia;
+    Borrador borrador(info.absoluteDir().filePath(QLatin1Char('.') + info.fileName()));
+    if (!borrador.hecha()) {
+        return fallo(borrador.error());
+    }
+    const QString copia = borrador.ruta(QStringLiteral("copia"));
     {
-        QTemporaryFile t(info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX")));
-        t.setAutoRemove(false);
-        if (!t.open()) {
-            return fallo(t.errorString());
-        }
-        copia = t.fileName();
-        borrador.agregar(copia);
-        if (t.write(viejo) != viejo.size() || !t.flush()) {
+        QFile t(copia);
+        if (!t.open(QIODevice::WriteOnly | QIODevice::NewOnly) || t.write(viejo) != viejo.size() || !t.flush()) {
             return fallo(t.errorString());
         }
     }
@@ -107,8 +133,8 @@ bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& 
         }
         esperados = valoresDe(s);
     }
-    const QString leida = copia + QStringLiteral("v");
-    borrador.agregar(leida);
+    // Read back under another name: QSettings keeps a cache per file name.
+    const QString leida = borrador.ruta(QStringLiteral("leida"));
     if (!QFile::rename(copia, leida)) {
         return fallo(QStringLiteral("the settings store could not be checked"));
     }
@@ -130,15 +156,4 @@ bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& 
     }
     marcarMasNuevo(ruta, anteriorMs);
     return true;
-}
-
-void BorrarRestosAlmacen(const QString& ruta) {
-    // The copy is "." + store name + "." + six letters; its checked name adds "v"; the settings class adds
-    // ".lock" for its lock and six more letters for the file it saves through.
-    const QFileInfo info(ruta);
-    const QRegularExpression copia(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
-                                   QStringLiteral("\\.[A-Za-z0-9]{6}v?(\\.lock|\\.[A-Za-z0-9]{6})?$"));
-    RestosGuardado::barrer(info.absolutePath(), [&copia](const QByteArray& nombre) {
-        return copia.match(QFile::decodeName(nombre)).hasMatch();
-    });
 }

@@ -11,8 +11,3 @@ class QSettings;
 // never used before (QSettings keeps a cache per file name), and only then its bytes replace the store
 // through the one save routine. False, with the reason in `error`, when any step failed.
 bool CambiarAlmacen(const QString& ruta, const std::function<void(QSettings&)>& cambio, QString* error = nullptr);
-
-// Removes from the store's folder what changes of the store killed half-way left there (the private copies
-// and their lock and save files), by the rule of the save routine's leftovers: the user's own, an hour old,
-// held by no one.
-void BorrarRestosAlmacen(const QString& ruta);

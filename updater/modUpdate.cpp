@@ -12,7 +12,10 @@ namespace renovar {
 
 std::unique_ptr<frmUpdate> Main(const QString& lineaComando, InstanciaUnica& instancia) {
     if (!instancia.adquirir()) {
-        MsgBox(QStringLiteral("Ya existe una instancia de este programa en ejecución"), vbCritical);
+        MsgBox(instancia.problema() != InstanciaUnica::Problema::Ninguno
+                   ? instancia.textoProblema()
+                   : QStringLiteral("Ya existe una instancia de este programa en ejecución"),
+               vbCritical);
         FinPrograma();
         return nullptr;
     }

@@ -71,10 +71,30 @@ void marcasIniciales(const MarcaGuardada* __restrict marcas, uint8_t* __restrict
 }
 
 // A build that stops on an error keeps the records before it with their marks checked.
+// What stopped the build, naming the head and the value it could not write; empty for a fault without
+// either (the error's own description then says it).
+QString DetalleFallo(const EstadoTrabajo& estado, const FuenteNumerica::Fallo& fallo) {
+    const CabezaPtr& cabeza = fallo.cabeza < estado.mCabezas.size() ? estado.mCabezas[fallo.cabeza] : CabezaPtr();
+    const QString nombre = cabeza ? cabeza->nombre() : QString::number(fallo.cabeza + 1);
+    if (fallo.valor) {
+        return Mensaje(QStringLiteral("Msg131"))
+            .arg(nombre, QString::number(*fallo.valor), QString::number(fallo.pagina + 1));
+    }
+    if (fallo.cifras) {
+        return Mensaje(QStringLiteral("Msg132"))
+            .arg(nombre, QString::number(*fallo.cifras), QString::number(kCifrasMaximas));
+    }
+    return {};
+}
+
 std::shared_ptr<FuenteRegistros> ConstruirNumerica(EstadoTrabajo& estado, const TrabajoPrevia& trabajo,
-                                                   FilasReporte& filas, std::optional<ErrorEjecucion>& error) {
+                                                   FilasReporte& filas, std::optional<ErrorEjecucion>& error,
+                                                   QString& detalle) {
     auto fuente =
         FuenteNumerica::Construir(estado.mCabezas, estado.mCopias, trabajo.numeracion, estado.mSentido, error);
+    if (error && fuente->fallo()) {
+        detalle = DetalleFallo(estado, *fuente->fallo());
+    }
     const int32_t n = std::max(0, fuente->cantidad());
     const std::span<const MarcaGuardada> marcas = error ? std::span<const MarcaGuardada>() : trabajo.marcas;
     if (fuente->invertida()) {
@@ -186,15 +206,17 @@ ResultadoPrevia LlenarLWPRevia(EstadoTrabajo& estado, const ListasPrevia& listas
 
     FilasReporte filas;
     std::optional<ErrorEjecucion> error;
-    std::shared_ptr<FuenteRegistros> fuente = trabajo.proyectoTexto ? ConstruirTexto(estado, trabajo, filas)
-                                                                    : ConstruirNumerica(estado, trabajo, filas, error);
+    QString detalle;
+    std::shared_ptr<FuenteRegistros> fuente = trabajo.proyectoTexto
+                                                  ? ConstruirTexto(estado, trabajo, filas)
+                                                  : ConstruirNumerica(estado, trabajo, filas, error, detalle);
     // Columns and rows in one reset: the headers lay out their sections once.
     principal.modelo().asignar(std::move(fuente), std::move(filas), std::move(columnas));
     resultado.registros = principal.cantidad();
     if (error) {
         RegistrarError(kVentana, QStringLiteral("LlenarLWPRevia"), *error);
         resultado.completo = false;
-        resultado.descripcionError = error->descripcion();
+        resultado.descripcionError = detalle.isEmpty() ? error->descripcion() : detalle;
         return resultado;
     }
     return resultado;

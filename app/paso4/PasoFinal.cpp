@@ -133,15 +133,19 @@ void Paso4::finalizar() {
         setPuedeTerminar(true); // nothing was written: the user may change the texts or the output
         return;
     }
-    if (resultado == ResultadoEscritura::Fallo) {
-        MsgBox(Mensaje(QStringLiteral("Msg010")), vbOKOnly | vbCritical);
+    if (resultado == ResultadoEscritura::Fallo || resultado == ResultadoEscritura::DiscoLleno) {
+        // "Check the path" would send the user looking for a fault that is not there.
+        MsgBox(
+            Mensaje(resultado == ResultadoEscritura::DiscoLleno ? QStringLiteral("Msg110") : QStringLiteral("Msg010")),
+            vbOKOnly | vbCritical);
         setPuedeTerminar(true); // nothing was written: the user may fix the path and try again
         return;
     }
 
     if (proyecto.isEmpty()) {
         avisarAjustesPerdidos();
-        if (!texto && preguntarCierre()) {
+        // Every kind hears that its file was written; the question says so.
+        if (preguntarCierre()) {
             m_llamadas.cerrarVentana();
         }
         return;

@@ -27,7 +27,9 @@
 #include "widgets/common/ControlUsuario.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/DisenoVentana.h"
+#include "widgets/common/EstiloFocoClaro.h"
 #include "widgets/common/NombresAccesibles.h"
+#include "widgets/common/ParadaOpciones.h"
 #include "widgets/common/PropertyBag.h"
 #include "widgets/ctAsitente/PaginaAsistente.h"
 #include "widgets/ctAsitente/ctAsitente.h"
@@ -80,6 +82,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     }
     connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
     leerDiseno();
+    ParadaOpciones::instalar(this);
+    EstiloFocoClaro::aplicar(this);
     resize(kAnchoDiseno, kAltoDiseno + menuBar()->sizeHint().height());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         move(pantalla->availableGeometry().center() - rect().center());
@@ -298,8 +302,17 @@ PaginaAsistente* frmMain::paginaActual() const {
 
 void frmMain::refrescarBotones() {
     const PaginaAsistente* pagina = paginaActual();
-    m_c.ct->setBtSiguienteEnabled(pagina && pagina->isComplete());
-    m_c.ct->setBtFinalEnabled(pagina && pagina->puedeTerminar());
+    const bool siguiente = pagina && pagina->isComplete();
+    const bool terminar = pagina && pagina->puedeTerminar();
+    // Finish turned off with the focus (it goes off while it writes) would pass it on along the bar, to
+    // Cancel: the Enter after the closing question would end the program. The focus goes back to the step,
+    // where a stray Enter ends nothing. (Next goes off with the focus only as the step changes, which
+    // places the focus itself.)
+    if (focusWidget() == m_c.ct->btFinal() && !terminar) {
+        FocoEnPanel();
+    }
+    m_c.ct->setBtSiguienteEnabled(siguiente);
+    m_c.ct->setBtFinalEnabled(terminar);
 }
 
 void frmMain::setAnteriorHabilitado(bool habilitado) {

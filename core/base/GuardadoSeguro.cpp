@@ -106,6 +106,7 @@ void GuardadoSeguro::soltar() {
 void GuardadoSeguro::fallar(int numeroError) {
     if (!m_fallo) {
         m_fallo = true;
+        m_numeroError = numeroError;
         m_error = QString::fromLocal8Bit(std::strerror(numeroError));
     }
 }
@@ -135,10 +136,6 @@ bool GuardadoSeguro::abrir() {
     const bool habia = ::stat(destino.constData(), &viejo) == 0 && !privado;
     const mode_t modo = privado ? 0600 : habia ? (viejo.st_mode & 0777) : 0666;
     const QByteArray prefijo = prefijoTemporal(QFile::encodeName(carpeta), QFile::encodeName(info.fileName()));
-    // What killed saves left here; of another file's saves only what this version names.
-    RestosGuardado::barrer(carpeta, [&prefijo](const QByteArray& nombre) {
-        return RestosGuardado::esTemporalGuardado(nombre, nombre.startsWith(prefijo));
-    });
     const QString base = QDir(carpeta).filePath(QFile::decodeName(prefijo));
     for (int intento = 0; intento < 100 && m_fd < 0; ++intento) {
         QString azar(kLetrasAzar, QLatin1Char('0'));
@@ -157,6 +154,8 @@ bool GuardadoSeguro::abrir() {
         return false;
     }
     RestosGuardado::marcarEnUso(m_fd);
+    // Noted so that a start after a kill can tell this file from anyone else's, whatever its name.
+    m_nota = RestosGuardado::anotar(m_fd, m_temporal);
     // The umask may have taken bits the old file had (fewer readers, never more); set-id bits are set here.
     struct stat nuevo {};
     if (habia && ::fstat(m_fd, &nuevo) == 0 && (nuevo.st_mode & 07777) != (viejo.st_mode & 07777)) {
@@ -218,6 +217,8 @@ bool GuardadoSeguro::confirmar() {
     soltar();
     m_confirmado = true;
     m_temporal.clear();
+    RestosGuardado::olvidar(m_nota);
+    m_nota.clear();
     sincronizarCarpeta(QFileInfo(m_destino).absolutePath());
     return true;
 }
@@ -231,9 +232,12 @@ void GuardadoSeguro::cancelar() {
         ::unlink(QFile::encodeName(m_temporal).constData());
         m_temporal.clear();
     }
+    RestosGuardado::olvidar(m_nota);
+    m_nota.clear();
     soltar();
     if (!m_confirmado && !m_fallo) {
         m_fallo = true; // a cancelled save is not a saved file
+        m_numeroError = -1;
         m_error = QStringLiteral("cancelled");
     }
 }

@@ -114,6 +114,24 @@ constexpr std::array kTabla = {
             u"The folder could not be opened: the desktop has no program to open it."},
     Entrada{u"Msg109", u"Es una carpeta y no un archivo. Elija otro nombre para el archivo de destino.",
             u"It is a folder, not a file. Choose another name for the destination file."},
+    Entrada{u"Msg110",
+            u"No se pudo guardar el archivo: el disco (o la cuota de espacio del usuario) está lleno. Libere espacio "
+            u"o elija otra carpeta y vuelva a intentarlo.",
+            u"The file could not be saved: the disk (or the user's disk quota) is full. Free some space or choose "
+            u"another folder and try again."},
+    Entrada{u"Msg111",
+            u"No se puede comprobar si el programa ya se está ejecutando, porque no se puede usar su carpeta de "
+            u"bloqueo:",
+            u"The program cannot tell whether it is already running, because its lock folder cannot be used:"},
+    Entrada{u"Msg112", u"Existe, pero no es una carpeta (es un archivo o un enlace).",
+            u"It exists, but it is not a folder (it is a file or a link)."},
+    Entrada{u"Msg113", u"Es una carpeta de otro usuario.", u"It is another user's folder."},
+    Entrada{u"Msg114", u"No se puede escribir en ella.", u"It cannot be written to."},
+    Entrada{u"Msg115",
+            u"Corríjala (debe ser una carpeta suya en la que pueda escribir) o bórrela, y vuelva a iniciar el "
+            u"programa.",
+            u"Fix it (it must be a folder of yours that you can write to) or delete it, and start the program "
+            u"again."},
     Entrada{u"Msg120",
             u"El nombre del campo %1 tiene %2 caracteres y la lista admite %3: se usar\u00E1 cortado a %3 caracteres.",
             u"The name of field %1 has %2 characters and the list holds %3: it will be used cut to %3 characters."},
@@ -132,6 +150,17 @@ constexpr std::array kTabla = {
             u"%2 caracteres.",
             u"The pasted text does not fit whole in this box, which holds %1 characters: it was cut and %2 characters "
             u"were left out."},
+    Entrada{u"Msg130",
+            u"No se puede escribir un número de %1 cifras: la cantidad de cifras es como máximo %2. Se conserva la "
+            u"anterior.",
+            u"A number of %1 digits cannot be written: the digit count is at most %2. The previous one is kept."},
+    Entrada{u"Msg131",
+            u"el cabezal \"%1\" llega a %2 en la página %3, fuera de los valores que se pueden escribir (de "
+            u"-2147483648 a 2147483647).",
+            u"head \"%1\" reaches %2 on page %3, outside the values that can be written (-2147483648 to "
+            u"2147483647)."},
+    Entrada{u"Msg132", u"el cabezal \"%1\" tiene %2 cifras; se pueden escribir como máximo %3.",
+            u"head \"%1\" has %2 digits; at most %3 can be written."},
 };
 
 } // namespace

@@ -171,6 +171,17 @@ private:
     QString m_comun;
 };
 
+ResultadoEscritura Terminar(SalidaCodificada& salida) {
+    if (salida.confirmar()) {
+        return ResultadoEscritura::Escrito;
+    }
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
+ResultadoEscritura FalloAlAbrir(const SalidaCodificada& salida) {
+    return salida.discoLleno() ? ResultadoEscritura::DiscoLleno : ResultadoEscritura::Fallo;
+}
+
 bool EsBlanco(const QString& texto) {
     for (QChar c : texto) {
         if (c != QLatin1Char(' ')) {
@@ -199,7 +210,7 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     const Formato formato = opciones.formato;
     SalidaCodificada salida(opciones.ruta, formato == Formato::Barras && opciones.unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
     Vigia vigia(salida, opciones.fueraDeCodigo, formato, opciones.conSeparador);
     for (const QString& campo : registros.campos) {
@@ -219,8 +230,8 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
     if (registros.fuente) {
         LineasRegistros lineas(salida, formato, *registros.fuente, campos, vigia);
         for (const FilaFusion& f : registros.filas) {
-            if (vigia.hallado()) {
-                break;
+            if (vigia.hallado() || salida.fallo()) {
+                break; // a failed write makes every later line useless: the file is dropped
             }
             if (f.marcado) {
                 lineas.escribir(f.registro);
@@ -232,7 +243,7 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
         salida.cancelar();
         return vigia.resultado();
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
@@ -240,7 +251,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
                                        QString* conSeparador) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
-        return ResultadoEscritura::Fallo;
+        return FalloAlAbrir(salida);
     }
     Vigia vigia(salida, fueraDeCodigo, Formato::Barras, conSeparador);
     const int columnas = tabla.columnas();
@@ -255,7 +266,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     estado.mCargando = true;
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
-    for (int r = 1; r < tabla.filas() && !vigia.hallado(); ++r) {
+    for (int r = 1; r < tabla.filas() && !vigia.hallado() && !salida.fallo(); ++r) {
         if (escritas && (size_t(r - 1) >= escritas->size() || !(*escritas)[size_t(r - 1)])) {
             continue;
         }
@@ -281,5 +292,5 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
         salida.cancelar();
         return vigia.resultado();
     }
-    return salida.confirmar() ? ResultadoEscritura::Escrito : ResultadoEscritura::Fallo;
+    return Terminar(salida);
 }

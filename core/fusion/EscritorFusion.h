@@ -9,12 +9,13 @@ class FuenteRegistros;
 class TablaTextos;
 struct EstadoTrabajo;
 
-// How a merge data file write ended. Only Fallo is reported, once, by the Finish step (Msg010).
+// How a merge data file write ended. Fallo and DiscoLleno are reported, once, by the Finish step.
 // FueraDeCodigo: an 8-bit file could not hold a text and the caller asked to hear of it first; the Finish
 // step also gives it when the user chose to go back at any question about a text.
 // ConSeparador: a text holds the layout's field separator ("\\" or ","), which would move the fields after
 // it, and the caller asked to hear of it first.
-enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo, ConSeparador };
+// DiscoLleno: the disk or the user's quota was full; the write stopped at the first write that failed.
+enum class ResultadoEscritura { Escrito, Rechazado, Fallo, FueraDeCodigo, ConSeparador, DiscoLleno };
 
 // One row of a preview list: the record it shows and its check mark.
 struct FilaFusion {

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -136,4 +137,8 @@ bool SalidaCodificada::confirmar() {
         return false;
     }
     return m_archivo.confirmar();
+}
+
+bool SalidaCodificada::discoLleno() const {
+    return m_archivo.numeroError() == ENOSPC || m_archivo.numeroError() == EDQUOT;
 }

@@ -45,6 +45,10 @@ public:
     bool confirmar();
     // Drops what was written; any older file stays.
     void cancelar() { m_archivo.cancelar(); }
+    // A write failed: nothing more goes to the file, so the writer may stop making lines.
+    bool fallo() const { return m_fallo; }
+    // Whether the failure was a full disk or a full quota.
+    bool discoLleno() const;
 
 private:
     void volcar();

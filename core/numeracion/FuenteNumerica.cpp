@@ -25,6 +25,17 @@ int64_t PrimeraPaginaDesbordada(const ClsCabezas& c, int64_t paginas) {
     return std::clamp<int64_t>(limite, 0, paginas);
 }
 
+// The head's value on page `p` (from 0) in 64 bits, as the numbering would reach it.
+int64_t ValorSinLimite(const ClsCabezas& c, int64_t p) {
+    if (c.min() > c.max()) {
+        return int64_t(c.min()) - p;
+    }
+    if (c.salto() <= 0) {
+        return int64_t(c.min()) + p;
+    }
+    return int64_t(c.min()) + int64_t(c.salto()) * p;
+}
+
 } // namespace
 
 std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<CabezaPtr>& cabezas,
@@ -48,7 +59,8 @@ std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<Cabe
         QString relleno;
     };
     std::optional<RellenoHecho> anterior;
-    for (const auto& ptr : cabezas) {
+    for (size_t i = 0; i < cabezas.size(); ++i) {
+        const CabezaPtr& ptr = cabezas[i];
         static const ClsCabezas vacia;
         const ClsCabezas& c = ptr ? *ptr : vacia;
         Cabeza h;
@@ -59,8 +71,10 @@ std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<Cabe
         h.partes = PartesDeCabeza(c, opciones);
         int64_t falla = PrimeraPaginaDesbordada(c, paginas);
         std::optional<ErrorEjecucion> errorCabeza;
+        Fallo fallo{i, falla, std::nullopt, std::nullopt};
         if (falla < paginas) {
             errorCabeza = ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+            fallo.valor = ValorSinLimite(c, falla);
         }
         try {
             if (!ptr) {
@@ -81,11 +95,16 @@ std::shared_ptr<FuenteNumerica> FuenteNumerica::Construir(const std::vector<Cabe
             if (paginas > 0) {
                 falla = 0;
                 errorCabeza = e;
+                fallo = Fallo{i, 0, std::nullopt, std::nullopt};
+                if (e.numero() == ErrorEjecucion::Desbordamiento) {
+                    fallo.cifras = c.cifras();
+                }
             }
         }
         if (errorCabeza && falla < paginasCompletas) {
             paginasCompletas = falla;
             error = errorCabeza;
+            fuente->m_fallo = fallo;
         }
         fuente->m_cabezas.push_back(std::move(h));
     }

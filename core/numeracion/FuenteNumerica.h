@@ -30,6 +30,17 @@ public:
     // Only the copies head varies within a page, and its text is the copy's label.
     int variante(int32_t registro) const override { return copia(indiceAdelante(registro)); }
 
+    // What stopped a build that failed: the head (0-based) and the page (from 0) where it failed, with the
+    // value beyond 32 bits it reached there or the digit count beyond 16 bits it asked for; neither for
+    // another fault (a negative digit count, a missing head).
+    struct Fallo {
+        size_t cabeza = 0;
+        int64_t pagina = 0;
+        std::optional<int64_t> valor;
+        std::optional<int64_t> cifras;
+    };
+    const std::optional<Fallo>& fallo() const { return m_fallo; }
+
     bool invertida() const { return m_invertida; }
     int copias() const { return m_copias.cantidad; }
     int32_t pagina(int32_t indiceAdelante) const { return indiceAdelante / m_copias.cantidad; }
@@ -51,4 +62,5 @@ private:
     int32_t m_cantidad = 0;
     int32_t m_total = 0; // records of the whole forward build
     bool m_invertida = false;
+    std::optional<Fallo> m_fallo;
 };

@@ -28,6 +28,9 @@ struct OpcionesNumeracion {
 // The value of a head on page `pagina` (counted from 0); Overflow (6) outside 32 bits.
 int32_t ValorCabeza(const ClsCabezas& cabeza, int32_t pagina);
 
+// The most digits a number can be written with: the numbering reads a digit count in 16 bits.
+constexpr int32_t kCifrasMaximas = INT16_MAX;
+
 // The digit count of a head as the numbering reads it: Overflow (6) beyond 16 bits, Invalid procedure
 // call (5) when negative.
 int32_t CifrasCabeza(const ClsCabezas& cabeza);

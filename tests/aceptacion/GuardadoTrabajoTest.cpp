@@ -1,6 +1,14 @@
 #include "support/Usuario.h"
 
+#include "app/frmSplash.h"
+#include "core/base/GuardadoSeguro.h"
 #include "core/base/Lenguaje.h"
+#include "core/base/RestosGuardado.h"
+#include "platform/CambioAlmacen.h"
+#include "platform/InstanciaUnica.h"
+#include "platform/Registro.h"
+#include "support/DiscoPequeno.h"
+#include "support/GuardadoMuerto.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
 #include <QCheckBox>
@@ -9,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 #include <csignal>
 #include <cstdio>
@@ -107,44 +116,141 @@ TEST_F(GuardadoTrabajo, EveryNameUpToTheLongestTheFolderTakesIsSaved) {
     }
 }
 
-TEST_F(GuardadoTrabajo, ASaveRemovesWhatKilledSavesLeftInItsFolderAnHourAgo) {
+// Saves of the program killed half-way, in the destination folder, in a folder never saved to again and in the
+// data folder; beside them, two hours old too, files of the user and of other programs that only look alike
+// (one even carries the very shape of the program's own names). A Finish touches none of it; the next start
+// removes the killed saves' files, wherever they are, and nothing else.
+TEST_F(GuardadoTrabajo, OnlyWhatTheProgramsKilledSavesLeftGoesAtTheNextStart) {
     const QString ruta = carpeta->ruta(QStringLiteral("a.txt"));
-    ASSERT_TRUE(terminarEn(ruta).size() == 1) << mensajes().toStdString();
-    const QByteArray esperado = escrito();
-    // What saves killed half-way two hours ago left, for this file and for another; a fresh one, which a save
-    // in another process may be writing; and files that only look alike.
-    const char* viejos[] = {".a.txt.k3j9x2a.tmp", ".a.txt.7.tmp",        ".b.txt.k3j9x2a.tmp", ".a.txt.k3j9x2a.tmp.bak",
-                            ".a.txt.K3J9X2A.tmp", ".a.txt.k3j9x2ab.tmp", "a.txt.k3j9x2a.tmp"};
-    for (const char* nombre : viejos) {
-        carpeta->escribir(QString::fromLatin1(nombre), QByteArray(14 << 10, 'x'));
+    CarpetaTemporal otra;
+    const QString datos = CarpetaDatos();
+    const QStringList carpetas{carpeta->ruta(), otra.ruta(), datos};
+    const QList<QStringList> merge = GuardadoMuerto(carpetas, [&] {
+        GuardadoSeguro g(ruta);
+        if (g.abrir()) {
+            g.escribir(QByteArray(1 << 20, 'x'));
+            ::raise(SIGKILL);
+        }
+    });
+    const QList<QStringList> lejos = GuardadoMuerto(carpetas, [&] {
+        GuardadoSeguro g(otra.ruta(QStringLiteral("b.csv")));
+        if (g.abrir()) {
+            g.escribir(QByteArray(1 << 20, 'y'));
+            ::raise(SIGKILL);
+        }
+    });
+    const QList<QStringList> ajustes = GuardadoMuerto(carpetas, [] {
+        GuardadoSeguro g(RutaConfig());
+        if (g.abrir()) {
+            g.escribir(QByteArray(64 << 10, 'z'));
+            ::raise(SIGKILL);
+        }
+    });
+    const QList<QStringList> almacen = GuardadoMuerto(carpetas, [] {
+        CambiarAlmacen(RutaRegistro(), [](QSettings& s) {
+            s.setValue(QStringLiteral("HKEY_CURRENT_USER/Software/Prueba/a"), QStringLiteral("x"));
+            s.sync();
+            ::raise(SIGKILL);
+        });
+    });
+    ASSERT_EQ(merge[0].size(), 1) << merge[0].join(u' ').toStdString();
+    ASSERT_EQ(lejos[1].size(), 1) << lejos[1].join(u' ').toStdString();
+    ASSERT_EQ(ajustes[2].size(), 1) << ajustes[2].join(u' ').toStdString();
+    ASSERT_EQ(almacen[2].size(), 1) << almacen[2].join(u' ').toStdString();
+    const QStringList propios[] = {merge[0], lejos[1], QStringList{ajustes[2][0], almacen[2][0]}};
+
+    const struct {
+        const char* nombre;
+        const char* de;
+    } ajenos[] = {
+        {".budget.2026v01.tmp", "the user's"},
+        {".thesis.version.tmp", "the user's"},
+        {".notes.archive.tmp", "the user's"},
+        {".a.txt.k3j9x2a.tmp", "the user's, shaped as the program's own"},
+        {".config.ini.7.tmp", "the user's, shaped as an earlier version's"},
+        {".registro.ini.Ab3dEf", "the user's, shaped as the store's copies"},
+        {".goutputstream-Q1W2E3", "another program's"},
+        {".~lock.a.txt#", "another program's"},
+        {".a.txt.swp", "another program's"},
+    };
+    QStringList quedan[3];
+    for (int i = 0; i < 3; ++i) {
+        for (const QString& nombre : propios[i]) {
+            envejecer(QDir(carpetas[i]).filePath(nombre), 2 * 3600);
+        }
+        for (const auto& a : ajenos) {
+            const QString nombre = QString::fromLatin1(a.nombre);
+            if (!QFileInfo::exists(QDir(carpetas[i]).filePath(nombre))) {
+                QFile f(QDir(carpetas[i]).filePath(nombre));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << a.nombre;
+                f.write(a.de);
+            }
+            envejecer(QDir(carpetas[i]).filePath(nombre), 2 * 3600);
+        }
+        quedan[i] = TodoEn(carpetas[i]);
+        for (const QString& nombre : propios[i]) {
+            quedan[i].removeAll(nombre);
+        }
     }
-    carpeta->escribir(QStringLiteral(".c.txt.fresco1.tmp"), "x");
-    ASSERT_TRUE(QDir().mkdir(carpeta->ruta(QStringLiteral(".a.txt.carpeta.tmp"))));
-    const QString ajeno = carpeta->escribir(QStringLiteral("ajeno"), "de otro");
-    ASSERT_TRUE(QFile::link(ajeno, carpeta->ruta(QStringLiteral(".a.txt.enlace1.tmp"))));
-    for (const char* nombre : viejos) {
-        envejecer(carpeta->ruta(QString::fromLatin1(nombre)), 2 * 3600);
-    }
-    envejecer(carpeta->ruta(QStringLiteral(".a.txt.carpeta.tmp")), 2 * 3600);
-    envejecer(carpeta->ruta(QStringLiteral(".a.txt.enlace1.tmp")), 2 * 3600);
-    QStringList quedan{".a.txt.K3J9X2A.tmp",     ".a.txt.enlace1.tmp",
-                       ".a.txt.k3j9x2a.tmp.bak", ".a.txt.k3j9x2ab.tmp",
-                       ".c.txt.fresco1.tmp",     "a.txt",
-                       "a.txt.k3j9x2a.tmp",      "ajeno"};
-    if (::geteuid() == 0) {
-        // Another user's file in a shared folder is not this program's to remove.
-        const QString otro = carpeta->escribir(QStringLiteral(".a.txt.0tro000.tmp"), "x");
-        ASSERT_EQ(::chown(QFile::encodeName(otro).constData(), 65534, 65534), 0);
-        envejecer(otro, 2 * 3600);
-        quedan.insert(0, QStringLiteral(".a.txt.0tro000.tmp"));
-    }
+    quedan[2].removeAll(QFileInfo(RestosGuardado::carpetaRegistro()).fileName()); // the record itself
+
+    auto ordenada = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    auto existe = [&](int carpeta, const QString& nombre) {
+        return QFileInfo::exists(QDir(carpetas[carpeta]).filePath(nombre));
+    };
 
     const QStringList textos = terminarEn(ruta);
-    EXPECT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
-    EXPECT_EQ(escrito(), esperado);
-    EXPECT_EQ(archivos(), quedan);
-    EXPECT_EQ(leerArchivo(ajeno), QByteArray("de otro"));
-    EXPECT_TRUE(QFileInfo(carpeta->ruta(QStringLiteral(".a.txt.carpeta.tmp"))).isDir());
+    ASSERT_EQ(textos.size(), 1) << textos.join(u'|').toStdString();
+    EXPECT_EQ(TodoEn(carpetas[0]), ordenada(quedan[0] + propios[0] + QStringList{"a.txt"}));
+    EXPECT_EQ(TodoEn(carpetas[1]), ordenada(quedan[1] + propios[1]));
+    for (const QString& nombre : propios[2]) {
+        EXPECT_TRUE(existe(2, nombre)) << nombre.toStdString();
+    }
+
+    InstanciaUnica instancia(QStringLiteral("orvelle-restos"));
+    frmSplash splash([] {});
+    ASSERT_TRUE(splash.Form_Load(instancia));
+    EXPECT_EQ(TodoEn(carpetas[0]), ordenada(quedan[0] + QStringList{"a.txt"}));
+    EXPECT_EQ(TodoEn(carpetas[1]), quedan[1]);
+    for (const QString& nombre : propios[2]) {
+        EXPECT_FALSE(existe(2, nombre)) << nombre.toStdString();
+    }
+    for (const QString& nombre : quedan[2]) {
+        EXPECT_TRUE(existe(2, nombre)) << nombre.toStdString();
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (const auto& a : ajenos) {
+            EXPECT_EQ(leerArchivo(QDir(carpetas[i]).filePath(QString::fromLatin1(a.nombre))), QByteArray(a.de))
+                << a.nombre;
+        }
+    }
+    EXPECT_EQ(TodoEn(RestosGuardado::carpetaRegistro()), QStringList()) << "no note outlives its file";
+}
+
+// A Finish into a folder whose disk is full: the user is told that the disk (or the quota) is full, not to check
+// the path; the old file stays, alone, and Finish may be pressed again.
+TEST_F(GuardadoTrabajo, AFullDiskIsSaidToBeFull) {
+    DiscoPequeno disco(1 << 20);
+    if (!disco.montado()) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    const QString ruta = disco.ruta(QStringLiteral("a.txt"));
+    QFile viejo(ruta);
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("plantilla anterior");
+    viejo.close();
+    disco.llenar();
+    const QStringList textos = terminarEn(ruta);
+    ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[0].startsWith(Mensaje(QStringLiteral("Msg011")))) << textos[0].toStdString();
+    EXPECT_EQ(textos[1], Mensaje(QStringLiteral("Msg110")));
+    EXPECT_TRUE(textos[1].contains(QStringLiteral("disco"))) << textos[1].toStdString();
+    EXPECT_EQ(leerArchivo(ruta), QByteArray("plantilla anterior"));
+    EXPECT_EQ(TodoEn(disco.ruta()), (QStringList{"a.txt", "relleno"}));
+    EXPECT_TRUE(c<ctAsitente>("ct")->btFinalEnabled()) << "Finish may be pressed again";
 }
 
 TEST_F(GuardadoTrabajo, ALinkOfAnotherUserIsRefusedAfterTheOverwriteQuestion) {

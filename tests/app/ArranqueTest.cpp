@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSettings>
@@ -35,7 +36,7 @@ bool existe(const QString& nombre) {
 }
 QStringList ocultos() {
     return QDir(CarpetaDatos())
-        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)
+        .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
         .filter(QRegularExpression(QStringLiteral("^\\.")));
 }
 void arrancar(const QString& nombreInstancia) {
@@ -89,6 +90,41 @@ TEST(Arranque, SecondInstanceIsRefusedInTheProgramsLanguageWithAdviceThatHoldsHe
     AplicarIdiomaPlataforma(ArchivoLenguaje());
 }
 
+// A file where the lock folder should be: the start says which folder is wrong and why, in the program's
+// language, and ends; no start gets in while it is there, and none is told of an instance that does not run.
+TEST(Arranque, AStartWithAFileForTheLockFolderNamesItAndEnds) {
+    CarpetaTemporal::limpiarDatos();
+    const QString bloqueos = RutaDatos(QStringLiteral("bloqueos"));
+    QFile archivo(bloqueos);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.close();
+    for (const char* idioma : {"vqzIng.ini", "vqzPor.ini"}) {
+        SCOPED_TRACE(idioma);
+        EscribirINI(QStringLiteral("Configuración"), QStringLiteral("Lenguaje"), QString::fromLatin1(idioma),
+                    RutaConfig());
+        for (int vez = 0; vez < 2; ++vez) {
+            MsgBoxGuion guion;
+            FinProgramaGrabado fin;
+            InstanciaUnica instancia(QStringLiteral("orvelle-carpeta"));
+            int abiertas = 0;
+            frmSplash splash([&abiertas] { ++abiertas; });
+            EXPECT_FALSE(splash.Form_Load(instancia));
+            ASSERT_EQ(guion.mostrados().size(), 1u);
+            const MensajeMostrado& m = guion.mostrados()[0];
+            EXPECT_EQ(m.texto.split(QStringLiteral("\r\n")),
+                      (QStringList{Mensaje(QStringLiteral("Msg111")), bloqueos, Mensaje(QStringLiteral("Msg112")),
+                                   Mensaje(QStringLiteral("Msg115"))}));
+            EXPECT_FALSE(m.texto.contains(Mensaje(QStringLiteral("Msg095"))));
+            EXPECT_EQ(m.estilo, vbCritical);
+            EXPECT_TRUE(fin.terminado());
+            EXPECT_EQ(abiertas, 0);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(bloqueos).isFile()) << "the user's file stays";
+    setArchivoLenguaje(QStringLiteral("vqzEsp.ini"));
+    CarpetaTemporal::limpiarDatos();
+}
+
 TEST(Arranque, OnlyTheExactStaleFileIsDeleted) {
     CarpetaTemporal::limpiarDatos();
     crear(QStringLiteral("test.exe"));
@@ -104,40 +140,32 @@ TEST(Arranque, OnlyTheExactStaleFileIsDeleted) {
     frmSplash::BorrarArchivoPrueba();
 }
 
-// What saves of the program's files and changes of the registry store killed half-way left in the data folder
-// goes at a start, once it is an hour old; a fresh one (another process may be writing it), another user's
-// and the program's own files stay.
-TEST(Arranque, AStartRemovesWhatKilledSavesLeftInTheDataFolder) {
+// Old files of the data folder shaped as what saves and changes of the registry store leave, but not made by
+// the program (its record names none of them): a start leaves them all, another user's too.
+TEST(Arranque, AStartLeavesFilesOfTheDataFolderItDidNotMake) {
     CarpetaTemporal::limpiarDatos();
-    const char* viejos[] = {".config.ini.k3j9x2a.tmp",    ".recientes.ini.7.tmp",      ".registro.ini.Ab3dEf",
-                            ".registro.ini.Ab3dEfv",      ".registro.ini.Ab3dEf.lock", ".registro.ini.Ab3dEfv.lock",
-                            ".registro.ini.Ab3dEf.Gh5jKl"};
-    QStringList quedan{".registro.ini.Fres0o", ".config.ini.fresco1.tmp", "config.ini", "registro.ini"};
-    for (const char* nombre : viejos) {
+    const char* parecidos[] = {".config.ini.k3j9x2a.tmp",
+                               ".recientes.ini.7.tmp",
+                               ".registro.ini.Ab3dEf",
+                               ".registro.ini.Ab3dEfv",
+                               ".registro.ini.Ab3dEf.lock",
+                               ".registro.ini.Ab3dEfv.lock",
+                               ".registro.ini.Ab3dEf.Gh5jKl",
+                               "notas.txt",
+                               ".notas.ini.Ab3dEf"};
+    for (const char* nombre : parecidos) {
         crear(QString::fromLatin1(nombre));
         envejecer(RutaDatos(QString::fromLatin1(nombre)), 2 * 3600);
     }
-    for (const QString& nombre : quedan) {
-        crear(nombre);
-    }
-    // Old, but no file of the program's saves or of the store's changes.
-    for (const char* nombre : {"notas.txt", ".notas.ini.Ab3dEf", ".registro.ini.Ab3dEf.bak"}) {
-        crear(QString::fromLatin1(nombre));
-        envejecer(RutaDatos(QString::fromLatin1(nombre)), 2 * 3600);
-        quedan << QString::fromLatin1(nombre);
-    }
-    envejecer(RutaDatos(QStringLiteral("config.ini")), 2 * 3600);
     if (::geteuid() == 0) {
         crear(QStringLiteral(".registro.ini.0tr0Us"));
         ASSERT_EQ(
             ::chown(QFile::encodeName(RutaDatos(QStringLiteral(".registro.ini.0tr0Us"))).constData(), 65534, 65534), 0);
         envejecer(RutaDatos(QStringLiteral(".registro.ini.0tr0Us")), 2 * 3600);
-        quedan << QStringLiteral(".registro.ini.0tr0Us");
     }
-    quedan.sort();
+    const QStringList antes = QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     ASSERT_NO_FATAL_FAILURE(arrancar(QStringLiteral("orvelle-restos")));
-    QStringList hay = QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    EXPECT_EQ(hay, quedan);
+    EXPECT_EQ(QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), antes);
 }
 
 // A process killed while it saved config.ini, and another while it changed the registry store: the next start

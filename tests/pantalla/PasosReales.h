@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <X11/keysym.h>
+#include <algorithm>
 
 // The steps of a numeric job reached by the mouse alone, as a user who never touches Tab gets there: the
 // focus then arrives only as the program puts it (a step change, a closed box), never by the keyboard.
@@ -71,6 +72,31 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             clicYEsperar(c<QPushButton>("btSeries"), [this] { return c<ctAsitente>("ct")->btSiguienteEnabled(); }));
         ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 3; }));
+    }
+
+    // The largest step of colour (0 to 255, on any channel) between the widget drawn with the focus and
+    // without it: a ring the eye sees, not a tint. It keeps the focus.
+    static int contrasteFoco(QWidget* w) {
+        w->setFocus(Qt::OtherFocusReason);
+        EntradaReal::esperarHasta([w] { return w->hasFocus(); });
+        EntradaReal::procesar(50);
+        const QImage conFoco = w->grab().toImage();
+        w->clearFocus();
+        EntradaReal::esperarHasta([w] { return !w->hasFocus(); });
+        EntradaReal::procesar(50);
+        const QImage sinFoco = w->grab().toImage();
+        w->setFocus(Qt::OtherFocusReason);
+        EntradaReal::esperarHasta([w] { return w->hasFocus(); });
+        int mayor = 0;
+        for (int y = 0; y < std::min(conFoco.height(), sinFoco.height()); ++y) {
+            for (int x = 0; x < std::min(conFoco.width(), sinFoco.width()); ++x) {
+                const QColor a = conFoco.pixelColor(x, y);
+                const QColor b = sinFoco.pixelColor(x, y);
+                mayor = std::max({mayor, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        }
+        return mayor;
     }
 
     // The widget holds the focus and looks different than it does without it.

@@ -1,8 +1,10 @@
 #include "platform/InstanciaUnica.h"
 
 #include "core/base/AppFolders.h"
+#include "core/base/Lenguaje.h"
 #include "support/CarpetaTemporal.h"
 #include "support/ProcesoHijo.h"
+#include "support/UsuarioComun.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,5 +122,112 @@ TEST(InstanciaUnica, ASecondStartIsRefusedWithOrWithoutARuntimeFolder) {
         ASSERT_TRUE(adquirida) << c.caso;
         ASSERT_TRUE(WIFEXITED(estado)) << c.caso;
         EXPECT_EQ(WEXITSTATUS(estado), 0) << c.caso << ": the second start was let in";
+    }
+}
+
+// The lock folder in each state a user or another account may leave it, as an ordinary account (root ignores
+// modes): where no lock can be had the program says which folder is wrong and why, it neither claims that
+// another instance runs nor lets two instances start; the user's own folder gives a lock file of 0600.
+TEST(InstanciaUnica, ALockFolderThatCannotBeUsedIsNamedAndNeverLetsTwoInstancesRun) {
+    using Problema = InstanciaUnica::Problema;
+    enum class Estado { Privada, SoloLectura, Archivo, EnlaceAjeno, EnlacePropio, Ajena };
+    const struct {
+        const char* caso;
+        Estado estado;
+        Problema problema;
+    } casos[] = {
+        {"the user's own folder", Estado::Privada, Problema::Ninguno},
+        {"not writable (0500)", Estado::SoloLectura, Problema::SinEscritura},
+        {"a regular file", Estado::Archivo, Problema::NoEsCarpeta},
+        {"a link to another user's folder", Estado::EnlaceAjeno, Problema::NoEsCarpeta},
+        {"a link to a folder of the user's", Estado::EnlacePropio, Problema::NoEsCarpeta},
+        {"another user's folder", Estado::Ajena, Problema::DeOtroUsuario},
+    };
+    for (const auto& c : casos) {
+        if (c.estado == Estado::Ajena && ::geteuid() != 0) {
+            continue; // a folder of another user takes root to make
+        }
+        CarpetaTemporal casa;
+        const QString datos = casa.ruta(QStringLiteral(".config/orvelle"));
+        const QString bloqueos = datos + QStringLiteral("/bloqueos");
+        ASSERT_TRUE(QDir().mkpath(datos));
+        auto ajena = [&] {
+            if (c.estado == Estado::Ajena) {
+                ::mkdir(QFile::encodeName(bloqueos).constData(), 0777);
+                ::chmod(QFile::encodeName(bloqueos).constData(), 0777);
+            }
+        };
+        const int resultado = ComoUsuarioComun(
+            casa.ruta(),
+            [&] {
+                const QByteArray b = QFile::encodeName(bloqueos);
+                switch (c.estado) {
+                case Estado::Privada:
+                    break;
+                case Estado::SoloLectura:
+                    if (::mkdir(b.constData(), 0500) != 0) {
+                        return 10;
+                    }
+                    break;
+                case Estado::Archivo:
+                    if (!QFile(bloqueos).open(QIODevice::WriteOnly)) {
+                        return 10;
+                    }
+                    break;
+                case Estado::EnlaceAjeno:
+                    if (::symlink("/tmp", b.constData()) != 0) {
+                        return 10;
+                    }
+                    break;
+                case Estado::EnlacePropio:
+                    if (::mkdir(QFile::encodeName(datos + QStringLiteral("/otra")).constData(), 0700) != 0 ||
+                        ::symlink("otra", b.constData()) != 0) {
+                        return 10;
+                    }
+                    break;
+                case Estado::Ajena:
+                    break;
+                }
+                ::umask(022);
+                InstanciaUnica primera(QStringLiteral("orvelle"));
+                InstanciaUnica segunda(QStringLiteral("orvelle"));
+                const bool unica = primera.adquirir();
+                if (primera.problema() != c.problema) {
+                    return 20 + int(primera.problema());
+                }
+                if (c.problema == Problema::Ninguno) {
+                    struct stat st {};
+                    if (!unica ||
+                        ::stat(QFile::encodeName(bloqueos + QStringLiteral("/orvelle.lock")).constData(), &st) != 0) {
+                        return 30;
+                    }
+                    if ((st.st_mode & 0777) != 0600) {
+                        return 31;
+                    }
+                    return segunda.hayOtraInstancia() && !segunda.adquirir() ? 0 : 32;
+                }
+                // Neither start runs, and neither is told of an instance that does not run.
+                if (unica || segunda.adquirir() || primera.hayOtraInstancia()) {
+                    return 40;
+                }
+                const QString texto = primera.textoProblema();
+                if (primera.carpetaProblema() != bloqueos || !texto.contains(bloqueos)) {
+                    return 41;
+                }
+                const char* motivo = c.problema == Problema::SinEscritura  ? "Msg114"
+                                     : c.problema == Problema::NoEsCarpeta ? "Msg112"
+                                                                           : "Msg113";
+                return texto.contains(Mensaje(QString::fromLatin1(motivo))) ? 0 : 42;
+            },
+            ajena);
+        // 0 passes; 10 the folder could not be set up, 2x the problem found (x), 3x the lock file, 4x the refusal.
+        EXPECT_EQ(resultado, 0) << c.caso;
+        // The program left the user's folders as they were.
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(bloqueos).constData(), &st), 0) << c.caso;
+        if (c.estado == Estado::SoloLectura) {
+            EXPECT_EQ(st.st_mode & 0777, 0500u) << c.caso;
+        }
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.estado == Estado::EnlaceAjeno || c.estado == Estado::EnlacePropio) << c.caso;
     }
 }

@@ -62,6 +62,9 @@ TEST(Registro, AFailedSaveKeepsTheStoreAndIsLogged) {
               QStringLiteral("/home/ana/lista.txt"));
     EXPECT_EQ(LeerINI(QStringLiteral("Registro"), QStringLiteral("SaveSetting Plantilla"), RutaErrorLog()),
               QStringLiteral("75- Path/File access error"));
-    EXPECT_EQ(QDir(CarpetaDatos()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("registro")),
+    // No copy and no scratch folder of the change is left.
+    EXPECT_EQ(QDir(CarpetaDatos())
+                  .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .filter(QStringLiteral("registro")),
               QStringList{"registro.ini"});
 }

@@ -31,10 +31,17 @@ public:
     QAccessible::Role role() const override { return m_fila < 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
 
     QString text(QAccessible::Text t) const override {
-        if (!isValid() || t != QAccessible::Name) {
+        if (!isValid()) {
             return {};
         }
-        return m_fila < 0 ? m_lista->modelo().columna(m_columna).texto : m_lista->modelo().texto(m_fila, m_columna);
+        if (t == QAccessible::Name) {
+            return m_fila < 0 ? m_lista->modelo().columna(m_columna).texto : m_lista->modelo().texto(m_fila, m_columna);
+        }
+        // A cell of a record's values tells whose it is: its record's number, read with the record's mark.
+        if (t == QAccessible::Description && m_fila >= 0 && m_columna > 0 && m_lista->casillas()) {
+            return m_lista->modelo().texto(m_fila, 0);
+        }
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -68,9 +75,11 @@ public:
         const QModelIndex i = indiceModelo();
         s.selected = m_lista->selectionModel()->isSelected(i);
         s.focused = m_lista->selectionModel()->currentIndex() == i;
-        const QVariant marca = i.data(Qt::CheckStateRole);
+        // The mark is the record's: every cell of its row reads it, as Space toggles it from any of them.
+        const QModelIndex casilla = i.siblingAtColumn(0);
+        const QVariant marca = casilla.data(Qt::CheckStateRole);
         s.checked = marca.isValid() && marca.toInt() == Qt::Checked;
-        s.checkable = marca.isValid() && (i.flags() & Qt::ItemIsUserCheckable);
+        s.checkable = marca.isValid() && (casilla.flags() & Qt::ItemIsUserCheckable);
         s.selectable = true;
         s.focusable = true;
         s.multiSelectable = m_lista->selectionMode() == QAbstractItemView::MultiSelection;

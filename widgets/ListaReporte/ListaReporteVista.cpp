@@ -5,6 +5,7 @@
 #include "widgets/ListaReporte/ModeloReporte.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -323,6 +324,21 @@ void ListaReporte::focusInEvent(QFocusEvent* event) {
 void ListaReporte::focusOutEvent(QFocusEvent* event) {
     QAbstractItemView::focusOutEvent(event);
     viewport()->update();
+}
+
+void ListaReporte::keyPressEvent(QKeyEvent* event) {
+    // Space toggles the current record's mark whichever of its cells the cursor is on: the mark is the
+    // record's, not its first cell's.
+    const QModelIndex actual = currentIndex();
+    if (event->key() == Qt::Key_Space && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        m_modelo->casillas() && actual.isValid()) {
+        const QModelIndex casilla = actual.siblingAtColumn(0);
+        const bool marcado = casilla.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        m_modelo->setData(casilla, marcado ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        event->accept();
+        return;
+    }
+    QAbstractItemView::keyPressEvent(event);
 }
 
 void ListaReporte::pintarFilas(QPaintEvent* event) {

@@ -9,14 +9,18 @@
 #include "core/base/ErrorEjecucion.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
 #include "core/base/Numeros.h"
+#include "core/numeracion/Numeracion.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/FocoEntreControles.h"
+#include "platform/MsgBox.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -66,6 +70,7 @@ EditoresRango::EditoresRango(const Controles& controles, QLabel& lbEstado, const
                              EstadoTrabajo& estado, QObject* parent)
     : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
     // The page binds each box to the job state before these handlers listen: each reads the state.
+    m_cifrasAceptadas = m_c.upcifras.Value();
     connect(&m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
     connect(&m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
     conectarEnter(m_c.upMin, ControlFoco::upMin);
@@ -166,7 +171,28 @@ void EditoresRango::MostrarTotalNumeros() {
     }
 }
 
+bool EditoresRango::rechazarCifras() {
+    const QString texto = m_c.upcifras.Text();
+    if (!EsNumerico(texto) || CDbl(texto) <= kCifrasMaximas) {
+        m_cifrasAceptadas = m_c.upcifras.Value();
+        return false;
+    }
+    // Only what the user types: a count loaded with a head is told when the records are made.
+    if (!m_c.upcifras.isAncestorOf(QApplication::focusWidget())) {
+        return false;
+    }
+    // The numbering could write no number of this many digits: the count is refused where it is typed,
+    // before a head takes it, and the box goes back to the last count it held.
+    m_c.upcifras.setText(QString::number(m_cifrasAceptadas));
+    MsgBox(Mensaje(QStringLiteral("Msg130")).arg(texto.trimmed(), QString::number(kCifrasMaximas)),
+           vbOKOnly | vbExclamation);
+    return true;
+}
+
 void EditoresRango::upcifras_Change() {
+    if (rechazarCifras()) {
+        return;
+    }
     if (m_estado.mEditor.autoCifras && EditorCabeza::numero(m_estado.mEditor.cifras) < largo(m_estado.mEditor.fin)) {
         m_c.upcifras.setValue(largo(m_estado.mEditor.fin));
     }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class FocoEditores;
@@ -66,6 +67,8 @@ private:
     void conectarEnter(upDown& caja, ControlFoco control);
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
+    // A digit count beyond what the numbering writes: told, and the box back at the last one; true then.
+    bool rechazarCifras();
 
     const Controles m_c;
     QLabel& m_lbEstado;
@@ -73,4 +76,5 @@ private:
     EstadoTrabajo& m_estado;
     std::function<void()> m_actualizarVistaPrevia;
     bool m_desbordado = false;
+    int32_t m_cifrasAceptadas = 0; // the digit count the box last held that a number can be written with
 };

@@ -3,6 +3,7 @@
 #include "app/paso3/HerramientasRegistros.h"
 #include "core/base/ErrorLog.h"
 #include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
 #include "core/proyecto/LectorProyecto.h"
 #include "core/proyecto/MarcasProyecto.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -118,8 +119,12 @@ TEST(PreviaRegistros, LlenarLWPReviaOverflowStopsTheBuildLogsAndReports) {
     const ResultadoPrevia r = t.construir();
     EXPECT_FALSE(r.completo);
     EXPECT_EQ(Marcas(t.LWPrevia), QStringLiteral("S")) << "a build that stopped leaves the saved marks unapplied";
-    EXPECT_EQ(r.descripcionError, QStringLiteral("Overflow"));
-    EXPECT_EQ(TextoFalloPrevia(r), QStringLiteral("No se pudieron generar todos los registros: Overflow"));
+    // The message names the head and the value it could not write.
+    const QString detalle =
+        Mensaje(QStringLiteral("Msg131")).arg(QStringLiteral("B"), QStringLiteral("2147483648"), QStringLiteral("2"));
+    EXPECT_EQ(r.descripcionError, detalle);
+    EXPECT_EQ(TextoFalloPrevia(r), QStringLiteral("No se pudieron generar todos los registros: ") + detalle);
+    EXPECT_TRUE(detalle.contains(QStringLiteral("\"B\""))) << detalle.toStdString();
     EXPECT_EQ(t.LWPrevia.cantidad(), 1) << "the first page's record stays";
     EXPECT_EQ(LeerINI(QStringLiteral("frmMain"), QStringLiteral("LlenarLWPRevia"), RutaErrorLog()),
               QStringLiteral("6- Overflow"));

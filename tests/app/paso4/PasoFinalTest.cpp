@@ -268,11 +268,13 @@ TEST_F(PasoFinal, FailedProjectFileShowsMsg009) {
     EXPECT_TRUE(LeerRecientes().empty());
 }
 
-TEST_F(PasoFinal, TextJobWithoutProjectFileShowsNothing) {
+TEST_F(PasoFinal, TextJobWithoutProjectFileSaysItWasWrittenAndAsksToClose) {
     textoDinamico();
     txPath.setText(dir.ruta(QStringLiteral("lista.csv")));
+    cajas.responder(vbNo);
     ct_Final();
-    EXPECT_TRUE(cajas.mostrados().empty());
+    ASSERT_EQ(cajas.mostrados().size(), 1u);
+    EXPECT_EQ(cajas.mostrados()[0].texto, preguntaCierre());
     EXPECT_EQ(leerArchivo(dir.ruta(QStringLiteral("lista.csv"))),
               QByteArray("2\r\n\\N\\\\C\\\r\n\\a\\\\\xA0\\\r\n\\\xA0\\\\d\\\r\n"));
 }

@@ -1,7 +1,9 @@
+#include "core/base/RestosGuardado.h"
 #include "core/base/AppFolders.h"
 #include "core/base/GuardadoSeguro.h"
 #include "core/base/INI.h"
 #include "support/CarpetaTemporal.h"
+#include "support/GuardadoMuerto.h"
 #include "support/ProcesoHijo.h"
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,57 +38,81 @@ QString plantar(const CarpetaTemporal& dir, const char* nombre, int edad, const 
 
 } // namespace
 
-// A save sweeps the folder: what killed saves of any file left there an hour ago or more goes; what is fresh,
-// another user's, no regular file, or only named alike stays.
-TEST(RestosGuardado, ASaveRemovesOldLeftoversOfEveryNameInItsFolder) {
+// Files that look like a save's leftovers, two hours old: a save beside them touches none, and a start removes
+// none, since the program made none of them; even one shaped as the program's own names stays.
+TEST(RestosGuardado, FilesThatOnlyLookLikeLeftoversStay) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("a.txt"), "viejo");
-    QStringList quedan{"a.txt"};
-    // Gone: this file's and another file's, long names and the short ones of earlier versions of this file.
-    plantar(dir, ".a.txt.k3j9x2a.tmp", kDosHoras, QByteArray(1 << 20, 'x'));
-    plantar(dir, ".a.txt.7.tmp", kDosHoras);
-    plantar(dir, ".big.txt.zeb1b5f.tmp", kDosHoras);
-    plantar(dir, ".informe final.csv.0a1b2c3.tmp", kDosHoras);
-    // Kept.
-    const struct {
-        const char* nombre;
-        int edad;
-    } conservados[] = {
-        {".b.txt.zeb1b5f.tmp", 600},       // fresh: another save may be writing it
-        {".b.txt.7.tmp", kDosHoras},       // short letters are only this file's own
-        {".notas.v2.tmp", kDosHoras},      // a user's file that looks alike
-        {".b.txt.ZEB1B5F.tmp", kDosHoras}, // not this routine's letters
-        {".b.txt.zeb1b5f.tmp.bak", kDosHoras}, {"b.txt.zeb1b5f.tmp", kDosHoras}, {"..zeb1b5f.tmp", kDosHoras},
+    const char* parecidos[] = {
+        ".budget.2026v01.tmp", ".thesis.version.tmp", ".notes.archive.tmp",   ".a.txt.k3j9x2a.tmp",
+        ".a.txt.7.tmp",        ".b.txt.zeb1b5f.tmp",  ".registro.ini.Ab3dEf", ".goutputstream-Q1W2E3",
     };
-    for (const auto& c : conservados) {
-        plantar(dir, c.nombre, c.edad);
-        quedan << QString::fromLatin1(c.nombre);
+    for (const char* nombre : parecidos) {
+        plantar(dir, nombre, kDosHoras, nombre);
     }
-    ASSERT_TRUE(QDir().mkdir(dir.ruta(QStringLiteral(".c.txt.carpeta.tmp"))));
-    envejecer(dir.ruta(QStringLiteral(".c.txt.carpeta.tmp")), kDosHoras);
-    quedan << ".c.txt.carpeta.tmp";
-    const QString ajeno = dir.escribir(QStringLiteral("ajeno"), "de otro");
-    quedan << "ajeno";
-    ASSERT_TRUE(QFile::link(ajeno, dir.ruta(QStringLiteral(".c.txt.enlace1.tmp"))));
-    envejecer(dir.ruta(QStringLiteral(".c.txt.enlace1.tmp")), kDosHoras);
-    quedan << ".c.txt.enlace1.tmp";
-    if (::geteuid() == 0) {
-        // Another user's file in a shared folder is not this program's to remove.
-        const QString otro = plantar(dir, ".c.txt.0tro000.tmp", kDosHoras);
-        ASSERT_EQ(::chown(QFile::encodeName(otro).constData(), 65534, 65534), 0);
-        quedan << ".c.txt.0tro000.tmp";
-    }
-    quedan.sort();
-
+    const QStringList antes = contenido(dir.ruta());
     QString error;
     ASSERT_TRUE(GuardadoSeguro::guardar(ruta, "nuevo", &error)) << error.toStdString();
-    EXPECT_EQ(contenido(dir.ruta()), quedan);
+    RestosGuardado::limpiar();
+    EXPECT_EQ(contenido(dir.ruta()), antes);
+    for (const char* nombre : parecidos) {
+        EXPECT_EQ(leerArchivo(dir.ruta(QString::fromLatin1(nombre))), QByteArray(nombre));
+    }
     EXPECT_EQ(leerArchivo(ruta), QByteArray("nuevo"));
-    EXPECT_EQ(leerArchivo(ajeno), QByteArray("de otro"));
+}
+
+// What a note names goes only while the name holds the very file the program made, still a plain file of the
+// user's, an hour old and held by no one; a note whose file is gone goes itself.
+TEST(RestosGuardado, ANoteRemovesOnlyTheFileItNoted) {
+    struct Caso {
+        const char* caso;
+        int edad;
+        bool reemplazado; // the name now holds a file the user made
+        bool comoEnlace;  // ... a link of the user's in its place
+        bool quitado;
+    };
+    const Caso casos[] = {
+        {"killed two hours ago", kDosHoras, false, false, true},
+        {"killed ten minutes ago", 600, false, false, false},
+        {"the user's file under the noted name", kDosHoras, true, false, false},
+        {"a link under the noted name", kDosHoras, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        CarpetaTemporal::limpiarDatos();
+        CarpetaTemporal dir;
+        const QString ajeno = dir.escribir(QStringLiteral("ajeno"), "de otro");
+        const QList<QStringList> dejado = GuardadoMuerto({dir.ruta()}, [&dir] {
+            GuardadoSeguro g(dir.ruta(QStringLiteral("l\u00EDnea\nnueva.txt"))); // a name may hold a line end
+            if (g.abrir()) {
+                g.escribir("mitad");
+                ::raise(SIGKILL);
+            }
+        });
+        ASSERT_EQ(dejado[0].size(), 1) << c.caso;
+        const QString resto = dir.ruta(dejado[0][0]);
+        if (c.reemplazado) {
+            QFile::remove(resto);
+            dir.escribir(dejado[0][0], "del usuario");
+        }
+        if (c.comoEnlace) {
+            QFile::remove(resto);
+            ASSERT_TRUE(QFile::link(ajeno, resto));
+        }
+        envejecer(resto, c.edad);
+        RestosGuardado::limpiar();
+        EXPECT_EQ(QFileInfo::exists(resto) || QFileInfo(resto).isSymLink(), !c.quitado) << c.caso;
+        EXPECT_EQ(leerArchivo(ajeno), QByteArray("de otro")) << c.caso;
+        if (c.reemplazado) {
+            EXPECT_EQ(leerArchivo(resto), QByteArray("del usuario")) << c.caso;
+        }
+        // The note stays only while its file may still be a save in progress.
+        EXPECT_EQ(contenido(RestosGuardado::carpetaRegistro()).isEmpty(), c.edad > 3600) << c.caso;
+    }
+    CarpetaTemporal::limpiarDatos();
 }
 
 // A save stopped for hours (a stopped process, a hung network folder) still owns its new file: another save of
-// the same file must not take it for a leftover, and the stopped save completes.
+// the same file and a start in another process must not take it for a leftover, and the stopped save completes.
 TEST(RestosGuardado, ASaveInProgressKeepsItsFileHoweverOld) {
     CarpetaTemporal dir;
     const QString ruta = dir.escribir(QStringLiteral("a.txt"), "viejo");
@@ -95,6 +122,11 @@ TEST(RestosGuardado, ASaveInProgressKeepsItsFileHoweverOld) {
     envejecer(lento.rutaTemporal(), kDosHoras);
     QString error;
     ASSERT_TRUE(GuardadoSeguro::guardar(ruta, "otro", &error)) << error.toStdString();
+    ProcesoHijo arranque([] {
+        RestosGuardado::limpiar();
+        return 0;
+    });
+    ASSERT_EQ(arranque.esperar(), 0);
     EXPECT_TRUE(QFileInfo::exists(lento.rutaTemporal()));
     ASSERT_TRUE(lento.escribir("segunda mitad")) << lento.error().toStdString();
     EXPECT_TRUE(lento.confirmar()) << lento.error().toStdString();

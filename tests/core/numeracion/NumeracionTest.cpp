@@ -1,10 +1,12 @@
 #include "core/numeracion/Numeracion.h"
 #include "core/base/ErrorEjecucion.h"
+#include "core/numeracion/FuenteNumerica.h"
 #include "core/numeracion/RepetirRelleno.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "core/trabajo/factory.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -128,3 +130,43 @@ TEST(Numeracion, RecordNumberHasSixDigits) {
     EXPECT_EQ(NumeroRegistro(99999), QStringLiteral("099999"));
     EXPECT_EQ(NumeroRegistro(1000000), QStringLiteral("1000000"));
 }
+
+namespace {
+
+// A build that stops names where: the head, the page and the value beyond 32 bits, or the digit count
+// beyond 16 bits; another fault names neither.
+TEST(Numeracion, AStoppedBuildSaysWhichHeadAndWhatValue) {
+    struct Caso {
+        std::vector<CabezaPtr> cabezas;
+        size_t cabeza;
+        int64_t pagina;
+        std::optional<int64_t> valor;
+        std::optional<int64_t> cifras;
+    };
+    const Caso casos[] = {
+        {{Cabeza(1, 3, 0, 1, "0"), Cabeza(2147483646, 2147483647, 0, 10, "0")}, 1, 2, 2147483648LL, std::nullopt},
+        {{Cabeza(-2147483647, INT32_MIN, 0, 11, "0")}, 0, 2, -2147483649LL, std::nullopt},
+        {{Cabeza(200000000, 2000000000, 1000000000, 10, "0")}, 0, 2, 2200000000LL, std::nullopt},
+        {{Cabeza(1, 3, 0, 1, "0"), Cabeza(1, 3, 0, 40000, "0")}, 1, 0, std::nullopt, 40000},
+        {{Cabeza(1, 3, 0, -1, "0")}, 0, 0, std::nullopt, std::nullopt},
+    };
+    OpcionesNumeracion opciones;
+    opciones.paginas = 3;
+    opciones.asignacionAutomatica = false;
+    for (const Caso& k : casos) {
+        std::optional<ErrorEjecucion> error;
+        const auto fuente = FuenteNumerica::Construir(k.cabezas, CopiasTrabajo{}, opciones, false, error);
+        ASSERT_TRUE(error);
+        ASSERT_TRUE(fuente->fallo());
+        EXPECT_EQ(fuente->fallo()->cabeza, k.cabeza);
+        EXPECT_EQ(fuente->fallo()->pagina, k.pagina);
+        EXPECT_EQ(fuente->fallo()->valor, k.valor);
+        EXPECT_EQ(fuente->fallo()->cifras, k.cifras);
+    }
+    std::optional<ErrorEjecucion> error;
+    EXPECT_FALSE(
+        FuenteNumerica::Construir({Cabeza(1, 3, 0, 1, "0")}, CopiasTrabajo{}, opciones, false, error)->fallo());
+    EXPECT_FALSE(error);
+}
+
+} // namespace

@@ -280,8 +280,13 @@ TEST(ListaReporteVista, ReadsAsATable) {
         EXPECT_EQ(a->text(QAccessible::Name), b->text(QAccessible::Name)) << i;
         const QAccessible::State sa = a->state();
         const QAccessible::State sb = b->state();
-        EXPECT_EQ(sa.checked, sb.checked) << i;
-        EXPECT_EQ(sa.checkable, sb.checkable) << i;
+        // Unlike the table, every cell of a record carries the record's mark, and names its record.
+        const QAccessible::State marcaFila = fila > 0 ? tabla->child(fila * (kColumnas + 1) + 1)->state() : sb;
+        EXPECT_EQ(sa.checked, marcaFila.checked) << i;
+        EXPECT_EQ(sa.checkable, marcaFila.checkable) << i;
+        EXPECT_EQ(a->text(QAccessible::Description),
+                  fila > 0 && columna > 0 ? QStringLiteral("%1").arg(fila, 6, 10, QLatin1Char('0')) : QString())
+            << i;
         EXPECT_EQ(sa.selected, sb.selected) << i;
         EXPECT_EQ(sa.focused, sb.focused) << i;
         EXPECT_EQ(sa.invisible, sb.invisible) << i;
