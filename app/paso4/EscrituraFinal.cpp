@@ -28,21 +28,23 @@ bool PuedeSobrescribir(const QString& ruta, const QString& titulo) {
     return MsgBox(texto, vbYesNo | vbExclamation, titulo) == vbYes;
 }
 
-// Per record of the build (in the order of the table's rows), whether the preview writes it: checked and
-// still in the list. None when the rows came from no build.
-std::optional<std::vector<bool>> FilasMarcadas(const RegistrosFusion& previa) {
+// The table rows the preview writes, in the order it shows them: the records checked and still in the
+// list. None when the rows came from no build.
+std::optional<std::vector<int32_t>> FilasEscritas(const RegistrosFusion& previa) {
     if (!previa.fuente) {
         return std::nullopt;
     }
     const FuenteRegistros& fuente = *previa.fuente;
-    std::vector<bool> marcadas(size_t(std::max(0, fuente.cantidad())), false);
+    const int32_t cantidad = std::max(0, fuente.cantidad());
+    std::vector<int32_t> filas;
+    filas.reserve(previa.filas.size());
     for (const FilaFusion& fila : previa.filas) {
         const int32_t i = fuente.indiceAdelante(fila.registro);
-        if (i >= 0 && size_t(i) < marcadas.size()) {
-            marcadas[size_t(i)] = fila.marcado;
+        if (fila.marcado && i >= 0 && i < cantidad) {
+            filas.push_back(i + 1);
         }
     }
-    return marcadas;
+    return filas;
 }
 
 // The longest piece of a text a message shows.
@@ -176,8 +178,8 @@ ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrill
         }
     };
     estadoTexto("Msg013");
-    const std::optional<std::vector<bool>> escritas = previa ? FilasMarcadas(*previa) : std::nullopt;
-    const std::vector<bool>* marcas = escritas ? &*escritas : nullptr;
+    const std::optional<std::vector<int32_t>> escritas = previa ? FilasEscritas(*previa) : std::nullopt;
+    const std::vector<int32_t>* marcas = escritas ? &*escritas : nullptr;
     const ResultadoEscritura resultado =
         EscribirPreguntando(FormatoFusion::Barras, true, [&](QString* fuera, QString* separado) {
             return EscribirTablaTextos(estado, tabla.tabla(), ruta, unicode, marcas, fuera, separado);

@@ -48,7 +48,8 @@ ResultadoEscritura EscribirArchivoTXT(const PreviaFusion& previa, const QString&
 // Writes the checked records of the preview's current list in the CSV layout, in Windows-1252.
 ResultadoEscritura EscribirArchivoCSV(const PreviaFusion& previa, const QString& ruta);
 // Writes the data rows of the text grid in the backslash layout (Unicode as config.ini says): those whose
-// records are checked in the preview rows `previa`, or every row when no preview was built. An empty or
+// records are checked in the preview rows `previa`, in the order they show, or every row when no preview
+// was built. An empty or
 // blank cell becomes one no-break space. `estado` shows the progress texts in the status line.
 ResultadoEscritura EscribirArchivoTexto(EstadoTrabajo& estado, const ModeloGrilla& tabla, const QString& ruta,
                                         const std::function<void(const QString&)>& mostrarEstado,

@@ -247,7 +247,7 @@ ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const Opc
 }
 
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas, QString* fueraDeCodigo,
+                                       bool unicode, const std::vector<int32_t>* orden, QString* fueraDeCodigo,
                                        QString* conSeparador) {
     SalidaCodificada salida(ruta, unicode);
     if (!salida.abrir()) {
@@ -266,10 +266,7 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
     estado.mCargando = true;
     // Rows are read through the cells that hold text; every other cell is the same no-break space.
     const QByteArray vacia = salida.codificar(QStringLiteral("\\\u00A0\\"));
-    for (int r = 1; r < tabla.filas() && !vigia.hallado() && !salida.fallo(); ++r) {
-        if (escritas && (size_t(r - 1) >= escritas->size() || !(*escritas)[size_t(r - 1)])) {
-            continue;
-        }
+    auto escribirFila = [&](int r) {
         const TablaTextos::Fila& celdas = tabla.celdas(r);
         auto celda = celdas.begin();
         for (int c = 0; c < columnas; ++c) {
@@ -286,6 +283,18 @@ ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos&
             }
         }
         salida.terminarLinea();
+    };
+    if (orden) {
+        for (size_t i = 0; i < orden->size() && !vigia.hallado() && !salida.fallo(); ++i) {
+            const int32_t r = (*orden)[i];
+            if (r >= 1 && r < tabla.filas()) {
+                escribirFila(r);
+            }
+        }
+    } else {
+        for (int r = 1; r < tabla.filas() && !vigia.hallado() && !salida.fallo(); ++r) {
+            escribirFila(r);
+        }
     }
     estado.mCargando = false;
     if (vigia.hallado()) {

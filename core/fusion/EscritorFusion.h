@@ -61,12 +61,12 @@ QChar SeparadorCampos(FormatoFusion formato);
 // The writers ask nothing: the window asks about the record count and an existing file before it calls
 // them. An existing file is replaced only once the new one is whole.
 ResultadoEscritura EscribirRegistros(const RegistrosFusion& registros, const OpcionesFusion& opciones);
-// Writes the data rows of a text table (row 0 holds the field names) in the backslash layout: every row,
-// or with `escritas` only data row r whose entry r - 1 is set. An empty or blank cell becomes one no-break
-// space. `estado.mCargando` is set while the rows are written. `fueraDeCodigo` and `conSeparador` as in
-// OpcionesFusion.
+// Writes the data rows of a text table (row 0 holds the field names) in the backslash layout: every row in
+// table order, or with `orden` the data rows it names (1 is the first), in its order. An empty or blank cell
+// becomes one no-break space. `estado.mCargando` is set while the rows are written. `fueraDeCodigo` and
+// `conSeparador` as in OpcionesFusion.
 ResultadoEscritura EscribirTablaTextos(EstadoTrabajo& estado, const TablaTextos& tabla, const QString& ruta,
-                                       bool unicode, const std::vector<bool>* escritas = nullptr,
+                                       bool unicode, const std::vector<int32_t>* orden = nullptr,
                                        QString* fueraDeCodigo = nullptr, QString* conSeparador = nullptr);
 
 // The Unicode setting of config.ini as each writer reads it: exactly "1", or anything reading as 1.

@@ -102,8 +102,12 @@ protected:
         return v;
     }
 
-    // Option buttons that exclude each other are one stop of the keyboard: the chosen one.
+    // Option buttons that exclude each other are one stop of the keyboard: the chosen one; so is the text
+    // table with its cell editor.
     QString grupo(const QWidget* w) {
+        if (enTablaTexto(w)) {
+            return QStringLiteral("the text table");
+        }
         const auto* opcion = qobject_cast<const QRadioButton*>(w);
         if (opcion && opcion->autoExclusive()) {
             return QStringLiteral("options of ") + opcion->parentWidget()->objectName();
@@ -175,6 +179,8 @@ protected:
     // different while it holds the focus.
     void paradasALaVista(const std::string& donde) {
         QWidget* inicio = foco();
+        const QString lugarInicio = lugar(inicio);
+        bool fuera = false;
         QWidget* anterior = inicio;
         QImage conFoco = inicio->grab().toImage();
         for (int i = 0; i < 100; ++i) {
@@ -182,11 +188,16 @@ protected:
             asentarFoco();
             QWidget* w = foco();
             ASSERT_TRUE(w) << donde << "Tab left no control with the focus";
-            EXPECT_NE(anterior->grab().toImage(), conFoco)
-                << donde << nombre(anterior).toStdString() << " looks the same with and without the focus";
-            if (w == inicio) {
+            // The table's cell editor keeps the focus while Tab walks it from cell to cell.
+            if (w != anterior) {
+                EXPECT_NE(anterior->grab().toImage(), conFoco)
+                    << donde << nombre(anterior).toStdString() << " looks the same with and without the focus";
+            }
+            const bool aqui = lugar(w) == lugarInicio;
+            if (aqui && fuera) {
                 return;
             }
+            fuera = fuera || !aqui;
             EXPECT_TRUE(aLaVista(w)) << donde << nombre(w).toStdString() << " is a Tab stop under another widget";
             const bool enPaso = panelVisible()->isAncestorOf(w) || c<ctAsitente>("ct")->isAncestorOf(w);
             EXPECT_TRUE(enPaso && w->isVisible())
@@ -217,10 +228,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(paradasALaVista(donde));
         for (const bool atras : {false, true}) {
             QStringList paradas;
+            // A round that started in the text table may come back to it at another of its widgets.
+            QWidget* desde = foco();
             ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas, atras)) << donde;
-            QSet<QString> alcanzadas{grupo(inicio)};
+            QSet<QString> alcanzadas{grupo(desde)};
             for (const QString& p : std::as_const(paradas)) {
                 QWidget* w = ventana->findChild<QWidget*>(p.section(u'(', 0, 0));
+                if (w && enTablaTexto(w)) {
+                    alcanzadas.insert(grupo(w));
+                    continue;
+                }
                 alcanzadas.insert(w && qobject_cast<QRadioButton*>(w)
                                       ? QStringLiteral("options of ") + w->parentWidget()->objectName()
                                       : p);

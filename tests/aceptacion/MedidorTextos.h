@@ -59,9 +59,10 @@ protected:
     // A text the user's job gives (field names, record numbers), not the program.
     static bool esDatoDelTrabajo(const TextoVisible& t) {
         static const QRegularExpression numeros(QStringLiteral("^[0-9 .,:/()#-]*$"));
-        // The preview's columns after the first are the job's field names.
+        // The preview's columns after the first, and the text table's headings, are the job's field names.
         const bool campo =
-            t.donde.startsWith(QStringLiteral("LWPrevia")) && !t.donde.endsWith(QStringLiteral("header 1"));
+            (t.donde.startsWith(QStringLiteral("LWPrevia")) && !t.donde.endsWith(QStringLiteral("header 1"))) ||
+            t.donde.startsWith(QStringLiteral("Grid1 header"));
         // A combo box shows one of its entries, or the design's placeholder: the user's choice.
         const bool eleccion = qobject_cast<QComboBox*>(t.control) != nullptr;
         return campo || eleccion || numeros.match(t.texto).hasMatch() || t.texto == QStringLiteral("...");

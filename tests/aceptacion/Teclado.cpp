@@ -1,6 +1,7 @@
 #include "aceptacion/Teclado.h"
 
 #include "core/proyecto/Recientes.h"
+#include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/common/Controles.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 
@@ -32,6 +33,16 @@ bool Teclado::aLaVista(QWidget* w) {
     const QPoint p = pestanas ? pestanas->tabRect(pestanas->currentIndex()).center() : w->rect().center();
     const QWidget* arriba = w->window()->childAt(w->mapTo(w->window(), p));
     return arriba && (arriba == w || w->isAncestorOf(arriba));
+}
+
+bool Teclado::enTablaTexto(const QWidget* w) const {
+    const auto* editor = ventana->findChild<QWidget*>(QStringLiteral("txtEdit"));
+    const auto* grid = ventana->findChild<GrillaTexto*>(QStringLiteral("Grid1"));
+    return w && ((editor && (w == editor || editor->isAncestorOf(w))) || w == grid);
+}
+
+QString Teclado::lugar(const QWidget* w) const {
+    return enTablaTexto(w) ? QStringLiteral("the text table") : QString::number(quintptr(w), 16);
 }
 
 void Teclado::recorrerConTab(int vueltas) {
@@ -72,6 +83,8 @@ void Teclado::vueltaConTab(QStringList& paradas, bool atras) {
     paradas.clear();
     QWidget* inicio = foco();
     ASSERT_TRUE(inicio);
+    const QString lugarInicio = lugar(inicio);
+    bool fuera = false;
     for (int i = 0; i < 100; ++i) {
         if (atras) {
             ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Backtab, Qt::ShiftModifier));
@@ -79,9 +92,14 @@ void Teclado::vueltaConTab(QStringList& paradas, bool atras) {
             ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
         }
         asentarFoco();
-        if (foco() == inicio) {
+        const bool aqui = lugar(foco()) == lugarInicio;
+        if (aqui && fuera) {
+            if (foco() != inicio) {
+                paradas << parada(foco());
+            }
             return;
         }
+        fuera = fuera || !aqui;
         paradas << parada(foco());
     }
     FAIL() << (atras ? "Shift+Tab" : "Tab") << " never came back to " << nombre(inicio).toStdString() << " after "

@@ -32,6 +32,12 @@ protected:
     // their captions ("ct:&Cancelar").
     QString parada(const QWidget* w);
 
+    // The text table or its cell editor: one stop, which Tab walks from cell to cell before it leaves it.
+    bool enTablaTexto(const QWidget* w) const;
+    // Where the keyboard is: the widget, or the text table. A round ends when the keyboard has left its
+    // start's place and comes back to it.
+    QString lugar(const QWidget* w) const;
+
     // The controls Tab (or Shift+Tab) stops at, from the focus round to it again; each control must let the
     // key go on.
     void vueltaConTab(QStringList& paradas, bool atras = false);

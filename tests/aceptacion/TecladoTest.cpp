@@ -111,13 +111,15 @@ TEST_F(Teclado, TabWalksEachStepInTheOrderOfItsControls) {
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
     EXPECT_EQ(paradas, QStringList({"txFolder", "btFolder"}) + cancelar);
 
-    // Step 2 of a dynamic-text job, from the table's first button.
+    // Step 2 of a dynamic-text job, from the table's first button: in the table Tab walks its six cells in
+    // the cell editor, as in a spreadsheet, and leaves it past the last.
     reiniciar();
     ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 3));
     c<QPushButton>("cmdCut")->setFocus();
     ASSERT_NO_FATAL_FAILURE(vueltaConTab(paradas));
-    EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1", "ct:<&Anterior",
-                                    "ct:&Siguiente>", "ct:&Cancelar"}))
+    EXPECT_EQ(paradas, QStringList({"cmdCopy", "cmdPaste", "cmdDelete", "cmdExcel", "Grid1"}) +
+                           QStringList(6, QStringLiteral("txtEdit")) +
+                           QStringList({"ct:<&Anterior", "ct:&Siguiente>", "ct:&Cancelar"}))
         << paradas.join(u' ').toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -198,6 +199,16 @@ void dobleClic(Qt::MouseButton boton) {
     for (int i = 0; i < 2; ++i) {
         XTestFakeButtonEvent(conexion(), numeroBoton(boton), True, CurrentTime);
         XTestFakeButtonEvent(conexion(), numeroBoton(boton), False, CurrentTime);
+    }
+    asentar();
+}
+
+void rueda(int pasos) {
+    // The server's buttons 4 and 5 are the wheel's notches away from and towards the user.
+    const unsigned int boton = pasos < 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(pasos); ++i) {
+        XTestFakeButtonEvent(conexion(), boton, True, CurrentTime);
+        XTestFakeButtonEvent(conexion(), boton, False, CurrentTime);
     }
     asentar();
 }

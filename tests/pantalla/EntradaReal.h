@@ -28,6 +28,8 @@ void pulsarBoton(Qt::MouseButton boton = Qt::LeftButton);
 void soltarBoton(Qt::MouseButton boton = Qt::LeftButton);
 void clic(Qt::MouseButton boton = Qt::LeftButton);
 void dobleClic(Qt::MouseButton boton = Qt::LeftButton);
+// Turns the wheel at the pointer's place, `pasos` notches towards the user (negative: away).
+void rueda(int pasos);
 // Moves to the point (the centre when none is given), then clicks.
 void clicEn(const QWidget* widget, QPoint local = QPoint(-1, -1), Qt::MouseButton boton = Qt::LeftButton);
 void dobleClicEn(const QWidget* widget, QPoint local = QPoint(-1, -1));

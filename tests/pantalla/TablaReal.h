@@ -15,12 +15,13 @@ inline void PrintTo(const QStringList& textos, std::ostream* os) {
     *os << '"' << textos.join(QStringLiteral("\", \"")).toStdString() << '"';
 }
 
-// The text table of a new job of 2 fields and 4 pages, typed into and clicked on through the X server.
+// The text table of a new job (2 fields and 4 pages unless a test sets others before SetUp), typed into and
+// clicked on through the X server.
 class TablaReal : public PantallaReal {
 protected:
     void SetUp() override {
         PantallaReal::SetUp();
-        ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(2, 4));
+        ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(campos, paginas));
         grid = c<GrillaTexto>("Grid1");
         editor = c<QuillEditHost>("txtEdit");
         ASSERT_TRUE(editor->valido());
@@ -57,6 +58,8 @@ protected:
         return r;
     }
 
+    int campos = 2;
+    int paginas = 4;
     GrillaTexto* grid = nullptr;
     QuillEditHost* editor = nullptr;
 };

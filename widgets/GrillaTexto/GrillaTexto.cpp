@@ -5,6 +5,7 @@
 #include "widgets/common/EstiloBarras.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 
 namespace {
@@ -16,12 +17,59 @@ GrillaTexto::GrillaTexto(QWidget* parent) : QTableView(parent), m_modelo(new Mod
     EstiloBarras::aplicar(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab and Shift+Tab go on to the next control, as the grid's default tab behaviour does; the arrows move
-    // between cells.
+    // The view's own Tab moves stay off: whoever edits the cells decides where Tab goes (pasarFoco leaves
+    // the table); the arrows move between cells.
     setTabKeyNavigation(false);
-    horizontalHeader()->hide();
+    // The field names of row 0 are the headings: a header stays put while the cells scroll under it.
+    QHeaderView* cabecera = horizontalHeader();
+    cabecera->setSectionsClickable(false);
+    cabecera->setHighlightSections(false);
+    cabecera->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cabecera->viewport()->installEventFilter(this);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A resize resets the model, and with it the rows the view hides.
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, &GrillaTexto::ocultarFilaCabecera);
+    ocultarFilaCabecera();
+}
+
+void GrillaTexto::ocultarFilaCabecera() {
+    if (Rows() > 0) {
+        setRowHidden(0, true);
+    }
+}
+
+bool GrillaTexto::eventFilter(QObject* objeto, QEvent* evento) {
+    QHeaderView* cabecera = horizontalHeader();
+    if (objeto == cabecera->viewport() && evento->type() == QEvent::MouseButtonPress) {
+        const auto* raton = static_cast<QMouseEvent*>(evento);
+        // Near a section's edge the press resizes the column.
+        const bool borde = cabecera->cursor().shape() == Qt::SplitHCursor ||
+                           cabecera->viewport()->cursor().shape() == Qt::SplitHCursor;
+        if (raton->button() == Qt::LeftButton && !borde) {
+            pulsarCabecera(cabecera->logicalIndexAt(raton->position().toPoint()));
+        }
+    }
+    return QTableView::eventFilter(objeto, evento);
+}
+
+void GrillaTexto::pulsarCabecera(int columna) {
+    if (columna < 0 || columna >= Cols() || Rows() < 2) {
+        return;
+    }
+    const QModelIndex primera = m_modelo->index(1, columna);
+    setFocus(Qt::MouseFocusReason);
+    setCurrentIndex(primera);
+    if (QItemSelectionModel* sel = selectionModel()) {
+        sel->select(primera, QItemSelectionModel::ClearAndSelect);
+    }
+    scrollTo(primera);
+    // As a click on that cell: the editor comes up there even when it already was the current one.
+    emit Click();
+}
+
+bool GrillaTexto::pasarFoco(bool adelante) {
+    return QWidget::focusNextPrevChild(adelante);
 }
 
 int GrillaTexto::Rows() const {

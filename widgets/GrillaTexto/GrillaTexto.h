@@ -5,7 +5,9 @@
 class ModeloGrilla;
 
 // A table of text cells with a fixed header row 0 and a current cell. Every move of the current cell,
-// by the user or by the program, emits EnterCell once.
+// by the user or by the program, emits EnterCell once. Row 0 is drawn as the column headings, which stay
+// in view while the cells scroll; it is never a cell the user moves to: a click on a heading makes the
+// column's first data cell current.
 class GrillaTexto : public QTableView {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ public:
     void setCellPropiedad(int valor);
     // Letters typed into the table are texts for its cells, never a search for a row.
     void keyboardSearch(const QString&) override {}
+    // Hands the focus to the next (or the previous) control of the window, past the table.
+    bool pasarFoco(bool adelante);
 
 signals:
     void EnterCell();
@@ -44,11 +48,14 @@ signals:
     void Click();
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     void mover(int fila, int columna);
+    void ocultarFilaCabecera();
+    void pulsarCabecera(int columna);
 
     ModeloGrilla* m_modelo;
     int m_fila = 1;

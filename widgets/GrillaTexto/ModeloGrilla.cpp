@@ -49,6 +49,9 @@ void ModeloGrilla::setTexto(int fila, int columna, const QString& texto) {
     }
     const QModelIndex i = index(fila, columna);
     emit dataChanged(i, i, {Qt::DisplayRole});
+    if (fila == 0) {
+        emit headerDataChanged(Qt::Horizontal, columna, columna);
+    }
 }
 
 void ModeloGrilla::iniciarLote() {
@@ -68,6 +71,9 @@ void ModeloGrilla::terminarLote() {
     m_fila1 = m_columna1 = 0;
     if (a.isValid() && b.isValid()) {
         emit dataChanged(a, b, {Qt::DisplayRole});
+        if (a.row() == 0) {
+            emit headerDataChanged(Qt::Horizontal, a.column(), b.column());
+        }
     }
 }
 
@@ -77,6 +83,7 @@ void ModeloGrilla::vaciar() {
     }
     m_celdas.vaciar();
     emit dataChanged(index(0, 0), index(filas() - 1, columnas() - 1), {Qt::DisplayRole});
+    emit headerDataChanged(Qt::Horizontal, 0, columnas() - 1);
 }
 
 int ModeloGrilla::propiedadCelda(int fila, int columna) const {
@@ -106,6 +113,14 @@ QVariant ModeloGrilla::data(const QModelIndex& index, int role) const {
         return QPalette().brush(QPalette::Button);
     }
     return {};
+}
+
+QVariant ModeloGrilla::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && filas() > 0 && section >= 0 &&
+        section < columnas()) {
+        return texto(0, section);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags ModeloGrilla::flags(const QModelIndex& index) const {

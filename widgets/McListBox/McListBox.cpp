@@ -47,6 +47,7 @@ McListBox::McListBox(QWidget* parent) : ControlUsuario(parent) {
     connect(this, &McListBox::SelChange, this, [this] { McListBoxAccesible::avisarSeleccion(this); });
     m_popup = new VentanaTextoCompleto(this);
     m_popup->hide();
+    connect(m_popup, &VentanaTextoCompleto::oculta, this, [this] { m_popupRow = -100; });
     m_font = font();
     InitProperties();
     olvidarCambios();

@@ -1,5 +1,6 @@
 #include "widgets/McListBox/VentanaTextoCompleto.h"
 
+#include <QApplication>
 #include <QPainter>
 
 VentanaTextoCompleto::VentanaTextoCompleto(QWidget* parent)
@@ -24,4 +25,42 @@ void VentanaTextoCompleto::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.drawText(QRect(5, m_margenSuperior, width() - 5, height() - m_margenSuperior), Qt::AlignLeft | Qt::AlignTop,
                m_texto);
+}
+
+void VentanaTextoCompleto::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // Watched only while it shows: every event of the program passes here then.
+    qApp->installEventFilter(this);
+}
+
+void VentanaTextoCompleto::hideEvent(QHideEvent* evento) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(evento);
+    emit oculta();
+}
+
+bool VentanaTextoCompleto::eventFilter(QObject* objeto, QEvent* evento) {
+    const QWidget* lista = parentWidget();
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w || !lista || w == this) {
+        return false;
+    }
+    bool irse = false;
+    switch (evento->type()) {
+    case QEvent::Hide:
+        irse = w == lista || w->isAncestorOf(lista);
+        break;
+    case QEvent::Show:
+        irse = w->isWindow() && w->windowType() != Qt::ToolTip;
+        break;
+    case QEvent::WindowDeactivate:
+        irse = w == lista->window();
+        break;
+    default:
+        break;
+    }
+    if (irse) {
+        hide();
+    }
+    return false;
 }

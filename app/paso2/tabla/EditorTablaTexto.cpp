@@ -35,6 +35,7 @@ constexpr int kTeclaV = 86;
 constexpr int kEnter = 13;
 constexpr int kIzquierda = 37;
 constexpr int kArriba = 38;
+constexpr int kDerecha = 39;
 constexpr int kAbajo = 40;
 
 const QString kProgramaHojaPredeterminado = QStringLiteral("libreoffice --calc");
@@ -205,7 +206,56 @@ void EditorTablaTexto::editarCeldaActual() {
     ed->SetFocus();
 }
 
+bool EditorTablaTexto::tabulador(const QKeyEvent& tecla) {
+    const int k = tecla.key();
+    if (k != Qt::Key_Tab && k != Qt::Key_Backtab) {
+        return false;
+    }
+    const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
+    if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const bool adelante = k == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+    GrillaTexto* g = &m_c.Grid1;
+    // Ctrl+Tab leaves the table at once; Tab walks its cells as a spreadsheet's, and leaves it past the last.
+    if (!(mods & Qt::ControlModifier) && !m_estado.mCargando && g->Rows() > 1 && g->Cols() > 0) {
+        if (g->Row() == 0) {
+            // A sizing leaves the current cell on a heading: Tab starts at the first cell.
+            editarCeldaActual();
+            return true;
+        }
+        const auto destino =
+            DestinoPaseo(g->Rows(), g->Cols(), Celda{g->Row(), g->Col()}, adelante ? kDerecha : kIzquierda);
+        if (destino) {
+            try {
+                g->setRow(destino->fila);
+                g->setCol(destino->columna);
+            } catch (const ErrorEjecucion&) {
+            }
+            editarCeldaActual();
+            return true;
+        }
+    }
+    ocultarEditor();
+    if (g->hasFocus()) {
+        g->pasarFoco(adelante);
+    }
+    return true;
+}
+
 bool EditorTablaTexto::teclaEnTabla(const QKeyEvent& tecla) {
+    if (tabulador(tecla)) {
+        return true;
+    }
+    // Copy and paste without the editor are the buttons', as in a spreadsheet.
+    if (tecla.matches(QKeySequence::Copy)) {
+        cmdCopy_Click();
+        return true;
+    }
+    if (tecla.matches(QKeySequence::Paste)) {
+        cmdPaste_Click();
+        return true;
+    }
     if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
@@ -310,6 +360,9 @@ bool EditorTablaTexto::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress &&
         (objeto == &m_c.txtEdit || m_c.txtEdit.isAncestorOf(qobject_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tabulador(*tecla)) {
+            return true;
+        }
         if (tecla->text().contains(kBarra)) {
             // Refused where it is typed, as the other boxes' filters refuse theirs.
             avisarBarra();

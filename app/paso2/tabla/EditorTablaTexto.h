@@ -67,6 +67,8 @@ private:
     void editarCeldaActual();
     // A key that reached the table itself; true when it was used up here.
     bool teclaEnTabla(const QKeyEvent& tecla);
+    // Tab and Shift+Tab, on the table or in the editor: true when the key was one of them.
+    bool tabulador(const QKeyEvent& tecla);
     void mostrarMensajeAtajo();
     // Why a backslash is refused, in the status line.
     void avisarBarra();
