@@ -3,8 +3,10 @@
 #include "app/paso4/DialogosProyecto.h"
 #include "core/base/AppFolders.h"
 #include "core/base/INI.h"
+#include "core/base/Lenguaje.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/Escritorio.h"
+#include "platform/MsgBox.h"
 #include "platform/Registro.h"
 
 #include <QCheckBox>
@@ -53,8 +55,12 @@ void btExaminar_Click(QWidget* dueno, EstadoTrabajo& estado, QLineEdit* txPath) 
 
 void btCarpeta_Click(const QLineEdit* txPath) {
     const QString ruta = txPath->text();
-    if (!ruta.isEmpty() && QFileInfo::exists(ruta)) {
-        AbrirConEscritorio(ruta);
+    if (ruta.isEmpty() || !QFileInfo::exists(ruta)) {
+        return;
+    }
+    if (!AbrirConEscritorio(ruta)) {
+        const QString clave = QFileInfo(ruta).isDir() ? QStringLiteral("Msg108") : QStringLiteral("Msg104");
+        MsgBox(Mensaje(clave) + QStringLiteral("\r\n") + ruta, vbOKOnly | vbExclamation);
     }
 }
 

@@ -20,7 +20,8 @@ QString SeccionPrograma();
 void CargarDestino(EstadoTrabajo& estado, QLineEdit* txPath, QCheckBox* Check3, QCheckBox* Check1, bool proyectoNuevo);
 
 void btExaminar_Click(QWidget* dueno, EstadoTrabajo& estado, QLineEdit* txPath);
-// Opens the destination (a file or a folder) with the desktop when it exists; else nothing happens.
+// Opens the destination (a file or a folder) with the desktop when it exists; else nothing happens. When the
+// desktop has no program for it, the user is told.
 void btCarpeta_Click(const QLineEdit* txPath);
 // Unicode output ("1" / "0" in config.ini); false when config.ini did not keep it.
 bool Check1_Click(const QCheckBox* Check1);

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -86,6 +87,13 @@ void Paso4::finalizar() {
     const QString proyecto = guardarProyecto ? NombreArchivoConfiguracion(estado, destino) : QString();
     if (destino.isEmpty()) {
         return;
+    }
+    // A folder can be neither overwritten nor written: say so before any question about replacing it.
+    for (const QString& ruta : {destino, proyecto}) {
+        if (!ruta.isEmpty() && QFileInfo(ruta).isDir()) {
+            MsgBox(ruta + QStringLiteral("\r\n") + Mensaje(QStringLiteral("Msg109")), vbOKOnly | vbExclamation);
+            return;
+        }
     }
     const bool texto = m_llamadas.proyectoTexto();
     // The numeric writer's first questions come before anything reads the rows (up to a million): the

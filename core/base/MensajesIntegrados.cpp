@@ -110,6 +110,10 @@ constexpr std::array kTabla = {
     Entrada{u"Msg107",
             u"Existe, pero no es una plantilla (un archivo .txt o .csv), así que no se abre desde esta lista.",
             u"It exists, but it is not a template (a .txt or .csv file), so it is not opened from this list."},
+    Entrada{u"Msg108", u"No se pudo abrir la carpeta: el escritorio no tiene un programa que la abra.",
+            u"The folder could not be opened: the desktop has no program to open it."},
+    Entrada{u"Msg109", u"Es una carpeta y no un archivo. Elija otro nombre para el archivo de destino.",
+            u"It is a folder, not a file. Choose another name for the destination file."},
     Entrada{u"Msg110",
             u"No se pudo guardar el archivo: el disco (o la cuota de espacio del usuario) está lleno. Libere espacio "
             u"o elija otra carpeta y vuelva a intentarlo.",

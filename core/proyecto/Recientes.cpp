@@ -15,9 +15,10 @@ namespace {
 const QString kArchivos = QStringLiteral("Archivos");
 const QString kCantidad = QStringLiteral("Cantidad");
 
-// A date in the user's short date format, with the names of the program's language (the default locale).
+// A date as the user's own locale writes it short, whatever the program's language: entries written before
+// and after a language switch read alike.
 QString FechaCorta(const QDate& fecha) {
-    return QLocale().toString(fecha, QLocale::system().dateFormat(QLocale::ShortFormat));
+    return QLocale::system().toString(fecha, QLocale::ShortFormat);
 }
 
 bool escribir(const std::vector<EntradaReciente>& entradas) {

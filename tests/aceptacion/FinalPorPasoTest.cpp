@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
 #include <functional>
 
@@ -106,9 +105,8 @@ TEST_F(FinalPorPaso, FinishShowsWhetherTheShownPageCanFinishTheJob) {
          4, false},
         {"the merge file not written",
          [this] {
-             // A folder where the file should go.
-             QDir().mkpath(carpeta->ruta("carpeta.txt"));
-             hastaDestino(4, carpeta->ruta("carpeta.txt"));
+             // A folder that is not there.
+             hastaDestino(4, carpeta->ruta("falta/escrito.txt"));
              finalizarHasta("Msg010");
          },
          4, true},

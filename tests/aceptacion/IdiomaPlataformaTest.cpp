@@ -122,33 +122,39 @@ TEST_F(IdiomaPlataforma, EnterOnTheRestartQuestionKeepsTheJob) {
     EXPECT_TRUE(fin->terminado());
 }
 
-TEST_F(IdiomaPlataforma, TheRecentsDateUsesTheLanguagesMonths) {
-    ASSERT_NO_FATAL_FAILURE(hastaTablaTexto(1, 1));
-    ASSERT_NO_FATAL_FAILURE(pulsarCelda(1, 0));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
+TEST_F(IdiomaPlataforma, TheRecentsDateIsTheUsersShortDateInEveryLanguage) {
+    // One job written in each language, switched while the program runs (German and Portuguese at once,
+    // English after No to restarting).
+    ASSERT_NO_FATAL_FAILURE(hastaPreviaNumerica(1, 2));
     siguiente();
-    ASSERT_EQ(paso(), 3) << mensajes().toStdString();
-    siguiente();
-    ASSERT_EQ(paso(), 4);
-    escribir(c<QLineEdit>("txPath"), carpeta->ruta("fecha.txt"));
-    if (!c<QCheckBox>("Check3")->isChecked()) {
-        pulsar(c<QCheckBox>("Check3"));
+    ASSERT_EQ(paso(), 4) << mensajes().toStdString();
+    const struct {
+        const char* menu;
+        const char* nombre;
+        bool preguntaReinicio;
+    } idiomas[] = {{nullptr, "es.txt", false},
+                   {"mnuAle", "de.txt", false},
+                   {"mnuPor", "pt.txt", false},
+                   {"mnuIng", "en.txt", true}};
+    for (const auto& idioma : idiomas) {
+        if (idioma.preguntaReinicio) {
+            guion->responder(vbNo);
+        }
+        if (idioma.menu) {
+            c<QAction>(QString::fromLatin1(idioma.menu))->trigger();
+            procesar();
+        }
+        ASSERT_NO_FATAL_FAILURE(terminar(carpeta->ruta(idioma.nombre), false, true));
     }
-    guion->responder(vbNo);
-    finalizar();
-    ASSERT_EQ(LeerRecientes().size(), 1u) << mensajes().toStdString();
-    // The list as step 4 shows it when it is entered again.
+    ASSERT_EQ(LeerRecientes().size(), std::size(idiomas)) << mensajes().toStdString();
     ventana->recientes().CargarArchivosRecientes();
-    ASSERT_EQ(c<ListaReporte>("ListView1")->cantidad(), 1);
+    ListaReporte* lista = c<ListaReporte>("ListView1");
+    ASSERT_EQ(lista->cantidad(), int(std::size(idiomas)));
 
-    // The user's own short date format, with Spanish names where the format shows names.
-    const QDate hoy = QDate::currentDate();
-    const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
-    const QString fecha = c<ListaReporte>("ListView1")->subItem(1, 3);
-    EXPECT_EQ(fecha, QLocale(QLocale::Spanish, QLocale::Spain).toString(hoy, formato));
-    if (formato.contains(QStringLiteral("MMM"))) {
-        EXPECT_TRUE(fecha.contains(QLocale(QLocale::Spanish).monthName(hoy.month(), QLocale::ShortFormat)))
-            << fecha.toStdString();
+    // The user's own short date, as the user's locale writes it, in every row alike.
+    const QString hoy = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    for (int fila = 1; fila <= lista->cantidad(); ++fila) {
+        EXPECT_EQ(lista->subItem(fila, 3), hoy) << lista->subItem(fila, 1).toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Registro.h"
 #include "support/CarpetaTemporal.h"
+#include "support/DiscoLleno.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/PictureBox/PictureBox.h"
@@ -254,12 +255,16 @@ TEST_F(PasoFinal, AKeptProjectFileIsSaidNotSavedAndFinishStaysUsable) {
 TEST_F(PasoFinal, FailedProjectFileShowsMsg009) {
     Check3.setChecked(true);
     txPath.setText(dir.ruta(QStringLiteral("lista.txt")));
-    QDir().mkpath(dir.ruta(QStringLiteral("lista.vqz"))); // a folder where the project file should go
-    cajas.responder(vbYes);
-    ct_Final();
+    dir.escribir(QStringLiteral("lista.vqz"), "viejo");
+    cajas.responder(vbYes); // the project file's overwrite question
+    {
+        DiscoLleno lleno(64); // room for the merge file, not for the project file
+        ct_Final();
+    }
     ASSERT_EQ(cajas.mostrados().size(), 2u);
     EXPECT_EQ(cajas.mostrados()[1].texto, Mensaje(QStringLiteral("Msg009")));
     EXPECT_TRUE(QFile::exists(dir.ruta(QStringLiteral("lista.txt")))); // the merge file stays written
+    EXPECT_EQ(leerArchivo(dir.ruta(QStringLiteral("lista.vqz"))), QByteArray("viejo"));
     EXPECT_TRUE(LeerRecientes().empty());
 }
 
