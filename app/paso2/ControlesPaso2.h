@@ -58,7 +58,7 @@ struct ControlesPaso2 {
     bxTitulo* bxTitulo1 = nullptr;
     QLabel* lbFrame8 = nullptr;
     QLabel* lbEjemplo = nullptr;
-    QLabel* lbInicio = nullptr; // the captions the tabs move with their boxes
+    QLabel* lbInicio = nullptr; // the captions of the editors
     QLabel* lbFin = nullptr;
     QLabel* lbSalto = nullptr;
     QLabel* lbReem = nullptr;

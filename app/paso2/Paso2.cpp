@@ -16,6 +16,7 @@
 #include "widgets/bxTitulo/bxTitulo.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/EventosClasicos.h"
+#include "widgets/common/LugaresDiseno.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -144,6 +145,9 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, Ventana ventana, const Co
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
+    for (int pestana = 0; pestana < 2; ++pestana) {
+        m_lugares.emplace_back(LugaresPestanaPaso2(pestana), panel);
+    }
     MarcarBotonesDestructivos();
     estadoInicial();
     // The series and editor boxes write the job state first: the editors' handlers of the same change read it.
@@ -224,7 +228,11 @@ void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const
     if (ventana.AyudaCalculada) {
         ventana.AyudaCalculada(c.btMas, [cabezas] { return cabezas->textoAyudaBtMas(); });
     }
-    m_cabezas->enlaces().DibujarMarcoPosicion = [this] { DibujarMarcoPosicion(); };
+    m_cabezas->enlaces().ColocarPestana = [this](int pestana) {
+        m_lugares.at(size_t(pestana)).aplicar();
+        // Drawn once the frame has its new size, so all four edges show.
+        DibujarMarcoPosicion();
+    };
     m_cabezas->enlaces().PasoCompleto = [this](bool completo) { setCompleta(completo); };
 }
 

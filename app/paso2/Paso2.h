@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AyudaControles;
 class ConteoTrabajo;
@@ -20,6 +21,7 @@ class EditoresCabezas;
 class EditoresRango;
 class EditoresTextos;
 class FocoEditores;
+class LugaresDiseno;
 class McImageList;
 class McListBox;
 class PictureBox;
@@ -171,4 +173,5 @@ private:
     EditoresTextos* m_textos = nullptr;
     EditorTablaTexto* m_tabla = nullptr;
     EditoresCabezas* m_cabezas = nullptr;
+    std::vector<LugaresDiseno> m_lugares; // each assignment tab's places, by the tab's index
 };

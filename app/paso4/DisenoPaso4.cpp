@@ -12,7 +12,7 @@ const ElementoDiseno kDiseno[] = {
     {"bxFrame14", -1, T::Banda, "Frame14", -1, 0, 0, 685, 22, "nada"},
     {"Frame15", -1, T::Panel, "Frame14", -1, 8, 28, 669, 112, ""},
     {"lbPic51", -1, T::Etiqueta, "Frame15", -1, 10, 20, 400, 16, "Guardar plantila de texto (*.txt) en:"},
-    {"txPath", -1, T::Texto, "Frame15", -1, 10, 40, 560, 22, ""},
+    {"txPath", -1, T::Texto, "Frame15", -1, 10, 40, 560, 22, "", true, true, "lbPic51"},
     {"btCarpeta", -1, T::Boton, "Frame15", -1, 576, 38, 40, 26, "..."},
     {"btExaminar", -1, T::Boton, "Frame15", -1, 620, 38, 40, 26, "Ver"},
     {"Check3", -1, T::Casilla, "Frame15", -1, 10, 68, 400, 18, "Guardar archivo de configuración"},

@@ -8,6 +8,7 @@
 #include "widgets/common/CasillaMultilinea.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/FilaDisenoInvalida.h"
+#include "widgets/common/NombresAccesibles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,8 +95,9 @@ QString clave(const QString& nombre, int indice) {
     return indice < 0 ? nombre : QStringLiteral("%1(%2)").arg(nombre).arg(indice);
 }
 
-// Places the rows in order. A row whose container no earlier row made, or a row the window holds already
-// (same name and index), is a mistake in the table: construction stops there, naming the row.
+// Places the rows in order. A row whose container no earlier row made, a row the window holds already
+// (same name and index), or a label no row of the slice makes, is a mistake in the table: construction
+// stops there, naming the row.
 void construir(std::span<const ElementoDiseno> filas, QWidget* cliente, QHash<QString, QWidget*>& creados) {
     QWidget* ventana = cliente->window();
     for (const ElementoDiseno& e : filas) {
@@ -136,6 +138,20 @@ void construir(std::span<const ElementoDiseno> filas, QWidget* cliente, QHash<QS
         w->setVisible(e.visible);
         PonerHabilitado(w, e.enabled);
         creados.insert(clave(nombre, e.indice), w);
+    }
+    // A label may follow the control it names in the table; it must be one of the slice's rows.
+    for (const ElementoDiseno& e : filas) {
+        if (!e.rotulo) {
+            continue;
+        }
+        const QString fila = clave(QString::fromLatin1(e.nombre), e.indice);
+        QWidget* rotulo = creados.value(QString::fromLatin1(e.rotulo));
+        if (!rotulo) {
+            throw FilaDisenoInvalida::sinRotulo(QString::fromLatin1(e.rotulo), fila);
+        }
+        if (QWidget* control = creados.value(fila)) {
+            NombrarConRotulo(control, rotulo);
+        }
     }
 }
 

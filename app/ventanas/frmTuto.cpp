@@ -63,7 +63,8 @@ void frmTuto::crearControles() {
     blanco.setColor(QPalette::Window, Qt::white);
     picture1->setPalette(blanco);
 
-    etiqueta(picture1, 0, QStringLiteral("Tutoriales existentes:"), twips(120, 180, 4215, 255), true);
+    QLabel* rotuloLista =
+        etiqueta(picture1, 0, QStringLiteral("Tutoriales existentes:"), twips(120, 180, 4215, 255), true);
 
     m_imagenes = new McImageList(this);
     m_imagenes->setObjectName(QStringLiteral("McImageList1"));
@@ -76,6 +77,7 @@ void frmTuto::crearControles() {
     m_lista->setObjectName(QStringLiteral("lista"));
     m_lista->setGeometry(twips(120, 480, 4215, 3255));
     connect(m_lista, &McListBox::Click, this, &frmTuto::lista_Click);
+    NombrarConRotulo(m_lista, rotuloLista);
 
     // The legend: one row per kind, with the kind's picture.
     const QString leyendas[] = {
@@ -95,7 +97,8 @@ void frmTuto::crearControles() {
         etiqueta(picture1, i + 2, leyendas[i], twips(5040, top, 3255, 480), false);
     }
 
-    etiqueta(picture1, 1, QStringLiteral("Detalle del tutorial seleccionado:"), twips(240, 4080, 4215, 255), true);
+    QLabel* rotuloDetalle =
+        etiqueta(picture1, 1, QStringLiteral("Detalle del tutorial seleccionado:"), twips(240, 4080, 4215, 255), true);
     m_shape1 = new QFrame(picture1);
     m_shape1->setObjectName(QStringLiteral("Shape1"));
     m_shape1->setGeometry(twips(240, 4380, 7935, 1820));
@@ -109,6 +112,7 @@ void frmTuto::crearControles() {
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(twips(360, 4440, 7695, 1700));
     m_text1->setReadOnly(true);
+    NombrarConRotulo(m_text1, rotuloDetalle);
 
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("Label2"));

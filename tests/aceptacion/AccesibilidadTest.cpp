@@ -166,7 +166,7 @@ TEST_F(Accesibilidad, TheOwnListShowsItsRows) {
 }
 
 // A screen reader that starts once the window is built and the user has moved on: what it finds is named
-// by where the controls stand then, and what moves after is followed.
+// then, and what shows after is followed.
 class AccesibilidadTardia : public Accesibilidad {
 protected:
     void SetUp() override {

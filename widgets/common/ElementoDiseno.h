@@ -32,7 +32,8 @@ enum class TipoControl {
 };
 
 // One placed control: name (and index in its array, -1 for none), kind, container, pixel geometry
-// inside the container, design caption (the text of a QuillEdit box) and state.
+// inside the container, design caption (the text of a QuillEdit box), state, and the row of the label that
+// names it for a screen reader ("lbInicio", "Option4(0)"; none: its caption, else its hint).
 struct ElementoDiseno {
     const char* nombre;
     int indice;
@@ -43,6 +44,18 @@ struct ElementoDiseno {
     const char* caption;
     bool visible = true;
     bool enabled = true;
+    const char* rotulo = nullptr;
+};
+
+// Where a control the design placed stands in one view of its page (an assignment tab): its container,
+// pixel geometry inside it and whether it shows. The rows of a view are applied in order.
+struct LugarDiseno {
+    const char* nombre;
+    int indice;
+    const char* contenedor;
+    int contenedorIndice;
+    int x, y, w, h;
+    bool visible = true;
 };
 
 // Places the rows of a design slice inside a panel the window already made: a row names the panel, or a

@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QTabBar>
 #include <QWidget>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -18,6 +18,8 @@ namespace {
 const char* const kNombrePuesto = "orvNombreAccesible";
 // The object that keeps a window's names up to date, one per window.
 const char* const kSeguidor = "orvSeguidorNombres";
+// The label that names a control, as its design pairs them.
+const char* const kRotulo = "orvRotulo";
 
 bool tomaFoco(const QWidget* w) {
     return (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -82,78 +84,20 @@ bool dice(const QString& texto) {
     return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// A text label shown beside the controls. A panel's title band or a text box's own caption names its panel or
-// its box, never the controls that lie near it.
-bool esRotulo(const QWidget* w) {
-    return qobject_cast<const QLabel*>(w) && !w->isHidden() && dice(TextoPlano(captionControl(w)));
-}
-
-// An option or check box whose caption names the box right after it on its row (a copy's label box).
-bool esOpcionConTexto(const QWidget* w) {
-    const auto* boton = qobject_cast<const QAbstractButton*>(w);
-    return boton && boton->isCheckable() && !w->isHidden() && dice(TextoPlano(boton->text()));
-}
-
-// A label with a control to its right on its own row names that row's control, not the ones below it.
-bool nombraSuFila(const QWidget* rotulo) {
-    const QRect r = rotulo->geometry();
-    for (QWidget* w : rotulo->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect g = w->geometry();
-        if (w != rotulo && !w->isHidden() && !qobject_cast<QLabel*>(w) && g.left() > r.left() &&
-            g.top() <= r.center().y() && g.bottom() >= r.center().y()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The label on the control's row that starts left of it (a wide label may run under the box it names),
-// the nearest one; else the label just above it that names no row of its own. Worked out from where the
-// controls stand now.
-QString rotuloVecino(const QWidget* control) {
-    const QWidget* padre = control->parentWidget();
-    if (!padre) {
-        return QString();
-    }
-    const QRect c = control->geometry();
-    QString mejor;
-    int distancia = std::numeric_limits<int>::max();
-    for (QWidget* w : padre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w == control) {
-            continue;
-        }
-        const bool rotulo = esRotulo(w);
-        if (!rotulo && !esOpcionConTexto(w)) {
-            continue;
-        }
-        const QRect r = w->geometry();
-        int d = std::numeric_limits<int>::max();
-        const bool mismaFila = r.top() <= c.center().y() && r.bottom() >= c.center().y();
-        const bool mismaColumna = r.left() < c.right() && r.right() > c.left();
-        const int hueco = c.left() - r.right();
-        if (mismaFila && r.left() < c.left() && hueco < (rotulo ? 200 : 12)) {
-            // Overlapping labels count as touching; of those, the one starting nearest the box.
-            d = hueco > 0 ? hueco : (c.left() - r.left()) / 100;
-        } else if (rotulo && mismaColumna && r.bottom() <= c.top() + 2 && c.top() - r.bottom() < 24 &&
-                   !nombraSuFila(w)) {
-            // Above counts less than beside: a row label is the nearer naming.
-            d = 1000 + c.top() - r.bottom();
-        }
-        if (d < distancia) {
-            distancia = d;
-            mejor = TextoPlano(captionControl(w));
-        }
-    }
-    return mejor;
+// The caption of the label the control's design pairs with it, as words; empty without one.
+QString rotuloDe(const QWidget* control) {
+    const auto rotulo = control->property(kRotulo).value<QPointer<QObject>>();
+    return rotulo ? TextoPlano(captionControl(rotulo)) : QString();
 }
 
 // A button is named by the caption it shows; one that shows a picture or marks alone by its hint (else by the
-// caption the skin moved to its tip). A box, list or spin box by its label, else by its hint.
+// caption the skin moved to its tip). A box, list or spin box by the label its design pairs with it, else by
+// its hint.
 QString nombreDe(const QWidget* control) {
     QString nombre = TextoPlano(captionControl(control));
     const auto* boton = qobject_cast<const QAbstractButton*>(control);
     if (!boton && !dice(nombre)) {
-        nombre = rotuloVecino(control);
+        nombre = rotuloDe(control);
     }
     if (!dice(nombre)) {
         nombre = TextoPlano(TagControl(control));
@@ -209,9 +153,9 @@ void nombrar(QWidget* ventana) {
     }
 }
 
-// Names are for assistive technology: while none listens, working them out after every move is time the user
-// waits for nothing. The toolkit tells when one starts listening; the windows are named then, at once, from
-// where their controls stand, and followed from there on.
+// Names are for assistive technology: while none listens, working them out is time the user waits for
+// nothing. The toolkit tells when one starts listening; the windows are named then, at once, and followed from
+// there on.
 class OyenteAccesibilidad : public QAccessible::ActivationObserver {
 public:
     // Never destroyed: the toolkit keeps the observer until the program ends.
@@ -234,9 +178,8 @@ private:
     std::vector<QObject*> m_seguidores;
 };
 
-// Names follow the layout: the pages move editors and their labels between panels and along their rows as the
-// user switches tabs and steps, and a name worked out before that would read another control's label. A move,
-// a resize, a show or a hide of a named control or a label names the window again, once per round of events.
+// Names follow what is shown: a hint or a label's text set while its step was hidden is read when it shows. A
+// show or a hide of a named control or a label names the window again, once per round of events.
 class SeguidorNombres : public QObject {
 public:
     explicit SeguidorNombres(QWidget* ventana) : QObject(ventana), m_ventana(ventana) {
@@ -270,11 +213,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         switch (evento->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-        case QEvent::ParentChange:
             pedir();
             break;
         default:
@@ -373,6 +313,10 @@ QString TextoPlano(const QString& caption) {
         t.chop(1);
     }
     return t;
+}
+
+void NombrarConRotulo(QWidget* control, QObject* rotulo) {
+    control->setProperty(kRotulo, QVariant::fromValue(QPointer<QObject>(rotulo)));
 }
 
 void PonerNombresAccesibles(QWidget* ventana) {

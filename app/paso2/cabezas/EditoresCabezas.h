@@ -25,7 +25,7 @@ struct EnlacesCabezas {
     std::function<void(bool)> ValidarRangoMinMax;      // enables the current tab's Apply when a range is set
     std::function<QString()> CalcularMacro;            // the next series text
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
-    std::function<void()> DibujarMarcoPosicion;        // Frame11's frame at its size, for the tab shown
+    std::function<void(int)> ColocarPestana;           // the shared editors where a tab's rows put them
     std::function<void(bool)> PasoCompleto;            // whether the job may go on from the step
     std::function<void()> ElegirNuevo;                 // step 1 back to a new job (a cleared list starts over)
     std::function<void()> HabilitarAgregarEspecial;    // step 1 may add the copies field again
@@ -62,18 +62,8 @@ public:
         QPushButton& btInv;
         QTabBar& TabStrip1; // tab 1 (index 0) automatic, tab 2 (index 1) manual
         QWidget& Frame9;    // manual editors
-        QWidget& Frame10;   // digit count
-        QWidget& Frame11;   // positions
         QWidget& Frame12;   // automatic editors
         QWidget& Frame17;   // series placement
-        QLabel& lbInicio;
-        QLabel& lbFin;
-        QLabel& lbSalto;
-        QLabel& lbReem;
-        QLabel& lbTexAnt;
-        QLabel& Label10; // captions of the increments, shown with their boxes
-        QLabel& Label9;
-        QLabel& lbTexDes;
         QLabel& lbEjemplo;
         QWidget& imgOk;
         QWidget& imgListo;

@@ -25,20 +25,6 @@
 
 namespace {
 
-// Moves a control into another panel; the control keeps its own visibility.
-void mover(QWidget* w, QWidget* panel) {
-    if (w->parentWidget() == panel)
-        return;
-    const bool visible = !w->isHidden();
-    w->setParent(panel);
-    w->setVisible(visible);
-}
-
-void moverA(QWidget* w, QWidget* panel, int top, int left = -1) {
-    mover(w, panel);
-    w->move(left < 0 ? w->x() : left, top);
-}
-
 // Keyed in the language file by the button, as its other texts.
 QString textoMas(const QPushButton& boton, bool mostrarMas) {
     return mostrarMas ? TextoIdioma(claveControl(&boton), QStringLiteral("&Mostrar más Opciones"),
@@ -229,35 +215,11 @@ void EditoresCabezas::TabStrip1_Click() {
     if (pestana != 1 && pestana != 2)
         return;
     const bool automatico = pestana == 1;
-    QWidget* panel = automatico ? &m_c.Frame12 : &m_c.Frame9;
     if (!automatico)
         m_c.Frame9.setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_c.upMin, &m_c.upTope, &m_c.txReemplazo, &m_c.Text3,
-                                                      &m_c.lbSalto, &m_c.lbInicio, &m_c.lbFin, &m_c.lbReem})
-        mover(w, panel);
-    moverA(&m_c.Frame10, panel, 64);
-    if (automatico) {
-        mover(&m_c.Frame11, &m_c.Frame17);
-        m_c.Frame11.setGeometry(8, 20, 245, 117);
-    } else {
-        mover(&m_c.Frame11, &m_c.Frame9);
-        m_c.Frame11.setGeometry(8, 192, 263, 65);
-    }
-    // Drawn once the frame has its new size, so all four edges show.
-    if (m_enlaces.DibujarMarcoPosicion)
-        m_enlaces.DibujarMarcoPosicion();
-    m_c.txPosX.move(automatico ? 165 : 172, m_c.txPosX.y());
-    for (QLineEdit* caja : {&m_c.txPosY, &m_c.txIncX, &m_c.txIncY})
-        caja->move(m_c.txPosX.x(), caja->y());
-    m_c.txIncX.setVisible(automatico);
-    m_c.txIncY.setVisible(automatico);
-    // Their labels go with them: the manual tab's lower panel would show a sliver of each.
-    m_c.Label10.setVisible(automatico);
-    m_c.Label9.setVisible(automatico);
-    moverA(&m_c.txAntes, panel, automatico ? 265 : 138, automatico ? 184 : 180);
-    moverA(&m_c.txDespues, panel, automatico ? 292 : 165, automatico ? 184 : 180);
-    moverA(&m_c.lbTexAnt, panel, automatico ? 269 : 142);
-    moverA(&m_c.lbTexDes, panel, automatico ? 296 : 169);
+    // The shared editors go where the tab's design rows put them.
+    if (m_enlaces.ColocarPestana)
+        m_enlaces.ColocarPestana(pestana - 1);
     if (automatico) {
         m_c.Frame12.setVisible(true);
         m_c.lista2.setMultiSelect(true);
