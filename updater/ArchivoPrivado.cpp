@@ -1,10 +1,10 @@
 #include "updater/ArchivoPrivado.h"
 
 #include "core/base/LimiteTamano.h"
+#include "core/base/RestosGuardado.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -54,34 +54,26 @@ int escribirTodo(int fd, const QByteArray& datos) {
 
 } // namespace
 
-QString CrearCarpetaPrivada(const QString& base, const QString& prefijo) {
+CarpetaPrivada CrearCarpetaPrivada(const QString& base, const QString& prefijo) {
     if (!QDir().mkpath(base)) {
-        return QString();
+        return {};
     }
     QByteArray plantilla = QFile::encodeName(QDir(base).filePath(prefijo + QStringLiteral("XXXXXX")));
     // mkdtemp picks a name that did not exist and creates it with mode 0700.
     if (!::mkdtemp(plantilla.data())) {
-        return QString();
+        return {};
     }
-    return QFile::decodeName(plantilla);
+    CarpetaPrivada carpeta{QFile::decodeName(plantilla), QString()};
+    // Noted as the very folder made: device, inode and creation time, not its name.
+    Descriptor fd(::open(plantilla.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    carpeta.nota = RestosGuardado::anotar(fd.get(), carpeta.ruta);
+    return carpeta;
 }
 
-void QuitarCarpetasPrivadas(const QString& base, const QString& prefijo) {
-    const QRegularExpression nombre(QStringLiteral("^") + QRegularExpression::escape(prefijo) +
-                                    QStringLiteral("[A-Za-z0-9]{6}$"));
-    const QDir carpeta(base);
-    const QStringList entradas =
-        carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entradas) {
-        if (!nombre.match(e).hasMatch()) {
-            continue;
-        }
-        const QString ruta = carpeta.filePath(e);
-        struct stat st {};
-        if (::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()) {
-            // Links inside are removed, never followed.
-            QDir(ruta).removeRecursively();
-        }
+void DescartarCarpetaPrivada(const CarpetaPrivada& carpeta) {
+    if (!carpeta.ruta.isEmpty()) {
+        QDir().rmdir(carpeta.ruta);
+        RestosGuardado::olvidar(carpeta.nota);
     }
 }
 

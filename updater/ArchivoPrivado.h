@@ -9,13 +9,19 @@
 // The folders the update program starts installers from, in the data folder.
 inline const QString kPrefijoCarpetaInstalador = QStringLiteral("actualizacion-");
 
-// Makes a new folder in `base` (created when missing) named `prefijo` plus six random characters, mode
-// 0700. Empty on failure.
-QString CrearCarpetaPrivada(const QString& base, const QString& prefijo);
+// A folder made for one run, and its note in the program's record of what it made (RestosGuardado).
+struct CarpetaPrivada {
+    QString ruta;
+    QString nota;
+};
 
-// Removes the folders CrearCarpetaPrivada made in `base` with `prefijo` on earlier runs: only folders of
-// the user's own, never what a link leads to, nothing else of that name.
-void QuitarCarpetasPrivadas(const QString& base, const QString& prefijo);
+// Makes a new folder in `base` (created when missing) named `prefijo` plus six random characters, mode 0700,
+// and notes it: a start an hour later removes it with the files in it, once the installer has run. Nothing is
+// judged by its name, so a folder of the user's that looks the same stays. An empty path on failure.
+CarpetaPrivada CrearCarpetaPrivada(const QString& base, const QString& prefijo);
+
+// Removes a folder just made that was left empty, with its note.
+void DescartarCarpetaPrivada(const CarpetaPrivada& carpeta);
 
 // Writes `datos` as the new file `nombre` of `carpeta`, readable and executable by its owner only. A name
 // already taken (a file or a link) is refused, a link in the way is never followed, and a failed write

@@ -114,15 +114,13 @@ void frmUpdate::preguntarEjecucion() {
 
 // Writes exactly the verified bytes held in memory into a fresh private folder and starts that file.
 void frmUpdate::ejecutarVerificado() {
-    const QString carpeta = CrearCarpetaPrivada(CarpetaDatos(), kPrefijoCarpetaInstalador);
-    if (carpeta.isEmpty() || EscribirArchivoNuevo(carpeta, nombreInstalador(), m_datos) != 0) {
-        if (!carpeta.isEmpty()) {
-            QDir().rmdir(carpeta); // empty again: the failed write removed its file
-        }
+    const CarpetaPrivada carpeta = CrearCarpetaPrivada(CarpetaDatos(), kPrefijoCarpetaInstalador);
+    if (carpeta.ruta.isEmpty() || EscribirArchivoNuevo(carpeta.ruta, nombreInstalador(), m_datos) != 0) {
+        DescartarCarpetaPrivada(carpeta); // empty again: the failed write removed its file
         mostrarError(ErrorEjecucion::ErrorAccesoRuta);
         return;
     }
-    m_rutaInstalador = QDir(carpeta).filePath(nombreInstalador());
+    m_rutaInstalador = QDir(carpeta.ruta).filePath(nombreInstalador());
     m_datos.clear();
     if (!IniciarProceso(m_rutaInstalador, {})) {
         mostrarError(ErrorEjecucion::ErrorAccesoRuta);

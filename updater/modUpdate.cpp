@@ -1,10 +1,9 @@
 #include "updater/modUpdate.h"
 
-#include "core/base/AppFolders.h"
+#include "core/base/RestosGuardado.h"
 #include "platform/FinPrograma.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/MsgBox.h"
-#include "updater/ArchivoPrivado.h"
 #include "updater/LineaComando.h"
 #include "updater/frmUpdate.h"
 
@@ -28,8 +27,8 @@ std::unique_ptr<frmUpdate> Main(const QString& lineaComando, InstanciaUnica& ins
     case OrdenRenovar::Descargar:
         break;
     }
-    // The installers of earlier updates have run by now: their folders only take room.
-    QuitarCarpetasPrivadas(CarpetaDatos(), kPrefijoCarpetaInstalador);
+    // The installers of earlier updates have run by now: the folders noted for them only take room.
+    RestosGuardado::limpiar();
     auto ventana = std::make_unique<frmUpdate>();
     ventana->iniciarDescarga();
     return ventana;

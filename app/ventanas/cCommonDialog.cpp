@@ -46,17 +46,17 @@ QStringList partesFiltro(const QString& filtro) {
 }
 
 // The file's name and the folder it lies in, as the dialog would start with them.
-PeticionDialogo peticion(PeticionDialogo::Tipo tipo, const QString& archivo, const QString& filtro, int32_t indice,
-                         const QString& carpeta, const QString& titulo, const QString& extension) {
-    PeticionDialogo p;
-    p.tipo = tipo;
-    p.titulo = titulo;
-    p.filtro = FiltroDialogo(filtro);
-    p.indiceFiltro = indice;
-    p.extension = extension;
-    p.nombreArchivo = archivo;
-    p.carpeta = carpeta;
-    return p;
+// The request of an open or a save dialog, from the parameters both kinds have.
+template <typename Parametros> PeticionDialogo peticion(PeticionDialogo::Tipo tipo, const Parametros& p) {
+    PeticionDialogo pet;
+    pet.tipo = tipo;
+    pet.titulo = p.tituloDialogo;
+    pet.filtro = FiltroDialogo(p.filtro);
+    pet.indiceFiltro = p.indiceFiltro;
+    pet.extension = p.extension;
+    pet.nombreArchivo = p.archivo;
+    pet.carpeta = p.carpetaInicial;
+    return pet;
 }
 
 // The face name as the font record holds it: 8-bit text cut to its 32 bytes, the last one the zero.
@@ -128,28 +128,41 @@ int32_t BanderasFuente(int32_t banderas, int32_t contextoImpresora, int32_t colo
     return b & ~(kFuenteGancho | kFuentePlantilla | kFuenteAplicar);
 }
 
-bool cCommonDialog::VBGetOpenFileName(ParametrosAbrirArchivo& p) {
-    m_APIReturn = 0;
-    m_ExtendedError = 0;
-    const int32_t banderas = BanderasAbrir(p);
-    PeticionDialogo pet = peticion(PeticionDialogo::Abrir, p.archivo, p.filtro, p.indiceFiltro, p.carpetaInicial,
-                                   p.tituloDialogo, p.extension);
-    pet.debeExistir = p.debeExistir;
-    const std::optional<EleccionArchivo> e = ElegirArchivo(p.dueno, pet);
+namespace {
+
+// What an open or a save dialog hands back: the chosen file, its filter's pair and the flags; after a cancel
+// all of it emptied and the filter index `indiceCancelado` (the two kinds differ there). False on a cancel.
+template <typename Parametros>
+bool devolverEleccion(Parametros& p, const std::optional<EleccionArchivo>& e, int32_t banderas,
+                      int32_t indiceCancelado) {
     if (!e) {
         p.archivo.clear();
         p.tituloArchivo.clear();
         p.filtro.clear();
         p.banderas = 0;
-        p.indiceFiltro = -1;
+        p.indiceFiltro = indiceCancelado;
         return false;
     }
-    m_APIReturn = 1;
     p.archivo = QDir::toNativeSeparators(e->ruta);
-    p.tituloArchivo = VBGetFileTitle(e->ruta);
+    p.tituloArchivo = cCommonDialog::VBGetFileTitle(e->ruta);
     p.banderas = banderas;
     p.filtro = ParFiltro(p.filtro, e->indiceFiltro);
     p.indiceFiltro = e->indiceFiltro;
+    return true;
+}
+
+} // namespace
+
+bool cCommonDialog::VBGetOpenFileName(ParametrosAbrirArchivo& p) {
+    m_APIReturn = 0;
+    m_ExtendedError = 0;
+    const int32_t banderas = BanderasAbrir(p);
+    PeticionDialogo pet = peticion(PeticionDialogo::Abrir, p);
+    pet.debeExistir = p.debeExistir;
+    if (!devolverEleccion(p, ElegirArchivo(p.dueno, pet), banderas, -1)) {
+        return false;
+    }
+    m_APIReturn = 1;
     if (banderas & kSoloLectura) {
         p.soloLectura = true;
     }
@@ -160,24 +173,12 @@ bool cCommonDialog::VBGetSaveFileName(ParametrosGuardarArchivo& p) {
     m_APIReturn = 0;
     m_ExtendedError = 0;
     const int32_t banderas = BanderasGuardar(p);
-    PeticionDialogo pet = peticion(PeticionDialogo::Guardar, p.archivo, p.filtro, p.indiceFiltro, p.carpetaInicial,
-                                   p.tituloDialogo, p.extension);
+    PeticionDialogo pet = peticion(PeticionDialogo::Guardar, p);
     pet.avisarSobrescribir = p.avisarSobrescribir;
-    const std::optional<EleccionArchivo> e = ElegirArchivo(p.dueno, pet);
-    if (!e) {
-        p.archivo.clear();
-        p.tituloArchivo.clear();
-        p.filtro.clear();
-        p.banderas = 0;
-        p.indiceFiltro = 0;
+    if (!devolverEleccion(p, ElegirArchivo(p.dueno, pet), banderas, 0)) {
         return false;
     }
     m_APIReturn = 1;
-    p.archivo = QDir::toNativeSeparators(e->ruta);
-    p.tituloArchivo = VBGetFileTitle(e->ruta);
-    p.banderas = banderas;
-    p.filtro = ParFiltro(p.filtro, e->indiceFiltro);
-    p.indiceFiltro = e->indiceFiltro;
     return true;
 }
 

@@ -8,7 +8,8 @@
 // only when the name still holds the very file noted, it is the user's own, unchanged for an hour and held by
 // no writer: every save keeps a lock on its new file until the file has its name, so a save in progress in
 // another process (or stopped there for hours) never loses its file. Nothing is judged by its name, and no
-// folder is searched: a user's or another program's file stays whatever it is called.
+// folder is searched: a user's or another program's file stays whatever it is called. The update program notes
+// the folder it starts an installer from and keeps the note: the folder goes at a start an hour later.
 namespace RestosGuardado {
 
 inline constexpr qint64 kEdadMinimaSegundos = 3600;

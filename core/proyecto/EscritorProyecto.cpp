@@ -4,8 +4,10 @@
 #include "core/base/Numeros.h"
 #include "core/base/Utilidades.h"
 #include "core/base/Windows1252.h"
-#include "core/proyecto/AsciiCorto.h"
+#include "core/proyecto/BloqueBytes.h"
+#include "core/proyecto/FilasProyecto.h"
 #include "core/proyecto/FuenteProyecto.h"
+#include "core/proyecto/ValorEnLinea.h"
 #include "core/trabajo/DescripcionTrabajo.h"
 #include "core/trabajo/EstadoTrabajo.h"
 
@@ -14,7 +16,6 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -22,35 +23,6 @@ namespace {
 const QString kGeneral = QStringLiteral("General");
 const QString kGrid = QStringLiteral("Grid");
 const QString kEspecial = QStringLiteral("ESPECIAL");
-
-// A value must stay on its own line: a line break inside it would start a new key.
-QString enUnaLinea(const QString& v) {
-    if (!v.contains(u'\r') && !v.contains(u'\n')) {
-        return v;
-    }
-    QString t = v;
-    t.replace(u'\r', u' ');
-    t.replace(u'\n', u' ');
-    return t;
-}
-
-// A value loses its outer blanks and one pair of outer quotes when it is read back. A table row that would
-// lose any goes between quotes, which the reader takes off: every cell comes back as it was typed.
-template <typename C> bool perderiaAlLeer(const C* v, qsizetype n) {
-    if (n == 0) {
-        return false;
-    }
-    const auto blanco = [](C c) { return c == C(' ') || c == C('\t'); };
-    const auto comilla = [](C c) { return c == C('"') || c == C('\''); };
-    return blanco(v[0]) || blanco(v[n - 1]) || (n >= 2 && comilla(v[0]) && v[n - 1] == v[0]);
-}
-
-QString filaEntera(QString v) {
-    if (perderiaAlLeer(v.utf16(), v.size())) {
-        v = QLatin1Char('"') + v + QLatin1Char('"');
-    }
-    return v;
-}
 
 // A whole number as the file writes it (QString::number's text).
 struct Entero {
@@ -76,81 +48,15 @@ class EscritorIni {
 public:
     explicit EscritorIni(IniFile& ini) : m_ini(ini) {}
     template <typename V> void operator()(QStringView seccion, QStringView clave, V valor) {
-        m_ini.setValor(seccion.toString(), clave.toString(), enUnaLinea(comoTexto(valor)));
+        m_ini.setValor(seccion.toString(), clave.toString(), EnUnaLinea(comoTexto(valor)));
     }
 
 private:
     IniFile& m_ini;
 };
 
-// Keys and most values are a few ASCII characters: copied in a plain loop, without the encoder's
-// set-up; from the first other character on the encoder takes over.
-inline char* codificar(QStringView texto, char* destino) {
-    const char16_t* p = texto.utf16();
-    const qsizetype n = texto.size();
-    if (n >= 32) {
-        return codificarWindows1252(texto, destino);
-    }
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] >= 0x80) {
-            return codificarWindows1252(texto.sliced(i), destino + i);
-        }
-        destino[i] = char(p[i]);
-    }
-    return destino + n;
-}
-
-// A value's text on its line: a line break inside it becomes a blank, as enUnaLinea does.
-char* codificarEnUnaLinea(QStringView texto, char* destino) {
-    if (AngostarAscii(texto, destino)) {
-        return destino + texto.size();
-    }
-    char* fin = codificar(texto, destino);
-    // Only CR and LF encode to these bytes. Short values are scanned in place; long ones (the marks) by
-    // the library's search.
-    if (fin - destino < 256) {
-        for (char* p = destino; p != fin; ++p) {
-            if (*p == '\r' || *p == '\n') {
-                *p = ' ';
-            }
-        }
-        return fin;
-    }
-    for (const char salto : {'\r', '\n'}) {
-        for (char* p = destino; (p = static_cast<char*>(std::memchr(p, salto, size_t(fin - p)))) != nullptr;) {
-            *p++ = ' ';
-        }
-    }
-    return fin;
-}
-
-// Bytes appended in place: room is asked for before each piece and the length set after it, so
-// no piece costs a resize of the whole buffer.
-class Bytes {
-public:
-    explicit Bytes(qsizetype reserva) : m_datos(reserva, Qt::Uninitialized) {}
-    // Room for `largo` more bytes at the end.
-    char* pedir(qsizetype largo) {
-        if (m_largo + largo > m_datos.size()) {
-            m_datos.resize(std::max(m_largo + largo, m_datos.size() * 2));
-        }
-        return m_datos.data() + m_largo;
-    }
-    void hasta(const char* fin) { m_largo = fin - m_datos.constData(); }
-    void anexar(std::string_view ascii) {
-        hasta(std::copy(ascii.begin(), ascii.end(), pedir(qsizetype(ascii.size()))));
-    }
-    qsizetype size() const { return m_largo; }
-    const char* data() const { return m_datos.constData(); }
-    void vaciar() { m_largo = 0; }
-
-private:
-    QByteArray m_datos;
-    qsizetype m_largo = 0;
-};
-
 char* escribirValor(QStringView v, char* d) {
-    return codificarEnUnaLinea(v, d);
+    return CodificarEnUnaLinea(v, d);
 }
 char* escribirValor(Entero v, char* d) {
     return std::to_chars(d, d + 24, v.v).ptr;
@@ -173,7 +79,7 @@ public:
         if (!m_hay || std::memcmp(&m_valor, &v.v, sizeof m_valor) != 0) {
             const QString t = TextoNumero(v.v);
             m_texto.resize(t.size());
-            m_texto.resize(codificarEnUnaLinea(t, m_texto.data()) - m_texto.constData());
+            m_texto.resize(CodificarEnUnaLinea(t, m_texto.data()) - m_texto.constData());
             m_valor = v.v;
             m_hay = true;
         }
@@ -194,7 +100,7 @@ private:
 // job whose sections come one after another and each key once (every job but one with two copies heads).
 template <typename Volcar> class EscritorDirecto {
 public:
-    EscritorDirecto(Bytes& destino, Volcar& volcar) : m_destino(destino), m_volcar(volcar) {}
+    EscritorDirecto(BloqueBytes& destino, Volcar& volcar) : m_destino(destino), m_volcar(volcar) {}
     template <typename V> void operator()(QStringView seccion, QStringView clave, V valor) {
         // Compared in place: every key of a head names its section again.
         if (!mismaSeccion(seccion)) {
@@ -207,7 +113,7 @@ public:
         }
         // "key=value" and the line end written in place, at most one byte per character.
         char* d = m_destino.pedir(clave.size() + largo(valor) + 3);
-        d = codificar(clave, d);
+        d = CodificarCorto(clave, d);
         *d++ = '=';
         d = valorEn(valor, d);
         *d++ = '\r';
@@ -233,7 +139,7 @@ private:
     template <typename V> char* valorEn(const V& v, char* d) { return escribirValor(v, d); }
     char* valorEn(Real v, char* d) { return m_real.escribir(v, d); }
 
-    Bytes& m_destino;
+    BloqueBytes& m_destino;
     Volcar& m_volcar;
     std::u16string m_seccion;
     UltimoReal m_real;
@@ -389,7 +295,7 @@ IniFile construirCabecera(const DescripcionTrabajo& trabajo) {
 
 // The bytes of every section but Grid, handed to `volcar` whenever the buffer fills.
 template <typename Volcar>
-void escribirBytesCabecera(const DescripcionTrabajo& trabajo, Bytes& bytes, Volcar&& volcar) {
+void escribirBytesCabecera(const DescripcionTrabajo& trabajo, BloqueBytes& bytes, Volcar&& volcar) {
     const auto especiales = std::count_if(trabajo.cabezas.begin(), trabajo.cabezas.end(),
                                           [](const CabezaPtr& c) { return c && c->nombre() == kNombreEspecial; });
     if (trabajo.cabezasNumericas && especiales > 1) {
@@ -406,17 +312,13 @@ int filasEscritas(const DescripcionTrabajo& trabajo) {
     return trabajo.esTexto() ? trabajo.filas.filas() : 0;
 }
 
-QString claveFila(int r) {
-    return QStringLiteral("fila ") + QString::number(r + 1);
-}
-
 } // namespace
 
 IniFile ConstruirArchivoProyecto(const DescripcionTrabajo& trabajo) {
     IniFile ini = construirCabecera(trabajo);
     EscritorIni w(ini);
     for (int r = 0; r < filasEscritas(trabajo); ++r) {
-        w(kGrid, claveFila(r), filaEntera(enUnaLinea(trabajo.filas.unir(r, u'\\'))));
+        w(kGrid, ClaveFila(r), ValorFila(trabajo.filas, r));
     }
     w(kGrid, QStringLiteral("check"), trabajo.check);
     return ini;
@@ -445,68 +347,19 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
     GuardadoSeguro archivo(ruta);
     constexpr qsizetype kBloque = 1 << 20;
     bool ok = archivo.abrir();
-    Bytes bloque(kBloque + (1 << 16));
+    BloqueBytes bloque(kBloque + (1 << 16));
     const auto volcar = [&]() {
         if (ok && bloque.size() >= kBloque) {
             ok = archivo.escribir(bloque.data(), bloque.size());
             bloque.vaciar();
         }
+        return ok;
     };
     escribirBytesCabecera(trabajo, bloque, volcar);
     bloque.anexar("[Grid]\r\n");
     volcar();
-    const int columnas = trabajo.filas.columnas();
-    // The rows with text come in order beside the row numbers, so none is looked up.
-    auto conCeldas = trabajo.filas.filasConTexto().begin();
-    for (int r = 0; ok && r < filasEscritas(trabajo); ++r) {
-        // The row's line written in place: "fila n=" and its cells joined by "\\", as TablaTextos::unir
-        // gives them, at most one byte per character.
-        static const TablaTextos::Fila kSinCeldas;
-        const bool conTexto = conCeldas != trabajo.filas.filasConTexto().end() && conCeldas->first == r;
-        const TablaTextos::Fila& celdas = conTexto ? (conCeldas++)->second : kSinCeldas;
-        // Each row's cells and each cell's text lie apart in memory: the texts of the next row and the
-        // cells of the row after it are fetched while this one is written.
-        if (conCeldas != trabajo.filas.filasConTexto().end()) {
-            for (const TablaTextos::Celda& c : conCeldas->second) {
-                __builtin_prefetch(c.texto.constData());
-            }
-            if (const auto despues = std::next(conCeldas); despues != trabajo.filas.filasConTexto().end()) {
-                const TablaTextos::Fila& f = despues->second;
-                const char* p = reinterpret_cast<const char*>(f.data());
-                for (size_t b = 0; b < f.size() * sizeof(TablaTextos::Celda); b += 64) {
-                    __builtin_prefetch(p + b);
-                }
-            }
-        }
-        qsizetype largo = 34 + std::max(0, columnas - 1); // with room for the quotes
-        for (const TablaTextos::Celda& c : celdas) {
-            largo += c.texto.size();
-        }
-        char* d = bloque.pedir(largo);
-        std::memcpy(d, "fila ", 5);
-        d = std::to_chars(d + 5, d + 16, r + 1).ptr;
-        *d++ = '=';
-        char* const valor = d;
-        auto celda = celdas.begin();
-        for (int columna = 0; columna < columnas; ++columna) {
-            if (columna > 0) {
-                *d++ = '\\';
-            }
-            if (celda != celdas.end() && celda->columna == columna) {
-                d = codificarEnUnaLinea(celda->texto, d);
-                ++celda;
-            }
-        }
-        if (perderiaAlLeer(valor, d - valor)) {
-            std::memmove(valor + 1, valor, size_t(d - valor));
-            *valor = '"';
-            ++d;
-            *d++ = '"';
-        }
-        *d++ = '\r';
-        *d++ = '\n';
-        bloque.hasta(d);
-        volcar();
+    if (ok) {
+        EscribirFilas(trabajo.filas, filasEscritas(trabajo), bloque, volcar);
     }
     bloque.anexar("check=");
     // The marks (two million characters at the limits) go in pieces through the same buffer; a piece
@@ -517,7 +370,7 @@ bool EscribirArchivoProyecto(const DescripcionTrabajo& trabajo, const QString& r
         if (desde + largo < check.size() && check[desde + largo - 1].isHighSurrogate()) {
             ++largo;
         }
-        bloque.hasta(codificarEnUnaLinea(check.sliced(desde, largo), bloque.pedir(largo)));
+        bloque.hasta(CodificarEnUnaLinea(check.sliced(desde, largo), bloque.pedir(largo)));
         desde += largo;
         volcar();
     }

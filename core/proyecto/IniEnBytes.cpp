@@ -52,10 +52,6 @@ inline void recortar(const char*& a, const char*& b) {
     }
 }
 
-inline char16_t minuscula(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 0x20) : c;
-}
-
 // "fila r" in any letter case with r written plainly (no sign, blank or leading zero), r from 1 to
 // `hasta`; 0 for any other key.
 int numeroDeFila(QByteArrayView clave, int hasta) {

@@ -6,7 +6,6 @@
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -28,23 +27,6 @@ protected:
         pulsar(c<QRadioButton>("Option2", 0));
         escribir(c<upDown>("upCabezas"), QString::number(cabezas));
         escribir(c<upDown>("upPag"), QString::number(paginas));
-    }
-
-    // A double click on the field list's row `fila`, then the new name typed and Enter.
-    void renombrar(int fila, const QString& nombre) {
-        McListBox* lista = c<McListBox>("lista");
-        QWidget* superficie = lista->findChild<QAbstractScrollArea*>()->viewport();
-        const int alto = lista->RowHeight();
-        const QPoint punto(20, (fila - lista->TopIndex()) * alto + alto / 2);
-        QTest::mouseClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
-        QTest::mouseDClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
-        procesar();
-        auto* caja = c<QuillEditHost>("txEdit")->findChild<QLineEdit*>();
-        ASSERT_TRUE(caja);
-        ASSERT_TRUE(c<QuillEditHost>("txEdit")->Enabled()) << "the double click left the name box closed";
-        escribir(caja, nombre);
-        QTest::keyClick(caja, Qt::Key_Return);
-        procesar();
     }
 
     static QStringList textos(const McListBox* lista) {

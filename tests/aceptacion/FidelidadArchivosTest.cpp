@@ -10,7 +10,6 @@
 #include "widgets/upDown/upDown.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
@@ -212,13 +211,7 @@ TEST_F(FidelidadArchivos, ATextTheFilesCannotHoldIsNamedBeforeAnythingIsWritten)
         ASSERT_EQ(paso(), 4);
         const QString txt = carpeta->ruta(QStringLiteral("%1.txt").arg(QString::fromLatin1(caso.nombre)));
         const QString wqz = carpeta->ruta(QStringLiteral("%1.wqz").arg(QString::fromLatin1(caso.nombre)));
-        escribir(c<QLineEdit>("txPath"), txt);
-        if (c<QCheckBox>("Check1")->isChecked() != caso.unicode) {
-            pulsar(c<QCheckBox>("Check1"));
-        }
-        if (c<QCheckBox>("Check3")->isChecked() != caso.proyecto) {
-            pulsar(c<QCheckBox>("Check3"));
-        }
+        elegirSalida(txt, caso.unicode, caso.proyecto);
         guion->limpiar();
         guion->responder(caso.respuesta);
         if (caso.respuesta == vbYes) {

@@ -8,7 +8,6 @@
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,22 +34,6 @@ protected:
         QLineEdit* editor = editorCelda();
         ASSERT_TRUE(editor && editor->isVisible());
         QTest::keyClicks(editor, texto);
-        procesar();
-    }
-
-    // A double click on the field list's row, then the new name typed and Enter.
-    void renombrar(int fila, const QString& nombre) {
-        McListBox* lista = c<McListBox>("lista");
-        QWidget* superficie = lista->findChild<QAbstractScrollArea*>()->viewport();
-        const int alto = lista->RowHeight();
-        const QPoint punto(20, (fila - lista->TopIndex()) * alto + alto / 2);
-        QTest::mouseClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
-        QTest::mouseDClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
-        procesar();
-        auto* caja = c<QuillEditHost>("txEdit")->findChild<QLineEdit*>();
-        ASSERT_TRUE(caja);
-        escribir(caja, nombre);
-        QTest::keyClick(caja, Qt::Key_Return);
         procesar();
     }
 };
@@ -199,14 +182,8 @@ TEST_F(TextosEnSuLugar, ACommaInABackslashFileIsWrittenWithoutAQuestion) {
 TEST_F(TextosEnSuLugar, APasteLongerThanTheBoxHoldsTellsTheUserItWasCut) {
     pulsar(c<QRadioButton>("Option1", 0));
     escribir(c<upDown>("upCabezas"), QStringLiteral("1"));
-    McListBox* lista = c<McListBox>("lista");
-    QWidget* superficie = lista->findChild<QAbstractScrollArea*>()->viewport();
-    const QPoint punto(20, lista->RowHeight() / 2);
-    QTest::mouseClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
-    QTest::mouseDClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
-    procesar();
+    ASSERT_NO_FATAL_FAILURE(dobleClicCampo(0));
     auto* caja = c<QuillEditHost>("txEdit")->findChild<QLineEdit*>();
-    ASSERT_TRUE(caja);
     caja->setFocus();
     caja->selectAll();
 

@@ -89,13 +89,7 @@ protected:
 
     // Finish on a disk with room for `bytes` per file, every question answered Yes; the texts shown.
     QStringList terminarSinLugar(const QString& destino, rlim_t bytes) {
-        escribir(c<QLineEdit>("txPath"), destino);
-        if (c<QCheckBox>("Check1")->isChecked()) {
-            pulsar(c<QCheckBox>("Check1"));
-        }
-        if (!c<QCheckBox>("Check3")->isChecked()) {
-            pulsar(c<QCheckBox>("Check3"));
-        }
+        elegirSalida(destino, false, true);
         guion->limpiar();
         guion->responder(vbYes);
         {
@@ -230,13 +224,7 @@ TEST_F(TrabajoNumerico, NoToReplacingTheProjectSaysItWasNotSavedAndFinishStaysUs
     ASSERT_NO_FATAL_FAILURE(armarTrabajo());
     const QString vqz = carpeta->escribir("numerico.vqz", "proyecto anterior");
     const QString txt = carpeta->ruta("numerico.txt");
-    escribir(c<QLineEdit>("txPath"), txt);
-    if (c<QCheckBox>("Check1")->isChecked()) {
-        pulsar(c<QCheckBox>("Check1"));
-    }
-    if (!c<QCheckBox>("Check3")->isChecked()) {
-        pulsar(c<QCheckBox>("Check3"));
-    }
+    elegirSalida(txt, false, true);
     guion->limpiar();
     guion->responder(vbNo); // keep the old project file
     finalizar();

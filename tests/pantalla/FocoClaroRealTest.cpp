@@ -5,7 +5,6 @@
 
 #include "widgets/ctAsitente/ctAsitente.h"
 
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -16,17 +15,27 @@ constexpr int kContrasteClaro = 80;
 
 class FocoClaro : public PasosReales {
 protected:
-    // Enter from the text-before box along the editors' chain until `destino` holds the focus.
-    void enterHasta(QWidget* destino) {
-        QLineEdit* antes = c<QLineEdit>("txAntes");
-        EntradaReal::clicEn(antes);
-        ASSERT_TRUE(EntradaReal::esperarHasta([antes] { return antes->hasFocus(); }));
+    // A click into `desde`, then `tecla` pressed until `destino` holds the focus, as the keyboard brings it.
+    void teclaHasta(QWidget* desde, unsigned long tecla, QWidget* destino) {
+        EntradaReal::clicEn(desde);
+        ASSERT_TRUE(EntradaReal::esperarHasta([desde] { return desde->hasFocus(); })) << nombre(desde);
         for (int i = 0; i < 20 && foco() != destino; ++i) {
             QWidget* antes = foco();
-            EntradaReal::tecla(XK_Return);
+            EntradaReal::tecla(tecla);
             EntradaReal::esperarHasta([antes] { return foco() != antes; }, 1000);
         }
         ASSERT_EQ(foco(), destino) << nombre(foco());
+    }
+
+    // Step 2 of a new job on the automatic tab, its start typed, and Apply reached along the editors' Enter
+    // chain from the text-before box.
+    void aplicarPorEnter() {
+        ASSERT_NO_FATAL_FAILURE(pasoDosConRaton(1, 3));
+        ASSERT_NO_FATAL_FAILURE(pestanaAutomatica());
+        ASSERT_NO_FATAL_FAILURE(teclear(c<upDown>("upMin"), 1));
+        QPushButton* aplicar = c<QPushButton>("btSeries");
+        ASSERT_TRUE(EntradaReal::esperarHasta([aplicar] { return aplicar->isEnabled(); }));
+        ASSERT_NO_FATAL_FAILURE(teclaHasta(c<QLineEdit>("txAntes"), XK_Return, aplicar));
     }
 
     // The button as the screen shows it against the button drawn now, inside its edge (where the window
@@ -50,27 +59,39 @@ protected:
     }
 };
 
-TEST_F(FocoClaro, StepTwoApplyReachedByEnterClearAndTheTabStripShowAClearRing) {
-    ASSERT_NO_FATAL_FAILURE(pasoDosConRaton(1, 3));
-    ASSERT_NO_FATAL_FAILURE(pestanaAutomatica());
-    ASSERT_NO_FATAL_FAILURE(teclear(c<upDown>("upMin"), 1));
-    QPushButton* aplicar = c<QPushButton>("btSeries");
-    ASSERT_TRUE(EntradaReal::esperarHasta([aplicar] { return aplicar->isEnabled(); }));
-    ASSERT_NO_FATAL_FAILURE(enterHasta(aplicar));
-    EXPECT_GE(contrasteFoco(aplicar), kContrasteClaro) << "Aplicar";
-    for (QWidget* w :
-         {static_cast<QWidget*>(c<QPushButton>("btLimpiar")), static_cast<QWidget*>(c<QTabBar>("TabStrip1"))}) {
-        EXPECT_GE(contrasteFoco(w), kContrasteClaro) << nombre(w);
+// Each control as the user reaches it: by its key from the box named, or where the focus is put.
+TEST_F(FocoClaro, EveryControlShowsAClearRing) {
+    struct Caso {
+        int paso;
+        const char* control;
+        const char* desde; // none: the focus is put on the control
+        unsigned long tecla;
+    };
+    const Caso casos[] = {
+        {2, "btSeries", nullptr, 0}, // reached by Enter before the cases begin
+        {2, "btLimpiar", nullptr, 0},    {2, "TabStrip1", nullptr, 0},
+        {4, "Check3", "txPath", XK_Tab}, {4, "Check1", "txPath", XK_Tab},
+    };
+    ASSERT_NO_FATAL_FAILURE(aplicarPorEnter());
+    for (const Caso& caso : casos) {
+        if (caso.paso == 4 && paso() != 4) {
+            ctAsitente* ct = c<ctAsitente>("ct");
+            ASSERT_NO_FATAL_FAILURE(
+                clicYEsperar(c<QPushButton>("btSeries"), [ct] { return ct->btSiguienteEnabled(); }));
+            ASSERT_NO_FATAL_FAILURE(clicYEsperar(ct->btSiguiente(), [this] { return paso() == 3; }));
+            ASSERT_NO_FATAL_FAILURE(clicYEsperar(ct->btSiguiente(), [this] { return paso() == 4; }));
+        }
+        QWidget* control = c<QWidget>(QString::fromLatin1(caso.control));
+        if (caso.desde) {
+            ASSERT_NO_FATAL_FAILURE(teclaHasta(c<QWidget>(QString::fromLatin1(caso.desde)), caso.tecla, control));
+        }
+        EXPECT_GE(contrasteFoco(control), kContrasteClaro) << caso.control;
     }
 }
 
 TEST_F(FocoClaro, AfterApplyBySpaceOnlyTheButtonWithTheFocusLooksFocused) {
-    ASSERT_NO_FATAL_FAILURE(pasoDosConRaton(1, 3));
-    ASSERT_NO_FATAL_FAILURE(pestanaAutomatica());
-    ASSERT_NO_FATAL_FAILURE(teclear(c<upDown>("upMin"), 1));
+    ASSERT_NO_FATAL_FAILURE(aplicarPorEnter());
     QPushButton* aplicar = c<QPushButton>("btSeries");
-    ASSERT_TRUE(EntradaReal::esperarHasta([aplicar] { return aplicar->isEnabled(); }));
-    ASSERT_NO_FATAL_FAILURE(enterHasta(aplicar));
     EntradaReal::moverA(ventana.get(), QPoint(2, 2)); // no hover
     EntradaReal::tecla(XK_space);
     ctAsitente* ct = c<ctAsitente>("ct");
@@ -89,23 +110,6 @@ TEST_F(FocoClaro, AfterApplyBySpaceOnlyTheButtonWithTheFocusLooksFocused) {
     if (w == ct->btSiguiente()) {
         EntradaReal::tecla(XK_space);
         EXPECT_TRUE(EntradaReal::esperarHasta([this] { return paso() == 3; }));
-    }
-}
-
-TEST_F(FocoClaro, StepFourCheckBoxesShowTheFocusClearly) {
-    ASSERT_NO_FATAL_FAILURE(pasoTresConRaton(1, 4));
-    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 4; }));
-    for (const char* nombreCasilla : {"Check3", "Check1"}) {
-        QCheckBox* casilla = c<QCheckBox>(nombreCasilla);
-        // Reached by Tab, as the keyboard brings it.
-        EntradaReal::clicEn(c<QLineEdit>("txPath"));
-        for (int i = 0; i < 10 && foco() != casilla; ++i) {
-            QWidget* antes = foco();
-            EntradaReal::tecla(XK_Tab);
-            EntradaReal::esperarHasta([antes] { return foco() != antes; }, 1000);
-        }
-        ASSERT_EQ(foco(), casilla) << nombre(foco());
-        EXPECT_GE(contrasteFoco(casilla), kContrasteClaro) << nombreCasilla;
     }
 }
 

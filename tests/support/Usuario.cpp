@@ -98,7 +98,7 @@ void Usuario::hastaTablaTexto(int campos, int paginas) {
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
 }
 
-void Usuario::terminar(const QString& destino, bool unicode, bool guardarProyecto) {
+void Usuario::elegirSalida(const QString& destino, bool unicode, bool guardarProyecto) {
     escribir(c<QLineEdit>("txPath"), destino);
     if (c<QCheckBox>("Check1")->isChecked() != unicode) {
         pulsar(c<QCheckBox>("Check1"));
@@ -106,6 +106,10 @@ void Usuario::terminar(const QString& destino, bool unicode, bool guardarProyect
     if (c<QCheckBox>("Check3")->isChecked() != guardarProyecto) {
         pulsar(c<QCheckBox>("Check3"));
     }
+}
+
+void Usuario::terminar(const QString& destino, bool unicode, bool guardarProyecto) {
+    elegirSalida(destino, unicode, guardarProyecto);
     guion->limpiar();
     guion->responder(vbNo);
     finalizar();
@@ -146,6 +150,26 @@ void Usuario::pulsarFila(McListBox* lista, int fila) {
                       QPoint(20, (fila - lista->TopIndex()) * alto + alto / 2));
     procesar();
     ASSERT_EQ(lista->ListIndex(), fila) << lista->objectName().toStdString();
+}
+
+void Usuario::dobleClicCampo(int fila) {
+    McListBox* lista = c<McListBox>("lista");
+    QWidget* superficie = lista->findChild<QAbstractScrollArea*>()->viewport();
+    const int alto = lista->RowHeight();
+    const QPoint punto(20, (fila - lista->TopIndex()) * alto + alto / 2);
+    QTest::mouseClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseDClick(superficie, Qt::LeftButton, Qt::NoModifier, punto);
+    procesar();
+    ASSERT_TRUE(c<QuillEditHost>("txEdit")->findChild<QLineEdit*>());
+    ASSERT_TRUE(c<QuillEditHost>("txEdit")->Enabled()) << "the double click left the name box closed";
+}
+
+void Usuario::renombrar(int fila, const QString& nombre) {
+    ASSERT_NO_FATAL_FAILURE(dobleClicCampo(fila));
+    auto* caja = c<QuillEditHost>("txEdit")->findChild<QLineEdit*>();
+    escribir(caja, nombre);
+    QTest::keyClick(caja, Qt::Key_Return);
+    procesar();
 }
 
 void Usuario::pulsarPestana(int indice) {

@@ -31,6 +31,10 @@ protected:
     void escribirCarpeta(const QString& texto);
     // A click on row `fila` of an owner-drawn list.
     void pulsarFila(McListBox* lista, int fila);
+    // A double click on step 1's field row `fila`, which opens the box that renames the field.
+    void dobleClicCampo(int fila);
+    // The field renamed as the user does it: the double click, then the new name typed and Enter.
+    void renombrar(int fila, const QString& nombre);
     void pulsarPestana(int indice);
     void pulsarCelda(int fila, int columna);
     void elegirTipoSerie(int indice);
@@ -42,6 +46,8 @@ protected:
     void numerarPrimeraCabeza();
     // A new dynamic-text job of `campos` fields and `paginas` pages, taken to its table in step 2.
     void hastaTablaTexto(int campos, int paginas);
+    // Step 4: the destination typed, and Unicode output and the project's saving set as given.
+    void elegirSalida(const QString& destino, bool unicode, bool guardarProyecto);
     // Step 4: the destination typed, Unicode output and the project's saving set, then Finish, answering
     // No to closing the program; the last message must be that question. `mostradosAlTerminar` keeps how
     // many messages came up.

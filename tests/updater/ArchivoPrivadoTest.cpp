@@ -22,8 +22,8 @@ mode_t modo(const QString& ruta) {
 
 TEST(ArchivoPrivado, EachRunGetsAFolderOfItsOwnOnlyItsOwnerEnters) {
     CarpetaTemporal base;
-    const QString una = CrearCarpetaPrivada(base.ruta(QStringLiteral("datos")), QStringLiteral("actualizacion-"));
-    const QString otra = CrearCarpetaPrivada(base.ruta(QStringLiteral("datos")), QStringLiteral("actualizacion-"));
+    const QString una = CrearCarpetaPrivada(base.ruta(QStringLiteral("datos")), QStringLiteral("actualizacion-")).ruta;
+    const QString otra = CrearCarpetaPrivada(base.ruta(QStringLiteral("datos")), QStringLiteral("actualizacion-")).ruta;
     ASSERT_FALSE(una.isEmpty());
     ASSERT_FALSE(otra.isEmpty());
     EXPECT_NE(una, otra);

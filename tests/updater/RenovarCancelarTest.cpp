@@ -1,5 +1,7 @@
 #include "RenovarPrueba.h"
 
+#include "core/base/RestosGuardado.h"
+
 namespace {
 
 using renovar::frmUpdate;
@@ -121,34 +123,67 @@ TEST_F(RenovarCancelar, ADownloadThatFinishesWhileTheCancelQuestionIsOpenWaitsFo
     EXPECT_EQ(fin.llamadas(), 2);
 }
 
-TEST_F(RenovarCancelar, TheFoldersOfEarlierUpdatesGoWhenTheNextOneStarts) {
+// Only the folders earlier updates made go at the next start, once an hour has passed; anything of the user's
+// named like them stays whole, however old: folders, a link, a file, and a folder the user put under the very
+// name of one the program made.
+TEST_F(RenovarCancelar, OnlyTheFoldersEarlierUpdatesMadeGoWhenTheNextOneStarts) {
+    constexpr int kDosHoras = 2 * 3600;
     CarpetaTemporal fuera;
     const QString ajeno = fuera.escribir(QStringLiteral("ajeno"), "intacto");
-    for (const char* anterior : {"actualizacion-a1B2c3", "actualizacion-zzzzzz"}) {
-        ASSERT_TRUE(QDir().mkpath(RutaDatos(QString::fromLatin1(anterior)) + QStringLiteral("/sub")));
-        QFile f(RutaDatos(QString::fromLatin1(anterior)) + QStringLiteral("/act_orvelle.exe"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("viejo");
+    // Three earlier updates: the first ran two hours ago, the second a moment ago, and the third's folder was
+    // removed since and the user made one of the same name.
+    QStringList anteriores;
+    for (const QByteArray& instalador : {QByteArray("primero"), QByteArray("segundo"), QByteArray("tercero")}) {
+        servirFirmado(instalador);
+        guion.responder(vbYes);
+        auto v = descargar();
+        ASSERT_FALSE(v->rutaInstalador().isEmpty());
+        anteriores << QFileInfo(v->rutaInstalador()).absolutePath();
     }
-    // A link inside an old folder is removed, never followed.
-    ASSERT_TRUE(QFile::link(fuera.ruta(), RutaDatos(QStringLiteral("actualizacion-a1B2c3/sub/enlace"))));
-    // Not ours to remove: a link of that form, a file, and other names.
+    ASSERT_TRUE(QDir(anteriores[2]).removeRecursively());
+    const auto carpetaDelUsuario = [&](const QString& ruta) {
+        ASSERT_TRUE(QDir().mkpath(ruta + QStringLiteral("/sub")));
+        QFile f(ruta + QStringLiteral("/act_orvelle.exe"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("del usuario");
+        f.close();
+        // A link inside is never followed.
+        ASSERT_TRUE(QFile::link(fuera.ruta(), ruta + QStringLiteral("/sub/enlace")));
+        envejecer(ruta, kDosHoras);
+    };
+    const QStringList delUsuario{anteriores[2], RutaDatos(QStringLiteral("actualizacion-a1B2c3")),
+                                 RutaDatos(QStringLiteral("actualizacion-zzzzzz"))};
+    for (const QString& ruta : delUsuario) {
+        ASSERT_NO_FATAL_FAILURE(carpetaDelUsuario(ruta));
+    }
     ASSERT_TRUE(QFile::link(fuera.ruta(), RutaDatos(QStringLiteral("actualizacion-enlace"))));
     QFile archivo(RutaDatos(QStringLiteral("actualizacion-nota12")));
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
     archivo.close();
-    ASSERT_TRUE(QDir().mkpath(RutaDatos(QStringLiteral("actualizacion-largo1234"))));
+    envejecer(anteriores[0], kDosHoras);
+
     servirFirmado("nuevo");
     guion.responder(vbYes);
     auto v = descargar();
     ASSERT_FALSE(v->rutaInstalador().isEmpty());
-    const QString nueva = QFileInfo(QFileInfo(v->rutaInstalador()).absolutePath()).fileName();
-    QStringList esperados{QStringLiteral("actualizacion-enlace"), QStringLiteral("actualizacion-largo1234"),
-                          QStringLiteral("actualizacion-nota12"), nueva};
+    QStringList esperados{QStringLiteral("actualizacion-a1B2c3"),
+                          QStringLiteral("actualizacion-zzzzzz"),
+                          QStringLiteral("actualizacion-enlace"),
+                          QStringLiteral("actualizacion-nota12"),
+                          QFileInfo(anteriores[1]).fileName(),
+                          QFileInfo(anteriores[2]).fileName(),
+                          QFileInfo(QFileInfo(v->rutaInstalador()).absolutePath()).fileName()};
     esperados.sort();
     QStringList quedan = restosEnDatos();
+    quedan.removeAll(QFileInfo(RestosGuardado::carpetaRegistro()).fileName());
     quedan.sort();
-    EXPECT_EQ(quedan, esperados);
+    EXPECT_EQ(quedan.join(u' ').toStdString(), esperados.join(u' ').toStdString());
+    for (const QString& ruta : delUsuario) {
+        EXPECT_EQ(leerArchivo(ruta + QStringLiteral("/act_orvelle.exe")), QByteArray("del usuario"))
+            << ruta.toStdString();
+        EXPECT_TRUE(QFileInfo(ruta + QStringLiteral("/sub/enlace")).isSymLink()) << ruta.toStdString();
+    }
+    EXPECT_EQ(leerArchivo(anteriores[1] + QStringLiteral("/act_orvelle.exe")), QByteArray("segundo"));
     EXPECT_EQ(leerArchivo(ajeno), QByteArray("intacto"));
 }
 

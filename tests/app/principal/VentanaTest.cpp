@@ -21,7 +21,17 @@
 #include <QTimer>
 #include <functional>
 
-using Ventana = VentanaPrueba;
+class Ventana : public VentanaPrueba {
+protected:
+    // What the splash hands over to: the main window made and shown as the program does it.
+    frmSplash::AbrirPrincipal abrirPrincipal() {
+        return [this] {
+            ventana = std::make_unique<frmMain>();
+            ventana->Form_Initialize();
+            ventana->show();
+        };
+    }
+};
 
 TEST_F(Ventana, OpensOnTheFirstPanelWithBackAndNextDisabled) {
     frmMain& f = abrir();
@@ -137,11 +147,7 @@ TEST_F(Ventana, MenusAndStepOneTakeTheCaptionsOfTheLanguage) {
 
 TEST_F(Ventana, SplashHandsOverToTheMainWindow) {
     InstanciaUnica instancia(QStringLiteral("orvelle-entrega"));
-    frmSplash splash([this] {
-        ventana = std::make_unique<frmMain>();
-        ventana->Form_Initialize();
-        ventana->show();
-    });
+    frmSplash splash(abrirPrincipal());
     ASSERT_TRUE(splash.Form_Load(instancia));
     splash.show();
     EXPECT_EQ(ventana, nullptr);
@@ -180,11 +186,7 @@ public:
 TEST_F(Ventana, SplashNeverActivatedStillHandsOver) {
     SinActivacion sinActivacion;
     InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar"));
-    frmSplash splash([this] {
-        ventana = std::make_unique<frmMain>();
-        ventana->Form_Initialize();
-        ventana->show();
-    });
+    frmSplash splash(abrirPrincipal());
     ASSERT_TRUE(splash.Form_Load(instancia));
     splash.show();
     QCoreApplication::processEvents();
@@ -199,11 +201,7 @@ TEST_F(Ventana, SplashNeverActivatedStillHandsOver) {
 TEST_F(Ventana, SplashNeverActivatedStillOpensOnAKey) {
     SinActivacion sinActivacion;
     InstanciaUnica instancia(QStringLiteral("orvelle-sin-activar-tecla"));
-    frmSplash splash([this] {
-        ventana = std::make_unique<frmMain>();
-        ventana->Form_Initialize();
-        ventana->show();
-    });
+    frmSplash splash(abrirPrincipal());
     ASSERT_TRUE(splash.Form_Load(instancia));
     splash.show();
     QTest::keyClick(&splash, Qt::Key_Space);

@@ -1,5 +1,5 @@
 #include "core/base/Numeros.h"
-#include "core/base/ErrorEjecucion.h"
+#include "support/NumeroError.h"
 
 #include <bit>
 #include <cfenv>
@@ -11,15 +11,6 @@
 #include <vector>
 
 namespace {
-
-int numeroError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 struct LocaleFijo {
     explicit LocaleFijo(const QLocale& l) { setLocaleNumeros(l); }
@@ -46,19 +37,19 @@ TEST(Numeros, RoundingIsToEvenWhateverTheProcessRoundingMode) {
         EXPECT_EQ(CInt(v), e) << v;
         EXPECT_EQ(CLng(v), e) << v;
     }
-    EXPECT_EQ(numeroError([] { CInt(32768.0); }), 6);
-    EXPECT_EQ(numeroError([] { CLng(std::numeric_limits<double>::infinity()); }), 6);
+    EXPECT_EQ(NumeroError([] { CInt(32768.0); }), 6);
+    EXPECT_EQ(NumeroError([] { CLng(std::numeric_limits<double>::infinity()); }), 6);
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     std::fesetround(antes);
 }
 
 TEST(Numeros, OutOfRangeIsOverflow) {
-    EXPECT_EQ(numeroError([] { CInt(32767.5); }), 6); // rounds to 32768
-    EXPECT_EQ(numeroError([] { CInt(-32768.6); }), 6);
+    EXPECT_EQ(NumeroError([] { CInt(32767.5); }), 6); // rounds to 32768
+    EXPECT_EQ(NumeroError([] { CInt(-32768.6); }), 6);
     EXPECT_EQ(CInt(-32768.4), -32768);
-    EXPECT_EQ(numeroError([] { CLng(2147483647.5); }), 6);
+    EXPECT_EQ(NumeroError([] { CLng(2147483647.5); }), 6);
     EXPECT_EQ(CLng(2147483646.5), 2147483646);
-    EXPECT_EQ(numeroError([] { CLng(std::nan("")); }), 6);
+    EXPECT_EQ(NumeroError([] { CLng(std::nan("")); }), 6);
 }
 
 TEST(Numeros, TextFollowsTheLocale) {
@@ -84,8 +75,8 @@ TEST(Numeros, WhatReadsAsANumber) {
     for (auto [t, e] : casos) {
         EXPECT_EQ(EsNumerico(QString::fromLatin1(t)), e) << t;
     }
-    EXPECT_EQ(numeroError([] { CLng(QStringLiteral("x")); }), 13);
-    EXPECT_EQ(numeroError([] { CInt(QStringLiteral("40000")); }), 6);
+    EXPECT_EQ(NumeroError([] { CLng(QStringLiteral("x")); }), 13);
+    EXPECT_EQ(NumeroError([] { CInt(QStringLiteral("40000")); }), 6);
 }
 
 TEST(Numeros, ValReadsTheLeadingNumberWithAFullStop) {

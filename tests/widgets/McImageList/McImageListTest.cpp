@@ -1,6 +1,6 @@
 #include "widgets/McImageList/McImageList.h"
-#include "core/base/ErrorEjecucion.h"
 #include "core/base/IniFile.h"
+#include "support/NumeroError.h"
 #include "widgets/common/DisenoVentana.h"
 #include "widgets/common/PropertyBag.h"
 
@@ -113,25 +113,17 @@ TEST(McImageList, MoveSwapsWithThePosition) {
 TEST(McImageList, AWriteOutsideTheListIsAnErrorAndChangesNothing) {
     McImageList l;
     llenar(l, {A, B});
-    const auto numero = [](auto&& f) {
-        try {
-            f();
-        } catch (const ErrorEjecucion& e) {
-            return e.numero();
-        }
-        return 0;
-    };
-    EXPECT_EQ(numero([&] { l.setListImages(2, imagen(C)); }), 9);
-    EXPECT_EQ(numero([&] { l.setListImages(-1, imagen(C)); }), 9);
-    EXPECT_EQ(numero([&] { l.setMoveImageTo(-1); }), 9);
+    EXPECT_EQ(NumeroError([&] { l.setListImages(2, imagen(C)); }), 9);
+    EXPECT_EQ(NumeroError([&] { l.setListImages(-1, imagen(C)); }), 9);
+    EXPECT_EQ(NumeroError([&] { l.setMoveImageTo(-1); }), 9);
     EXPECT_EQ(colores(l), (std::vector<QColor>{A, B}));
     l.setListImages(0, imagen(C));
     EXPECT_EQ(colores(l), (std::vector<QColor>{C, B}));
     EXPECT_TRUE(l.ListImages(10).isNull());
 
     McImageList vacia;
-    EXPECT_EQ(numero([&] { vacia.setImage(imagen(A)); }), 9);
-    EXPECT_EQ(numero([&] { vacia.setMoveImageTo(0); }), 9);
+    EXPECT_EQ(NumeroError([&] { vacia.setImage(imagen(A)); }), 9);
+    EXPECT_EQ(NumeroError([&] { vacia.setMoveImageTo(0); }), 9);
 }
 
 TEST(McImageList, SavedDesignRoundTrip) {

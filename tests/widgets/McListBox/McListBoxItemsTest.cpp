@@ -1,19 +1,10 @@
 #include "ListaPrueba.h"
 
-#include "core/base/ErrorEjecucion.h"
+#include "support/NumeroError.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-int numeroError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 QStringList textos(McListBox& l) {
     QStringList r;
@@ -60,8 +51,8 @@ TEST(McListBoxItems, AddItemAtAnIndexInsertsBeforeIt) {
     l.AddItem(QStringLiteral("a"), 0);
     l.AddItem(QStringLiteral("b2"), 2);
     EXPECT_EQ(textos(l), (QStringList{"a", "b", "b2", "c"}));
-    EXPECT_EQ(numeroError([&] { l.AddItem(QStringLiteral("x"), 4); }), 9);
-    EXPECT_EQ(numeroError([&] { l.AddItem(QStringLiteral("x"), -2); }), 9);
+    EXPECT_EQ(NumeroError([&] { l.AddItem(QStringLiteral("x"), 4); }), 9);
+    EXPECT_EQ(NumeroError([&] { l.AddItem(QStringLiteral("x"), -2); }), 9);
     EXPECT_EQ(l.ListCount(), 4);
 }
 
@@ -74,10 +65,10 @@ TEST(McListBoxItems, ReadsOutsideTheListGiveQuietValuesOrErrors) {
     EXPECT_EQ(l.List(-1), QString());
     EXPECT_EQ(l.ListIcon(99), 0);
     EXPECT_FALSE(l.Selected(99));
-    EXPECT_EQ(numeroError([&] { (void)l.ListBold(99); }), 9);
-    EXPECT_EQ(numeroError([&] { l.setListBold(99, true); }), 9);
-    EXPECT_EQ(numeroError([&] { (void)l.SelItem(0); }), 9);
-    EXPECT_EQ(numeroError([&] { l.Remove(3); }), 9);
+    EXPECT_EQ(NumeroError([&] { (void)l.ListBold(99); }), 9);
+    EXPECT_EQ(NumeroError([&] { l.setListBold(99, true); }), 9);
+    EXPECT_EQ(NumeroError([&] { (void)l.SelItem(0); }), 9);
+    EXPECT_EQ(NumeroError([&] { l.Remove(3); }), 9);
 }
 
 TEST(McListBoxItems, SettersRewriteOneFieldAndIgnoreBadIndices) {

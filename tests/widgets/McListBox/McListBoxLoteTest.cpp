@@ -1,6 +1,6 @@
 #include "ListaPrueba.h"
 
-#include "core/base/ErrorEjecucion.h"
+#include "support/NumeroError.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -73,16 +73,6 @@ QStringList numerados(int cuenta, const QString& prefijo) {
     return r;
 }
 
-// Error number of a fill, 0 when it went through.
-template <typename F> int llenar(F&& f) {
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
-
 } // namespace
 
 // Filling in one call must leave the list as adding the same texts one at a time does.
@@ -132,12 +122,12 @@ TEST(McListBoxLote, AddItemsLeavesTheListAsAddItemOneByOne) {
                 (*p)->SelectAll();
             }
         }
-        const int errorUno = llenar([&] {
+        const int errorUno = NumeroError([&] {
             for (const QString& t : c.nuevos) {
                 uno->AddItem(t, -1, c.icono, c.negrita);
             }
         });
-        const int errorLote = llenar([&] { lote->AddItems(c.nuevos, c.icono, c.negrita); });
+        const int errorLote = NumeroError([&] { lote->AddItems(c.nuevos, c.icono, c.negrita); });
         EXPECT_EQ(errorUno, errorLote);
         const Estado esperado = estado(uno);
         esperarIguales(esperado, estado(lote));
