@@ -273,6 +273,8 @@ void frmMain::MostrarPanel(int paso) {
         return;
     }
     m_pasoMostrado = paso;
+    // Another page is shown: the bar takes its answers.
+    refrescarBotones();
     PictureBox* panel = m_c.fr[paso];
     panel->show();
     panel->raise();

@@ -42,8 +42,9 @@ bool RangoCompletoAsignado(const EstadoTrabajo& estado, int32_t paginas) {
 
 namespace {
 
-// True while some head is not completely assigned; throws what the heads' ranges raise.
-bool incompleto(const EstadoTrabajo& estado, int32_t paginas) {
+// True while some head is not completely assigned; throws what the heads' ranges raise. `sinValores`: a head
+// that holds no values yet (0 to 0, which no editor gives) is not assigned, whatever the page count.
+bool incompleto(const EstadoTrabajo& estado, int32_t paginas, bool sinValores) {
     if (estado.mCabezas.empty())
         return true;
     bool incompleto = false;
@@ -56,6 +57,8 @@ bool incompleto(const EstadoTrabajo& estado, int32_t paginas) {
                 incompleto = true;
             continue;
         }
+        if (sinValores && h->min() == 0 && h->max() == 0)
+            return true;
         if (tamano == paginas)
             continue;
         // A stepped range of the manual mode spans more numbers than pages; each head keeps its own step.
@@ -70,7 +73,7 @@ bool incompleto(const EstadoTrabajo& estado, int32_t paginas) {
 
 bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas) {
     try {
-        return incompleto(estado, paginas);
+        return incompleto(estado, paginas, false);
     } catch (const ErrorEjecucion& e) {
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("ControlPaginas"), e);
         return true;
@@ -79,7 +82,7 @@ bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas) {
 
 bool CabezasCubrenPaginas(const EstadoTrabajo& estado, int32_t paginas) {
     try {
-        return !incompleto(estado, paginas);
+        return !incompleto(estado, paginas, true);
     } catch (const ErrorEjecucion&) {
         return false;
     }

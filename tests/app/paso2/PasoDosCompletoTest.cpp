@@ -36,6 +36,7 @@ TEST(PasoDosCompleto, AnswersFromTheHeadsTheCopiesAndWhoGaveTheRanges) {
         bool aMano;
         bool copias;
         bool completo;
+        int paginas = 5;
     };
     const Rango sinValores{"A", 0, 0, 0};
     const Rango cubre{"A", 1, 5, 0};
@@ -74,6 +75,25 @@ TEST(PasoDosCompleto, AnswersFromTheHeadsTheCopiesAndWhoGaveTheRanges) {
          false},
         {"heads over the pages, copies set", {cubre, especial}, false, false, OrigenTrabajo::Nuevo, false, true, true},
         {"no heads at all", {}, false, false, OrigenTrabajo::Nuevo, false, false, false},
+        // A head without values spans one number: it is still no assignment of a one-page job.
+        {"one page, a head numbered and one without values",
+         {{"A", 1, 1, 0}, sinValores},
+         false,
+         false,
+         OrigenTrabajo::Nuevo,
+         true,
+         false,
+         false,
+         1},
+        {"one page, both heads numbered",
+         {{"A", 1, 1, 0}, {"B", 2, 2, 0}},
+         false,
+         false,
+         OrigenTrabajo::Nuevo,
+         true,
+         false,
+         true,
+         1},
         {"a head slot empty", {cubre}, true, false, OrigenTrabajo::Nuevo, false, false, false},
         {"a text job's table", {}, false, true, OrigenTrabajo::Nuevo, false, false, true},
         {"an opened project's heads short of the pages",
@@ -104,7 +124,7 @@ TEST(PasoDosCompleto, AnswersFromTheHeadsTheCopiesAndWhoGaveTheRanges) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.estado);
         EstadoTrabajo estado;
-        estado.mConteoPaginas.leer(QStringLiteral("5"));
+        estado.mConteoPaginas.leer(QString::number(caso.paginas));
         for (const Rango& r : caso.cabezas)
             estado.mCabezas.push_back(cabeza(r));
         if (caso.faltaUna)
