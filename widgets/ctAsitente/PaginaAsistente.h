@@ -20,11 +20,13 @@ public:
     void EntradaFallida();
     bool entradaFallida() const { return m_entradaFallida; }
 
-    // The job state changed: the host asks the page again. The notice carries no answer.
-    void EstadoCambiado();
-
 signals:
+    // The job state changed: the host asks the page again. The notice carries no answer.
     void completeChanged();
+
+protected:
+    // The page's handlers changed the job state.
+    void EstadoCambiado();
 
 private:
     bool m_entradaFallida = false;
