@@ -1,6 +1,7 @@
 #include "app/paso1/Paso1.h"
 
 #include "app/paso1/DisenoPaso1.h"
+#include "app/paso1/PasoUnoCompleto.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Seguir.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -42,6 +43,10 @@ Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const Co
 }
 
 Paso1::~Paso1() = default;
+
+bool Paso1::isComplete() const {
+    return !entradaFallida() && PasoUnoCompleto(m_e);
+}
 
 void Paso1::enlazar(PictureBox& panel) {
     auto control = [&panel]<typename T>(T*& destino, const char* nombre, int indice = -1) {
@@ -144,6 +149,8 @@ void Paso1::Option1_Click(int Index) {
     if (existente()) {
         seguir([&] { ComprobarCarpeta(); });
     }
+    // The source is another: the wizard asks the page again.
+    EstadoCambiado();
     m_enlaces.Repintar();
 }
 
@@ -231,8 +238,15 @@ bool Paso1::paginasNumericas() const {
 }
 
 void Paso1::setConteos(const ConteoTrabajo& cabezas, const ConteoTrabajo& paginas) {
-    m_c.upCabezas->setText(cabezas.texto());
-    m_c.upPag->setText(paginas.texto());
+    m_e.mConteoCabezas = cabezas;
+    m_e.mConteoPaginas = paginas;
+    MostrarConteos();
+}
+
+void Paso1::MostrarConteos() {
+    // The boxes' bindings read back what the state holds; the heads box's handler still runs its Part.
+    m_c.upCabezas->setText(m_e.mConteoCabezas.texto());
+    m_c.upPag->setText(m_e.mConteoPaginas.texto());
 }
 
 bool Paso1::hayCabezas() const {

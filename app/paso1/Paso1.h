@@ -29,7 +29,7 @@ struct EstadoTrabajo;
 
 // Step 1 of the wizard: a new job or an existing project file, its kind, the counts of heads and pages
 // and the field names. The page keeps its controls to itself; the window asks it and tells it. The page is
-// complete as its handlers last decided: a heads count of one or more, a field picked, a valid project file.
+// complete as the job state says (PasoUnoCompleto): the source chosen, the project file taken, the heads count.
 class Paso1 : public PaginaAsistente {
     Q_OBJECT
 
@@ -61,19 +61,19 @@ public:
     Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const ConstructorDiseno& construir);
     ~Paso1() override;
 
+    bool isComplete() const override;
+
     // The handlers.
     void Option1_Click(int Index);
     void Option2_Click(int Index);
     // The open-project button (also the File menu's Open); false when the dialog was cancelled, which
     // changes nothing.
     bool btFolder_Click();
-    // The File menu's Open: the folder button's dialog; an opened file without heads leaves the page
-    // incomplete. False when the dialog was cancelled.
+    // The File menu's Open: the folder button's dialog. False when the dialog was cancelled.
     bool AbrirProyecto();
-    // The File menu's new jobs: a new job of that kind, complete when it has heads.
+    // The File menu's new jobs: a new job of that kind.
     void NuevoTrabajo(bool texto);
-    // Back on step 1 with an opened project: its saved counts and field names again, the heads fixed, and
-    // the page complete.
+    // Back on step 1 with an opened project: its saved counts and field names again, the heads fixed.
     void VolverAlProyecto();
     // The path box: a path that names a project file of a known kind allows Next.
     void txFolder_Change();
@@ -96,9 +96,11 @@ public:
     int32_t cabezas() const;
     int32_t paginas() const;
     bool paginasNumericas() const;
-    // Shows the counts in their boxes, each as it was read.
+    // The counts into the job state, each as it was read; the boxes then show them.
     void setConteos(const ConteoTrabajo& cabezas, const ConteoTrabajo& paginas);
-    // The heads count allows Next (one head or more).
+    // The count boxes show the job state's counts; a box whose text changes runs its change handler.
+    void MostrarConteos();
+    // One head or more.
     bool hayCabezas() const;
     // Enables the count boxes and their labels.
     void HabilitarConteos(bool habilitados);
@@ -205,6 +207,8 @@ private:
     void ComprobarCarpeta();
     std::shared_ptr<const DescripcionTrabajo> proyectoValido();
     bool adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto);
+    // Whether the file the existing source names is the job's project now; the wizard hears of it.
+    void tomarProyecto(bool tomado);
 
     PictureBox* m_panel;
     Controles m_c;

@@ -209,7 +209,6 @@ const QString* Paso1::campoActual() const {
 void Paso1::upCabezas_Change() {
     CRaton raton;
     raton.setDefPuntero(11);
-    setCompleta(false);
     m_enlaces.setAnteriorHabilitado(false);
     m_c.Command2->setEnabled(true);
     m_c.txEdit->setEnabled(false);
@@ -222,12 +221,9 @@ void Paso1::upCabezas_Change() {
         m_e.mCopias = CopiasTrabajo();
     }
     LlenarListaCabezas();
-    if (cantidad == 0) {
-        setCompleta(false);
+    if (cantidad == 0)
         m_enlaces.setAnteriorHabilitado(false);
-    } else {
-        setCompleta(true);
-    }
+    EstadoCambiado();
 }
 
 void Paso1::conteoPerdioFoco(upDown* caja, bool cabezas) {
@@ -345,10 +341,8 @@ void Paso1::lista_Click() {
         m_c.txEdit->setEnabled(false);
         const QString* nombre = campoActual();
         PonerTextoCaja(*m_c.txEdit, nombre ? *nombre : QString());
-        setCompleta(true);
         PonerBordeCaja(*m_c.txEdit, ColorOscuro());
     } else {
-        setCompleta(false);
         PonerBordeCaja(*m_c.txEdit, kGris);
     }
 }

@@ -95,6 +95,7 @@ bool Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
                               QStringLiteral("Archivo de configuraci\u00F3n da\u00F1ado. El sistema se cerrar\u00E1"));
         MsgBox(e.mMensaje, vbCritical | vbOKOnly);
         FinPrograma();
+        tomarProyecto(false);
         return false;
     }
     const QString ruta = proyecto->lectura.ruta;
@@ -116,6 +117,7 @@ bool Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
         e.mExtension.clear();
     }
 
+    // The file's counts are the job's; the boxes then show them.
     const AjustesGenerales cantidades = e.mProyecto->general;
     const QString cabezasAntes = c.upCabezas->Text();
     setConteos(cantidades.cabezas, cantidades.paginas);
@@ -137,7 +139,13 @@ bool Paso1::adoptarProyecto(std::shared_ptr<const DescripcionTrabajo> proyecto) 
 
     m_enlaces.MostrarSoloPaso1();
     m_enlaces.setAnteriorHabilitado(false);
+    tomarProyecto(true);
     return true;
+}
+
+void Paso1::tomarProyecto(bool tomado) {
+    m_e.mProyectoAdoptado = tomado;
+    EstadoCambiado();
 }
 
 bool Paso1::btFolder_Click() {
@@ -154,32 +162,24 @@ bool Paso1::btFolder_Click() {
     auto proyecto = proyectoValido();
     if (!proyecto) {
         // A file the check refuses is never loaded: the job stays as it was, and Next stays off.
-        setCompleta(false);
+        tomarProyecto(false);
         return true;
     }
     if (proyecto->lectura.ruta != archivo) {
         // The box did not keep the path as chosen: the job is the chosen file, as before.
         proyecto = std::make_shared<const DescripcionTrabajo>(LeerArchivoProyecto(archivo));
     }
-    const bool adoptado = adoptarProyecto(std::move(proyecto));
-    setCompleta(adoptado);
-    return adoptado;
+    return adoptarProyecto(std::move(proyecto));
 }
 
 bool Paso1::AbrirProyecto() {
-    if (!btFolder_Click()) {
-        return false;
-    }
-    if (!hayCabezas()) {
-        setCompleta(false);
-    }
-    return true;
+    return btFolder_Click();
 }
 
 void Paso1::NuevoTrabajo(bool texto) {
     ElegirNuevo();
     ElegirTipo(texto);
-    setCompleta(hayCabezas());
+    EstadoCambiado();
 }
 
 void Paso1::VolverAlProyecto() {
@@ -187,8 +187,8 @@ void Paso1::VolverAlProyecto() {
     const AjustesGenerales cantidades = ProyectoAbierto(m_e).general;
     setConteos(cantidades.cabezas, cantidades.paginas);
     LlenarListaCabezas();
-    setCompleta(true);
     HabilitarConteos(false);
+    EstadoCambiado();
 }
 
 void Paso1::ComprobarCarpeta() {
@@ -197,11 +197,11 @@ void Paso1::ComprobarCarpeta() {
     }
     auto proyecto = proyectoValido();
     if (!proyecto) {
-        setCompleta(false);
+        tomarProyecto(false);
         return;
     }
     // The counts and kind may have been reset by a new project meanwhile: the file sets them again.
-    setCompleta(adoptarProyecto(std::move(proyecto)));
+    adoptarProyecto(std::move(proyecto));
 }
 
 void Paso1::txFolder_Change() {
@@ -210,16 +210,20 @@ void Paso1::txFolder_Change() {
     }
     const QString ruta = carpeta();
     if (ruta.isEmpty()) {
-        setCompleta(false);
+        tomarProyecto(false);
         return;
     }
     auto proyecto = proyectoValido();
-    bool valido = proyecto != nullptr;
-    // A typed path is the file that step 2 loads, as a picked one would be.
-    if (valido && ruta != m_e.mArchivo) {
-        valido = adoptarProyecto(std::move(proyecto));
+    if (!proyecto) {
+        tomarProyecto(false);
+        return;
     }
-    setCompleta(valido);
+    // A typed path is the file that step 2 loads, as a picked one would be; the file taken already stays.
+    if (ruta != m_e.mArchivo) {
+        adoptarProyecto(std::move(proyecto));
+    } else {
+        tomarProyecto(true);
+    }
 }
 
 void Paso1::txFolder_KeyPress(int16_t& KeyAscii) {

@@ -3,6 +3,7 @@
 #include "app/paso2/ControlesEditores.h"
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/DisenoPaso2.h"
+#include "app/paso2/PasoDosCompleto.h"
 
 #include "core/base/Lenguaje.h"
 #include "core/trabajo/EstadoTrabajo.h"
@@ -180,6 +181,10 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, Ventana ventana, const Co
 
 Paso2::~Paso2() = default;
 
+bool Paso2::isComplete() const {
+    return !entradaFallida() && PasoDosCompleto(m_e);
+}
+
 // The state a new window shows, set before the handlers listen so no setting is written.
 void Paso2::estadoInicial() {
     ControlesPaso2& c = *m_c;
@@ -233,7 +238,7 @@ void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const
         // Drawn once the frame has its new size, so all four edges show.
         DibujarMarcoPosicion();
     };
-    m_cabezas->enlaces().PasoCompleto = [this](bool completo) { setCompleta(completo); };
+    m_cabezas->enlaces().CambioEstado = [this] { EstadoCambiado(); };
 }
 
 // The events of the program's own controls the head editors handle.

@@ -43,7 +43,7 @@ struct EstadoTrabajo;
 // Wizard step 2: the head list with the range, format, series and copies editors of a numeric job,
 // or the text table of a dynamic-text job. The page owns its editors, made here in a fixed order; the
 // window calls the procedures below when the wizard enters the step or a project is loaded. The page is
-// complete as its head editors last decided (an assignment, the copies), or once an opened project is loaded.
+// complete as the job state says (PasoDosCompleto); its editors tell it when they change the heads.
 class Paso2 : public PaginaAsistente {
 public:
     // What the page uses of the window.
@@ -63,6 +63,8 @@ public:
     Paso2(PictureBox* panel, EstadoTrabajo& estado, Ventana ventana, const ConstructorDiseno& construir,
           QObject* parent = nullptr);
     ~Paso2() override;
+
+    bool isComplete() const override;
 
     // Builds the head list and the heads of a new numeric job.
     void CargarListaCabezales();
@@ -108,9 +110,7 @@ public:
     void EnfocarListaCabezas();
     // Empties the head list; true when it took.
     bool VaciarListaCabezas();
-    // With the copies head last in the head list, the page is complete when its copies are set.
-    void ComprobarCopias();
-    // The heads of an opened project are loaded: the page is complete.
+    // The heads of an opened project are loaded: their ranges are the file's.
     void ProyectoCargado();
     // A loaded job can be cleared.
     void HabilitarLimpiar();

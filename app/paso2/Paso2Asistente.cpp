@@ -62,15 +62,9 @@ bool Paso2::VaciarListaCabezas() {
     return m_c->lista2->ListCount() == 0;
 }
 
-void Paso2::ComprobarCopias() {
-    if (m_e.mCabezas.empty() || !m_e.mCabezas.back() || m_e.mCabezas.back()->nombre() != kNombreEspecial) {
-        return;
-    }
-    setCompleta(m_e.mCopiasAsignadas);
-}
-
 void Paso2::ProyectoCargado() {
-    setCompleta(true);
+    m_e.mRangosAMano = false;
+    EstadoCambiado();
 }
 
 void Paso2::HabilitarLimpiar() {

@@ -46,6 +46,10 @@ Paso3::Paso3(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const 
 
 Paso3::~Paso3() = default;
 
+bool Paso3::isComplete() const {
+    return !entradaFallida() && m_e.mPreviaLlena;
+}
+
 void Paso3::enlazar() {
     QWidget* raiz = m_panel;
     for (int i = 0; i < int(m_c.LBCOLOR.size()); ++i) {
@@ -116,9 +120,11 @@ ResultadoLlenado Paso3::LlenarPrevia(TrabajoPrevia trabajo) {
     OpcionesNumeracion& o = trabajo.numeracion;
     o.colorPaginaPar = colorDe(m_c.LBCOLOR[0], o.colorPaginaPar);
     o.colorPaginaImpar = colorDe(m_c.LBCOLOR[1], o.colorPaginaImpar);
-    setCompleta(false);
+    m_e.mPreviaLlena = false;
+    EstadoCambiado();
     const ResultadoPrevia r = LlenarLWPRevia(m_e, listas(), trabajo);
-    setCompleta(r.completo);
+    m_e.mPreviaLlena = r.completo;
+    EstadoCambiado();
     ResultadoLlenado resultado;
     resultado.completo = r.completo;
     if (!r.completo) {
@@ -172,7 +178,8 @@ void Paso3::btSelCada_Click() {
 
 void Paso3::btDel_Click() {
     if (::btDel_Click(listas())) {
-        setCompleta(false);
+        m_e.mPreviaLlena = false;
+        EstadoCambiado();
     }
 }
 

@@ -29,7 +29,7 @@ struct ResultadoLlenado {
 
 // Step 3 of the wizard: the preview lists (LWPrevia and its reversed view LWPrevia1), the colour samples of
 // the alternating pages and the record tools beside the lists. The page builds and keeps its controls. It is
-// complete once a preview was built in full, until a deletion empties the list.
+// complete while the job state's preview is full (mPreviaLlena): built to the end, not emptied by a deletion.
 class Paso3 : public PaginaAsistente {
     Q_OBJECT
 
@@ -43,6 +43,8 @@ public:
     // Places step 3's slice of the design in `panel` (fr(3)) and wires the record tools.
     Paso3(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const ConstructorDiseno& construir);
     ~Paso3() override;
+
+    bool isComplete() const override;
 
     // The preview as the Finish step writes it: the current list's rows and the main list's count.
     PreviaFusion previa() const;

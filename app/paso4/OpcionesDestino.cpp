@@ -79,10 +79,8 @@ bool Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2) {
     return guardado;
 }
 
-void txPath_Change(const QLineEdit* txPath, const std::function<void(bool)>& setFinalEnabled) {
-    if (setFinalEnabled) {
-        setFinalEnabled(!txPath->text().isEmpty());
-    }
+void txPath_Change(const QLineEdit* txPath, DestinoTrabajo& destino) {
+    destino.cambiarRuta(txPath->text());
 }
 
 void txPath_KeyPress(QWidget* txPath, int& KeyAscii) {

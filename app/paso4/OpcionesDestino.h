@@ -6,6 +6,7 @@
 class QCheckBox;
 class QLineEdit;
 class QWidget;
+struct DestinoTrabajo;
 struct EstadoTrabajo;
 
 // Step 4: the destination box txPath, its buttons and the two options (Unicode output, save the project
@@ -28,8 +29,8 @@ bool Check1_Click(const QCheckBox* Check1);
 // Save the project file ("si" / "no" in the registry); the comment panel is usable only while it is on.
 // False when the registry did not keep it.
 bool Check3_Click(const QCheckBox* Check3, QWidget* Picture1, QWidget* Text2);
-// Finish is enabled exactly while the destination holds text.
-void txPath_Change(const QLineEdit* txPath, const std::function<void(bool)>& setFinalEnabled);
+// The job's destination takes the box's path, afresh: nothing is written to it yet.
+void txPath_Change(const QLineEdit* txPath, DestinoTrabajo& destino);
 // Enter moves on to the next control, as Tab does.
 void txPath_KeyPress(QWidget* txPath, int& KeyAscii);
 // The comment stays on one line: Enter and Tab are dropped.

@@ -90,8 +90,6 @@ void Paso4::setComentario(const QString& texto) {
 }
 
 void Paso4::PasoCuatroAdelante(bool proyectoNuevo) {
-    // The last step: nothing follows it.
-    setCompleta(false);
     CargarDestino(m_e, m_c.txPath, m_c.Check3, m_c.Check1, proyectoNuevo);
     // Setting the box to the value it already has runs no click handler: the comment panel follows it here,
     // without writing the setting again.
@@ -102,7 +100,9 @@ void Paso4::PasoCuatroAdelante(bool proyectoNuevo) {
         m_c.Text2->setEnabled(comentario);
         marcoComentario();
     }
-    setPuedeTerminar(m_c.txPath->text() != m_e.mArchivo);
+    // The destination shown is the job's, with nothing written there yet, even when the box kept its text.
+    m_e.mDestino.cambiarRuta(m_c.txPath->text());
+    EstadoCambiado();
     m_recientes->PrepararListaRecientes(QString());
     if (m_c.Text2->toPlainText() == QStringLiteral("Text2")) {
         m_c.Text2->clear();
@@ -127,7 +127,17 @@ void Paso4::Check3_Click() {
 }
 
 void Paso4::txPath_Change() {
-    ::txPath_Change(m_c.txPath, [this](bool puede) { setPuedeTerminar(puede); });
+    ::txPath_Change(m_c.txPath, m_e.mDestino);
+    EstadoCambiado();
+}
+
+bool Paso4::puedeTerminar() const {
+    return m_e.mDestino.puedeEscribirse(m_e.mArchivo);
+}
+
+void Paso4::marcarEscritura(EscrituraDestino estado) {
+    m_e.mDestino.escritura = estado;
+    EstadoCambiado();
 }
 
 void Paso4::ColocarMarco(int x, int y, int ancho) {

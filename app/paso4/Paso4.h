@@ -2,6 +2,7 @@
 
 #include "core/base/Look.h"
 #include "core/trabajo/DescripcionTrabajo.h"
+#include "core/trabajo/DestinoTrabajo.h"
 #include "widgets/common/ElementoDiseno.h"
 #include "widgets/ctAsitente/PaginaAsistente.h"
 
@@ -26,7 +27,8 @@ struct EstadoTrabajo;
 
 // Step 4 of the wizard: where the merge data file goes and its options, the comment saved with the
 // project file, the recent-files list, and Finish. The page builds and keeps its controls. Nothing follows
-// it: the page is never complete; whether the job can be finished is its puedeTerminar().
+// it: the page is never complete; the job can be finished while the job state's destination may be written
+// (a path, not the project file, nothing written or declined there yet).
 class Paso4 : public PaginaAsistente {
     Q_OBJECT
 
@@ -47,14 +49,17 @@ public:
     Paso4(PictureBox* panel, EstadoTrabajo& estado, Llamadas llamadas, const ConstructorDiseno& construir);
     ~Paso4() override;
 
+    bool isComplete() const override { return false; }
+    bool puedeTerminar() const override;
+
     ListaRecientes& recientes() { return *m_recientes; }
     // The comment saved with the project file.
     QString comentario() const;
     void setComentario(const QString& texto);
 
-    // Entering the step: the destination and the options, Finish while the destination is not the opened
-    // project's, the recent list, and the comment box emptied of its design text. `proyectoNuevo`: the
-    // new-project option of step 1 is selected.
+    // Entering the step: the destination and the options into the controls and the job state (nothing
+    // written there yet), the recent list, and the comment box emptied of its design text. `proyectoNuevo`:
+    // the new-project option of step 1 is selected.
     void PasoCuatroAdelante(bool proyectoNuevo);
 
     // Finish: remembers the destination (registry value Plantilla), writes the merge data file with the
@@ -104,6 +109,8 @@ private:
     void enlazar();
     void conectar();
     void finalizar();
+    // How far the writing to the destination got; the wizard hears of it.
+    void marcarEscritura(EscrituraDestino estado);
     bool preguntarCierre() const;
     // Tells which settings of this step were not kept, once the job's files are written.
     void avisarAjustesPerdidos();

@@ -102,7 +102,7 @@ void Paso4::finalizar() {
     if (!texto) {
         escritura = PrepararEscrituraArchivo(m_llamadas.registrosPrincipal(), destino);
         if (!escritura) {
-            setPuedeTerminar(false);
+            marcarEscritura(EscrituraDestino::Rehusada);
             return;
         }
     }
@@ -115,7 +115,7 @@ void Paso4::finalizar() {
             return;
         }
     }
-    setPuedeTerminar(false);
+    marcarEscritura(EscrituraDestino::Escribiendo);
 
     ResultadoEscritura resultado = ResultadoEscritura::Fallo;
     if (texto) {
@@ -127,10 +127,12 @@ void Paso4::finalizar() {
         resultado = EscribirArchivoPreparado(*escritura, m_llamadas.previa().actual, destino);
     }
     if (resultado == ResultadoEscritura::Rechazado) {
+        marcarEscritura(EscrituraDestino::Rehusada);
         return;
     }
     if (resultado == ResultadoEscritura::FueraDeCodigo) {
-        setPuedeTerminar(true); // nothing was written: the user may change the texts or the output
+        // Nothing was written: the user may change the texts or the output.
+        marcarEscritura(EscrituraDestino::Pendiente);
         return;
     }
     if (resultado == ResultadoEscritura::Fallo || resultado == ResultadoEscritura::DiscoLleno) {
@@ -138,11 +140,13 @@ void Paso4::finalizar() {
         MsgBox(
             Mensaje(resultado == ResultadoEscritura::DiscoLleno ? QStringLiteral("Msg110") : QStringLiteral("Msg010")),
             vbOKOnly | vbCritical);
-        setPuedeTerminar(true); // nothing was written: the user may fix the path and try again
+        // Nothing was written: the user may fix the path and try again.
+        marcarEscritura(EscrituraDestino::Pendiente);
         return;
     }
 
     if (proyecto.isEmpty()) {
+        marcarEscritura(EscrituraDestino::Escrita);
         avisarAjustesPerdidos();
         // Every kind hears that its file was written; the question says so.
         if (preguntarCierre()) {
@@ -155,9 +159,10 @@ void Paso4::finalizar() {
     if (guardado == ResultadoGuardado::Rechazado || guardado == ResultadoGuardado::Fallo) {
         // The merge file is written but its project is not: the user hears of it and may try again.
         MsgBox(Mensaje(QStringLiteral("Msg009")), vbOKOnly | vbInformation);
-        setPuedeTerminar(true);
+        marcarEscritura(EscrituraDestino::Pendiente);
         return;
     }
+    marcarEscritura(EscrituraDestino::Escrita);
     m_perdidos.recientes = guardado == ResultadoGuardado::GuardadoSinReciente;
     avisarAjustesPerdidos();
     if (preguntarCierre()) {
@@ -174,6 +179,6 @@ void Paso4::ct_Final() {
         // The step must not break the window; what failed is in the log and Finish can be pressed again.
         m_e.mCargando = false;
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("ct_Final"), e);
-        setPuedeTerminar(true);
+        marcarEscritura(EscrituraDestino::Pendiente);
     }
 }

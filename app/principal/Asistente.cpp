@@ -111,6 +111,8 @@ void frmMain::ct_CambioPanel(int16_t& PasoActual, int16_t& PasoAnterior) {
     } catch (...) {
         // the rest of the step is skipped
     }
+    // Whatever the step's work changed of the job, the shown page answers for it.
+    refrescarBotones();
 }
 
 void frmMain::PasoUno() {
@@ -141,7 +143,6 @@ void frmMain::PasoDosAdelante() {
             m_paso2->EnfocarListaCabezas();
             setAnteriorHabilitado(true);
         } else {
-            m_paso2->ComprobarCopias();
             setAnteriorHabilitado(false);
         }
     } else if (proyectoExistente() && m_e.mExtension == QStringLiteral("wqz")) {
@@ -207,7 +208,6 @@ void frmMain::PasoCuatroAdelante() {
 void frmMain::Timer1_Timer() {
     if (proyectoExistente()) {
         setAnteriorHabilitado(false);
-        m_paso2->ProyectoCargado();
         m_paso2->HabilitarLimpiar();
     }
     m_c.Timer1->stop();

@@ -78,7 +78,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     for (PaginaAsistente* pagina :
          std::initializer_list<PaginaAsistente*>{m_paso1.get(), m_paso2.get(), m_paso3.get(), m_paso4.get()}) {
         connect(pagina, &PaginaAsistente::completeChanged, this, [this] { refrescarBotones(); });
-        connect(pagina, &PaginaAsistente::puedeTerminarChanged, this, [this] { refrescarBotones(); });
+    }
+    // The bar sets its own buttons after a step change; the shown page's answers have the last word.
+    for (QPushButton* boton : {m_c.ct->btSiguiente(), m_c.ct->btAnterior()}) {
+        connect(boton, &QPushButton::clicked, this, [this] { refrescarBotones(); });
     }
     connect(m_c.ct, &ctAsitente::Final, this, [this] { m_paso4->ct_Final(); });
     leerDiseno();
@@ -270,6 +273,8 @@ void frmMain::MostrarPanel(int paso) {
         return;
     }
     m_pasoMostrado = paso;
+    // Another page is shown: the bar takes its answers.
+    refrescarBotones();
     PictureBox* panel = m_c.fr[paso];
     panel->show();
     panel->raise();

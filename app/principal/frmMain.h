@@ -104,7 +104,7 @@ private:
     void registrarAyudas();
     // The page whose panel is shown; none beyond the last step.
     PaginaAsistente* paginaActual() const;
-    // The one place that sets Next and Finish: the current page's answers.
+    // The one place that sets Next and Finish: it asks the current page, whenever the job state changed.
     void refrescarBotones();
     void leerDiseno();
     void conectarManejadores();

@@ -3,6 +3,7 @@
 #include "core/trabajo/ClsCabezas.h"
 #include "core/trabajo/ConteoTrabajo.h"
 #include "core/trabajo/CopiasTrabajo.h"
+#include "core/trabajo/DestinoTrabajo.h"
 #include "core/trabajo/EditorCabeza.h"
 #include "core/trabajo/NombreCampo.h"
 #include "core/trabajo/OrigenTrabajo.h"
@@ -36,6 +37,8 @@ struct EstadoTrabajo {
     QString mExtension;
     QString mMensaje; // scratch holder of a message text
     QString mArchivo; // full path of the current project file
+    // The project file step 1's existing source names was read and taken as the job's project (mProyecto).
+    bool mProyectoAdoptado = false;
     // The project file as read once when it was opened; the later steps take what they need from it.
     std::shared_ptr<const DescripcionTrabajo> mProyecto;
     bool mCambioRechazado = false;               // the last change of the assignment tab was refused
@@ -50,7 +53,11 @@ struct EstadoTrabajo {
     int32_t mFilasTabla = 0;                     // the pages the next sizing gives the text table (<= 0: kept)
     int32_t mColumnasTabla = 0;                  // the heads the next sizing gives the text table (<= 0: kept)
     EditorCabeza mEditor;                        // step 2's head editors: range, step, digits, texts and fill
-    SerieTrabajo mSerie;                         // step 2's series settings, as its boxes last changed
+    bool mRangosAMano = false;                   // the heads' ranges were last given by Apply, not by a file or series
+    // The preview holds the job's records: its last build ran to the end and no deletion emptied it.
+    bool mPreviaLlena = false;
+    DestinoTrabajo mDestino; // step 4's destination and the writing of the job's files there
+    SerieTrabajo mSerie;     // step 2's series settings, as its boxes last changed
     float mZoom = 0;
 };
 

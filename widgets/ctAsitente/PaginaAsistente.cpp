@@ -3,20 +3,15 @@
 PaginaAsistente::PaginaAsistente(QObject* parent) : QObject(parent) {}
 
 void PaginaAsistente::EntrarPagina() {
-    setPuedeTerminar(false);
-    setCompleta(true);
+    m_entradaFallida = false;
+    EstadoCambiado();
 }
 
 void PaginaAsistente::EntradaFallida() {
-    setCompleta(false);
+    m_entradaFallida = true;
+    EstadoCambiado();
 }
 
-void PaginaAsistente::setCompleta(bool completa) {
-    m_completa = completa;
+void PaginaAsistente::EstadoCambiado() {
     emit completeChanged();
-}
-
-void PaginaAsistente::setPuedeTerminar(bool puede) {
-    m_terminar = puede;
-    emit puedeTerminarChanged();
 }

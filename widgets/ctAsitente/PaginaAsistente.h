@@ -3,33 +3,31 @@
 #include <QObject>
 
 // A page of the wizard. It says whether the job may go on from it (isComplete) and whether the job may be
-// finished from it (puedeTerminar), and tells when either may have changed; the host enables Next and
-// Finish from the current page's answers.
+// finished from it (puedeTerminar), each answered from the job state; the host asks the shown page whenever
+// the page tells it that the state changed, and enables Next and Finish from the answers.
 class PaginaAsistente : public QObject {
     Q_OBJECT
 
 public:
     explicit PaginaAsistente(QObject* parent = nullptr);
 
-    bool isComplete() const { return m_completa; }
-    bool puedeTerminar() const { return m_terminar; }
+    virtual bool isComplete() const = 0;
+    virtual bool puedeTerminar() const { return false; }
 
-    // The wizard enters the page. It starts complete: Next was pressed to reach it, and Back always offers
-    // Next again. It cannot finish the job until its own entry work says so.
+    // The wizard enters the page: an entry that failed before is forgotten.
     void EntrarPagina();
-    // The page's entry work failed: the job cannot go on from it.
+    // The page's entry work failed: the job cannot go on from it until the page is entered again.
     void EntradaFallida();
+    bool entradaFallida() const { return m_entradaFallida; }
 
 signals:
+    // The job state changed: the host asks the page again. The notice carries no answer.
     void completeChanged();
-    void puedeTerminarChanged();
 
 protected:
-    // Tells the host every time, even with the same answer, as each handler of the page decides anew.
-    void setCompleta(bool completa);
-    void setPuedeTerminar(bool puede);
+    // The page's handlers changed the job state.
+    void EstadoCambiado();
 
 private:
-    bool m_completa = false;
-    bool m_terminar = false;
+    bool m_entradaFallida = false;
 };

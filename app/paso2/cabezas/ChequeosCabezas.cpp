@@ -40,31 +40,50 @@ bool RangoCompletoAsignado(const EstadoTrabajo& estado, int32_t paginas) {
     return false;
 }
 
-bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas) {
+namespace {
+
+// True while some head is not completely assigned; throws what the heads' ranges raise. `sinValores`: a head
+// that holds no values yet (0 to 0, which no editor gives) is not assigned, whatever the page count.
+bool incompleto(const EstadoTrabajo& estado, int32_t paginas, bool sinValores) {
     if (estado.mCabezas.empty())
         return true;
     bool incompleto = false;
-    try {
-        for (const CabezaPtr& h : estado.mCabezas) {
-            if (!h)
-                throw ErrorEjecucion(kObjetoNoAsignado,
-                                     QStringLiteral("Object variable or With block variable not set"));
-            const int32_t tamano = TamanoRango(h->min(), h->max());
-            if (h->nombre() == kNombreEspecial) {
-                if (!estado.mCopiasAsignadas)
-                    incompleto = true;
-                continue;
-            }
-            if (tamano == paginas)
-                continue;
-            // A stepped range of the manual mode spans more numbers than pages; each head keeps its own step.
-            if (h->max() > h->min() && h->salto() > 1)
-                continue;
-            return true;
+    for (const CabezaPtr& h : estado.mCabezas) {
+        if (!h)
+            throw ErrorEjecucion(kObjetoNoAsignado, QStringLiteral("Object variable or With block variable not set"));
+        const int32_t tamano = TamanoRango(h->min(), h->max());
+        if (h->nombre() == kNombreEspecial) {
+            if (!estado.mCopiasAsignadas)
+                incompleto = true;
+            continue;
         }
+        if (sinValores && h->min() == 0 && h->max() == 0)
+            return true;
+        if (tamano == paginas)
+            continue;
+        // A stepped range of the manual mode spans more numbers than pages; each head keeps its own step.
+        if (h->max() > h->min() && h->salto() > 1)
+            continue;
+        return true;
+    }
+    return incompleto;
+}
+
+} // namespace
+
+bool ControlPaginas(const EstadoTrabajo& estado, int32_t paginas) {
+    try {
+        return incompleto(estado, paginas, false);
     } catch (const ErrorEjecucion& e) {
         RegistrarError(QStringLiteral("frmMain"), QStringLiteral("ControlPaginas"), e);
         return true;
     }
-    return incompleto;
+}
+
+bool CabezasCubrenPaginas(const EstadoTrabajo& estado, int32_t paginas) {
+    try {
+        return !incompleto(estado, paginas, true);
+    } catch (const ErrorEjecucion&) {
+        return false;
+    }
 }

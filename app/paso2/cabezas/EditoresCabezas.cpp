@@ -108,9 +108,9 @@ bool EditoresCabezas::ControlPaginas() const {
     return ::ControlPaginas(m_estado, paginas());
 }
 
-void EditoresCabezas::fijarSiguiente(bool si) {
-    if (m_enlaces.PasoCompleto)
-        m_enlaces.PasoCompleto(si);
+void EditoresCabezas::avisarCambio() {
+    if (m_enlaces.CambioEstado)
+        m_enlaces.CambioEstado();
 }
 
 void EditoresCabezas::fijarAnterior(bool si) {

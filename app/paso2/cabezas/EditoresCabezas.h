@@ -26,7 +26,7 @@ struct EnlacesCabezas {
     std::function<QString()> CalcularMacro;            // the next series text
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
     std::function<void(int)> ColocarPestana;           // the shared editors where a tab's rows put them
-    std::function<void(bool)> PasoCompleto;            // whether the job may go on from the step
+    std::function<void()> CambioEstado;                // the heads changed: the step's answer may have too
     std::function<void()> ElegirNuevo;                 // step 1 back to a new job (a cleared list starts over)
     std::function<void()> HabilitarAgregarEspecial;    // step 1 may add the copies field again
 };
@@ -132,7 +132,7 @@ private:
     void cargarSeleccionCabezas(bool focoAlInicio, bool entrada = false);
     const ClsCabezas* cabeza(int32_t i) const;
     void seleccionarCabezal(int32_t i, bool seleccionado);
-    void fijarSiguiente(bool si);
+    void avisarCambio();
     void fijarAnterior(bool si);
     void mostrarEstado(const QString& texto);
     void colorTexto(QWidget* control, uint32_t color);

@@ -86,16 +86,17 @@ void EditoresCabezas::btSeries_Click() {
     if (rangos.cifras != p.cifras)
         m_c.upcifras.setValue(rangos.cifras);
 
+    m_estado.mRangosAMano = false;
     if (ControlPaginas()) {
         const bool desdeArchivo = m_estado.mOrigen == OrigenTrabajo::Existente;
-        fijarSiguiente(desdeArchivo);
+        avisarCambio();
         fijarAnterior(!desdeArchivo);
         m_c.imgListo.setVisible(false);
         m_c.btLimpiar.setEnabled(true);
     } else {
         m_c.imgOk.setVisible(false);
         m_c.btLimpiar.setEnabled(true);
-        fijarSiguiente(true);
+        avisarCambio();
         if (m_enlaces.HabilitarAgregarEspecial)
             m_enlaces.HabilitarAgregarEspecial();
         fijarAnterior(false);
@@ -174,15 +175,16 @@ void EditoresCabezas::btAplicar_Click() {
         l2->setList(l2->ListIndex(), h->nombre() + rango);
         l2->setListIcon(l2->ListIndex(), kIconoAsignado);
     }
+    m_estado.mRangosAMano = true;
     m_c.btAplicar.setEnabled(false);
     if (ControlPaginas()) {
-        fijarSiguiente(false);
+        avisarCambio();
         m_c.imgListo.setVisible(false);
         m_c.btLimpiar.setEnabled(true);
         fijarAnterior(true);
     } else {
         m_c.imgOk.setVisible(false);
-        fijarSiguiente(true);
+        avisarCambio();
         m_c.imgListo.setVisible(true);
         m_c.btLimpiar.setEnabled(true);
         fijarAnterior(false);
@@ -252,7 +254,7 @@ void EditoresCabezas::btLimpiar_Click() {
     CargarListaCabezales();
     if (m_enlaces.ElegirNuevo)
         m_enlaces.ElegirNuevo();
-    fijarSiguiente(false);
+    avisarCambio();
     fijarAnterior(true);
     m_c.imgListo.setVisible(false);
     m_estado.mCopiasAsignadas = false;

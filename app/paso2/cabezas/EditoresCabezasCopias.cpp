@@ -99,10 +99,9 @@ void EditoresCabezas::Command1_Click() {
         m_estado.mCopiasAsignadas = true;
     }
     // One copy (end 0) is as complete a copies head as any other count.
-    if (!ControlPaginas()) {
+    if (!ControlPaginas())
         fijarAnterior(false);
-        fijarSiguiente(true);
-    }
+    avisarCambio();
     m_c.Command1.setEnabled(false);
 }
 

@@ -51,7 +51,7 @@ void EditoresCabezas::CargarListaCabezales() {
     for (const QString& n : nombres)
         lista->AddItem(n, -1, kIconoSinValores);
     if (accion == AccionListaCabezales::Reconstruir)
-        fijarSiguiente(false);
+        avisarCambio();
 }
 
 void EditoresCabezas::lista2_Click() {

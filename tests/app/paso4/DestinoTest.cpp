@@ -160,14 +160,16 @@ TEST_F(Destino, OptionsAreStoredAndReadBack) {
 TEST_F(Destino, PathBoxRules) {
     QWidget ventana;
     QLineEdit txPath(&ventana), siguiente(&ventana);
-    bool finHabilitado = true;
-    const auto setFinal = [&](bool b) { finHabilitado = b; };
+    // The job's destination follows the box: an empty one cannot be written, any path can, afresh.
+    DestinoTrabajo destino;
+    destino.escritura = EscrituraDestino::Escrita;
     txPath.setText(QString());
-    txPath_Change(&txPath, setFinal);
-    EXPECT_FALSE(finHabilitado);
+    txPath_Change(&txPath, destino);
+    EXPECT_FALSE(destino.puedeEscribirse(QString()));
     txPath.setText(QStringLiteral("a"));
-    txPath_Change(&txPath, setFinal);
-    EXPECT_TRUE(finHabilitado);
+    txPath_Change(&txPath, destino);
+    EXPECT_EQ(destino.ruta, QStringLiteral("a"));
+    EXPECT_TRUE(destino.puedeEscribirse(QString()));
 
     ventana.show();
     txPath.setFocus();

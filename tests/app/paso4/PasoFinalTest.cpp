@@ -59,8 +59,7 @@ protected:
         recientes.PrepararListaRecientes(QString());
         // Finish as the wizard shows it: it follows each answer the page gives.
         finHabilitado = true;
-        QObject::connect(&paso4, &PaginaAsistente::puedeTerminarChanged,
-                         [this] { finHabilitado = paso4.puedeTerminar(); });
+        QObject::connect(&paso4, &PaginaAsistente::completeChanged, [this] { finHabilitado = paso4.puedeTerminar(); });
     }
     void TearDown() override { QDir(CarpetaDocumentos()).removeRecursively(); }
 
