@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QTabBar>
+#include <algorithm>
 
 namespace {
 
@@ -58,8 +59,49 @@ protected:
         EXPECT_TRUE(cerrada) << "step " << n << ": the Tab round never came back: " << recorrido;
     }
 
-    // What a screen reader sees of a part not shown: no control of it showing or focused.
-    static void nadaVisible(QWidget* parte, const std::string& donde) {
+    // The widget an object of the reader's tree stands for: its own, or for a drawn item (a row, a cell, a
+    // tab, a combo's entry) the widget that draws it.
+    static QWidget* widgetDe(QAccessibleInterface* a) {
+        for (int i = 0; a && i < 8; ++i, a = a->parent()) {
+            if (QObject* o = a->object(); o && o->isWidgetType()) {
+                return static_cast<QWidget*>(o);
+            }
+        }
+        return nullptr;
+    }
+    // Within the part, following parents across windows: a combo's list opens in a window of its own.
+    static bool dentroDe(const QWidget* w, const QWidget* parte) {
+        for (; w; w = w->parentWidget()) {
+            if (w == parte) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string describir(QAccessibleInterface* a) {
+        return nombre(widgetDe(a)) + (a->object() ? "" : " item \"" + a->text(QAccessible::Name).toStdString() + '"');
+    }
+    // Walks the reader's tree from the window down, items included, as a screen reader does: nothing of the
+    // part is showing or focused.
+    void arbolSinNada(QAccessibleInterface* a, const QWidget* parte, const std::string& donde, int nivel = 0) {
+        ASSERT_LT(nivel, 40) << donde << "the tree does not end under " << describir(a);
+        const QAccessible::State st = a->state();
+        if (dentroDe(widgetDe(a), parte)) {
+            EXPECT_TRUE(st.invisible) << donde << describir(a) << " is showing";
+            EXPECT_FALSE(st.focused) << donde << describir(a) << " is focused";
+        }
+        // A long list's rows past the first few are alike.
+        const int hijos = std::min(a->childCount(), 200);
+        for (int i = 0; i < hijos; ++i) {
+            if (QAccessibleInterface* h = a->child(i)) {
+                ASSERT_NO_FATAL_FAILURE(arbolSinNada(h, parte, donde, nivel + 1));
+            }
+        }
+    }
+
+    // What a screen reader sees of a part not shown: no control of it, and no item one draws, showing or
+    // focused.
+    void nadaVisible(QWidget* parte, const std::string& donde) {
         QList<QWidget*> controles = parte->findChildren<QWidget*>();
         controles.prepend(parte);
         for (QWidget* w : controles) {
@@ -69,6 +111,7 @@ protected:
             EXPECT_TRUE(st.invisible) << donde << nombre(w) << " is showing";
             EXPECT_FALSE(st.focused) << donde << nombre(w) << " is focused";
         }
+        ASSERT_NO_FATAL_FAILURE(arbolSinNada(QAccessible::queryAccessibleInterface(ventana.get()), parte, donde));
     }
     void lectorSinOtrosPasos(int n) {
         for (int i = 1; i <= 4; ++i) {
