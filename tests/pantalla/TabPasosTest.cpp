@@ -122,6 +122,55 @@ protected:
         }
     }
 
+    // The step's first control in the keyboard's order.
+    QWidget* primerControl(int n) {
+        PictureBox* panel = c<PictureBox>("fr", n);
+        for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain()) {
+            if (panel->isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+                (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    // A stop of step n's round: a showing control of the step or of the wizard's bar.
+    ::testing::AssertionResult paradaDelPaso(int n, QWidget* w) {
+        const int de = w ? pasoDe(w) : -1;
+        if (w && w->isVisible() && (de == n || (de == 0 && c<ctAsitente>("ct")->isAncestorOf(w)))) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << nombre(w) << (w && !w->isVisible() ? ", not shown," : "") << " of step " << de;
+    }
+    // Tab from the step's first control all the way round, with a Ctrl+Tab at every stop: neither key takes the
+    // keyboard out of the step and the bar, and the round comes back to where it began.
+    void rondaConCtrlTab(int n) {
+        QWidget* inicio = primerControl(n);
+        ASSERT_TRUE(inicio) << "step " << n << " has no control for the keyboard";
+        inicio->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(EntradaReal::esperarHasta([inicio] { return foco() == inicio; })) << nombre(foco());
+        std::string recorrido = nombre(inicio);
+        bool cerrada = false;
+        for (int i = 0; i < 80 && !cerrada; ++i) {
+            QWidget* antes = foco();
+            EntradaReal::tecla(XK_Tab);
+            EntradaReal::esperarHasta([antes] { return foco() != antes; }, 300);
+            QWidget* w = foco();
+            recorrido += " > " + nombre(w);
+            ASSERT_TRUE(paradaDelPaso(n, w)) << "step " << n << ", Tab: " << recorrido;
+            ASSERT_NE(w, antes) << "step " << n << ": Tab does not leave " << recorrido;
+            EntradaReal::tecla(XK_Tab, Qt::ControlModifier);
+            EntradaReal::procesar(100);
+            QWidget* trasCtrl = foco();
+            if (trasCtrl != w) {
+                recorrido += " ^ " + nombre(trasCtrl);
+            }
+            ASSERT_TRUE(paradaDelPaso(n, trasCtrl)) << "step " << n << ", Ctrl+Tab: " << recorrido;
+            cerrada = w == inicio || trasCtrl == inicio;
+        }
+        EXPECT_TRUE(cerrada) << "step " << n << ": the Tab round never came back: " << recorrido;
+    }
+
     void rondas(int n) {
         ASSERT_TRUE(c<PictureBox>("fr", n)->isVisible()) << "step " << n << " is not shown";
         ASSERT_NO_FATAL_FAILURE(lectorSinOtrosPasos(n));
@@ -161,6 +210,27 @@ TEST_F(TabPasos, FromThePreviewByTheKeyboardStepFoursRoundStaysInStepFour) {
     EntradaReal::tecla(XK_s, Qt::AltModifier);
     ASSERT_TRUE(EntradaReal::esperarHasta([this] { return paso() == 4; }));
     ASSERT_NO_FATAL_FAILURE(rondas(4));
+}
+
+// Step 4 reached by the mouse from the preview of a numeric job, the preview's record "000001" current behind
+// the panel: Tab and Ctrl+Tab go round step 4 and the bar, never to the record.
+TEST_F(TabPasos, StepFoursRoundFromItsFirstControlNeverReachesThePreviewBehind) {
+    ASSERT_NO_FATAL_FAILURE(hastaPasoTres());
+    ListaReporte* previa = c<ListaReporte>("LWPrevia");
+    EntradaReal::clicEn(previa->viewport(), QPoint(40, 8));
+    ASSERT_TRUE(EntradaReal::esperarHasta([previa] { return previa->hasFocus(); })) << nombre(foco());
+    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 4; }));
+    ASSERT_NO_FATAL_FAILURE(lectorSinOtrosPasos(4));
+    ASSERT_NO_FATAL_FAILURE(rondaConCtrlTab(4));
+    ASSERT_NO_FATAL_FAILURE(lectorSinOtrosPasos(4));
+    // Back to the preview and on again by the keyboard.
+    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btAnterior(), [this] { return paso() == 3; }));
+    EntradaReal::clicEn(previa->viewport(), QPoint(40, 8));
+    ASSERT_TRUE(EntradaReal::esperarHasta([previa] { return previa->hasFocus(); })) << nombre(foco());
+    EntradaReal::tecla(XK_s, Qt::AltModifier);
+    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return paso() == 4; }));
+    ASSERT_NO_FATAL_FAILURE(rondaConCtrlTab(4));
+    ASSERT_NO_FATAL_FAILURE(lectorSinOtrosPasos(4));
 }
 
 TEST_F(TabPasos, AnOpenedProjectsStepsKeepTheirTabRounds) {
