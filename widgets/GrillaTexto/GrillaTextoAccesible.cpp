@@ -62,7 +62,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        if (!isValid()) {
+        if (!isValid() || (m_fila < 0 && m_columna < 0)) {
             return {};
         }
         if (m_fila < 0 || m_columna < 0) {

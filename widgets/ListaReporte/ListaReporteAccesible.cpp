@@ -237,7 +237,8 @@ QAccessibleInterface* ListaReporteAccesible::childAt(int x, int y) const {
 
 QAccessibleInterface* ListaReporteAccesible::focusChild() const {
     const QModelIndex actual = lista()->currentIndex();
-    return actual.isValid() ? cellAt(actual.row(), actual.column()) : nullptr;
+    return actual.isValid() && lista()->hasFocus() && lista()->isVisible() ? cellAt(actual.row(), actual.column())
+                                                                           : nullptr;
 }
 
 QString ListaReporteAccesible::columnDescription(int column) const {
