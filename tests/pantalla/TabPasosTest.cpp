@@ -1,6 +1,7 @@
 // Tab and Shift+Tab through each step on a real display, with a screen reader listening: the keys go round the
 // shown step and the wizard's buttons only, never into a step or a panel that is not shown, a full round comes
-// back to where it began, and no control of a step not shown is "showing" or "focused" to the reader.
+// back to where it began, and no control of a step not shown, nor any row, cell, tab or entry one draws, is
+// "showing" or "focused" to the reader.
 #include "pantalla/AlcanceReal.h"
 
 #include "core/base/AppFolders.h"

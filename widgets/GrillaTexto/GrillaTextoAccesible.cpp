@@ -244,12 +244,11 @@ QAccessibleInterface* GrillaTextoAccesible::celda(int fila, int columna) const {
 }
 
 int GrillaTextoAccesible::indexOfChild(const QAccessibleInterface* hijo) const {
-    for (auto it = m_hijos.cbegin(); it != m_hijos.cend(); ++it) {
-        if (QAccessible::accessibleInterface(it.value()) == hijo) {
-            return hijo->isValid() ? it.key() : -1;
-        }
+    const auto* celda = dynamic_cast<const CeldaGrillaAccesible*>(hijo);
+    if (!celda || !celda->isValid() || celda->parent() != this) {
+        return -1;
     }
-    return -1;
+    return (celda->rowIndex() + 1) * (columnCount() + 1) + celda->columnIndex() + 1;
 }
 
 QAccessibleInterface* GrillaTextoAccesible::cellAt(int row, int column) const {
