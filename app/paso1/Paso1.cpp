@@ -27,6 +27,16 @@ void colorearBanda(bxTitulo* banda, ColorWin relleno, ColorWin texto, ColorWin b
     banda->setForeColor(texto);
     banda->setBorderColor(borde);
 }
+
+// Choosing an existing file chooses the numeric kind first, whose handler gives the counts the focus, and then
+// disables the box that holds the counts: the toolkit drops that focus rather than move it, which leaves the
+// keyboard with no control at all. It stays with the source the user chose.
+void conservarFoco(QWidget* elegida) {
+    const QWidget* foco = elegida->window()->focusWidget();
+    if ((!foco || !foco->isVisible() || !foco->isEnabled()) && elegida->isVisible() && elegida->isEnabled()) {
+        elegida->setFocus(Qt::OtherFocusReason);
+    }
+}
 } // namespace
 
 Paso1::Paso1(PictureBox& panel, EstadoTrabajo& estado, Enlaces enlaces, const ConstructorDiseno& construir)
@@ -149,6 +159,7 @@ void Paso1::Option1_Click(int Index) {
     if (existente()) {
         seguir([&] { ComprobarCarpeta(); });
     }
+    seguir([&] { conservarFoco(c.Option1[existente() ? 1 : 0]); });
     // The source is another: the wizard asks the page again.
     EstadoCambiado();
     m_enlaces.Repintar();

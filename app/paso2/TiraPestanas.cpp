@@ -1,9 +1,12 @@
 #include "app/paso2/TiraPestanas.h"
 
+#include "app/paso2/TiraPestanasAccesible.h"
+
 TiraPestanas::TiraPestanas(QWidget* parent) : QTabBar(parent) {
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
     setExpanding(false);
+    TiraPestanasAccesible::instalar();
 }
 
 QSize TiraPestanas::tabSizeHint(int index) const {

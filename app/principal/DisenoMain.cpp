@@ -8,6 +8,7 @@
 #include "widgets/common/CasillaMultilinea.h"
 #include "widgets/common/Controles.h"
 #include "widgets/common/FilaDisenoInvalida.h"
+#include "widgets/common/ListaComboAccesible.h"
 #include "widgets/common/NombresAccesibles.h"
 
 #include <QCheckBox>
@@ -69,6 +70,7 @@ QWidget* crearIntrinseco(const ElementoDiseno& e, QWidget* padre) {
         return m;
     }
     case T::Combo:
+        ListaComboAccesible::instalar();
         return new QComboBox(padre);
     case T::Pestanas: {
         auto* t = new TiraPestanas(padre);

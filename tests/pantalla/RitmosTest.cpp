@@ -7,11 +7,7 @@ namespace {
 
 // Rules that the program still breaks, left out of the fixed run until their fault is mended (the long run
 // checks every rule unless told otherwise). Each comes with the rhythm that shows it.
-const QSet<QString> kAbiertas = {
-    // Step 1: "Crear uno nuevo" (and a kind), then a click on "Seleccionar un archivo existente": no control
-    // has the keyboard.
-    QStringLiteral("focus-astray"),
-};
+const QSet<QString> kAbiertas = {};
 
 std::string informe(const std::vector<ExploradorRitmos::Hallazgo>& hallazgos) {
     std::string r;

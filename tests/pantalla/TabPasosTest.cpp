@@ -1,6 +1,7 @@
 // Tab and Shift+Tab through each step on a real display, with a screen reader listening: the keys go round the
 // shown step and the wizard's buttons only, never into a step or a panel that is not shown, a full round comes
-// back to where it began, and no control of a step not shown is "showing" or "focused" to the reader.
+// back to where it began, and no control of a step not shown, nor any row, cell, tab or entry one draws, is
+// "showing" or "focused" to the reader.
 #include "pantalla/AlcanceReal.h"
 
 #include "core/base/AppFolders.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QTabBar>
+#include <algorithm>
 
 namespace {
 
@@ -58,8 +60,49 @@ protected:
         EXPECT_TRUE(cerrada) << "step " << n << ": the Tab round never came back: " << recorrido;
     }
 
-    // What a screen reader sees of a part not shown: no control of it showing or focused.
-    static void nadaVisible(QWidget* parte, const std::string& donde) {
+    // The widget an object of the reader's tree stands for: its own, or for a drawn item (a row, a cell, a
+    // tab, a combo's entry) the widget that draws it.
+    static QWidget* widgetDe(QAccessibleInterface* a) {
+        for (int i = 0; a && i < 8; ++i, a = a->parent()) {
+            if (QObject* o = a->object(); o && o->isWidgetType()) {
+                return static_cast<QWidget*>(o);
+            }
+        }
+        return nullptr;
+    }
+    // Within the part, following parents across windows: a combo's list opens in a window of its own.
+    static bool dentroDe(const QWidget* w, const QWidget* parte) {
+        for (; w; w = w->parentWidget()) {
+            if (w == parte) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string describir(QAccessibleInterface* a) {
+        return nombre(widgetDe(a)) + (a->object() ? "" : " item \"" + a->text(QAccessible::Name).toStdString() + '"');
+    }
+    // Walks the reader's tree from the window down, items included, as a screen reader does: nothing of the
+    // part is showing or focused.
+    void arbolSinNada(QAccessibleInterface* a, const QWidget* parte, const std::string& donde, int nivel = 0) {
+        ASSERT_LT(nivel, 40) << donde << "the tree does not end under " << describir(a);
+        const QAccessible::State st = a->state();
+        if (dentroDe(widgetDe(a), parte)) {
+            EXPECT_TRUE(st.invisible) << donde << describir(a) << " is showing";
+            EXPECT_FALSE(st.focused) << donde << describir(a) << " is focused";
+        }
+        // A long list's rows past the first few are alike.
+        const int hijos = std::min(a->childCount(), 200);
+        for (int i = 0; i < hijos; ++i) {
+            if (QAccessibleInterface* h = a->child(i)) {
+                ASSERT_NO_FATAL_FAILURE(arbolSinNada(h, parte, donde, nivel + 1));
+            }
+        }
+    }
+
+    // What a screen reader sees of a part not shown: no control of it, and no item one draws, showing or
+    // focused.
+    void nadaVisible(QWidget* parte, const std::string& donde) {
         QList<QWidget*> controles = parte->findChildren<QWidget*>();
         controles.prepend(parte);
         for (QWidget* w : controles) {
@@ -69,6 +112,7 @@ protected:
             EXPECT_TRUE(st.invisible) << donde << nombre(w) << " is showing";
             EXPECT_FALSE(st.focused) << donde << nombre(w) << " is focused";
         }
+        ASSERT_NO_FATAL_FAILURE(arbolSinNada(QAccessible::queryAccessibleInterface(ventana.get()), parte, donde));
     }
     void lectorSinOtrosPasos(int n) {
         for (int i = 1; i <= 4; ++i) {
@@ -77,6 +121,55 @@ protected:
                                                                                 std::to_string(i) + ": "));
             }
         }
+    }
+
+    // The step's first control in the keyboard's order.
+    QWidget* primerControl(int n) {
+        PictureBox* panel = c<PictureBox>("fr", n);
+        for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain()) {
+            if (panel->isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+                (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    // A stop of step n's round: a showing control of the step or of the wizard's bar.
+    ::testing::AssertionResult paradaDelPaso(int n, QWidget* w) {
+        const int de = w ? pasoDe(w) : -1;
+        if (w && w->isVisible() && (de == n || (de == 0 && c<ctAsitente>("ct")->isAncestorOf(w)))) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << nombre(w) << (w && !w->isVisible() ? ", not shown," : "") << " of step " << de;
+    }
+    // Tab from the step's first control all the way round, with a Ctrl+Tab at every stop: neither key takes the
+    // keyboard out of the step and the bar, and the round comes back to where it began.
+    void rondaConCtrlTab(int n) {
+        QWidget* inicio = primerControl(n);
+        ASSERT_TRUE(inicio) << "step " << n << " has no control for the keyboard";
+        inicio->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(EntradaReal::esperarHasta([inicio] { return foco() == inicio; })) << nombre(foco());
+        std::string recorrido = nombre(inicio);
+        bool cerrada = false;
+        for (int i = 0; i < 80 && !cerrada; ++i) {
+            QWidget* antes = foco();
+            EntradaReal::tecla(XK_Tab);
+            EntradaReal::esperarHasta([antes] { return foco() != antes; }, 300);
+            QWidget* w = foco();
+            recorrido += " > " + nombre(w);
+            ASSERT_TRUE(paradaDelPaso(n, w)) << "step " << n << ", Tab: " << recorrido;
+            ASSERT_NE(w, antes) << "step " << n << ": Tab does not leave " << recorrido;
+            EntradaReal::tecla(XK_Tab, Qt::ControlModifier);
+            EntradaReal::procesar(100);
+            QWidget* trasCtrl = foco();
+            if (trasCtrl != w) {
+                recorrido += " ^ " + nombre(trasCtrl);
+            }
+            ASSERT_TRUE(paradaDelPaso(n, trasCtrl)) << "step " << n << ", Ctrl+Tab: " << recorrido;
+            cerrada = w == inicio || trasCtrl == inicio;
+        }
+        EXPECT_TRUE(cerrada) << "step " << n << ": the Tab round never came back: " << recorrido;
     }
 
     void rondas(int n) {
@@ -118,6 +211,27 @@ TEST_F(TabPasos, FromThePreviewByTheKeyboardStepFoursRoundStaysInStepFour) {
     EntradaReal::tecla(XK_s, Qt::AltModifier);
     ASSERT_TRUE(EntradaReal::esperarHasta([this] { return paso() == 4; }));
     ASSERT_NO_FATAL_FAILURE(rondas(4));
+}
+
+// Step 4 reached by the mouse from the preview of a numeric job, the preview's record "000001" current behind
+// the panel: Tab and Ctrl+Tab go round step 4 and the bar, never to the record.
+TEST_F(TabPasos, StepFoursRoundFromItsFirstControlNeverReachesThePreviewBehind) {
+    ASSERT_NO_FATAL_FAILURE(hastaPasoTres());
+    ListaReporte* previa = c<ListaReporte>("LWPrevia");
+    EntradaReal::clicEn(previa->viewport(), QPoint(40, 8));
+    ASSERT_TRUE(EntradaReal::esperarHasta([previa] { return previa->hasFocus(); })) << nombre(foco());
+    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btSiguiente(), [this] { return paso() == 4; }));
+    ASSERT_NO_FATAL_FAILURE(lectorSinOtrosPasos(4));
+    ASSERT_NO_FATAL_FAILURE(rondaConCtrlTab(4));
+    ASSERT_NO_FATAL_FAILURE(lectorSinOtrosPasos(4));
+    // Back to the preview and on again by the keyboard.
+    ASSERT_NO_FATAL_FAILURE(clicYEsperar(c<ctAsitente>("ct")->btAnterior(), [this] { return paso() == 3; }));
+    EntradaReal::clicEn(previa->viewport(), QPoint(40, 8));
+    ASSERT_TRUE(EntradaReal::esperarHasta([previa] { return previa->hasFocus(); })) << nombre(foco());
+    EntradaReal::tecla(XK_s, Qt::AltModifier);
+    ASSERT_TRUE(EntradaReal::esperarHasta([this] { return paso() == 4; }));
+    ASSERT_NO_FATAL_FAILURE(rondaConCtrlTab(4));
+    ASSERT_NO_FATAL_FAILURE(lectorSinOtrosPasos(4));
 }
 
 TEST_F(TabPasos, AnOpenedProjectsStepsKeepTheirTabRounds) {

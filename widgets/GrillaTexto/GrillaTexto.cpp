@@ -1,6 +1,7 @@
 #include "widgets/GrillaTexto/GrillaTexto.h"
 
 #include "core/base/ErrorEjecucion.h"
+#include "widgets/GrillaTexto/GrillaTextoAccesible.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 #include "widgets/common/EstiloBarras.h"
 
@@ -13,6 +14,7 @@ constexpr int kValorNoValido = 30009;
 }
 
 GrillaTexto::GrillaTexto(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrilla(this)) {
+    GrillaTextoAccesible::instalar();
     setModel(m_modelo);
     EstiloBarras::aplicar(this);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -70,11 +70,12 @@ public:
             s.disabled = !m_lista->horizontalHeader()->isEnabled();
             return s;
         }
+        // A hidden list keeps its current cell and may keep the focus; neither is there for the reader.
         const QRect vista(m_lista->mapToGlobal(QPoint(0, 0)), m_lista->size());
-        s.invisible = !vista.intersects(rect());
+        s.invisible = !m_lista->isVisible() || !vista.intersects(rect());
         const QModelIndex i = indiceModelo();
         s.selected = m_lista->selectionModel()->isSelected(i);
-        s.focused = m_lista->selectionModel()->currentIndex() == i;
+        s.focused = m_lista->selectionModel()->currentIndex() == i && m_lista->hasFocus() && m_lista->isVisible();
         // The mark is the record's: every cell of its row reads it, as Space toggles it from any of them.
         const QModelIndex casilla = i.siblingAtColumn(0);
         const QVariant marca = casilla.data(Qt::CheckStateRole);
@@ -236,7 +237,8 @@ QAccessibleInterface* ListaReporteAccesible::childAt(int x, int y) const {
 
 QAccessibleInterface* ListaReporteAccesible::focusChild() const {
     const QModelIndex actual = lista()->currentIndex();
-    return actual.isValid() ? cellAt(actual.row(), actual.column()) : nullptr;
+    return actual.isValid() && lista()->hasFocus() && lista()->isVisible() ? cellAt(actual.row(), actual.column())
+                                                                           : nullptr;
 }
 
 QString ListaReporteAccesible::columnDescription(int column) const {

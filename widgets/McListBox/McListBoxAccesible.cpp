@@ -43,8 +43,9 @@ public:
         s.focusable = true;
         s.selected = m_lista->Selected(m_fila);
         s.active = m_fila == m_lista->ListIndex();
-        s.focused = s.active && m_lista->hasFocus();
-        if (m_lista->rectFila(m_fila).isEmpty()) {
+        // A hidden list keeps its current row and may keep the focus; neither is there for the reader.
+        s.focused = s.active && m_lista->hasFocus() && m_lista->isVisible();
+        if (!m_lista->isVisible() || m_lista->rectFila(m_fila).isEmpty()) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -139,5 +140,6 @@ QAccessibleInterface* McListBoxAccesible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* McListBoxAccesible::focusChild() const {
-    return lista()->hasFocus() && lista()->ListIndex() >= 0 ? child(lista()->ListIndex()) : nullptr;
+    return lista()->hasFocus() && lista()->isVisible() && lista()->ListIndex() >= 0 ? child(lista()->ListIndex())
+                                                                                    : nullptr;
 }

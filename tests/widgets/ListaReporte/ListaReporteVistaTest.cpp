@@ -305,8 +305,14 @@ TEST(ListaReporteVista, ReadsAsATable) {
             EXPECT_EQ(lista->childAt(r.center().x(), r.center().y()), a) << i;
         }
     }
-    // The current cell is the focused child; a cell's action toggles its row's selection, as the table's.
+    // The current cell is the focused child while the list holds the focus, and only then; a cell's action
+    // toggles its row's selection, as the table's.
+    p.tabla.setFocus();
+    EXPECT_EQ(lista->focusChild(), nullptr);
+    EXPECT_FALSE(t->cellAt(4, 1)->state().focused);
+    p.lista.setFocus();
     EXPECT_EQ(lista->focusChild(), t->cellAt(4, 1));
+    EXPECT_TRUE(t->cellAt(4, 1)->state().focused);
     for (int fila : {1, 2}) {
         QAccessibleInterface* a = t->cellAt(fila, 0);
         QAccessibleInterface* b = tabla->tableInterface()->cellAt(fila, 0);
