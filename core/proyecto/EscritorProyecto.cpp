@@ -119,6 +119,7 @@ public:
         *d++ = '\r';
         *d++ = '\n';
         m_destino.hasta(d);
+        m_volcar(); // 9,999 heads' keys go to the file as the buffer fills, not all at the end
     }
 
 private:
