@@ -29,8 +29,8 @@ protected:
     void escribir(QLineEdit* caja, const QString& texto);
     void escribir(upDown* caja, const QString& texto);
     void escribirCarpeta(const QString& texto);
-    // A click on row `fila` of an owner-drawn list.
-    void pulsarFila(McListBox* lista, int fila);
+    // A click on row `fila` of an owner-drawn list, with the keys held.
+    void pulsarFila(McListBox* lista, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier);
     void pulsarPestana(int indice);
     void pulsarCelda(int fila, int columna);
     void elegirTipoSerie(int indice);
