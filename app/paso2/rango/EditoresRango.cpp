@@ -156,7 +156,10 @@ void EditoresRango::cifrasSegunFin(bool alMenos) {
     if (ed.autoCifras && (!alMenos || EditorCabeza::numero(ed.cifras) < delFin)) {
         ed.cifras.leer(QString::number(m_c.upcifras.ValorAdmitido(delFin)));
     }
-    m_cifrasAceptadas = EditorCabeza::numero(ed.cifras);
+    // As the box would have taken it: a count the numbering cannot write is never the one to go back to.
+    if (EditorCabeza::numero(ed.cifras) <= kCifrasMaximas) {
+        m_cifrasAceptadas = EditorCabeza::numero(ed.cifras);
+    }
 }
 
 bool EditoresRango::FinSegunPaginas() {
