@@ -51,7 +51,6 @@ EditoresRango::Controles ControlesRango(const ControlesPaso2& c) {
         .btSeries = *c.btSeries,
         .btAplicar = *c.btAplicar,
         .imgListo = *c.imgListo,
-        .lista2 = *c.lista2,
     };
 }
 

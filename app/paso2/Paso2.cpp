@@ -229,6 +229,8 @@ void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const
     EditoresTextos* textos = m_textos;
     EditoresCabezas* cabezas = m_cabezas;
     m_cabezas->enlaces().ValidarRangoMinMax = [rango](bool habilitar) { rango->ValidarRangoMinMax(habilitar); };
+    m_cabezas->enlaces().RangoCargado = [rango](bool conRango) { rango->RangoCargado(conRango); };
+    m_cabezas->enlaces().MostrarEditores = [this] { mostrarEditores(); };
     m_cabezas->enlaces().CalcularMacro = [textos] { return textos->CalcularMacro(); };
     if (ventana.AyudaCalculada) {
         ventana.AyudaCalculada(c.btMas, [cabezas] { return cabezas->textoAyudaBtMas(); });
@@ -245,6 +247,9 @@ void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const
 void Paso2::conectarPropios() {
     EditoresCabezas* ed = m_cabezas;
     McListBox* lista2 = m_c->lista2;
+    // The list tells of a new selection before the press's and the release's own events, whose handlers
+    // read it from the state.
+    connect(lista2, &McListBox::SelChange, this, [ed] { ed->lista2_SelChange(); });
     connect(lista2, &McListBox::Click, this, [ed] { ed->lista2_Click(); });
     conectarEvento(lista2, &McListBox::MouseDown, this, [ed](int& boton, int&, float&, float&) {
         if (boton == McListBox::KeyMoveButton)
@@ -264,7 +269,9 @@ void Paso2::lista2_Click() {
 
 void Paso2::EntrarEditores() {
     m_cabezas->EntrarEditores();
-    m_rango->FinSegunPaginas();
+    if (m_rango->FinSegunPaginas()) {
+        mostrarEditores();
+    }
 }
 
 void Paso2::ClicPrimeraCabeza() {
@@ -288,5 +295,5 @@ bool Paso2::CabezasCompletas() const {
 }
 
 void Paso2::SeleccionMultipleCabezas(bool multiple) {
-    m_c->lista2->setMultiSelect(multiple);
+    m_cabezas->SeleccionMultiple(multiple);
 }

@@ -162,6 +162,9 @@ private:
     // The head editors' values: a new job's into the state and its boxes, then each box bound to its value.
     void editorInicial();
     void seguirEditores();
+    // The editors' boxes show the job state's values; `mostrarEditores` then refreshes the lines that follow.
+    void cajasDelEstado();
+    void mostrarEditores();
     void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const Ventana& ventana);
     void conectarPropios();
 

@@ -1,5 +1,7 @@
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/Paso2.h"
+#include "app/paso2/formato/EditoresTextos.h"
+#include "app/paso2/rango/EditoresRango.h"
 #include "core/base/Seguir.h"
 #include "core/numeracion/Numeracion.h"
 #include "core/trabajo/DescripcionTrabajo.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
 #include <array>
@@ -83,15 +86,48 @@ void Paso2::editorInicial() {
     ed = EditorCabeza();
     ed.cifras.leer(QStringLiteral("1"));
     ed.relleno = QStringLiteral("0");
+    cajasDelEstado();
+}
+
+// Quietly: the state already holds what the boxes get, and their change handlers' rules are for the user's
+// typing. The positions are the series settings' but are loaded with a head.
+void Paso2::cajasDelEstado() {
     ControlesPaso2& c = *m_c;
-    c.upMin->setText(ed.inicio.texto());
-    c.upTope->setText(ed.fin.texto());
-    c.upcifras->setText(ed.cifras.texto());
+    const EditorCabeza& ed = m_e.mEditor;
+    const SerieTrabajo& s = m_e.mSerie;
+    const std::pair<upDown*, const ConteoTrabajo*> giros[] = {
+        {c.upMin, &ed.inicio},
+        {c.upTope, &ed.fin},
+        {c.upcifras, &ed.cifras},
+    };
+    for (const auto& [caja, conteo] : giros) {
+        const QSignalBlocker quieto(caja);
+        if (caja->Text() != conteo->texto()) {
+            caja->setText(conteo->texto());
+        }
+    }
+    const std::pair<QLineEdit*, QString> textos[] = {
+        {c.Text3, ed.salto.texto()}, {c.txReemplazo, ed.relleno},
+        {c.txAntes, ed.textoAntes},  {c.txDespues, ed.textoDespues},
+        {c.txPosX, s.posX},          {c.txPosY, s.posY},
+        {c.txIncX, s.incX},          {c.txIncY, s.incY},
+    };
+    for (const auto& [caja, texto] : textos) {
+        const QSignalBlocker quieto(caja);
+        if (caja->text() != texto) {
+            caja->setText(texto);
+        }
+    }
+    const QSignalBlocker quieto(c.chCifras);
     c.chCifras->setChecked(ed.autoCifras);
-    c.Text3->setText(ed.salto.texto());
-    c.txReemplazo->setText(ed.relleno);
-    c.txAntes->setText(ed.textoAntes);
-    c.txDespues->setText(ed.textoDespues);
+}
+
+// The boxes, then what follows their values: the numbers the range prints, Apply and the example line.
+void Paso2::mostrarEditores() {
+    cajasDelEstado();
+    m_rango->MostrarTotalNumeros();
+    m_rango->ValidarRangoMinMax(true);
+    m_textos->ActualizarVistaPrevia();
 }
 
 // Each editor box writes its value into the job state as it changes, before the editors' own handlers of
@@ -171,11 +207,15 @@ void Paso2::PonerAjustesSerie(const AjustesGenerales& g) {
     seguir([&] { ponerTexto(c.txIncY, g.macroIncY); });
     seguir([&] {
         if (g.cifrasPrimera) {
-            c.upcifras->setText(g.cifrasPrimera->texto());
+            m_e.mEditor.cifras = *g.cifrasPrimera;
+            m_rango->CifrasCargadas();
+            mostrarEditores();
         }
     });
 }
 
 void Paso2::PonerSalto(const ConteoTrabajo& salto) {
-    m_c->Text3->setText(salto.texto());
+    m_e.mEditor.salto = salto;
+    m_rango->FinSegunPaginas();
+    mostrarEditores();
 }

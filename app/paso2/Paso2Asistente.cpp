@@ -1,5 +1,6 @@
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/Paso2.h"
+#include "app/paso2/cabezas/EditoresCabezas.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
@@ -59,6 +60,7 @@ void Paso2::EnfocarListaCabezas() {
 
 bool Paso2::VaciarListaCabezas() {
     m_c->lista2->Clear();
+    m_cabezas->SeleccionNueva();
     return m_c->lista2->ListCount() == 0;
 }
 

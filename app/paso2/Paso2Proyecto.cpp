@@ -1,6 +1,7 @@
 // An opened project into step 2: its heads into the head list, or its table into the grid.
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/Paso2.h"
+#include "app/paso2/cabezas/EditoresCabezas.h"
 
 #include "core/base/Numeros.h"
 #include "core/base/Seguir.h"
@@ -89,6 +90,7 @@ void Paso2::CargarCabezas(const std::shared_ptr<const DescripcionTrabajo>& proye
     } else {
         c.lista2->AddItems(LineasCabezas(e.mCabezas, s1, s2, colocacion, especial), kIconoConValores);
     }
+    m_cabezas->SeleccionNueva();
     if (especial) {
         const int copias = e.mCabezas.back()->max();
         if (copias >= 0 && copias < kMaxCopias)

@@ -47,7 +47,8 @@ struct EstadoTrabajo {
     int16_t mContadorDespues = 0;                // series counter of the text after the number
     CopiasTrabajo mCopias;                       // the copies the job prints, as last applied or read with the heads
     bool mCopiasAsignadas = false;               // the copies were applied in step 2 (until its values are cleared)
-    std::vector<bool> mSeleccionCabezas;         // the head list's selection as last taken, one flag per head
+    std::vector<bool> mSeleccionCabezas;         // the heads the user selected, one flag per head; the list shows it
+    int32_t mCabezaActual = -1;                  // the head list's current line, as the user left it (-1 none)
     ConteoTrabajo mConteoCabezas;                // the heads count of step 1 (upCabezas), as the user set it
     ConteoTrabajo mConteoPaginas;                // the pages count of step 1 (upPag), as the user set it
     int32_t mFilasTabla = 0;                     // the pages the next sizing gives the text table (<= 0: kept)
@@ -77,6 +78,15 @@ inline QStringList NombresCampos(const EstadoTrabajo& estado) {
         nombres << campo.nombre;
     }
     return nombres;
+}
+
+// How many heads are selected.
+inline int32_t CabezasSeleccionadas(const EstadoTrabajo& estado) {
+    int32_t n = 0;
+    for (bool si : estado.mSeleccionCabezas) {
+        n += si ? 1 : 0;
+    }
+    return n;
 }
 
 inline bool TieneCampoEspecial(const EstadoTrabajo& estado) {

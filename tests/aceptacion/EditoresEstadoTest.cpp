@@ -11,11 +11,14 @@
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -29,7 +32,110 @@ protected:
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
     }
     QString fin() const { return c<upDown>("upTope")->Text(); }
+    // A press on a row and a release off the list: the row is selected, but there is no click.
+    void resbalarFila(McListBox* lista, int fila) {
+        QWidget* superficie = lista->findChild<QAbstractScrollArea*>()->viewport();
+        const int alto = lista->RowHeight();
+        QTest::mousePress(superficie, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(20, (fila - lista->TopIndex()) * alto + alto / 2));
+        QTest::mouseRelease(superficie, Qt::LeftButton, Qt::NoModifier, QPoint(20, superficie->height() + 10));
+        procesar();
+    }
+    // The editors' boxes and the job state, side by side.
+    void editoresMuestran(const char* inicio, const char* final, const char* cifras, const char* salto,
+                          const char* antes) {
+        const EditorCabeza& ed = e().mEditor;
+        EXPECT_EQ(c<upDown>("upMin")->Text(), inicio);
+        EXPECT_EQ(ed.inicio.texto(), inicio);
+        EXPECT_EQ(fin(), final);
+        EXPECT_EQ(ed.fin.texto(), final);
+        EXPECT_EQ(c<upDown>("upcifras")->Text(), cifras);
+        EXPECT_EQ(ed.cifras.texto(), cifras);
+        EXPECT_EQ(c<QLineEdit>("Text3")->text(), salto);
+        EXPECT_EQ(ed.salto.texto(), salto);
+        EXPECT_EQ(c<QLineEdit>("txAntes")->text(), antes);
+        EXPECT_EQ(ed.textoAntes, antes);
+    }
 };
+
+// A head click shows that head's own values, its digit count included, whatever head showed before and
+// whatever step it had: the state takes the head, then the boxes show the state.
+TEST_F(EditoresEstado, AHeadClickShowsThatHeadsOwnValues) {
+    ASSERT_NO_FATAL_FAILURE(nuevoNumerico(3, 5));
+    pulsarPestana(1);
+    McListBox* lista = c<McListBox>("lista2");
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, 0));
+    escribir(c<upDown>("upMin"), "7");
+    escribir(c<QLineEdit>("txAntes"), "A-");
+    // Four digits, kept by the head after the automatic count is on again.
+    pulsar(c<QCheckBox>("chCifras"));
+    escribir(c<upDown>("upcifras"), "4");
+    pulsar(c<QPushButton>("btAplicar"));
+    pulsar(c<QCheckBox>("chCifras"));
+    ASSERT_EQ(e().mCabezas[0]->cifras(), 4);
+
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, 1));
+    editoresMuestran("0", "0", "1", "0", "A-");
+    escribir(c<QLineEdit>("Text3"), "2");
+    escribir(c<upDown>("upMin"), "20");
+    escribir(c<QLineEdit>("txAntes"), "B-");
+    pulsar(c<QPushButton>("btAplicar"));
+    ASSERT_EQ(e().mCabezas[1]->min(), 20);
+
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, 0));
+    editoresMuestran("7", "11", "4", "0", "A-");
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, 1));
+    editoresMuestran("20", "28", "2", "2", "B-");
+}
+
+// Whatever way the user selects heads (clicks, Ctrl+clicks, a press that slips off the list, Todos,
+// Ninguno, Invertir), the job state holds the selection the list shows, and Aplicar gives the range to it.
+TEST_F(EditoresEstado, ApplyTakesTheSelectionTheListShows) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<char, int>> pasos; // c click, k Ctrl+click, r slip, T Todos, N Ninguno, I Invertir
+        std::vector<bool> aplicadas;
+    };
+    const Caso casos[] = {
+        {"one click", {{'c', 1}}, {false, true, false, false}},
+        {"all", {{'c', 0}, {'T', 0}}, {true, true, true, true}},
+        {"all inverted, then Ctrl", {{'c', 0}, {'T', 0}, {'I', 0}, {'k', 1}, {'k', 3}}, {false, true, false, true}},
+        {"none, then Ctrl", {{'c', 0}, {'N', 0}, {'k', 2}, {'k', 3}}, {false, false, true, true}},
+        {"a slip, inverted", {{'c', 0}, {'T', 0}, {'r', 1}, {'I', 0}}, {true, false, true, true}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        reiniciar();
+        ASSERT_NO_FATAL_FAILURE(nuevoNumerico(4, 5));
+        pulsarPestana(1);
+        McListBox* lista = c<McListBox>("lista2");
+        for (const auto& [paso, fila] : caso.pasos) {
+            switch (paso) {
+            case 'c':
+                ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, fila));
+                break;
+            case 'k':
+                ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, fila, Qt::ControlModifier));
+                break;
+            case 'r':
+                resbalarFila(lista, fila);
+                break;
+            default:
+                pulsar(c<QPushButton>(paso == 'T' ? "btSel" : paso == 'N' ? "btDes" : "btInv"));
+            }
+        }
+        EXPECT_EQ(e().mSeleccionCabezas, caso.aplicadas);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(lista->Selected(i), caso.aplicadas[size_t(i)]) << i;
+        }
+        escribir(c<upDown>("upMin"), "3");
+        ASSERT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
+        pulsar(c<QPushButton>("btAplicar"));
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(e().mCabezas[i]->min() == 3, caso.aplicadas[i]) << i;
+        }
+    }
+}
 
 // The pages changed at step 1 reach the end the automatic tab applies: the series then covers them.
 TEST_F(EditoresEstado, PagesChangedAtStepOneReachTheEndOfTheRange) {

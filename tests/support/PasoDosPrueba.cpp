@@ -85,6 +85,8 @@ void seleccionar(McListBox* lista, const std::set<int32_t>& items) {
     lista->DesSelectAll();
     for (int32_t i : items)
         lista->setSelected(i, true);
+    // As the list reports a selection the user made.
+    emit lista->SelChange();
 }
 
 void elegir(McListBox* lista, int32_t i) {

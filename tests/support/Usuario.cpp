@@ -142,12 +142,11 @@ void Usuario::escribirCarpeta(const QString& texto) {
     escribir(caja, texto);
 }
 
-void Usuario::pulsarFila(McListBox* lista, int fila) {
+void Usuario::pulsarFila(McListBox* lista, int fila, Qt::KeyboardModifiers teclas) {
     ASSERT_TRUE(lista);
     QWidget* superficie = lista->findChild<QAbstractScrollArea*>()->viewport();
     const int alto = lista->RowHeight();
-    QTest::mouseClick(superficie, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(20, (fila - lista->TopIndex()) * alto + alto / 2));
+    QTest::mouseClick(superficie, Qt::LeftButton, teclas, QPoint(20, (fila - lista->TopIndex()) * alto + alto / 2));
     procesar();
     ASSERT_EQ(lista->ListIndex(), fila) << lista->objectName().toStdString();
 }

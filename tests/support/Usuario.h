@@ -29,8 +29,8 @@ protected:
     void escribir(QLineEdit* caja, const QString& texto);
     void escribir(upDown* caja, const QString& texto);
     void escribirCarpeta(const QString& texto);
-    // A click on row `fila` of an owner-drawn list.
-    void pulsarFila(McListBox* lista, int fila);
+    // A click on row `fila` of an owner-drawn list, with the keys held.
+    void pulsarFila(McListBox* lista, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier);
     // A double click on step 1's field row `fila`, which opens the box that renames the field.
     void dobleClicCampo(int fila);
     // The field renamed as the user does it: the double click, then the new name typed and Enter.

@@ -205,7 +205,7 @@ int32_t upDown::valorDe(const QString& texto) {
     }
 }
 
-void upDown::setValue(int32_t v) {
+int32_t upDown::ValorAdmitido(int32_t v) const {
     if (m_max > m_min) {
         if (v > m_max) {
             v = m_min;
@@ -220,6 +220,11 @@ void upDown::setValue(int32_t v) {
             v = m_min;
         }
     }
+    return v;
+}
+
+void upDown::setValue(int32_t v) {
+    v = ValorAdmitido(v);
     PropertyChanged(QStringLiteral("Value"));
     m_tx->setText(QString::number(v));
 }

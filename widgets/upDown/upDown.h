@@ -74,6 +74,8 @@ public:
     int32_t Value() const { return m_valor; }
     // Wraps round into the range, then writes the number as text.
     void setValue(int32_t valor);
+    // The value the box shows for `valor`: beyond one end of its range it wraps to the other.
+    int32_t ValorAdmitido(int32_t valor) const;
 
     ColorWin ColorBorde() const { return m_colorBorde; }
     void setColorBorde(ColorWin color);

@@ -96,6 +96,11 @@ const ClsCabezas* EditoresCabezas::cabeza(int32_t i) const {
     return i >= 0 && size_t(i) < m_estado.mCabezas.size() ? m_estado.mCabezas[size_t(i)].get() : nullptr;
 }
 
+int32_t EditoresCabezas::actual() const {
+    const int32_t i = m_estado.mCabezaActual;
+    return i >= 0 && size_t(i) < m_estado.mCabezas.size() ? i : -1;
+}
+
 bool EditoresCabezas::HayValoresAsignados() const {
     return ::HayValoresAsignados(m_estado);
 }

@@ -23,6 +23,8 @@ struct EstadoTrabajo;
 // What the head editors call of the window's other procedures.
 struct EnlacesCabezas {
     std::function<void(bool)> ValidarRangoMinMax;      // enables the current tab's Apply when a range is set
+    std::function<void(bool)> RangoCargado;            // a head loaded: the end and digits that follow, in the state
+    std::function<void()> MostrarEditores;             // the editors' boxes and the lines that follow show the state
     std::function<QString()> CalcularMacro;            // the next series text
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
     std::function<void(int)> ColocarPestana;           // the shared editors where a tab's rows put them
@@ -90,6 +92,12 @@ public:
 
     // The head list.
     void CargarListaCabezales();
+    // The user changed the head list's selection or current line: the job state takes it.
+    void lista2_SelChange();
+    // The heads of a list filled anew: none selected, the current line kept within the lines.
+    void SeleccionNueva();
+    // The head list takes one head or several at a time; either way only the current one stays selected.
+    void SeleccionMultiple(bool multiple);
     void lista2_Click();
     void lista2_MovidaConTeclado();
     void CargarCabezal(int16_t indice);
@@ -131,7 +139,13 @@ private:
     // `entrada`: the step's entry, which loads only a head that holds values.
     void cargarSeleccionCabezas(bool focoAlInicio, bool entrada = false);
     const ClsCabezas* cabeza(int32_t i) const;
-    void seleccionarCabezal(int32_t i, bool seleccionado);
+    // The current head's index, -1 when there is none (or no such head any more).
+    int32_t actual() const;
+    // The head list shows the selection and the current line the job state holds.
+    void mostrarSeleccion();
+    // Head i current and alone selected, in the state and then in the list.
+    void elegirCabeza(int32_t i);
+    void soloActual();
     void avisarCambio();
     void fijarAnterior(bool si);
     void mostrarEstado(const QString& texto);
@@ -145,6 +159,7 @@ private:
     const Controles m_c;
     ctAsitente& m_ct; // the window's wizard bar
     EnlacesCabezas m_enlaces;
-    int m_pestana = 0;          // the tab shown before the last change
-    bool m_revirtiendo = false; // a refused tab change is being put back
+    int m_pestana = 0;                 // the tab shown before the last change
+    bool m_revirtiendo = false;        // a refused tab change is being put back
+    bool m_mostrandoSeleccion = false; // the list is being set to the state's selection, not by the user
 };

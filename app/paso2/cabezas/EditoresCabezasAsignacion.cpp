@@ -12,7 +12,6 @@
 #include "platform/MsgBox.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/CRaton.h"
-#include "widgets/common/CajasPropias.h"
 #include "widgets/common/Controles.h"
 #include "widgets/upDown/upDown.h"
 
@@ -58,7 +57,7 @@ void EditoresCabezas::btSeries_Click() {
     p.salto = ed.salto;
     if (m_estado.mConteoPaginas.numerico())
         p.paginas = m_estado.mConteoPaginas.numero();
-    p.bloques = m_c.lista2.SelCount() == 1;
+    p.bloques = CabezasSeleccionadas(m_estado) == 1;
     p.autocompletarCifras = ed.autoCifras;
     p.cifras = EditorCabeza::numero(ed.cifras);
     p.serie1 = m_estado.mSerie.textoAntes;
@@ -131,7 +130,10 @@ void EditoresCabezas::btAplicar_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
     McListBox* l2 = &m_c.lista2;
-    if (l2->ListIndex() == -1 && l2->SelCount() == 0)
+    const int32_t actual = this->actual();
+    const std::vector<bool>& seleccion = m_estado.mSeleccionCabezas;
+    const int32_t seleccionadas = CabezasSeleccionadas(m_estado);
+    if (actual == -1 && seleccionadas == 0)
         return;
     const EditorCabeza& ed = m_estado.mEditor;
     if (ed.sinRango())
@@ -160,20 +162,19 @@ void EditoresCabezas::btAplicar_Click() {
     auto cabeza = [this](int32_t i) -> ClsCabezas* {
         return i >= 0 && size_t(i) < m_estado.mCabezas.size() ? m_estado.mCabezas[size_t(i)].get() : nullptr;
     };
-    if (l2->SelCount() > 1) {
-        for (int32_t j = 0; j < l2->SelCount(); ++j) {
-            const int32_t i = ElementoSeleccionado(*l2, j);
-            ClsCabezas* h = cabeza(i);
+    if (seleccionadas > 1) {
+        for (int32_t i = 0; size_t(i) < seleccion.size(); ++i) {
+            ClsCabezas* h = seleccion[size_t(i)] ? cabeza(i) : nullptr;
             if (!h)
                 continue;
             AplicarManualVarias(*h, p);
             l2->setList(i, h->nombre() + rango);
             l2->setListIcon(i, kIconoAsignado);
         }
-    } else if (ClsCabezas* h = cabeza(l2->ListIndex())) {
+    } else if (ClsCabezas* h = cabeza(actual)) {
         AplicarManualUna(*h, p);
-        l2->setList(l2->ListIndex(), h->nombre() + rango);
-        l2->setListIcon(l2->ListIndex(), kIconoAsignado);
+        l2->setList(actual, h->nombre() + rango);
+        l2->setListIcon(actual, kIconoAsignado);
     }
     m_estado.mRangosAMano = true;
     m_c.btAplicar.setEnabled(false);
@@ -224,14 +225,15 @@ void EditoresCabezas::TabStrip1_Click() {
         m_enlaces.ColocarPestana(pestana - 1);
     if (automatico) {
         m_c.Frame12.setVisible(true);
-        m_c.lista2.setMultiSelect(true);
-        m_c.lista2.setListIndex(0);
+        SeleccionMultiple(true);
+        if (!m_estado.mCabezas.empty())
+            elegirCabeza(0);
         lista2_Click();
     } else {
         m_c.btSel.setEnabled(true);
         m_c.btInv.setEnabled(true);
         m_c.btDes.setEnabled(true);
-        m_c.lista2.setMultiSelect(true);
+        SeleccionMultiple(true);
     }
     m_c.btMas.setText(textoMas(m_c.btMas, automatico));
 }

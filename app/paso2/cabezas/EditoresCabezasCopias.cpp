@@ -87,7 +87,7 @@ void EditoresCabezas::Command1_Click() {
         etiquetas << (!t->isHidden() ? EtiquetaCopiaValida(t->text()) : QString());
     const QString cadena = CadenaCopias(etiquetas);
     McListBox* l2 = &m_c.lista2;
-    const int32_t actual = l2->ListIndex();
+    const int32_t actual = this->actual();
     if (actual >= 0 && size_t(actual) < m_estado.mCabezas.size() && m_estado.mCabezas[size_t(actual)]) {
         m_estado.mCopias = CopiasTrabajo{elegida + 1, DividirCopias(cadena)};
         // The head keeps the copies as the project file stores them.

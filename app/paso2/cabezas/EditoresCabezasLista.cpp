@@ -1,18 +1,19 @@
 // Step 2: the head list, its selection and the loading of a head into the editors.
+#include "app/paso2/cabezas/CargaCabeza.h"
 #include "app/paso2/cabezas/EditoresCabezas.h"
 #include "app/paso2/cabezas/ListaCabezas.h"
 #include "core/base/Lenguaje.h"
 #include "core/base/Look.h"
-#include "core/base/Numeros.h"
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/McListBox/McListBox.h"
 #include "widgets/common/CRaton.h"
+#include "widgets/common/CajasPropias.h"
 #include "widgets/upDown/upDown.h"
 
-#include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -22,11 +23,6 @@ QStringList nombresCabezas(const EstadoTrabajo& estado) {
     for (const CabezaPtr& h : estado.mCabezas)
         nombres << (h ? h->nombre() : QString());
     return nombres;
-}
-
-// A position as the box shows it: two decimals at most, no trailing zeros.
-QString textoPosicion(double valor) {
-    return TextoNumero(std::round(valor * 100.0) / 100.0);
 }
 
 } // namespace
@@ -47,11 +43,67 @@ void EditoresCabezas::CargarListaCabezales() {
     }
     lista->Clear();
     ReconstruirCabezas(m_estado, nombres);
-    m_estado.mSeleccionCabezas.assign(size_t(nombres.size()), false);
     for (const QString& n : nombres)
         lista->AddItem(n, -1, kIconoSinValores);
+    SeleccionNueva();
     if (accion == AccionListaCabezales::Reconstruir)
         avisarCambio();
+}
+
+void EditoresCabezas::lista2_SelChange() {
+    if (m_mostrandoSeleccion)
+        return;
+    const McListBox& l2 = m_c.lista2;
+    std::vector<bool>& seleccion = m_estado.mSeleccionCabezas;
+    seleccion.assign(m_estado.mCabezas.size(), false);
+    for (int32_t j = 0; j < l2.SelCount(); ++j) {
+        const int32_t i = ElementoSeleccionado(l2, j);
+        if (i >= 0 && size_t(i) < seleccion.size())
+            seleccion[size_t(i)] = true;
+    }
+    m_estado.mCabezaActual = l2.ListIndex();
+}
+
+void EditoresCabezas::SeleccionNueva() {
+    const int32_t lineas = int32_t(m_estado.mCabezas.size());
+    m_estado.mSeleccionCabezas.assign(size_t(lineas), false);
+    // A list with lines always has a current one: the one it had, or the nearest.
+    m_estado.mCabezaActual = lineas > 0 ? std::clamp(m_estado.mCabezaActual, 0, lineas - 1) : -1;
+    mostrarSeleccion();
+}
+
+void EditoresCabezas::SeleccionMultiple(bool multiple) {
+    soloActual();
+    m_c.lista2.setMultiSelect(multiple);
+    mostrarSeleccion();
+}
+
+void EditoresCabezas::soloActual() {
+    std::vector<bool>& seleccion = m_estado.mSeleccionCabezas;
+    seleccion.assign(m_estado.mCabezas.size(), false);
+    const int32_t actual = m_estado.mCabezaActual;
+    if (actual >= 0 && size_t(actual) < seleccion.size())
+        seleccion[size_t(actual)] = true;
+}
+
+void EditoresCabezas::elegirCabeza(int32_t i) {
+    m_estado.mCabezaActual = i;
+    soloActual();
+    mostrarSeleccion();
+}
+
+void EditoresCabezas::mostrarSeleccion() {
+    McListBox& l2 = m_c.lista2;
+    const QScopedValueRollback<bool> mostrando(m_mostrandoSeleccion, true);
+    const int32_t actual = m_estado.mCabezaActual;
+    if (actual >= 0 && actual < l2.ListCount() && actual != l2.ListIndex())
+        l2.setListIndex(actual);
+    l2.DesSelectAll();
+    const std::vector<bool>& seleccion = m_estado.mSeleccionCabezas;
+    for (size_t i = 0; i < seleccion.size(); ++i) {
+        if (seleccion[i])
+            l2.setSelected(int(i), true);
+    }
 }
 
 void EditoresCabezas::lista2_Click() {
@@ -65,30 +117,27 @@ void EditoresCabezas::lista2_MovidaConTeclado() {
 }
 
 void EditoresCabezas::EntrarEditores() {
-    McListBox& l2 = m_c.lista2;
-    if (m_estado.mSerie.pestana != 0 || l2.ListCount() == 0 || l2.SelCount() > 0)
+    if (m_estado.mSerie.pestana != 0 || m_estado.mCabezas.empty() || CabezasSeleccionadas(m_estado) > 0)
         return;
     // As choosing the tab does: the first head current, without taking the focus from the list.
-    l2.setListIndex(0);
+    elegirCabeza(0);
     cargarSeleccionCabezas(false, true);
 }
 
 void EditoresCabezas::ClicPrimeraCabeza() {
-    if (m_c.lista2.ListCount() == 0)
+    if (m_estado.mCabezas.empty())
         return;
-    m_c.lista2.setListIndex(0);
+    elegirCabeza(0);
     lista2_Click();
 }
 
 void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio, bool entrada) {
-    McListBox* l2 = &m_c.lista2;
     if (m_c.fr2.isHidden())
         return;
-    m_c.upMin.setEnabled(l2->SelCount() >= 1);
-    std::vector<bool>& seleccion = m_estado.mSeleccionCabezas;
-    for (int32_t i = 0; i < l2->ListCount() && size_t(i) < seleccion.size(); ++i)
-        seleccion[size_t(i)] = l2->Selected(i);
-    if (l2->Text() == kNombreEspecial) {
+    m_c.upMin.setEnabled(CabezasSeleccionadas(m_estado) >= 1);
+    const int32_t actual = this->actual();
+    const ClsCabezas* h = cabeza(actual);
+    if (h && h->nombre() == kNombreEspecial) {
         m_c.picEspecial.setVisible(true);
         m_estado.mCargando = true;
         MostrarOpcionesEspecial();
@@ -98,13 +147,15 @@ void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio, bool entrada) {
     } else {
         m_c.picEspecial.setVisible(false);
         m_c.TabStrip1.setVisible(true);
-        if (l2->ListIndex() != -1) {
-            const ClsCabezas* h = cabeza(l2->ListIndex());
+        if (actual != -1) {
             if (!entrada || (h && (h->min() != 0 || h->max() != 0)))
-                CargarCabezal(int16_t(l2->ListIndex()));
-            const ConteoTrabajo& cifras = m_estado.mEditor.cifras;
+                CargarCabezal(int16_t(actual));
+            ConteoTrabajo& cifras = m_estado.mEditor.cifras;
             if (!cifras.numerico() || cifras.numero() <= 0)
-                m_c.upcifras.setText(QStringLiteral("1"));
+                cifras.leer(QStringLiteral("1"));
+            // Once, with every value in place: the boxes, the end's count, Apply and the example line.
+            if (m_enlaces.MostrarEditores)
+                m_enlaces.MostrarEditores();
             m_c.Frame9.setEnabled(true);
             if (pestanaManual() || !m_estado.mEditor.sinRango())
                 m_c.btSeries.setEnabled(true);
@@ -117,74 +168,42 @@ void EditoresCabezas::cargarSeleccionCabezas(bool focoAlInicio, bool entrada) {
     }
 }
 
+// The head's values go into the job state; the caller shows them once every rule has run.
 void EditoresCabezas::CargarCabezal(int16_t indice) {
-    if (indice < 0 || size_t(indice) >= m_estado.mCabezas.size() || !m_estado.mCabezas[size_t(indice)])
+    const ClsCabezas* h = cabeza(indice);
+    if (!h)
         return;
-    const ClsCabezas& h = *m_estado.mCabezas[size_t(indice)];
-    if (h.max() != 0 || h.min() != 0) {
-        m_c.upMin.setValue(h.min());
-        m_c.upcifras.setValue(std::clamp<int32_t>(h.cifras(), 0, 9999999));
-        m_c.txAntes.setText(h.texAntes());
-        m_c.txDespues.setText(h.textDespues());
-        m_c.txReemplazo.setText(h.reemplazo());
-        m_c.txPosX.setText(textoPosicion(h.posX()));
-        m_c.txPosY.setText(textoPosicion(h.posY()));
-        m_c.Text3.setText(QString::number(h.salto()));
+    const bool conRango = CargarCabezaEnEditor(*h, m_estado.mEditor, m_estado.mSerie);
+    if (m_enlaces.RangoCargado)
+        m_enlaces.RangoCargado(conRango);
+    if (conRango)
         return;
-    }
-    m_c.upMin.setValue(0);
-    m_c.upTope.setValue(0);
-    if (m_estado.mEditor.relleno != QStringLiteral(" "))
-        m_c.txReemplazo.setText(QStringLiteral("0"));
-    for (QLineEdit* caja : {&m_c.txPosX, &m_c.txPosY, &m_c.txIncX, &m_c.txIncY})
-        caja->setText(QStringLiteral("0"));
     m_c.btSeries.setEnabled(false);
     m_c.btAplicar.setEnabled(false);
-}
-
-// Selects or clears one head in the list and in the selection kept.
-void EditoresCabezas::seleccionarCabezal(int32_t i, bool seleccionado) {
-    m_c.lista2.setSelected(i, seleccionado);
-    if (i >= 0 && size_t(i) < m_estado.mSeleccionCabezas.size())
-        m_estado.mSeleccionCabezas[size_t(i)] = seleccionado;
 }
 
 void EditoresCabezas::btSel_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    m_c.lista2.DesSelectAll();
-    const QStringList lineas = nombresCabezas(m_estado);
-    const std::vector<bool> sel = SeleccionTodas(lineas);
-    for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
-        if (!sel[size_t(i)])
-            continue;
-        seleccionarCabezal(i, true);
-    }
-    m_c.upMin.setEnabled(m_c.lista2.ListCount() > 0);
+    m_estado.mSeleccionCabezas = SeleccionTodas(nombresCabezas(m_estado));
+    mostrarSeleccion();
+    m_c.upMin.setEnabled(!m_estado.mCabezas.empty());
 }
 
 void EditoresCabezas::btDes_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    m_c.lista2.DesSelectAll();
-    for (int32_t i = 0; i < m_c.lista2.ListCount(); ++i) {
-        seleccionarCabezal(i, false);
-    }
-    m_c.upMin.setEnabled(m_c.lista2.ListCount() > 0);
+    m_estado.mSeleccionCabezas.assign(m_estado.mCabezas.size(), false);
+    mostrarSeleccion();
+    m_c.upMin.setEnabled(!m_estado.mCabezas.empty());
 }
 
 void EditoresCabezas::btInv_Click() {
     CRaton raton;
     raton.setDefPuntero(11);
-    m_c.lista2.DesSelectAll();
-    const QStringList lineas = nombresCabezas(m_estado);
-    const std::vector<bool> sel = SeleccionInvertida(lineas, m_estado.mSeleccionCabezas);
-    for (int32_t i = 0; i < int32_t(sel.size()); ++i) {
-        if (lineas.at(i) == kNombreEspecial)
-            continue;
-        seleccionarCabezal(i, sel[size_t(i)]);
-    }
-    m_c.upMin.setEnabled(m_c.lista2.ListCount() > 0);
+    m_estado.mSeleccionCabezas = SeleccionInvertida(nombresCabezas(m_estado), m_estado.mSeleccionCabezas);
+    mostrarSeleccion();
+    m_c.upMin.setEnabled(!m_estado.mCabezas.empty());
 }
 
 void EditoresCabezas::lista2_MouseMove() {

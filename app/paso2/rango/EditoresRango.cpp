@@ -16,7 +16,6 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "platform/FocoEntreControles.h"
 #include "platform/MsgBox.h"
-#include "widgets/McListBox/McListBox.h"
 #include "widgets/common/SeleccionarTodo.h"
 #include "widgets/upDown/upDown.h"
 
@@ -70,7 +69,7 @@ EditoresRango::EditoresRango(const Controles& controles, QLabel& lbEstado, const
                              EstadoTrabajo& estado, QObject* parent)
     : QObject(parent), m_c(controles), m_lbEstado(lbEstado), m_foco(foco), m_estado(estado) {
     // The page binds each box to the job state before these handlers listen: each reads the state.
-    m_cifrasAceptadas = m_c.upcifras.Value();
+    m_cifrasAceptadas = EditorCabeza::numero(m_estado.mEditor.cifras);
     connect(&m_c.upMin, &upDown::Change, this, &EditoresRango::upMin_Change);
     connect(&m_c.upMin, &upDown::Click, this, &EditoresRango::upMin_Change);
     conectarEnter(m_c.upMin, ControlFoco::upMin);
@@ -92,7 +91,7 @@ void EditoresRango::marcarDesbordamiento() {
 }
 
 void EditoresRango::upMin_Change() {
-    if (m_c.lista2.SelCount() == 0) {
+    if (CabezasSeleccionadas(m_estado) == 0) {
         m_c.upMin.setText(QStringLiteral("0"));
         return;
     }
@@ -103,7 +102,7 @@ void EditoresRango::upMin_Change() {
         }
         const int32_t inicio = m_estado.mEditor.inicio.valor();
         const int32_t paginas = m_estado.mConteoPaginas.valor();
-        const bool hayActual = m_c.lista2.ListIndex() != -1;
+        const bool hayActual = m_estado.mCabezaActual != -1;
         const int32_t salto = saltoDe(m_estado.mEditor.salto);
         const int32_t fin = FinDelRango(inicio, paginas, salto, hayActual && !m_foco.Automatico());
         m_desbordado = false;
@@ -137,12 +136,55 @@ void EditoresRango::Text3_Change() {
     }
 }
 
-void EditoresRango::FinSegunPaginas() {
-    if (m_estado.mEditor.sinRango()) {
-        return;
+void EditoresRango::calcularFin() {
+    EditorCabeza& ed = m_estado.mEditor;
+    try {
+        const int32_t fin =
+            FinDelRango(ed.inicio.valor(), m_estado.mConteoPaginas.valor(), saltoDe(ed.salto), !m_foco.Automatico());
+        m_desbordado = false;
+        ed.fin.leer(QString::number(m_c.upTope.ValorAdmitido(fin)));
+    } catch (const ErrorEjecucion& e) {
+        if (e.numero() == ErrorEjecucion::Desbordamiento) {
+            marcarDesbordamiento();
+        }
     }
-    Text3_Change();
-    MostrarTotalNumeros();
+}
+
+void EditoresRango::cifrasSegunFin(bool alMenos) {
+    EditorCabeza& ed = m_estado.mEditor;
+    const int32_t delFin = CifrasDelFin(ed.fin.texto());
+    if (ed.autoCifras && (!alMenos || EditorCabeza::numero(ed.cifras) < delFin)) {
+        ed.cifras.leer(QString::number(m_c.upcifras.ValorAdmitido(delFin)));
+    }
+    // As the box would have taken it: a count the numbering cannot write is never the one to go back to.
+    if (EditorCabeza::numero(ed.cifras) <= kCifrasMaximas) {
+        m_cifrasAceptadas = EditorCabeza::numero(ed.cifras);
+    }
+}
+
+bool EditoresRango::FinSegunPaginas() {
+    if (m_estado.mEditor.sinRango()) {
+        return false;
+    }
+    calcularFin();
+    cifrasSegunFin(false);
+    return true;
+}
+
+void EditoresRango::CifrasCargadas() {
+    EditorCabeza& ed = m_estado.mEditor;
+    ed.cifras.leer(QString::number(m_c.upcifras.ValorAdmitido(EditorCabeza::numero(ed.cifras))));
+    cifrasSegunFin(true);
+}
+
+void EditoresRango::RangoCargado(bool conRango) {
+    EditorCabeza& ed = m_estado.mEditor;
+    ed.inicio.leer(QString::number(m_c.upMin.ValorAdmitido(EditorCabeza::numero(ed.inicio))));
+    ed.cifras.leer(QString::number(m_c.upcifras.ValorAdmitido(EditorCabeza::numero(ed.cifras))));
+    if (conRango) {
+        calcularFin();
+    }
+    cifrasSegunFin(conRango);
 }
 
 void EditoresRango::Text3_LostFocus() {
@@ -172,9 +214,10 @@ void EditoresRango::MostrarTotalNumeros() {
 }
 
 bool EditoresRango::rechazarCifras() {
-    const QString texto = m_c.upcifras.Text();
-    if (!EsNumerico(texto) || CDbl(texto) <= kCifrasMaximas) {
-        m_cifrasAceptadas = m_c.upcifras.Value();
+    const ConteoTrabajo& cifras = m_estado.mEditor.cifras;
+    const QString texto = cifras.texto();
+    if (!cifras.numerico() || cifras.numero() <= kCifrasMaximas) {
+        m_cifrasAceptadas = cifras.valorHasta(upDown::kLimite);
         return false;
     }
     // Only what the user types: a count loaded with a head is told when the records are made.

@@ -8,7 +8,6 @@
 #include <functional>
 
 class FocoEditores;
-class McListBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -23,7 +22,7 @@ struct EstadoTrabajo;
 class EditoresRango : public QObject {
     Q_OBJECT
 public:
-    // The range and digit editors, the buttons they enable and the head list whose selection they follow.
+    // The range and digit editors and the buttons they enable.
     struct Controles {
         upDown& upMin;
         upDown& upTope;
@@ -33,7 +32,6 @@ public:
         QPushButton& btSeries;
         QPushButton& btAplicar;
         QWidget& imgListo;
-        McListBox& lista2;
     };
 
     // The status line is the window's.
@@ -48,8 +46,15 @@ public:
     void ValidarRangoMinMax(bool enable);
     void MostrarTotalNumeros();
     // The end again from the start, the step and the page count the job state holds now (the pages may
-    // have changed at step 1); nothing while no range is set.
-    void FinSegunPaginas();
+    // have changed at step 1), into the state; false, and nothing done, while no range is set.
+    bool FinSegunPaginas();
+    // After a head is loaded into the state: its start and digit count as their boxes take them, the end
+    // from the start (`conRango`; a head without a range keeps 0 - 0) and the digit count as the automatic
+    // count leaves it. The loaded count stays when it is wide enough for the end.
+    void RangoCargado(bool conRango);
+    // A digit count loaded from a project: as its box takes it, and at least the end's length with automatic
+    // digits.
+    void CifrasCargadas();
 
     void upMin_Change();
     void upTope_Change();
@@ -67,6 +72,10 @@ private:
     void conectarEnter(upDown& caja, ControlFoco control);
     void guardarAutocompletar(bool activo);
     void marcarDesbordamiento();
+    // The end from the start, the pages and the step, as its box takes it; an overflow leaves it as it was.
+    void calcularFin();
+    // With automatic digits, the count is the end's length (at least that, with `alMenos`).
+    void cifrasSegunFin(bool alMenos);
     // A digit count beyond what the numbering writes: told, and the box back at the last one; true then.
     bool rechazarCifras();
 

@@ -194,7 +194,9 @@ TEST_F(CabezasAsignacion, ManualApplyDoesNothingWithoutAHeadOrARange) {
     c<QPushButton>("btAplicar")->click(); // no range
     c<upDown>("upMin")->setText("1");
     c<upDown>("upTope")->setText("10");
-    c<McListBox>("lista2")->Clear();
+    // No current head and none selected, as the job state keeps them.
+    e().mCabezaActual = -1;
+    e().mSeleccionCabezas.assign(2, false);
     ASSERT_TRUE(c<QPushButton>("btAplicar")->isEnabled());
     c<QPushButton>("btAplicar")->click(); // no current line, no selection, list visible
     EXPECT_TRUE(guion->mostrados().empty());
