@@ -65,9 +65,15 @@ TEST(GrillaTextoAccesible, ReadsAsTheToolkitsTableWithTheFocusOnlyWhereItIs) {
     EXPECT_EQ(t->rowCount(), b->tableInterface()->rowCount());
     EXPECT_EQ(t->columnCount(), b->tableInterface()->columnCount());
     EXPECT_EQ(t->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("2.1"));
-    EXPECT_EQ(
-        t->cellAt(2, 1)->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-        b->tableInterface()->cellAt(2, 1)->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name));
+    // The toolkit's cell hands out a title it made for the caller and keeps no record of: the cache takes it
+    // so that it is freed.
+    const QList<QAccessibleInterface*> suyos =
+        b->tableInterface()->cellAt(2, 1)->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(suyos.size(), 1);
+    const QAccessible::Id suyo = QAccessible::registerAccessibleInterface(suyos[0]);
+    EXPECT_EQ(t->cellAt(2, 1)->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+              suyos[0]->text(QAccessible::Name));
+    QAccessible::deleteAccessibleInterface(suyo);
 
     struct Caso {
         const char* como;
