@@ -94,8 +94,8 @@ public:
 
     // The series settings and the digit step as the editors show them, for the project file.
     void LeerAjustesSerie(AjustesGenerales& g) const;
-    // A project's series settings and first digit count into the editors; a value the file left unset,
-    // or one the editor refuses, leaves the editor as it was.
+    // A project's series settings and first digit count into the job state, then shown in the editors; a
+    // value the file left unset leaves the state's as it was.
     void PonerAjustesSerie(const AjustesGenerales& g);
     // The step of the ranges, as the project file holds it.
     void PonerSalto(const ConteoTrabajo& salto);
@@ -116,7 +116,7 @@ public:
     // A loaded job can be cleared.
     void HabilitarLimpiar();
 
-    // An opened project: its heads into the head list (the series settings are in the editors already).
+    // An opened project: its heads into the head list (the series settings are in the job state already).
     void CargarCabezas(const std::shared_ptr<const DescripcionTrabajo>& proyecto);
     // The table of a dynamic-text project, sized from the counts and filled from the file.
     void CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& archivo);
