@@ -3,6 +3,7 @@
 #include "app/paso2/ControlesEditores.h"
 #include "app/paso2/ControlesPaso2.h"
 #include "app/paso2/DisenoPaso2.h"
+#include "app/paso2/EnlacesPaso2.h"
 #include "app/paso2/PasoDosCompleto.h"
 
 #include "core/base/Lenguaje.h"
@@ -146,14 +147,14 @@ Paso2::Paso2(PictureBox* panel, EstadoTrabajo& estado, Ventana ventana, const Co
     construir(DisenoPaso2(), panel);
     ControlesPaso2& c = *m_c;
     buscarControles(panel, c);
+    m_enlaces = std::make_unique<EnlacesPaso2>(panel, TablasPaso2());
     for (int pestana = 0; pestana < 2; ++pestana) {
         m_lugares.emplace_back(LugaresPestanaPaso2(pestana), panel);
     }
     MarcarBotonesDestructivos();
     estadoInicial();
-    // The series and editor boxes write the job state first: the editors' handlers of the same change read it.
-    seguirSerie();
-    seguirEditores();
+    // The kept controls write the job state first: the editors' handlers of the same change read it.
+    seguirEstado();
 
     // The range, text and series editors first, then the table, then the head editors, which call both.
     m_foco = std::make_unique<FocoEditores>(ControlesFoco(c), estado.mSerie, ventana.ct);
@@ -231,6 +232,7 @@ void Paso2::crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const
     m_cabezas->enlaces().ValidarRangoMinMax = [rango](bool habilitar) { rango->ValidarRangoMinMax(habilitar); };
     m_cabezas->enlaces().RangoCargado = [rango](bool conRango) { rango->RangoCargado(conRango); };
     m_cabezas->enlaces().MostrarEditores = [this] { mostrarEditores(); };
+    m_cabezas->enlaces().CifrasCargadas = [this] { cifrasCargadas(); };
     m_cabezas->enlaces().CalcularMacro = [textos] { return textos->CalcularMacro(); };
     if (ventana.AyudaCalculada) {
         ventana.AyudaCalculada(c.btMas, [cabezas] { return cabezas->textoAyudaBtMas(); });

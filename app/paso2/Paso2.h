@@ -16,6 +16,7 @@
 class AyudaControles;
 class ConteoTrabajo;
 class EditorTablaTexto;
+class EnlacesPaso2;
 class ModeloGrilla;
 class EditoresCabezas;
 class EditoresRango;
@@ -93,8 +94,8 @@ public:
 
     // The series settings and the digit step as the editors show them, for the project file.
     void LeerAjustesSerie(AjustesGenerales& g) const;
-    // A project's series settings and first digit count into the editors; a value the file left unset,
-    // or one the editor refuses, leaves the editor as it was.
+    // A project's series settings and first digit count into the job state, then shown in the editors; a
+    // value the file left unset leaves the state's as it was.
     void PonerAjustesSerie(const AjustesGenerales& g);
     // The step of the ranges, as the project file holds it.
     void PonerSalto(const ConteoTrabajo& salto);
@@ -115,7 +116,7 @@ public:
     // A loaded job can be cleared.
     void HabilitarLimpiar();
 
-    // An opened project: its heads into the head list (the series settings are in the editors already).
+    // An opened project: its heads into the head list (the series settings are in the job state already).
     void CargarCabezas(const std::shared_ptr<const DescripcionTrabajo>& proyecto);
     // The table of a dynamic-text project, sized from the counts and filled from the file.
     void CargarGrilla(int32_t& cabezas, int32_t& paginas, const QString& archivo);
@@ -155,20 +156,21 @@ private:
     void estadoInicial();
     // The buttons whose press loses work: access keys reach them last.
     void MarcarBotonesDestructivos();
-    // The job state's series settings set to a new job's and shown; then each series box writes its value
-    // into the state as it changes.
+    // The job state's series settings and head editors' values set to a new job's and shown.
     void serieInicial();
-    void seguirSerie();
-    // The head editors' values: a new job's into the state and its boxes, then each box bound to its value.
     void editorInicial();
-    void seguirEditores();
-    // The editors' boxes show the job state's values; `mostrarEditores` then refreshes the lines that follow.
+    // Each kept control writes its value into the state as it changes.
+    void seguirEstado();
+    // The kept controls show the job state's values; `mostrarEditores` then refreshes the lines that follow.
     void cajasDelEstado();
     void mostrarEditores();
+    // A digit count put into the state: kept within what the box takes and the end, then shown.
+    void cifrasCargadas();
     void crearEditoresCabezas(PictureBox* panel, EstadoTrabajo& estado, const Ventana& ventana);
     void conectarPropios();
 
     std::unique_ptr<ControlesPaso2> m_c;
+    std::unique_ptr<EnlacesPaso2> m_enlaces;
     PictureBox* m_panel;
     std::unique_ptr<FocoEditores> m_foco;
     EstadoTrabajo& m_e;

@@ -1,4 +1,5 @@
 #include "app/paso2/ControlesPaso2.h"
+#include "app/paso2/EnlacesPaso2.h"
 #include "app/paso2/Paso2.h"
 #include "app/paso2/formato/EditoresTextos.h"
 #include "app/paso2/rango/EditoresRango.h"
@@ -8,39 +9,11 @@
 #include "core/trabajo/EstadoTrabajo.h"
 #include "widgets/upDown/upDown.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
-#include <array>
+#include <optional>
 #include <utility>
-
-namespace {
-
-void ponerTexto(QLineEdit* caja, const std::optional<QString>& valor) {
-    if (valor) {
-        caja->setText(*valor);
-    }
-}
-
-// Each series text box with the setting it shows.
-std::array<std::pair<QLineEdit*, QString SerieTrabajo::*>, 8> cajasSerie(const ControlesPaso2& c) {
-    return {{
-        {c.txInic, &SerieTrabajo::valorInicial},
-        {c.txSerie1, &SerieTrabajo::textoAntes},
-        {c.txSerie2, &SerieTrabajo::textoDespues},
-        {c.txSalto, &SerieTrabajo::incremento},
-        {c.txPosX, &SerieTrabajo::posX},
-        {c.txPosY, &SerieTrabajo::posY},
-        {c.txIncX, &SerieTrabajo::incX},
-        {c.txIncY, &SerieTrabajo::incY},
-    }};
-}
-
-} // namespace
 
 // The series settings a new window starts from, then shown in their boxes before anything listens.
 void Paso2::serieInicial() {
@@ -51,33 +24,16 @@ void Paso2::serieInicial() {
     for (QString* valor : {&s.posX, &s.posY, &s.incX, &s.incY}) {
         *valor = QStringLiteral("0");
     }
-    ControlesPaso2& c = *m_c;
-    c.TabStrip1->setCurrentIndex(s.pestana);
-    c.cboTipo->setCurrentIndex(s.tipo);
-    c.Option3[size_t(s.colocacion)]->setChecked(true);
-    for (const auto& par : cajasSerie(c)) {
-        par.first->setText(s.*par.second);
-    }
+    m_c->TabStrip1->setCurrentIndex(s.pestana);
+    cajasDelEstado();
 }
 
 // Connected before any editor's handler, so a handler run by the same change reads the new value; a change
 // made in code reaches the state as the user's does, a refused tab's return included.
-void Paso2::seguirSerie() {
-    ControlesPaso2& c = *m_c;
+void Paso2::seguirEstado() {
     SerieTrabajo& s = m_e.mSerie;
-    connect(c.TabStrip1, &QTabBar::currentChanged, this, [&s](int i) { s.pestana = i; });
-    connect(c.cboTipo, &QComboBox::currentIndexChanged, this, [&s](int i) { s.tipo = i; });
-    for (int i = 0; i < 3; ++i) {
-        connect(c.Option3[size_t(i)], &QRadioButton::toggled, this, [&s, i](bool elegida) {
-            if (elegida) {
-                s.colocacion = i;
-            }
-        });
-    }
-    for (const auto& par : cajasSerie(c)) {
-        QString SerieTrabajo::*campo = par.second;
-        connect(par.first, &QLineEdit::textChanged, this, [&s, campo](const QString& texto) { s.*campo = texto; });
-    }
+    connect(m_c->TabStrip1, &QTabBar::currentChanged, this, [&s](int i) { s.pestana = i; });
+    m_enlaces->seguir(m_e, this);
 }
 
 // A new job's editor values, shown in their boxes before anything listens.
@@ -90,36 +46,9 @@ void Paso2::editorInicial() {
 }
 
 // Quietly: the state already holds what the boxes get, and their change handlers' rules are for the user's
-// typing. The positions are the series settings' but are loaded with a head.
+// typing.
 void Paso2::cajasDelEstado() {
-    ControlesPaso2& c = *m_c;
-    const EditorCabeza& ed = m_e.mEditor;
-    const SerieTrabajo& s = m_e.mSerie;
-    const std::pair<upDown*, const ConteoTrabajo*> giros[] = {
-        {c.upMin, &ed.inicio},
-        {c.upTope, &ed.fin},
-        {c.upcifras, &ed.cifras},
-    };
-    for (const auto& [caja, conteo] : giros) {
-        const QSignalBlocker quieto(caja);
-        if (caja->Text() != conteo->texto()) {
-            caja->setText(conteo->texto());
-        }
-    }
-    const std::pair<QLineEdit*, QString> textos[] = {
-        {c.Text3, ed.salto.texto()}, {c.txReemplazo, ed.relleno},
-        {c.txAntes, ed.textoAntes},  {c.txDespues, ed.textoDespues},
-        {c.txPosX, s.posX},          {c.txPosY, s.posY},
-        {c.txIncX, s.incX},          {c.txIncY, s.incY},
-    };
-    for (const auto& [caja, texto] : textos) {
-        const QSignalBlocker quieto(caja);
-        if (caja->text() != texto) {
-            caja->setText(texto);
-        }
-    }
-    const QSignalBlocker quieto(c.chCifras);
-    c.chCifras->setChecked(ed.autoCifras);
+    m_enlaces->mostrar(m_e);
 }
 
 // The boxes, then what follows their values: the numbers the range prints, Apply and the example line.
@@ -130,32 +59,9 @@ void Paso2::mostrarEditores() {
     m_textos->ActualizarVistaPrevia();
 }
 
-// Each editor box writes its value into the job state as it changes, before the editors' own handlers of
-// the change run; Apply, the series, the example line and the checks read the state.
-void Paso2::seguirEditores() {
-    ControlesPaso2& c = *m_c;
-    EditorCabeza& ed = m_e.mEditor;
-    const std::pair<upDown*, ConteoTrabajo EditorCabeza::*> conteos[] = {
-        {c.upMin, &EditorCabeza::inicio},
-        {c.upTope, &EditorCabeza::fin},
-        {c.upcifras, &EditorCabeza::cifras},
-    };
-    for (const auto& par : conteos) {
-        upDown* caja = par.first;
-        ConteoTrabajo EditorCabeza::*campo = par.second;
-        connect(caja, &upDown::Change, this, [&ed, caja, campo] { (ed.*campo).leer(caja->Text()); });
-    }
-    connect(c.Text3, &QLineEdit::textChanged, this, [&ed](const QString& texto) { ed.salto.leer(texto); });
-    connect(c.chCifras, &QCheckBox::toggled, this, [&ed](bool si) { ed.autoCifras = si; });
-    const std::pair<QLineEdit*, QString EditorCabeza::*> textos[] = {
-        {c.txAntes, &EditorCabeza::textoAntes},
-        {c.txDespues, &EditorCabeza::textoDespues},
-        {c.txReemplazo, &EditorCabeza::relleno},
-    };
-    for (const auto& par : textos) {
-        QString EditorCabeza::*campo = par.second;
-        connect(par.first, &QLineEdit::textChanged, this, [&ed, campo](const QString& texto) { ed.*campo = texto; });
-    }
+void Paso2::cifrasCargadas() {
+    m_rango->CifrasCargadas();
+    mostrarEditores();
 }
 
 void Paso2::LeerAjustesSerie(AjustesGenerales& g) const {
@@ -185,31 +91,42 @@ void Paso2::LeerOpcionesSerie(OpcionesNumeracion& o) const {
 }
 
 void Paso2::PonerAjustesSerie(const AjustesGenerales& g) {
-    ControlesPaso2& c = *m_c;
-    // The series type's own handler puts the type's first character into the start box.
-    seguir([&] {
-        if (g.macroTipo) {
-            c.cboTipo->setCurrentIndex(*g.macroTipo);
+    SerieTrabajo& s = m_e.mSerie;
+    // A new type brings its own start, as choosing it does; the file's start, when it has one, follows.
+    const bool tipoNuevo = g.macroTipo && *g.macroTipo != s.tipo;
+    if (tipoNuevo) {
+        s.elegirTipo(*g.macroTipo);
+    }
+    if (g.macroValorInicial) {
+        s.valorInicial = g.macroValorInicial->left(m_c->txInic->maxLength());
+    }
+    const std::pair<QString*, const std::optional<QString>*> textos[] = {
+        {&s.textoAntes, &g.macroTextoAntes},
+        {&s.textoDespues, &g.macroTextoDespues},
+        {&s.incremento, &g.macroIncremento},
+        {&s.posX, &g.macroPosX},
+        {&s.posY, &g.macroPosY},
+        {&s.incX, &g.macroIncX},
+        {&s.incY, &g.macroIncY},
+    };
+    for (const auto& [valor, leido] : textos) {
+        if (*leido) {
+            *valor = **leido;
         }
-    });
-    seguir([&] { ponerTexto(c.txInic, g.macroValorInicial); });
-    seguir([&] { ponerTexto(c.txSerie1, g.macroTextoAntes); });
-    seguir([&] { ponerTexto(c.txSerie2, g.macroTextoDespues); });
-    seguir([&] { ponerTexto(c.txSalto, g.macroIncremento); });
-    seguir([&] {
-        if (g.macroOpcion) {
-            c.Option3[std::clamp(*g.macroOpcion, 0, 2)]->setChecked(true);
-        }
-    });
-    seguir([&] { ponerTexto(c.txPosX, g.macroPosX); });
-    seguir([&] { ponerTexto(c.txPosY, g.macroPosY); });
-    seguir([&] { ponerTexto(c.txIncX, g.macroIncX); });
-    seguir([&] { ponerTexto(c.txIncY, g.macroIncY); });
+    }
+    if (g.macroOpcion) {
+        s.colocacion = std::clamp(*g.macroOpcion, 0, 2);
+    }
+    cajasDelEstado();
+    if (tipoNuevo) {
+        m_textos->TipoMostrado();
+    }
     seguir([&] {
         if (g.cifrasPrimera) {
             m_e.mEditor.cifras = *g.cifrasPrimera;
-            m_rango->CifrasCargadas();
-            mostrarEditores();
+            cifrasCargadas();
+        } else {
+            m_textos->ActualizarVistaPrevia();
         }
     });
 }

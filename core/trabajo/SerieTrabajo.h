@@ -16,6 +16,17 @@ struct SerieTrabajo {
     QString incX;
     QString incY;
 
+    // A type chosen: its first character starts the series; no type clears the series' texts.
+    void elegirTipo(int t) {
+        tipo = t;
+        if (t >= 0 && t <= 3) {
+            valorInicial = QString(QChar(u"AZ09"[t]));
+        } else {
+            valorInicial.clear();
+            textoAntes.clear();
+            textoDespues.clear();
+        }
+    }
     // Before the number or after it; both sides otherwise (chosen, or none chosen).
     int colocacionAplicada() const { return colocacion == 0 || colocacion == 1 ? colocacion : 2; }
 };

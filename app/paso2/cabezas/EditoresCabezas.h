@@ -25,6 +25,7 @@ struct EnlacesCabezas {
     std::function<void(bool)> ValidarRangoMinMax;      // enables the current tab's Apply when a range is set
     std::function<void(bool)> RangoCargado;            // a head loaded: the end and digits that follow, in the state
     std::function<void()> MostrarEditores;             // the editors' boxes and the lines that follow show the state
+    std::function<void()> CifrasCargadas;              // a digit count put into the state, kept in bounds and shown
     std::function<QString()> CalcularMacro;            // the next series text
     std::function<void(const QString&)> MostrarEstado; // a text in the status line
     std::function<void(int)> ColocarPestana;           // the shared editors where a tab's rows put them

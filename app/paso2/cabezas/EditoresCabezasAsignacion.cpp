@@ -82,8 +82,11 @@ void EditoresCabezas::btSeries_Click() {
         m_c.lista2.setList(int32_t(i), *nuevas[i]);
         m_c.lista2.setListIcon(int32_t(i), kIconoAsignado);
     }
-    if (rangos.cifras != p.cifras)
-        m_c.upcifras.setValue(rangos.cifras);
+    if (rangos.cifras != p.cifras) {
+        m_estado.mEditor.cifras.leer(QString::number(rangos.cifras));
+        if (m_enlaces.CifrasCargadas)
+            m_enlaces.CifrasCargadas();
+    }
 
     m_estado.mRangosAMano = false;
     if (ControlPaginas()) {

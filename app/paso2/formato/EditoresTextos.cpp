@@ -132,22 +132,22 @@ void EditoresTextos::habilitarSerie(bool habilitar) {
 }
 
 void EditoresTextos::cboTipo_Click() {
-    const int tipo = m_estado.mSerie.tipo;
-    static const char* const kInicios[] = {"A", "Z", "0", "9"};
-    if (tipo >= 0 && tipo <= 3) {
-        m_c.txInic.setText(QString::fromLatin1(kInicios[tipo]));
-    } else {
-        for (QLineEdit* caja : {&m_c.txInic, &m_c.txSerie1, &m_c.txSerie2}) {
-            caja->clear();
-        }
-    }
-    m_estado.mContadorAntes = 0;
-    m_estado.mContadorDespues = 0;
-    ActualizarVistaPrevia();
-    habilitarSerie(tipo != static_cast<int>(TipoSerie::Ninguna));
+    SerieTrabajo& serie = m_estado.mSerie;
+    serie.elegirTipo(serie.tipo);
+    m_c.txInic.setText(serie.valorInicial);
+    m_c.txSerie1.setText(serie.textoAntes);
+    m_c.txSerie2.setText(serie.textoDespues);
+    TipoMostrado();
     if (m_c.txInic.isEnabled() && m_c.txInic.isVisible()) {
         m_c.txInic.setFocus(Qt::OtherFocusReason);
     }
+}
+
+void EditoresTextos::TipoMostrado() {
+    m_estado.mContadorAntes = 0;
+    m_estado.mContadorDespues = 0;
+    ActualizarVistaPrevia();
+    habilitarSerie(m_estado.mSerie.tipo != static_cast<int>(TipoSerie::Ninguna));
 }
 
 void EditoresTextos::Option3_Click() {

@@ -52,6 +52,8 @@ public:
     QString CalcularMacro();
 
     void cboTipo_Click();
+    // The series type in the state is shown: the counters start over, the series boxes open or close.
+    void TipoMostrado();
     void Option3_Click();
 
 protected:

@@ -346,6 +346,60 @@ TEST_F(CargarProyecto, HeadsLinesAndCopies) {
     EXPECT_TRUE(ventana->paso2().isComplete());
 }
 
+// The file's series settings are the job's: each box shows the state's value. A type without a start of its
+// own starts at the type's first character, as choosing it does.
+TEST_F(CargarProyecto, TheSeriesSettingsAreTheJobsAndTheBoxesShowThem) {
+    struct Caso {
+        QByteArray general;
+        int tipo;
+        const char* inicio;
+        const char* antes;
+        const char* despues;
+        const char* incremento;
+        int colocacion;
+        const char* posiciones[4]; // X, Y, increment X, increment Y
+    };
+    const Caso casos[] = {
+        {"Macro Tipo=2\r\nMacro Opci\xF3n=1\r\nMacro Incremento=2\r\n", 2, "0", "", "", "2", 1, {"0", "0", "0", "0"}},
+        {"Macro Tipo=1\r\nMacro Valor Inicial=QRSTUVW\r\nMacro Texto Antes=S\r\nMacro Texto Despues=-\r\n"
+         "Macro Opci\xF3n=0\r\nMacro Posici\xF3n X=12.5\r\nMacro Posici\xF3n Y=3\r\n"
+         "Macro Incremento X=1.5\r\nMacro Incremento Y=-2\r\n",
+         1,
+         "QRSTU",
+         "S",
+         "-",
+         "1",
+         0,
+         {"12.5", "3", "1.5", "-2"}},
+    };
+    for (const Caso& k : casos) {
+        reabrir();
+        const QString ruta = archivo("serie.vqz", "[General]\r\nTipo=Numerico\r\nModo=Serie\r\n" + k.general +
+                                                      "Cabezas=1\r\nPaginas=2\r\n[0]\r\nNombre=Uno\r\n");
+        e().mArchivo = ruta;
+        CargarConfiguracion(*ventana, ruta);
+        ASSERT_FALSE(fin->terminado()) << k.general.constData();
+        const SerieTrabajo& s = e().mSerie;
+        EXPECT_EQ(s.tipo, k.tipo) << k.general.constData();
+        EXPECT_EQ(c<QComboBox>("cboTipo")->currentIndex(), k.tipo);
+        EXPECT_EQ(s.colocacion, k.colocacion);
+        EXPECT_TRUE(c<QRadioButton>("Option3", k.colocacion)->isChecked());
+        const std::pair<const char*, const QString*> cajas[] = {
+            {"txInic", &s.valorInicial}, {"txSerie1", &s.textoAntes}, {"txSerie2", &s.textoDespues},
+            {"txSalto", &s.incremento},  {"txPosX", &s.posX},         {"txPosY", &s.posY},
+            {"txIncX", &s.incX},         {"txIncY", &s.incY},
+        };
+        const char* esperados[] = {k.inicio,        k.antes,         k.despues,       k.incremento,
+                                   k.posiciones[0], k.posiciones[1], k.posiciones[2], k.posiciones[3]};
+        for (size_t i = 0; i < std::size(cajas); ++i) {
+            EXPECT_EQ(*cajas[i].second, esperados[i]) << cajas[i].first << " " << k.general.constData();
+            EXPECT_EQ(c<QLineEdit>(cajas[i].first)->text(), esperados[i]) << cajas[i].first;
+        }
+        // A type chosen opens the series' boxes.
+        EXPECT_TRUE(c<QLineEdit>("txInic")->isEnabled());
+    }
+}
+
 TEST_F(CargarProyecto, TextTable) {
     const QString ruta = archivo("tabla.wqz", "[General]\r\nTipo=Texto\r\nSentido=Verdadero\r\nCabezas=3\r\n"
                                               "Paginas=4\r\n[0]\r\nNombre=A\r\n[1]\r\nNombre=B\r\n[2]\r\nNombre=C\r\n"
