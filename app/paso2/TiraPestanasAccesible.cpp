@@ -1,6 +1,7 @@
 #include "app/paso2/TiraPestanasAccesible.h"
 
 #include "app/paso2/TiraPestanas.h"
+#include "widgets/common/InstalarAccesible.h"
 
 #include <QKeySequence>
 #include <QPointer>
@@ -122,29 +123,12 @@ private:
     int m_indice;
 };
 
-QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
-    if (clase == QLatin1String("TiraPestanas") && objeto && objeto->isWidgetType()) {
-        return new TiraPestanasAccesible(static_cast<TiraPestanas*>(objeto));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TiraPestanasAccesible::TiraPestanasAccesible(TiraPestanas* tira) : QAccessibleWidget(tira, QAccessible::PageTabList) {}
 
-TiraPestanasAccesible::~TiraPestanasAccesible() {
-    for (QAccessible::Id id : std::as_const(m_pestanas)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-}
-
 void TiraPestanasAccesible::instalar() {
-    static const bool instalada = [] {
-        QAccessible::installFactory(fabrica);
-        return true;
-    }();
-    (void)instalada;
+    InstalarAccesible<TiraPestanas, TiraPestanasAccesible>();
 }
 
 TiraPestanas* TiraPestanasAccesible::tira() const {
@@ -173,12 +157,7 @@ QAccessibleInterface* TiraPestanasAccesible::child(int index) const {
     if (index >= tira()->count()) {
         return QAccessible::queryAccessibleInterface(botones(*tira()).at(index - tira()->count()));
     }
-    if (const auto id = m_pestanas.value(index, 0)) {
-        return QAccessible::accessibleInterface(id);
-    }
-    auto* pestana = new PestanaAccesible(tira(), index);
-    m_pestanas.insert(index, QAccessible::registerAccessibleInterface(pestana));
-    return pestana;
+    return m_pestanas.hijo(index, [&] { return new PestanaAccesible(tira(), index); });
 }
 
 int TiraPestanasAccesible::indexOfChild(const QAccessibleInterface* hijo) const {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/common/HijosAccesibles.h"
+
 #include <QAccessibleWidget>
-#include <QHash>
 
 class TiraPestanas;
 
@@ -11,7 +12,6 @@ class TiraPestanas;
 class TiraPestanasAccesible : public QAccessibleWidget {
 public:
     explicit TiraPestanasAccesible(TiraPestanas* tira);
-    ~TiraPestanasAccesible() override;
 
     // Registers the description for every TiraPestanas of the program once; later calls do nothing.
     static void instalar();
@@ -27,5 +27,5 @@ public:
     QAccessibleInterface* focusChild() const override;
 
 private:
-    mutable QHash<int, QAccessible::Id> m_pestanas;
+    mutable HijosAccesibles m_pestanas;
 };

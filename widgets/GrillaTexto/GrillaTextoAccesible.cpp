@@ -1,6 +1,8 @@
 #include "widgets/GrillaTexto/GrillaTextoAccesible.h"
 
 #include "widgets/GrillaTexto/GrillaTexto.h"
+#include "widgets/common/ElementoVistaAccesible.h"
+#include "widgets/common/InstalarAccesible.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -49,15 +51,7 @@ public:
                 ->headerData(columna ? m_columna : m_fila, columna ? Qt::Horizontal : Qt::Vertical)
                 .toString();
         }
-        const QModelIndex i = indice();
-        if (t == QAccessible::Name) {
-            const QString nombre = i.data(Qt::AccessibleTextRole).toString();
-            return nombre.isEmpty() ? i.data(Qt::DisplayRole).toString() : nombre;
-        }
-        if (t == QAccessible::Description) {
-            return i.data(Qt::AccessibleDescriptionRole).toString();
-        }
-        return {};
+        return TextoElementoAccesible(indice(), t);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -76,39 +70,23 @@ public:
                                        : QRect(0, desde, cabecera->width(), cabecera->sectionSize(seccion));
             return r.translated(cabecera->viewport()->mapToGlobal(QPoint(0, 0)));
         }
-        const QRect r = m_grilla->visualRect(indice());
-        return r.isNull() ? r : r.translated(m_grilla->viewport()->mapToGlobal(QPoint(0, 0)));
+        return RectElementoAccesible(*m_grilla, indice());
     }
 
     QAccessible::State state() const override {
-        QAccessible::State s;
         if (!isValid()) {
+            QAccessible::State s;
             s.invalid = true;
             return s;
         }
         if (m_fila < 0 || m_columna < 0) {
+            QAccessible::State s;
             const QHeaderView* cabecera = titulos();
             s.invisible = !cabecera || !cabecera->isVisible();
             return s;
         }
-        // A hidden table keeps its current cell and may keep the focus; neither is there for the reader.
-        const QRect vista(m_grilla->viewport()->mapToGlobal(QPoint(0, 0)), m_grilla->viewport()->size());
-        s.invisible = !m_grilla->isVisible() || !vista.intersects(rect());
-        const QModelIndex i = indice();
-        s.selected = m_grilla->selectionModel() && m_grilla->selectionModel()->isSelected(i);
-        s.focused = m_grilla->currentIndex() == i && m_grilla->hasFocus() && m_grilla->isVisible();
-        const Qt::ItemFlags banderas = i.flags();
-        const QVariant marca = i.data(Qt::CheckStateRole);
-        s.checked = marca.isValid() && marca.toInt() == Qt::Checked;
-        s.checkable = marca.isValid() && (banderas & Qt::ItemIsUserCheckable);
-        if (banderas & Qt::ItemIsSelectable) {
-            s.selectable = true;
-            s.focusable = true;
-            s.multiSelectable = m_grilla->selectionMode() == QAbstractItemView::MultiSelection;
-            s.extSelectable = m_grilla->selectionMode() == QAbstractItemView::ExtendedSelection;
-        }
-        s.editable = banderas & Qt::ItemIsEditable;
-        s.disabled = !(banderas & Qt::ItemIsEnabled) || !m_grilla->isEnabled();
+        QAccessible::State s = EstadoElementoAccesible(*m_grilla, indice());
+        s.editable = bool(indice().flags() & Qt::ItemIsEditable);
         return s;
     }
 
@@ -140,17 +118,8 @@ public:
     // Its one action, as any table cell's: toggling selects or clears it.
     QStringList actionNames() const override { return {toggleAction()}; }
     void doAction(const QString& nombre) override {
-        QItemSelectionModel* seleccion = isValid() ? m_grilla->selectionModel() : nullptr;
-        if (!seleccion || nombre != toggleAction() || m_grilla->selectionMode() == QAbstractItemView::NoSelection) {
-            return;
-        }
-        const QModelIndex i = indice();
-        if (seleccion->isSelected(i)) {
-            seleccion->select(i, QItemSelectionModel::Deselect);
-        } else {
-            seleccion->select(i, m_grilla->selectionMode() == QAbstractItemView::SingleSelection
-                                     ? QItemSelectionModel::ClearAndSelect
-                                     : QItemSelectionModel::Select);
+        if (isValid() && nombre == toggleAction()) {
+            AlternarElementoAccesible(*m_grilla, indice());
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -170,45 +139,16 @@ private:
     int m_columna;
 };
 
-QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
-    if (clase == QLatin1String("GrillaTexto") && objeto && objeto->isWidgetType()) {
-        return new GrillaTextoAccesible(static_cast<GrillaTexto*>(objeto));
-    }
-    return nullptr;
-}
-
 } // namespace
 
-GrillaTextoAccesible::GrillaTextoAccesible(GrillaTexto* grilla) : QAccessibleWidget(grilla, QAccessible::Table) {}
-
-GrillaTextoAccesible::~GrillaTextoAccesible() {
-    olvidar();
-}
+GrillaTextoAccesible::GrillaTextoAccesible(GrillaTexto* grilla) : TablaAccesible(grilla) {}
 
 void GrillaTextoAccesible::instalar() {
-    static const bool instalada = [] {
-        QAccessible::installFactory(fabrica);
-        return true;
-    }();
-    (void)instalada;
+    InstalarAccesible<GrillaTexto, GrillaTextoAccesible>();
 }
 
 GrillaTexto* GrillaTextoAccesible::grilla() const {
     return static_cast<GrillaTexto*>(widget());
-}
-
-void* GrillaTextoAccesible::interface_cast(QAccessible::InterfaceType tipo) {
-    if (tipo == QAccessible::TableInterface) {
-        return static_cast<QAccessibleTableInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(tipo);
-}
-
-void GrillaTextoAccesible::olvidar() const {
-    for (QAccessible::Id id : std::as_const(m_hijos)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-    m_hijos.clear();
 }
 
 int GrillaTextoAccesible::rowCount() const {
@@ -235,12 +175,7 @@ QAccessibleInterface* GrillaTextoAccesible::celda(int fila, int columna) const {
         return nullptr;
     }
     const int clave = (fila + 1) * (columnCount() + 1) + columna + 1;
-    if (const auto id = m_hijos.value(clave, 0)) {
-        return QAccessible::accessibleInterface(id);
-    }
-    auto* nueva = new CeldaGrillaAccesible(grilla(), fila, columna);
-    m_hijos.insert(clave, QAccessible::registerAccessibleInterface(nueva));
-    return nueva;
+    return celdaGuardada(clave, [&] { return new CeldaGrillaAccesible(grilla(), fila, columna); });
 }
 
 int GrillaTextoAccesible::indexOfChild(const QAccessibleInterface* hijo) const {
@@ -263,12 +198,6 @@ QAccessibleInterface* GrillaTextoAccesible::childAt(int x, int y) const {
     }
     const QModelIndex i = grilla()->indexAt(grilla()->viewport()->mapFromGlobal(QPoint(x, y)));
     return i.isValid() ? cellAt(i.row(), i.column()) : nullptr;
-}
-
-QAccessibleInterface* GrillaTextoAccesible::focusChild() const {
-    const QModelIndex actual = grilla()->currentIndex();
-    return actual.isValid() && grilla()->hasFocus() && grilla()->isVisible() ? cellAt(actual.row(), actual.column())
-                                                                             : nullptr;
 }
 
 QString GrillaTextoAccesible::columnDescription(int column) const {
@@ -347,9 +276,4 @@ bool GrillaTextoAccesible::unselectColumn(int column) {
     }
     s->select(grilla()->model()->index(0, column), QItemSelectionModel::Deselect | QItemSelectionModel::Columns);
     return true;
-}
-
-void GrillaTextoAccesible::modelChange(QAccessibleTableModelChangeEvent*) {
-    // Rows and columns move with any change; the cells are made again as they are asked for.
-    olvidar();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QAccessibleTableInterface>
-#include <QAccessibleWidget>
-#include <QHash>
+#include "widgets/common/TablaAccesible.h"
 
 class GrillaTexto;
 
@@ -10,10 +8,9 @@ class GrillaTexto;
 // the column titles, then each row's title and cells), so the moves the view announces name the right cell.
 // A cell is drawn, not a widget, so it is described here: it is showing only while the table is, and the
 // current cell is focused only while the table holds the focus.
-class GrillaTextoAccesible : public QAccessibleWidget, public QAccessibleTableInterface {
+class GrillaTextoAccesible : public TablaAccesible {
 public:
     explicit GrillaTextoAccesible(GrillaTexto* grilla);
-    ~GrillaTextoAccesible() override;
 
     // Registers the description for every GrillaTexto of the program once; later calls do nothing.
     static void instalar();
@@ -25,12 +22,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* hijo) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
-    void* interface_cast(QAccessible::InterfaceType tipo) override;
 
     // The table.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface*> selectedCells() const override;
@@ -48,13 +41,7 @@ public:
     bool selectColumn(int column) override;
     bool unselectRow(int row) override;
     bool unselectColumn(int column) override;
-    void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
     // The child at a row and column; -1 stands for the titles (both -1: the corner).
     QAccessibleInterface* celda(int fila, int columna) const;
-
-private:
-    void olvidar() const;
-
-    mutable QHash<int, QAccessible::Id> m_hijos; // by child index
 };

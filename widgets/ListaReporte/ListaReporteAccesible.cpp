@@ -2,6 +2,8 @@
 
 #include "widgets/ListaReporte/ListaReporte.h"
 #include "widgets/ListaReporte/ModeloReporte.h"
+#include "widgets/common/ElementoVistaAccesible.h"
+#include "widgets/common/InstalarAccesible.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -55,8 +57,7 @@ public:
                           cabecera->height());
             return r.translated(cabecera->viewport()->mapToGlobal(QPoint(0, 0)));
         }
-        const QRect r = m_lista->visualRect(indiceModelo());
-        return r.isNull() ? r : r.translated(m_lista->viewport()->mapToGlobal(QPoint(0, 0)));
+        return RectElementoAccesible(*m_lista, indiceModelo());
     }
 
     QAccessible::State state() const override {
@@ -137,45 +138,16 @@ private:
     int m_columna;
 };
 
-QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
-    if (clase == QLatin1String("ListaReporte") && objeto && objeto->isWidgetType()) {
-        return new ListaReporteAccesible(static_cast<ListaReporte*>(objeto));
-    }
-    return nullptr;
-}
-
 } // namespace
 
-ListaReporteAccesible::ListaReporteAccesible(ListaReporte* lista) : QAccessibleWidget(lista, QAccessible::Table) {}
-
-ListaReporteAccesible::~ListaReporteAccesible() {
-    olvidar();
-}
+ListaReporteAccesible::ListaReporteAccesible(ListaReporte* lista) : TablaAccesible(lista) {}
 
 void ListaReporteAccesible::instalar() {
-    static const bool instalada = [] {
-        QAccessible::installFactory(fabrica);
-        return true;
-    }();
-    (void)instalada;
+    InstalarAccesible<ListaReporte, ListaReporteAccesible>();
 }
 
 ListaReporte* ListaReporteAccesible::lista() const {
     return static_cast<ListaReporte*>(widget());
-}
-
-void* ListaReporteAccesible::interface_cast(QAccessible::InterfaceType tipo) {
-    if (tipo == QAccessible::TableInterface) {
-        return static_cast<QAccessibleTableInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(tipo);
-}
-
-void ListaReporteAccesible::olvidar() const {
-    for (QAccessible::Id id : std::as_const(m_hijos)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-    m_hijos.clear();
 }
 
 int ListaReporteAccesible::rowCount() const {
@@ -201,12 +173,7 @@ QAccessibleInterface* ListaReporteAccesible::child(int index) const {
 
 QAccessibleInterface* ListaReporteAccesible::celda(int fila, int columna) const {
     const qint64 clave = (qint64(fila) + 1) * columnCount() + columna;
-    if (const auto id = m_hijos.value(clave, 0)) {
-        return QAccessible::accessibleInterface(id);
-    }
-    auto* nueva = new CeldaAccesible(lista(), fila, columna);
-    m_hijos.insert(clave, QAccessible::registerAccessibleInterface(nueva));
-    return nueva;
+    return celdaGuardada(clave, [&] { return new CeldaAccesible(lista(), fila, columna); });
 }
 
 int ListaReporteAccesible::indexOfChild(const QAccessibleInterface* hijo) const {
@@ -233,12 +200,6 @@ QAccessibleInterface* ListaReporteAccesible::childAt(int x, int y) const {
     }
     const QModelIndex i = lista()->indexAt(lista()->viewport()->mapFromGlobal(QPoint(x, y)));
     return i.isValid() ? cellAt(i.row(), i.column()) : nullptr;
-}
-
-QAccessibleInterface* ListaReporteAccesible::focusChild() const {
-    const QModelIndex actual = lista()->currentIndex();
-    return actual.isValid() && lista()->hasFocus() && lista()->isVisible() ? cellAt(actual.row(), actual.column())
-                                                                           : nullptr;
 }
 
 QString ListaReporteAccesible::columnDescription(int column) const {
@@ -292,9 +253,4 @@ bool ListaReporteAccesible::unselectRow(int row) {
     }
     lista()->setSeleccionado(row + 1, false);
     return true;
-}
-
-void ListaReporteAccesible::modelChange(QAccessibleTableModelChangeEvent*) {
-    // Rows and columns move with any change; the cells are made again as they are asked for.
-    olvidar();
 }

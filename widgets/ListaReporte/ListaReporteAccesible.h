@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QAccessibleTableInterface>
-#include <QAccessibleWidget>
-#include <QHash>
+#include "widgets/common/TablaAccesible.h"
 
 class ListaReporte;
 
 // The report list as assistive technology sees it: a table whose children are the column titles, then the
 // cells row by row, each with its text, check mark and selected and current state. The rows are drawn, not
 // widgets, so they are described here, and only the cells asked for are made.
-class ListaReporteAccesible : public QAccessibleWidget, public QAccessibleTableInterface {
+class ListaReporteAccesible : public TablaAccesible {
 public:
     explicit ListaReporteAccesible(ListaReporte* lista);
-    ~ListaReporteAccesible() override;
 
     // Registers the description for every ListaReporte of the program once; later calls do nothing.
     static void instalar();
@@ -24,12 +21,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* hijo) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
-    void* interface_cast(QAccessible::InterfaceType tipo) override;
 
     // The table.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface*> selectedCells() const override;
@@ -47,7 +40,6 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int row) override;
     bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
     // Child index of a cell; row -1 is the column titles. -1 past what an index counts.
@@ -57,7 +49,4 @@ private:
     }
     // The cell's description, made when first asked for; row -1 is the column titles.
     QAccessibleInterface* celda(int fila, int columna) const;
-    void olvidar() const;
-
-    mutable QHash<qint64, QAccessible::Id> m_hijos; // by row and column, as the child index would be
 };

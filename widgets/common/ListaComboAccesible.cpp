@@ -1,5 +1,7 @@
 #include "widgets/common/ListaComboAccesible.h"
 
+#include "widgets/common/ElementoVistaAccesible.h"
+
 #include <QComboBox>
 #include <QListView>
 #include <QPointer>
@@ -27,15 +29,7 @@ public:
         if (!isValid()) {
             return {};
         }
-        const QModelIndex i = indice();
-        if (t == QAccessible::Name) {
-            const QString nombre = i.data(Qt::AccessibleTextRole).toString();
-            return nombre.isEmpty() ? i.data(Qt::DisplayRole).toString() : nombre;
-        }
-        if (t == QAccessible::Description) {
-            return i.data(Qt::AccessibleDescriptionRole).toString();
-        }
-        return {};
+        return TextoElementoAccesible(indice(), t);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -43,33 +37,20 @@ public:
         if (!isValid()) {
             return {};
         }
-        const QRect r = m_vista->visualRect(indice());
-        return r.isNull() ? r : r.translated(m_vista->viewport()->mapToGlobal(QPoint(0, 0)));
+        return RectElementoAccesible(*m_vista, indice());
     }
 
     QAccessible::State state() const override {
-        QAccessible::State s;
         if (!isValid()) {
+            QAccessible::State s;
             s.invalid = true;
             return s;
         }
-        const QModelIndex i = indice();
-        const Qt::ItemFlags banderas = i.flags();
         // The closed combo keeps its list, hidden, with the current entry; neither is there for the reader.
-        const QRect vista(m_vista->viewport()->mapToGlobal(QPoint(0, 0)), m_vista->viewport()->size());
-        s.invisible = !m_vista->isVisible() || m_vista->isRowHidden(m_fila) || !vista.intersects(rect());
-        s.selected = m_vista->selectionModel() && m_vista->selectionModel()->isSelected(i);
-        s.focused = m_vista->currentIndex() == i && m_vista->hasFocus() && m_vista->isVisible();
-        if (banderas & Qt::ItemIsSelectable) {
-            s.selectable = true;
-            s.focusable = true;
-            s.multiSelectable = m_vista->selectionMode() == QAbstractItemView::MultiSelection;
-            s.extSelectable = m_vista->selectionMode() == QAbstractItemView::ExtendedSelection;
+        QAccessible::State s = EstadoElementoAccesible(*m_vista, indice());
+        if (m_vista->isRowHidden(m_fila)) {
+            s.invisible = true;
         }
-        const QVariant marca = i.data(Qt::CheckStateRole);
-        s.checked = marca.isValid() && marca.toInt() == Qt::Checked;
-        s.checkable = marca.isValid() && (banderas & Qt::ItemIsUserCheckable);
-        s.disabled = !(banderas & Qt::ItemIsEnabled) || !m_vista->isEnabled();
         return s;
     }
 
@@ -79,17 +60,8 @@ public:
     // Its one action, as an entry of any list's: toggling selects or clears it.
     QStringList actionNames() const override { return {toggleAction()}; }
     void doAction(const QString& nombre) override {
-        if (!isValid() || nombre != toggleAction() || !m_vista->selectionModel() ||
-            m_vista->selectionMode() == QAbstractItemView::NoSelection) {
-            return;
-        }
-        const QModelIndex i = indice();
-        if (m_vista->selectionModel()->isSelected(i)) {
-            m_vista->selectionModel()->select(i, QItemSelectionModel::Deselect);
-        } else if (m_vista->selectionMode() == QAbstractItemView::SingleSelection) {
-            m_vista->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
-        } else {
-            m_vista->selectionModel()->select(i, QItemSelectionModel::Select);
+        if (isValid() && nombre == toggleAction()) {
+            AlternarElementoAccesible(*m_vista, indice());
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -123,12 +95,6 @@ QAccessibleInterface* fabrica(const QString&, QObject* objeto) {
 
 ListaComboAccesible::ListaComboAccesible(QListView* vista) : QAccessibleWidget(vista, QAccessible::List) {}
 
-ListaComboAccesible::~ListaComboAccesible() {
-    for (QAccessible::Id id : std::as_const(m_entradas)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-}
-
 void ListaComboAccesible::instalar() {
     static const bool instalada = [] {
         QAccessible::installFactory(fabrica);
@@ -149,12 +115,7 @@ QAccessibleInterface* ListaComboAccesible::child(int index) const {
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    if (const auto id = m_entradas.value(index, 0)) {
-        return QAccessible::accessibleInterface(id);
-    }
-    auto* entrada = new EntradaComboAccesible(vista(), index);
-    m_entradas.insert(index, QAccessible::registerAccessibleInterface(entrada));
-    return entrada;
+    return m_entradas.hijo(index, [&] { return new EntradaComboAccesible(vista(), index); });
 }
 
 int ListaComboAccesible::indexOfChild(const QAccessibleInterface* hijo) const {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/common/HijosAccesibles.h"
+
 #include <QAccessibleWidget>
-#include <QHash>
 
 class QListView;
 
@@ -12,7 +13,6 @@ class QListView;
 class ListaComboAccesible : public QAccessibleWidget {
 public:
     explicit ListaComboAccesible(QListView* vista);
-    ~ListaComboAccesible() override;
 
     // Registers the description for the list of every combo box of the program once; later calls do nothing.
     static void instalar();
@@ -26,5 +26,5 @@ public:
     QAccessibleInterface* focusChild() const override;
 
 private:
-    mutable QHash<int, QAccessible::Id> m_entradas;
+    mutable HijosAccesibles m_entradas;
 };
