@@ -93,11 +93,7 @@ TEST_F(AjustesSerie, AManualTabOpenedFromTheProjectIsTheOneApplied) {
 
 // Choosing a series type puts its first character into the start box: the series starts from it.
 TEST_F(AjustesSerie, TheStartCharacterOfTheChosenTypeIsTheOneApplied) {
-    pulsar(c<QRadioButton>("Option1", 0));
-    escribir(c<upDown>("upCabezas"), "2");
-    escribir(c<upDown>("upPag"), "3");
-    siguiente();
-    ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(2, 3));
     pulsarPestana(0);
     elegirTipoSerie(1);
     ASSERT_EQ(c<QLineEdit>("txInic")->text(), "Z");

@@ -8,7 +8,6 @@
 #include "app/paso2/PasoDosCompleto.h"
 #include "app/paso4/Paso4.h"
 #include "core/trabajo/EstadoTrabajo.h"
-#include "widgets/McListBox/McListBox.h"
 #include "widgets/ctAsitente/ctAsitente.h"
 #include "widgets/upDown/upDown.h"
 
@@ -33,21 +32,6 @@ protected:
         c<QAction>("mnuAbrir")->trigger();
         procesar();
     }
-    void nuevoNumerico(int cabezas, int paginas) {
-        pulsar(c<QRadioButton>("Option1", 0));
-        escribir(c<upDown>("upCabezas"), QString::number(cabezas));
-        escribir(c<upDown>("upPag"), QString::number(paginas));
-        siguiente();
-        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-    }
-    // The manual tab gives the head of row `fila` its own range.
-    void manual(int fila, int desde, int hasta) {
-        pulsarPestana(1);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), fila));
-        escribir(c<upDown>("upMin"), QString::number(desde));
-        escribir(c<upDown>("upTope"), QString::number(hasta));
-        pulsar(c<QPushButton>("btAplicar"));
-    }
     // Step 2's Next shows the page's answer, and the answer is the state's.
     void pasoDosEs(bool completo) {
         ASSERT_EQ(paso(), 2) << mensajes().toStdString();
@@ -59,11 +43,11 @@ protected:
 
 // Apply that covers the pages makes step 2 complete; clearing the values makes it incomplete again.
 TEST_F(BotonesSegunEstado, StepTwoOfANumericJobFollowsApplyAndClear) {
-    ASSERT_NO_FATAL_FAILURE(nuevoNumerico(2, 5));
+    ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(2, 5));
     ASSERT_NO_FATAL_FAILURE(pasoDosEs(false));
-    ASSERT_NO_FATAL_FAILURE(manual(0, 1, 5));
+    ASSERT_NO_FATAL_FAILURE(rangoManual(0, 1, 5));
     ASSERT_NO_FATAL_FAILURE(pasoDosEs(false));
-    ASSERT_NO_FATAL_FAILURE(manual(1, 6, 10));
+    ASSERT_NO_FATAL_FAILURE(rangoManual(1, 6, 10));
     EXPECT_TRUE(estado().mRangosAMano);
     ASSERT_NO_FATAL_FAILURE(pasoDosEs(true));
     guion->responder(vbYes);
@@ -73,8 +57,8 @@ TEST_F(BotonesSegunEstado, StepTwoOfANumericJobFollowsApplyAndClear) {
 
 // A job left half assigned at step 2 is no more complete for having gone back to step 1 and on again.
 TEST_F(BotonesSegunEstado, AHalfAssignedJobReenteredAtStepTwoCannotGoOn) {
-    ASSERT_NO_FATAL_FAILURE(nuevoNumerico(2, 5));
-    ASSERT_NO_FATAL_FAILURE(manual(0, 1, 5));
+    ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(2, 5));
+    ASSERT_NO_FATAL_FAILURE(rangoManual(0, 1, 5));
     ASSERT_NO_FATAL_FAILURE(pasoDosEs(false));
     pulsar(c<ctAsitente>("ct")->btAnterior());
     ASSERT_EQ(paso(), 1) << mensajes().toStdString();

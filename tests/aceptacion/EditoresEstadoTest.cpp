@@ -24,13 +24,6 @@ namespace {
 
 class EditoresEstado : public Usuario {
 protected:
-    void nuevoNumerico(int cabezas, int paginas) {
-        pulsar(c<QRadioButton>("Option1", 0));
-        escribir(c<upDown>("upCabezas"), QString::number(cabezas));
-        escribir(c<upDown>("upPag"), QString::number(paginas));
-        siguiente();
-        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
-    }
     QString fin() const { return c<upDown>("upTope")->Text(); }
     // A press on a row and a release off the list: the row is selected, but there is no click.
     void resbalarFila(McListBox* lista, int fila) {
@@ -61,7 +54,7 @@ protected:
 // A head click shows that head's own values, its digit count included, whatever head showed before and
 // whatever step it had: the state takes the head, then the boxes show the state.
 TEST_F(EditoresEstado, AHeadClickShowsThatHeadsOwnValues) {
-    ASSERT_NO_FATAL_FAILURE(nuevoNumerico(3, 5));
+    ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(3, 5));
     pulsarPestana(1);
     McListBox* lista = c<McListBox>("lista2");
     ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, 0));
@@ -106,7 +99,7 @@ TEST_F(EditoresEstado, ApplyTakesTheSelectionTheListShows) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         reiniciar();
-        ASSERT_NO_FATAL_FAILURE(nuevoNumerico(4, 5));
+        ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(4, 5));
         pulsarPestana(1);
         McListBox* lista = c<McListBox>("lista2");
         for (const auto& [paso, fila] : caso.pasos) {
@@ -139,7 +132,7 @@ TEST_F(EditoresEstado, ApplyTakesTheSelectionTheListShows) {
 
 // The pages changed at step 1 reach the end the automatic tab applies: the series then covers them.
 TEST_F(EditoresEstado, PagesChangedAtStepOneReachTheEndOfTheRange) {
-    ASSERT_NO_FATAL_FAILURE(nuevoNumerico(3, 5));
+    ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(3, 5));
     pulsarPestana(0);
     ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
     escribir(c<upDown>("upMin"), "17");
@@ -188,7 +181,7 @@ TEST_F(EditoresEstado, AnOpenedProjectShowsItsFirstHeadOnEntry) {
 TEST_F(EditoresEstado, TheAutomaticTabDrawnChosenWorksAtOnce) {
     EscribirINI(QStringLiteral("Asignar"), QStringLiteral("Tipo"), QStringLiteral("Serie"), RutaConfig());
     reiniciar();
-    ASSERT_NO_FATAL_FAILURE(nuevoNumerico(3, 5));
+    ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(3, 5));
     ASSERT_EQ(c<QTabBar>("TabStrip1")->currentIndex(), 0);
     EXPECT_TRUE(c<upDown>("upMin")->isEnabled());
     escribir(c<upDown>("upMin"), "1");

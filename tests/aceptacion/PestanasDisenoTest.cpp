@@ -22,11 +22,7 @@ class PestanasDiseno : public Usuario {
 protected:
     void SetUp() override {
         Usuario::SetUp();
-        pulsar(c<QRadioButton>("Option1", 0));
-        escribir(c<upDown>("upCabezas"), "2");
-        escribir(c<upDown>("upPag"), "3");
-        siguiente();
-        ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+        ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(2, 3));
     }
 
     // Each control's container, place and whether it is hidden; the tabs' panels, shown or not.

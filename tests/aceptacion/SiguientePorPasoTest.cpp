@@ -37,14 +37,6 @@ protected:
     }
     // The automatic tab numbers every head from the first one's start value.
     void serie() { ASSERT_NO_FATAL_FAILURE(numerarPrimeraCabeza()); }
-    // The manual tab gives the selected head its own range.
-    void manual(int fila, int desde, int hasta) {
-        pulsarPestana(1);
-        ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), fila));
-        escribir(c<upDown>("upMin"), QString::number(desde));
-        escribir(c<upDown>("upTope"), QString::number(hasta));
-        pulsar(c<QPushButton>("btAplicar"));
-    }
     void copias() {
         McListBox* lista = c<McListBox>("lista2");
         ASSERT_NO_FATAL_FAILURE(pulsarFila(lista, lista->ListCount() - 1));
@@ -107,14 +99,14 @@ TEST_F(SiguientePorPaso, NextShowsWhetherTheCurrentPageIsComplete) {
         {"one head of two given its range",
          [this] {
              hastaPaso2(2, 5);
-             manual(0, 1, 5);
+             rangoManual(0, 1, 5);
          },
          2, false},
         {"both heads given their ranges",
          [this] {
              hastaPaso2(2, 5);
-             manual(0, 1, 5);
-             manual(1, 6, 10);
+             rangoManual(0, 1, 5);
+             rangoManual(1, 6, 10);
          },
          2, true},
         {"heads numbered, copies not yet set",

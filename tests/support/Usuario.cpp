@@ -67,12 +67,16 @@ void Usuario::finalizar() {
     pulsar(c<ctAsitente>("ct")->btFinal());
 }
 
-void Usuario::hastaSerieNumerica(int cabezas, int paginas) {
+void Usuario::hastaPaso2Numerico(int cabezas, int paginas) {
     pulsar(c<QRadioButton>("Option1", 0));
     escribir(c<upDown>("upCabezas"), QString::number(cabezas));
     escribir(c<upDown>("upPag"), QString::number(paginas));
     siguiente();
     ASSERT_EQ(paso(), 2) << mensajes().toStdString();
+}
+
+void Usuario::hastaSerieNumerica(int cabezas, int paginas) {
+    ASSERT_NO_FATAL_FAILURE(hastaPaso2Numerico(cabezas, paginas));
     numerarPrimeraCabeza();
 }
 
@@ -81,6 +85,14 @@ void Usuario::numerarPrimeraCabeza() {
     ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), 0));
     escribir(c<upDown>("upMin"), "1");
     pulsar(c<QPushButton>("btSeries"));
+}
+
+void Usuario::rangoManual(int fila, int desde, int hasta) {
+    pulsarPestana(1);
+    ASSERT_NO_FATAL_FAILURE(pulsarFila(c<McListBox>("lista2"), fila));
+    escribir(c<upDown>("upMin"), QString::number(desde));
+    escribir(c<upDown>("upTope"), QString::number(hasta));
+    pulsar(c<QPushButton>("btAplicar"));
 }
 
 void Usuario::hastaPreviaNumerica(int cabezas, int paginas) {

@@ -38,12 +38,16 @@ protected:
     void pulsarPestana(int indice);
     void pulsarCelda(int fila, int columna);
     void elegirTipoSerie(int indice);
+    // A new numeric job of `cabezas` heads and `paginas` pages, taken to step 2.
+    void hastaPaso2Numerico(int cabezas, int paginas);
     // A numeric job of `cabezas` heads and `paginas` pages whose first head is numbered from 1 by the series
     // button, at step 2 (`hastaSerieNumerica`) or taken to the preview of step 3.
     void hastaSerieNumerica(int cabezas, int paginas);
     void hastaPreviaNumerica(int cabezas, int paginas);
     // At step 2 of a numeric job: the first head numbered from 1 by the series button.
     void numerarPrimeraCabeza();
+    // At step 2 of a numeric job: the manual tab gives the head of row `fila` its own range.
+    void rangoManual(int fila, int desde, int hasta);
     // A new dynamic-text job of `campos` fields and `paginas` pages, taken to its table in step 2.
     void hastaTablaTexto(int campos, int paginas);
     // Step 4: the destination typed, and Unicode output and the project's saving set as given.
