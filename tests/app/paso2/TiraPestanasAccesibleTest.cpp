@@ -1,6 +1,7 @@
 // The tab strip as a screen reader reads it: the tabs the toolkit's strip would give, named alike, the current
 // one selected; but a tab is showing only while the strip is and focused only while the strip holds the focus.
 #include "app/paso2/TiraPestanas.h"
+#include "support/CasosFoco.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -62,17 +63,9 @@ TEST(TiraPestanasAccesible, ReadsAsTheToolkitsStripWithTheFocusOnlyWhereItIs) {
     a->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(t.tira.currentIndex(), 0);
 
-    struct Caso {
-        const char* como;
-        bool foco;
-        bool visible;
-    };
-    for (const Caso& k : {Caso{"with the focus elsewhere", false, true}, Caso{"with the focus", true, true},
-                          Caso{"hidden", false, false}}) {
+    for (const CasoFoco& k : kCasosFoco) {
         SCOPED_TRACE(k.como);
-        t.tira.setVisible(k.visible);
-        (k.foco ? static_cast<QWidget&>(t.tira) : t.otro).setFocus();
-        QApplication::processEvents();
+        PonerCasoFoco(k, t.tira, t.otro);
         for (int i = 0; i < t.tira.count(); ++i) {
             const QAccessible::State s = a->child(i)->state();
             EXPECT_EQ(s.focused, k.foco && i == t.tira.currentIndex()) << i;

@@ -1,6 +1,7 @@
 // The text table as a screen reader reads it: laid out, named and placed as the toolkit's table of the same
 // model, so the view's announced moves name the right cell, but a cell is showing only while the table is and
 // focused only while the table holds the focus.
+#include "support/CasosFoco.h"
 #include "widgets/GrillaTexto/GrillaTexto.h"
 #include "widgets/GrillaTexto/ModeloGrilla.h"
 
@@ -75,17 +76,9 @@ TEST(GrillaTextoAccesible, ReadsAsTheToolkitsTableWithTheFocusOnlyWhereItIs) {
               suyos[0]->text(QAccessible::Name));
     QAccessible::deleteAccessibleInterface(suyo);
 
-    struct Caso {
-        const char* como;
-        bool foco;
-        bool visible;
-    };
-    for (const Caso& k : {Caso{"with the focus elsewhere", false, true}, Caso{"with the focus", true, true},
-                          Caso{"hidden", false, false}}) {
+    for (const CasoFoco& k : kCasosFoco) {
         SCOPED_TRACE(k.como);
-        grilla.setVisible(k.visible);
-        (k.foco ? static_cast<QWidget&>(grilla) : otro).setFocus();
-        QApplication::processEvents();
+        PonerCasoFoco(k, grilla, otro);
         for (int f = 0; f < t->rowCount(); ++f) {
             for (int c = 0; c < t->columnCount(); ++c) {
                 const QAccessible::State s = t->cellAt(f, c)->state();
