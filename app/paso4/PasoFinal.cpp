@@ -34,7 +34,7 @@ bool terminaEn(const QString& texto, const char* extension) {
 
 // The closing question; true when the user chose to close the program.
 bool Paso4::preguntarCierre() const {
-    const QString texto = Mensaje(QStringLiteral("Msg007")) + u' ' + m_c.txPath->text() + QStringLiteral("\r\n") +
+    const QString texto = Mensaje(QStringLiteral("Msg007")) + u' ' + m_e.mDestino.ruta + QStringLiteral("\r\n") +
                           Mensaje(QStringLiteral("Msg008"));
     return MsgBox(texto, vbYesNo | vbInformation) == vbYes;
 }
@@ -72,18 +72,16 @@ QString CompletarDestino(const QString& texto, bool guardarProyecto) {
 
 void Paso4::finalizar() {
     EstadoTrabajo& estado = m_e;
-    QLineEdit* txPath = m_c.txPath;
-    m_perdidos.plantilla =
-        !SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), txPath->text());
-    if (txPath->text().isEmpty()) {
+    const QString escrito = estado.mDestino.ruta;
+    m_perdidos.plantilla = !SaveSetting(AppFabricante(), SeccionPrograma(), QStringLiteral("Plantilla"), escrito);
+    if (escrito.isEmpty()) {
         return;
     }
     const bool guardarProyecto = m_c.Check3->isChecked();
-    const QString completo = CompletarDestino(txPath->text(), guardarProyecto);
-    if (completo != txPath->text()) {
-        txPath->setText(completo); // the user sees where the file goes
+    const QString destino = CompletarDestino(escrito, guardarProyecto);
+    if (destino != escrito) {
+        m_c.txPath->setText(destino); // the user sees where the file goes; the box gives it to the state
     }
-    const QString destino = txPath->text();
     const QString proyecto = guardarProyecto ? NombreArchivoConfiguracion(estado, destino) : QString();
     if (destino.isEmpty()) {
         return;
